@@ -1,0 +1,63 @@
+#pragma once
+// A component with per-frame calls, contact calls and timed sequences.
+#include <any>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Coroutine.h"
+
+namespace engine {
+
+class Collider;
+struct Collision;
+
+// Identifies a started sequence; empty when the start did nothing.
+struct SequenceHandle {
+  std::uint64_t id = 0;
+  explicit operator bool() const { return id != 0; }
+};
+
+class Behaviour : public Component {
+ public:
+  // Starts a timed sequence on this behaviour; it runs at once up to its first wait.
+  // Does nothing (returns an empty handle) when the object is inactive.
+  SequenceHandle startCoroutine(Coroutine sequence);
+  void stopCoroutine(SequenceHandle handle);
+  void stopAllCoroutines();
+  // How many of this behaviour's sequences are still running.
+  std::size_t runningCoroutines() const;
+
+  // Calls `fn` (or the registered operation `operation`) after `delay` seconds of game time,
+  // then every `repeat` seconds if repeat > 0. Cancelled when the behaviour is destroyed.
+  void invoke(std::function<void()> fn, double delay, double repeat = 0);
+  void invoke(const std::string& operation, double delay, double repeat = 0);
+  void cancelInvoke();
+  bool isInvoking() const;
+
+  // Calls a registered operation of this behaviour's type by name (messages, bindings).
+  bool callOperation(const std::string& operation, const std::any& argument = {});
+
+ protected:
+  friend class World;
+  friend class PhysicsScene;
+  virtual void start() {}
+  virtual void update() {}
+  virtual void lateUpdate() {}
+  virtual void onTriggerEnter(Collider&) {}
+  virtual void onTriggerStay(Collider&) {}
+  virtual void onTriggerExit(Collider&) {}
+  virtual void onCollisionEnter(const Collision&) {}
+  virtual void onCollisionStay(const Collision&) {}
+  virtual void onCollisionExit(const Collision&) {}
+
+ private:
+  friend class Scheduler;
+  bool started_ = false;
+  std::size_t updateIndex_ = static_cast<std::size_t>(-1);
+  std::vector<std::uint64_t> sequences_;
+};
+
+}  // namespace engine

@@ -1,0 +1,40 @@
+#include "engine/core/Component.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/TypeInfo.h"
+#include "engine/core/World.h"
+
+namespace engine {
+
+Transform* Component::transform() const { return &gameObject_->transform(); }
+
+World& Component::world() const { return gameObject_->world(); }
+
+const TypeDescription* Component::description() const {
+  return TypeRegistry::instance().of(*this);
+}
+
+std::string Component::typeName() const {
+  const TypeDescription* d = description();
+  return d ? d->name : demangledName(typeid(*this));
+}
+
+std::string Component::displayName() const {
+  return (gameObject_ ? gameObject_->path() : std::string("?")) + ":" + typeName();
+}
+
+bool Component::isActiveAndEnabled() const {
+  return enabled_ && gameObject_ && gameObject_->activeInHierarchy();
+}
+
+void Component::setEnabled(bool enabled) {
+  if (enabled_ == enabled) return;
+  enabled_ = enabled;
+  if (!gameObject_ || gameObject_->constructing_ || destroyed_) return;
+  if (enabled)
+    world().deliverEnable(*this);
+  else
+    world().deliverDisable(*this);
+}
+
+}  // namespace engine

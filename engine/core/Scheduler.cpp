@@ -1,0 +1,312 @@
+#include "engine/core/Scheduler.h"
+
+#include <algorithm>
+#include <exception>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+
+namespace engine {
+
+Scheduler::~Scheduler() { clear(); }
+
+void Scheduler::clear() {
+  for (auto& [id, s] : sequences_)
+    if (s->handle) s->handle.destroy();
+  sequences_.clear();
+  game_ = Queue();
+  real_ = Queue();
+  nextFrame_.clear();
+  endOfFrame_.clear();
+  until_.clear();
+  invokes_.clear();
+}
+
+std::uint64_t Scheduler::start(Behaviour& owner, Coroutine sequence) {
+  Coroutine::Handle h = sequence.release();
+  if (!h) return 0;
+  auto s = std::make_unique<Sequence>();
+  s->id = nextId_++;
+  s->owner = &owner;
+  s->handle = h;
+  s->clockGame = world_.time();
+  s->clockReal = world_.unscaledTime();
+  Sequence& ref = *s;
+  sequences_.emplace(ref.id, std::move(s));
+  owner.sequences_.push_back(ref.id);
+  std::uint64_t id = ref.id;
+  resume(ref);
+  return id;
+}
+
+void Scheduler::resume(Sequence& s) {
+  s.running = true;
+  s.handle.promise().wait = Coroutine::Wait{};
+  s.handle.resume();
+  s.running = false;
+  auto& promise = s.handle.promise();
+  if (promise.error) {
+    std::string who = s.owner ? s.owner->displayName() : std::string("a destroyed behaviour");
+    try {
+      std::rethrow_exception(promise.error);
+    } catch (const std::exception& e) {
+      log::error("sequence of " + who + " failed: " + e.what());
+    } catch (...) {
+      log::error("sequence of " + who + " failed");
+    }
+    promise.error = nullptr;
+    // A failed sequence ends; the one waiting for it does not resume.
+    s.parent = 0;
+    destroy(s);
+    return;
+  }
+  if (s.cancelled || !s.owner) {
+    destroy(s);
+    return;
+  }
+  if (s.handle.done()) {
+    finish(s);
+    return;
+  }
+  place(s);
+}
+
+void Scheduler::place(Sequence& s) {
+  Coroutine::Wait& w = s.handle.promise().wait;
+  switch (w.kind) {
+    case Coroutine::WaitKind::Seconds:
+      if (w.seconds <= kTolerance) {
+        s.frameStamp = world_.frameCount();
+        nextFrame_.push_back(s.id);
+      } else {
+        game_.push(Due{s.clockGame + w.seconds, order_++, s.id});
+      }
+      break;
+    case Coroutine::WaitKind::Realtime:
+      if (w.seconds <= kTolerance) {
+        s.frameStamp = world_.frameCount();
+        nextFrame_.push_back(s.id);
+      } else {
+        real_.push(Due{s.clockReal + w.seconds, order_++, s.id});
+      }
+      break;
+    case Coroutine::WaitKind::Frame:
+    case Coroutine::WaitKind::None:
+      s.frameStamp = world_.frameCount();
+      nextFrame_.push_back(s.id);
+      break;
+    case Coroutine::WaitKind::EndOfFrame:
+      endOfFrame_.push_back(s.id);
+      break;
+    case Coroutine::WaitKind::Until:
+      s.frameStamp = world_.frameCount();
+      until_.push_back(s.id);
+      break;
+    case Coroutine::WaitKind::Child: {
+      Coroutine::Handle child = std::exchange(w.child, {});
+      auto c = std::make_unique<Sequence>();
+      c->id = nextId_++;
+      c->owner = s.owner;
+      c->handle = child;
+      c->clockGame = s.clockGame;
+      c->clockReal = s.clockReal;
+      c->parent = s.id;
+      Sequence& ref = *c;
+      sequences_.emplace(ref.id, std::move(c));
+      s.owner->sequences_.push_back(ref.id);
+      resume(ref);
+      break;
+    }
+  }
+}
+
+void Scheduler::finish(Sequence& s) {
+  std::uint64_t parent = s.parent;
+  double clockGame = s.clockGame, clockReal = s.clockReal;
+  destroy(s);
+  if (!parent) return;
+  auto it = sequences_.find(parent);
+  if (it == sequences_.end() || it->second->cancelled || it->second->running) return;
+  Sequence& p = *it->second;
+  // The waiting sequence continues from where its child's time stands.
+  p.clockGame = std::max(p.clockGame, clockGame);
+  p.clockReal = std::max(p.clockReal, clockReal);
+  resume(p);
+}
+
+void Scheduler::destroy(Sequence& s) {
+  std::uint64_t id = s.id;
+  if (s.handle) s.handle.destroy();
+  if (s.owner) {
+    auto& list = s.owner->sequences_;
+    list.erase(std::remove(list.begin(), list.end(), id), list.end());
+  }
+  sequences_.erase(id);
+}
+
+void Scheduler::stop(std::uint64_t id) {
+  auto it = sequences_.find(id);
+  if (it == sequences_.end()) return;
+  Sequence& s = *it->second;
+  // A running frame is never destroyed under its own feet: it ends when it next suspends.
+  if (s.running) {
+    s.cancelled = true;
+    // The owner may be gone before the frame suspends; forget it now.
+    if (s.owner) {
+      auto& list = s.owner->sequences_;
+      list.erase(std::remove(list.begin(), list.end(), id), list.end());
+      s.owner = nullptr;
+    }
+    return;
+  }
+  destroy(s);
+}
+
+void Scheduler::stopAll(Behaviour& owner) {
+  std::vector<std::uint64_t> ids = owner.sequences_;
+  for (std::uint64_t id : ids) stop(id);
+}
+
+void Scheduler::invoke(Behaviour& owner, std::function<void()> fn, double delay, double repeat) {
+  invokes_.push_back(Invoke{Ref<Behaviour>(&owner), std::move(fn), world_.time() + delay,
+                            repeat, order_++});
+}
+
+void Scheduler::cancelInvokes(const Behaviour& owner) {
+  for (Invoke& i : invokes_)
+    if (i.owner.get() == &owner) i.owner.reset();
+}
+
+bool Scheduler::hasInvokes(const Behaviour& owner) const {
+  return std::any_of(invokes_.begin(), invokes_.end(),
+                     [&](const Invoke& i) { return i.owner.get() == &owner; });
+}
+
+bool Scheduler::runQueue(Queue& q, bool gameClock) {
+  bool any = false;
+  double now = gameClock ? world_.time() : world_.unscaledTime();
+  while (!q.empty() && q.top().at <= now + kTolerance) {
+    Due due = q.top();
+    q.pop();
+    auto it = sequences_.find(due.id);
+    if (it == sequences_.end()) continue;
+    Sequence& s = *it->second;
+    if (s.cancelled) {
+      destroy(s);
+      continue;
+    }
+    if (gameClock) {
+      s.clockGame = due.at;
+      s.clockReal = world_.unscaledTime();
+    } else {
+      s.clockReal = due.at;
+      s.clockGame = world_.time();
+    }
+    any = true;
+    resume(s);
+  }
+  return any;
+}
+
+bool Scheduler::runInvokes() {
+  bool any = false;
+  double now = world_.time();
+  // Fire in deadline order; calls may add invokes, which wait for the next pass.
+  while (true) {
+    auto best = invokes_.end();
+    for (auto it = invokes_.begin(); it != invokes_.end(); ++it)
+      if (it->owner && it->at <= now + kTolerance &&
+          (best == invokes_.end() || it->at < best->at ||
+           (it->at == best->at && it->order < best->order)))
+        best = it;
+    if (best == invokes_.end()) break;
+    any = true;
+    Invoke call = *best;
+    if (call.repeat > 0)
+      best->at += call.repeat;
+    else
+      best->owner.reset();
+    if (Behaviour* b = call.owner.get()) world_.guarded(*b, "invoke", call.fn);
+  }
+  invokes_.erase(std::remove_if(invokes_.begin(), invokes_.end(),
+                                [](const Invoke& i) { return !i.owner; }),
+                 invokes_.end());
+  return any;
+}
+
+void Scheduler::runDue() {
+  // Frame waits that were placed before this frame.
+  std::uint64_t frame = world_.frameCount();
+  std::vector<std::uint64_t> frames;
+  frames.swap(nextFrame_);
+  for (std::uint64_t id : frames) {
+    auto it = sequences_.find(id);
+    if (it == sequences_.end()) continue;
+    Sequence& s = *it->second;
+    if (s.frameStamp >= frame) {
+      nextFrame_.push_back(id);
+      continue;
+    }
+    if (s.cancelled) {
+      destroy(s);
+      continue;
+    }
+    s.clockGame = world_.time();
+    s.clockReal = world_.unscaledTime();
+    resume(s);
+  }
+  std::vector<std::uint64_t> waiting;
+  waiting.swap(until_);
+  for (std::uint64_t id : waiting) {
+    auto it = sequences_.find(id);
+    if (it == sequences_.end()) continue;
+    Sequence& s = *it->second;
+    if (s.frameStamp >= frame) {
+      until_.push_back(id);
+      continue;
+    }
+    if (s.cancelled || !s.owner) {
+      destroy(s);
+      continue;
+    }
+    bool ready = false;
+    const auto& cond = s.handle.promise().wait.condition;
+    world_.guarded(*s.owner, "wait condition", [&] { ready = !cond || cond(); });
+    if (!ready) {
+      until_.push_back(id);
+      continue;
+    }
+    s.clockGame = world_.time();
+    s.clockReal = world_.unscaledTime();
+    resume(s);
+  }
+  // Timed waits, in deadline order; a sequence whose next deadline has passed too resumes
+  // again now.
+  bool more = true;
+  while (more) {
+    more = runQueue(game_, true);
+    more = runQueue(real_, false) || more;
+    more = runInvokes() || more;
+  }
+}
+
+void Scheduler::runEndOfFrame() {
+  std::vector<std::uint64_t> ids;
+  ids.swap(endOfFrame_);
+  for (std::uint64_t id : ids) {
+    auto it = sequences_.find(id);
+    if (it == sequences_.end()) continue;
+    Sequence& s = *it->second;
+    if (s.cancelled) {
+      destroy(s);
+      continue;
+    }
+    s.clockGame = world_.time();
+    s.clockReal = world_.unscaledTime();
+    resume(s);
+  }
+}
+
+}  // namespace engine

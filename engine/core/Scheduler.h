@@ -1,0 +1,87 @@
+#pragma once
+// Resumes timed sequences when their waits end. Game-time and real-time waits sit in
+// wake-up queues ordered by deadline, so sleeping sequences cost nothing per frame. A wait
+// counts from the deadline of the previous wait of the same sequence, so sequences keep
+// exact time at any frame step.
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <queue>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/core/Coroutine.h"
+#include "engine/core/Object.h"
+
+namespace engine {
+
+class Behaviour;
+class World;
+
+class Scheduler {
+ public:
+  static constexpr double kTolerance = 1e-6;
+
+  explicit Scheduler(World& world) : world_(world) {}
+  ~Scheduler();
+
+  std::uint64_t start(Behaviour& owner, Coroutine sequence);
+  void stop(std::uint64_t id);
+  void stopAll(Behaviour& owner);
+  bool running(std::uint64_t id) const { return sequences_.count(id) > 0; }
+  std::size_t count() const { return sequences_.size(); }
+
+  // Delayed calls (invoke); they fire whether or not the object is active.
+  void invoke(Behaviour& owner, std::function<void()> fn, double delay, double repeat);
+  void cancelInvokes(const Behaviour& owner);
+  bool hasInvokes(const Behaviour& owner) const;
+
+  // The frame's sequence phase: due timed waits, next-frame waits, conditions, invokes.
+  void runDue();
+  // After the frame's late updates.
+  void runEndOfFrame();
+  void clear();
+
+ private:
+  struct Sequence {
+    std::uint64_t id = 0;
+    Behaviour* owner = nullptr;
+    Coroutine::Handle handle;
+    double clockGame = 0, clockReal = 0;
+    std::uint64_t parent = 0;
+    std::uint64_t frameStamp = 0;
+    bool running = false;
+    bool cancelled = false;
+  };
+  struct Due {
+    double at;
+    std::uint64_t order;
+    std::uint64_t id;
+    bool operator>(const Due& o) const { return at != o.at ? at > o.at : order > o.order; }
+  };
+  using Queue = std::priority_queue<Due, std::vector<Due>, std::greater<Due>>;
+  struct Invoke {
+    Ref<Behaviour> owner;
+    std::function<void()> fn;
+    double at;
+    double repeat;
+    std::uint64_t order;
+  };
+
+  void resume(Sequence& s);
+  void place(Sequence& s);
+  void finish(Sequence& s);
+  void destroy(Sequence& s);
+  bool runQueue(Queue& q, bool gameClock);
+  bool runInvokes();
+
+  World& world_;
+  std::unordered_map<std::uint64_t, std::unique_ptr<Sequence>> sequences_;
+  std::uint64_t nextId_ = 1;
+  std::uint64_t order_ = 0;
+  Queue game_, real_;
+  std::vector<std::uint64_t> nextFrame_, endOfFrame_, until_;
+  std::vector<Invoke> invokes_;
+};
+
+}  // namespace engine

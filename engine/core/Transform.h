@@ -1,0 +1,100 @@
+#pragma once
+// Position, rotation and scale of an object relative to its parent; Y up, forward +Z,
+// left-handed, euler angles in degrees (applied Z, then X, then Y).
+#include <glm/gtc/quaternion.hpp>
+#include <glm/mat4x4.hpp>
+#include <glm/vec3.hpp>
+#include <string>
+#include <vector>
+
+#include "engine/core/Component.h"
+
+namespace engine {
+
+class TypeDescription;
+template <class T>
+class TypeInfo;
+
+class Transform : public Component {
+ public:
+  static void describe(TypeInfo<Transform>&) {}
+
+  glm::vec3 localPosition() const { return localPosition_; }
+  void setLocalPosition(const glm::vec3& p) { localPosition_ = p; }
+  glm::quat localRotation() const { return localRotation_; }
+  void setLocalRotation(const glm::quat& q) { localRotation_ = glm::normalize(q); }
+  glm::vec3 localScale() const { return localScale_; }
+  void setLocalScale(const glm::vec3& s) { localScale_ = s; }
+  glm::vec3 localEulerAngles() const;
+  void setLocalEulerAngles(const glm::vec3& degrees);
+
+  glm::vec3 position() const;
+  void setPosition(const glm::vec3& p);
+  glm::quat rotation() const;
+  void setRotation(const glm::quat& q);
+  glm::vec3 eulerAngles() const;
+  void setEulerAngles(const glm::vec3& degrees);
+  glm::vec3 lossyScale() const;
+  void setPositionAndRotation(const glm::vec3& p, const glm::quat& q);
+
+  glm::vec3 forward() const;
+  glm::vec3 right() const;
+  glm::vec3 up() const;
+
+  glm::vec3 transformPoint(const glm::vec3& local) const;
+  glm::vec3 inverseTransformPoint(const glm::vec3& world) const;
+  glm::vec3 transformDirection(const glm::vec3& local) const;
+  glm::vec3 inverseTransformDirection(const glm::vec3& world) const;
+  glm::mat4 localToWorldMatrix() const;
+  glm::mat4 worldToLocalMatrix() const;
+
+  // Turns so that forward points at the target, with `worldUp` as the up hint.
+  void lookAt(const glm::vec3& target, const glm::vec3& worldUp = {0, 1, 0});
+  void lookAt(const Transform& target, const glm::vec3& worldUp = {0, 1, 0});
+  // Rotates by euler angles in degrees, about local axes (self) or world axes.
+  void rotate(const glm::vec3& degrees, bool relativeToSelf = true);
+  void rotateAround(const glm::vec3& point, const glm::vec3& axis, float degrees);
+  void translate(const glm::vec3& delta, bool relativeToSelf = true);
+
+  Transform* parent() const { return parent_; }
+  // Moves under a new parent (nullptr: the scene root); keeps the world pose unless told not to.
+  void setParent(Transform* parent, bool worldPositionStays = true);
+  Transform* root();
+  std::size_t childCount() const { return children_.size(); }
+  Transform* child(std::size_t i) const { return children_.at(i); }
+  const std::vector<Transform*>& children() const { return children_; }
+  // Finds a descendant by a path of names ("Panel/Button").
+  Transform* find(const std::string& path) const;
+  bool isChildOf(const Transform& other) const;
+  std::size_t siblingIndex() const;
+  void setSiblingIndex(std::size_t index);
+
+ private:
+  friend class GameObject;
+  friend class World;
+  glm::vec3 localPosition_{0, 0, 0};
+  glm::quat localRotation_{1, 0, 0, 0};
+  glm::vec3 localScale_{1, 1, 1};
+  Transform* parent_ = nullptr;
+  std::vector<Transform*> children_;
+};
+
+// Math helpers with the engine's conventions.
+namespace math {
+glm::quat fromEuler(const glm::vec3& degrees);
+glm::vec3 toEuler(const glm::quat& q);
+glm::quat lookRotation(const glm::vec3& forward, const glm::vec3& up = {0, 1, 0});
+glm::quat slerp(const glm::quat& a, const glm::quat& b, float t);
+glm::vec3 slerp(const glm::vec3& a, const glm::vec3& b, float t);
+glm::vec3 lerp(const glm::vec3& a, const glm::vec3& b, float t);
+float lerp(float a, float b, float t);
+float moveTowards(float current, float target, float maxDelta);
+glm::vec3 moveTowards(const glm::vec3& current, const glm::vec3& target, float maxDelta);
+glm::quat rotateTowards(const glm::quat& from, const glm::quat& to, float maxDegrees);
+float angle(const glm::quat& a, const glm::quat& b);          // degrees
+float angle(const glm::vec3& a, const glm::vec3& b);          // degrees
+float clamp01(float v);
+float deltaAngle(float current, float target);                 // degrees, -180..180
+}  // namespace math
+
+}  // namespace engine

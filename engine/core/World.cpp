@@ -1,0 +1,569 @@
+#include "engine/core/World.h"
+
+#include <algorithm>
+#include <exception>
+
+#include "engine/core/Log.h"
+#include "engine/core/TypeInfo.h"
+#include "engine/scene/SceneLoader.h"
+
+namespace engine {
+namespace {
+World*& currentWorld() {
+  static World* w = nullptr;
+  return w;
+}
+}  // namespace
+
+World::World() : scheduler_(*this) {
+  previous_ = currentWorld();
+  currentWorld() = this;
+}
+
+World::~World() {
+  clearScene();
+  scheduler_.clear();
+  systems_.clear();
+  currentWorld() = previous_;
+}
+
+World& World::current() {
+  if (!currentWorld()) {
+    // Static facades used with no world: keep one for the whole run.
+    static World fallback;
+    return fallback;
+  }
+  return *currentWorld();
+}
+
+bool World::hasCurrent() { return currentWorld() != nullptr; }
+
+bool World::guarded(const Component& component, const char* what,
+                    const std::function<void()>& fn) {
+  try {
+    fn();
+    return true;
+  } catch (const std::exception& e) {
+    log::error(std::string(what) + " of " + component.displayName() + " failed: " + e.what());
+  } catch (...) {
+    log::error(std::string(what) + " of " + component.displayName() + " failed");
+  }
+  return false;
+}
+
+// ---------------------------------------------------------------- objects
+
+GameObject* World::createObjectInactive(const std::string& name, Transform* parent) {
+  auto g = std::unique_ptr<GameObject>(new GameObject(*this));
+  g->name = name;
+  g->index_ = objects_.size();
+  GameObject* raw = g.get();
+  objects_.push_back(std::move(g));
+  if (parent) {
+    raw->transform_->parent_ = parent;
+    parent->children_.push_back(raw->transform_);
+  } else {
+    roots_.push_back(raw);
+  }
+  return raw;
+}
+
+GameObject* World::createObject(const std::string& name, Transform* parent) {
+  GameObject* g = createObjectInactive(name, parent);
+  activateNew(*g);
+  return g;
+}
+
+void World::activateNew(GameObject& root) {
+  // Mark the whole new hierarchy as placed, then deliver the calls in scene order.
+  std::vector<GameObject*> order;
+  std::vector<GameObject*> stack{&root};
+  while (!stack.empty()) {
+    GameObject* g = stack.back();
+    stack.pop_back();
+    g->constructing_ = false;
+    order.push_back(g);
+    const auto& kids = g->transform_->children();
+    for (auto it = kids.rbegin(); it != kids.rend(); ++it) stack.push_back((*it)->gameObject());
+  }
+  for (GameObject* g : order)
+    for (const auto& c : g->components_)
+      if (auto* b = dynamic_cast<Behaviour*>(c.get()); b && b->updateIndex_ == std::size_t(-1)) {
+        b->updateIndex_ = behaviours_.size();
+        behaviours_.push_back(b);
+      }
+  propagateActive(root);
+}
+
+void World::registerComponent(Component& c) {
+  GameObject& g = *c.gameObject_;
+  if (g.constructing_) return;  // activateNew registers it
+  if (auto* b = dynamic_cast<Behaviour*>(&c)) {
+    b->updateIndex_ = behaviours_.size();
+    behaviours_.push_back(b);
+  }
+  if (g.activeInHierarchy_) {
+    if (!c.awoken_) {
+      c.awoken_ = true;
+      guarded(c, "awake", [&] { c.awake(); });
+    }
+    if (c.enabled_ && !c.destroyed_ && g.activeInHierarchy_) deliverEnable(c);
+  }
+}
+
+void World::deliverEnable(Component& c) {
+  if (c.enableDelivered_ || c.destroyed_ || !c.enabled_) return;
+  if (!c.gameObject_->activeInHierarchy_) return;
+  c.enableDelivered_ = true;
+  if (auto* b = dynamic_cast<Behaviour*>(&c); b && !b->started_)
+    startQueue_.emplace_back(b);
+  guarded(c, "onEnable", [&] { c.onEnable(); });
+}
+
+void World::deliverDisable(Component& c) {
+  if (!c.enableDelivered_) return;
+  c.enableDelivered_ = false;
+  guarded(c, "onDisable", [&] { c.onDisable(); });
+}
+
+void World::propagateActive(GameObject& g) {
+  Transform* parent = g.transform_->parent();
+  bool parentActive = parent ? parent->gameObject()->activeInHierarchy_ : true;
+  bool now = g.activeSelf_ && parentActive;
+  if (now == g.activeInHierarchy_) return;
+  g.activeInHierarchy_ = now;
+  Ref<GameObject> self(&g);
+  if (now) {
+    // Creation calls (first time) and enabled calls, component by component.
+    std::vector<Ref<Component>> comps;
+    for (const auto& c : g.components_) comps.emplace_back(c.get());
+    for (const auto& r : comps) {
+      Component* c = r.get();
+      if (!c || c->destroyed_ || !g.activeInHierarchy_) continue;
+      if (!c->awoken_) {
+        c->awoken_ = true;
+        guarded(*c, "awake", [&] { c->awake(); });
+      }
+      if (self && c == r.get() && g.activeInHierarchy_) deliverEnable(*c);
+    }
+  } else {
+    std::vector<Ref<Component>> comps;
+    for (const auto& c : g.components_) comps.emplace_back(c.get());
+    for (const auto& r : comps) {
+      Component* c = r.get();
+      if (!c) continue;
+      deliverDisable(*c);
+      if (auto* b = dynamic_cast<Behaviour*>(c)) scheduler_.stopAll(*b);
+    }
+  }
+  if (!self) return;
+  std::vector<Ref<GameObject>> kids;
+  for (Transform* t : g.transform_->children()) kids.emplace_back(t->gameObject());
+  for (const auto& k : kids)
+    if (GameObject* child = k.get(); child && !child->constructing_) propagateActive(*child);
+}
+
+GameObject* World::copyHierarchy(const GameObject& original, Transform* parent,
+                                 std::unordered_map<const Object*, Object*>& map) {
+  GameObject* copy = createObjectInactive(original.name, parent);
+  copy->tag = original.tag;
+  copy->layer = original.layer;
+  copy->activeSelf_ = original.activeSelf_;
+  Transform& ot = *original.transform_;
+  Transform& ct = *copy->transform_;
+  ct.localPosition_ = ot.localPosition_;
+  ct.localRotation_ = ot.localRotation_;
+  ct.localScale_ = ot.localScale_;
+  map[&original] = copy;
+  map[&ot] = &ct;
+  for (const auto& c : original.components_) {
+    if (c.get() == original.transform_ || c->destroyed_) continue;
+    const TypeDescription* d = c->description();
+    if (!d || !d->create) {
+      log::error("cannot copy " + c->displayName() + ": its type is not registered");
+      continue;
+    }
+    std::unique_ptr<Component> nc = d->create();
+    void* dst = d->self(nc.get());
+    void* src = d->self(const_cast<Component*>(c.get()));
+    for (const FieldInfo& f : d->fields) f.type->copy(f.address(dst), f.address(src));
+    nc->enabled_ = c->enabled_;
+    Component* raw = copy->attach(std::move(nc));
+    map[c.get()] = raw;
+  }
+  for (Transform* child : ot.children())
+    copyHierarchy(*child->gameObject(), &ct, map);
+  return copy;
+}
+
+namespace {
+void remapValue(const FieldType& type, void* value,
+                const std::unordered_map<const Object*, Object*>& map) {
+  switch (type.kind) {
+    case FieldKind::ObjectRef:
+    case FieldKind::ComponentRef: {
+      Object* o = type.getRef(value);
+      auto it = o ? map.find(o) : map.end();
+      if (it != map.end()) type.setRef(value, it->second);
+      break;
+    }
+    case FieldKind::List: {
+      std::size_t n = type.size(value);
+      for (std::size_t i = 0; i < n; ++i) remapValue(*type.element, type.at(value, i), map);
+      break;
+    }
+    case FieldKind::Record: {
+      const TypeDescription* r = type.record();
+      for (const FieldInfo& f : r->fields) remapValue(*f.type, f.address(value), map);
+      break;
+    }
+    default:
+      break;
+  }
+}
+}  // namespace
+
+GameObject* World::instantiate(const GameObject& original, Transform* parent) {
+  std::unordered_map<const Object*, Object*> map;
+  glm::vec3 pos = original.transform_->position();
+  glm::quat rot = original.transform_->rotation();
+  GameObject* copy = copyHierarchy(original, nullptr, map);
+  // References that point inside the copied hierarchy now point to the copies.
+  for (const auto& [from, to] : map) {
+    auto* c = dynamic_cast<Component*>(to);
+    if (!c || c == &c->gameObject()->transform()) continue;
+    const TypeDescription* d = c->description();
+    void* self = d->self(c);
+    for (const FieldInfo& f : d->fields) remapValue(*f.type, f.address(self), map);
+  }
+  copy->name = original.name + "(Clone)";
+  copy->transform_->localPosition_ = pos;
+  copy->transform_->localRotation_ = rot;
+  if (parent) copy->transform_->setParent(parent, false);
+  activateNew(*copy);
+  return copy;
+}
+
+GameObject* World::instantiate(const GameObject& original, const glm::vec3& position,
+                               const glm::quat& rotation, Transform* parent) {
+  std::unordered_map<const Object*, Object*> map;
+  GameObject* copy = copyHierarchy(original, nullptr, map);
+  for (const auto& [from, to] : map) {
+    auto* c = dynamic_cast<Component*>(to);
+    if (!c || c == &c->gameObject()->transform()) continue;
+    const TypeDescription* d = c->description();
+    void* self = d->self(c);
+    for (const FieldInfo& f : d->fields) remapValue(*f.type, f.address(self), map);
+  }
+  copy->name = original.name + "(Clone)";
+  if (parent) copy->transform_->setParent(parent, false);
+  copy->transform_->setPosition(position);
+  copy->transform_->setRotation(rotation);
+  activateNew(*copy);
+  return copy;
+}
+
+void World::destroy(Object* object, double delay) {
+  if (!object) return;
+  if (delay > 0) {
+    delayedDestroys_.push_back(DelayedDestroy{Ref<Object>(object), time_ + delay});
+    return;
+  }
+  if (object->destroyPending()) return;
+  object->markDestroyPending();
+  if (auto* g = dynamic_cast<GameObject*>(object)) {
+    // Children go with their parent.
+    std::vector<GameObject*> stack{g};
+    while (!stack.empty()) {
+      GameObject* o = stack.back();
+      stack.pop_back();
+      o->markDestroyPending();
+      for (Transform* t : o->transform_->children()) stack.push_back(t->gameObject());
+    }
+  }
+  destroyQueue_.emplace_back(object);
+}
+
+void World::destroyImmediate(Object* object) {
+  if (!object) return;
+  if (auto* g = dynamic_cast<GameObject*>(object))
+    destroyNow(*g);
+  else if (auto* c = dynamic_cast<Component*>(object))
+    destroyComponentNow(*c);
+}
+
+void World::destroyComponentNow(Component& c) {
+  if (c.destroyed_) return;
+  if (&c == c.gameObject_->transform_) return;  // a transform goes with its object
+  deliverDisable(c);
+  c.destroyed_ = true;
+  if (auto* b = dynamic_cast<Behaviour*>(&c)) {
+    scheduler_.stopAll(*b);
+    scheduler_.cancelInvokes(*b);
+  }
+  if (c.awoken_) guarded(c, "onDestroy", [&] { c.onDestroy(); });
+  if (auto* b = dynamic_cast<Behaviour*>(&c); b && b->updateIndex_ < behaviours_.size()) {
+    behaviours_[b->updateIndex_] = nullptr;
+    behavioursHaveHoles_ = true;
+  }
+  auto& comps = c.gameObject_->components_;
+  auto it = std::find_if(comps.begin(), comps.end(), [&](const auto& p) { return p.get() == &c; });
+  if (it != comps.end()) comps.erase(it);  // frees the component
+}
+
+void World::destroyNow(GameObject& g) {
+  Ref<GameObject> self(&g);
+  g.markDestroyPending();
+  // Children first, as the whole hierarchy goes.
+  std::vector<Ref<GameObject>> kids;
+  for (Transform* t : g.transform_->children()) kids.emplace_back(t->gameObject());
+  for (const auto& k : kids)
+    if (GameObject* child = k.get()) destroyNow(*child);
+  if (!self) return;
+  bool wasActive = g.activeInHierarchy_;
+  g.activeInHierarchy_ = false;
+  std::vector<Component*> comps;
+  for (const auto& c : g.components_) comps.push_back(c.get());
+  for (Component* c : comps) {
+    if (wasActive) deliverDisable(*c);
+    if (auto* b = dynamic_cast<Behaviour*>(c)) {
+      scheduler_.stopAll(*b);
+      scheduler_.cancelInvokes(*b);
+      if (b->updateIndex_ < behaviours_.size()) {
+        behaviours_[b->updateIndex_] = nullptr;
+        behavioursHaveHoles_ = true;
+      }
+    }
+  }
+  for (Component* c : comps) {
+    c->destroyed_ = true;
+    if (c->awoken_) guarded(*c, "onDestroy", [&] { c->onDestroy(); });
+  }
+  if (!self) return;
+  // Unlink from the hierarchy.
+  Transform* t = g.transform_;
+  if (t->parent_) {
+    auto& sib = t->parent_->children_;
+    sib.erase(std::remove(sib.begin(), sib.end(), t), sib.end());
+  } else {
+    roots_.erase(std::remove(roots_.begin(), roots_.end(), &g), roots_.end());
+  }
+  for (Transform* c : t->children_) c->parent_ = nullptr;  // already destroyed above
+  t->children_.clear();
+  removeObjectSlot(g);
+}
+
+void World::removeObjectSlot(GameObject& g) {
+  std::size_t i = g.index_;
+  if (i >= objects_.size() || objects_[i].get() != &g) return;
+  std::unique_ptr<GameObject> doomed = std::move(objects_[i]);
+  if (i + 1 != objects_.size()) {
+    objects_[i] = std::move(objects_.back());
+    objects_[i]->index_ = i;
+  }
+  objects_.pop_back();
+  doomed.reset();
+}
+
+void World::processDestroys() {
+  for (auto& d : delayedDestroys_)
+    if (d.target && d.at <= time_ + Scheduler::kTolerance) {
+      destroy(d.target.get());
+      d.target.reset();
+    }
+  delayedDestroys_.erase(std::remove_if(delayedDestroys_.begin(), delayedDestroys_.end(),
+                                        [](const DelayedDestroy& d) { return !d.target; }),
+                         delayedDestroys_.end());
+  // onDestroy calls may destroy more; keep going until the queue is empty.
+  while (!destroyQueue_.empty()) {
+    std::vector<Ref<Object>> queue;
+    queue.swap(destroyQueue_);
+    for (const auto& r : queue) {
+      Object* o = r.get();
+      if (!o) continue;
+      if (auto* g = dynamic_cast<GameObject*>(o))
+        destroyNow(*g);
+      else if (auto* c = dynamic_cast<Component*>(o))
+        destroyComponentNow(*c);
+    }
+  }
+  if (behavioursHaveHoles_) {
+    std::size_t w = 0;
+    for (std::size_t r = 0; r < behaviours_.size(); ++r)
+      if (Behaviour* b = behaviours_[r]) {
+        b->updateIndex_ = w;
+        behaviours_[w++] = b;
+      }
+    behaviours_.resize(w);
+    behavioursHaveHoles_ = false;
+  }
+}
+
+std::vector<GameObject*> World::objectsInOrder(bool includeInactive) const {
+  std::vector<GameObject*> out;
+  out.reserve(objects_.size());
+  std::vector<GameObject*> stack(roots_.rbegin(), roots_.rend());
+  while (!stack.empty()) {
+    GameObject* g = stack.back();
+    stack.pop_back();
+    if (g->destroyPending() || g->constructing_) continue;
+    if (!includeInactive && !g->activeInHierarchy_) continue;
+    out.push_back(g);
+    const auto& kids = g->transform_->children();
+    for (auto it = kids.rbegin(); it != kids.rend(); ++it) stack.push_back((*it)->gameObject());
+  }
+  return out;
+}
+
+GameObject* World::find(const std::string& path) const {
+  std::size_t start = path.find_first_not_of('/');
+  if (start == std::string::npos) return nullptr;
+  std::size_t slash = path.find('/', start);
+  std::string rootName = path.substr(start, slash == std::string::npos ? std::string::npos
+                                                                         : slash - start);
+  for (GameObject* r : roots_) {
+    if (r->name != rootName || r->destroyPending()) continue;
+    if (slash == std::string::npos) return r;
+    if (Transform* t = r->transform_->find(path.substr(slash + 1))) return t->gameObject();
+  }
+  return nullptr;
+}
+
+GameObject* World::findWithTag(const std::string& tag) const {
+  for (GameObject* g : objectsInOrder(false))
+    if (g->tag == tag) return g;
+  return nullptr;
+}
+
+std::vector<GameObject*> World::findAllWithTag(const std::string& tag) const {
+  std::vector<GameObject*> out;
+  for (GameObject* g : objectsInOrder(false))
+    if (g->tag == tag) out.push_back(g);
+  return out;
+}
+
+// ---------------------------------------------------------------- frames
+
+void World::runStarts() {
+  while (!startQueue_.empty()) {
+    std::vector<Ref<Behaviour>> queue;
+    queue.swap(startQueue_);
+    for (const auto& r : queue) {
+      Behaviour* b = r.get();
+      if (!b || b->started_ || b->destroyed_ || !b->isActiveAndEnabled()) continue;
+      b->started_ = true;
+      guarded(*b, "start", [&] { b->start(); });
+    }
+  }
+}
+
+void World::step() {
+  ++frameCount_;
+  unscaledDeltaTime_ = frameStep_;
+  deltaTime_ = frameStep_ * timeScale_;
+  unscaledTime_ += unscaledDeltaTime_;
+  time_ += deltaTime_;
+
+  input_.beginFrame();
+  runStarts();
+  for (auto& [type, system] : systems_) system->fixedStep(deltaTime_);
+
+  // Objects added during the loop wait for the next frame; removed ones leave holes.
+  std::size_t n = behaviours_.size();
+  for (std::size_t i = 0; i < n; ++i) {
+    Behaviour* b = behaviours_[i];
+    if (!b || !b->started_ || !b->enableDelivered_) continue;
+    try {
+      b->update();
+    } catch (const std::exception& e) {
+      log::error("update of " + b->displayName() + " failed: " + e.what());
+    } catch (...) {
+      log::error("update of " + b->displayName() + " failed");
+    }
+  }
+  scheduler_.runDue();
+  n = behaviours_.size();
+  for (std::size_t i = 0; i < n; ++i) {
+    Behaviour* b = behaviours_[i];
+    if (!b || !b->started_ || !b->enableDelivered_) continue;
+    guarded(*b, "lateUpdate", [b] { b->lateUpdate(); });
+  }
+  scheduler_.runEndOfFrame();
+  processDestroys();
+  applyPendingLoad();
+  for (auto& hook : endOfFrameHooks_) hook();
+}
+
+void World::runFrames(int n) {
+  for (int i = 0; i < n && !quitRequested_; ++i) step();
+}
+
+void World::runFor(double seconds) {
+  double end = unscaledTime_ + seconds;
+  while (unscaledTime_ + Scheduler::kTolerance < end && !quitRequested_) step();
+}
+
+// ---------------------------------------------------------------- scenes
+
+int World::buildIndexOf(const std::string& name) const {
+  for (std::size_t i = 0; i < build_.size(); ++i)
+    if (build_[i].name == name) return static_cast<int>(i);
+  return -1;
+}
+
+bool World::loadScene(const std::string& name) {
+  int i = buildIndexOf(name);
+  if (i < 0) {
+    log::error("scene \"" + name + "\" is not in the build order");
+    return false;
+  }
+  pendingLoad_ = i;
+  return true;
+}
+
+bool World::loadScene(int buildIndex) {
+  if (buildIndex < 0 || buildIndex >= static_cast<int>(build_.size())) {
+    log::error("no scene at build position " + std::to_string(buildIndex));
+    return false;
+  }
+  pendingLoad_ = buildIndex;
+  return true;
+}
+
+void World::applyPendingLoad() {
+  if (pendingLoad_ < 0) return;
+  int i = pendingLoad_;
+  pendingLoad_ = -1;
+  loadSceneNow(i);
+}
+
+void World::clearScene() {
+  for (auto& [type, system] : systems_) system->sceneUnloading();
+  // Destroy from the roots; every object goes with its root.
+  while (!roots_.empty()) destroyNow(*roots_.back());
+  while (!objects_.empty()) destroyNow(*objects_.back());
+  destroyQueue_.clear();
+  delayedDestroys_.clear();
+  startQueue_.clear();
+  behaviours_.clear();
+  behavioursHaveHoles_ = false;
+}
+
+bool World::loadSceneNow(int buildIndex) {
+  if (buildIndex < 0 || buildIndex >= static_cast<int>(build_.size())) {
+    log::error("no scene at build position " + std::to_string(buildIndex));
+    return false;
+  }
+  const SceneEntry entry = build_[static_cast<std::size_t>(buildIndex)];
+  clearScene();
+  sceneName_ = entry.name;
+  sceneIndex_ = buildIndex;
+  std::string path = scenesFolder_.empty() ? entry.file : scenesFolder_ + "/" + entry.file;
+  SceneReport report;
+  bool ok = loadSceneFile(*this, path, &report);
+  for (const std::string& problem : report.problems) log::error(problem);
+  for (auto& fn : sceneLoadedObservers_) fn(sceneName_, sceneIndex_);
+  return ok;
+}
+
+}  // namespace engine
