@@ -1,0 +1,367 @@
+#include "game/state/Korvane_GameConstants.h"
+
+#include <string>
+
+#include "engine/core/Log.h"
+#include "engine/prefs/PlayerPrefs.h"
+#include "game/state/CashBalance.h"
+#include "game/state/StoreValues.h"
+
+using engine::PlayerPrefs;
+using game::state::addToStoredInt;
+using game::state::indexedKey;
+
+namespace {
+
+int read(const char* key) {
+  return PlayerPrefs::getInt(key);
+}
+void write(const char* key, int value) {
+  PlayerPrefs::setInt(key, value);
+}
+void increment(const char* key) {
+  addToStoredInt(key, 1);
+}
+
+int readIndexed(const char* prefix, int index) {
+  return PlayerPrefs::getInt(indexedKey(prefix, index));
+}
+void writeIndexed(const char* prefix, int index, int value) {
+  PlayerPrefs::setInt(indexedKey(prefix, index), value);
+}
+
+constexpr const char* kPistolOwned = "Pistol";
+constexpr const char* kAssaultOwned = "Assault";
+constexpr const char* kPistolUpgrade = "PistolLevelUpdate";
+constexpr const char* kAssaultUpgrade = "AssaultLevelUpdate";
+constexpr const char* kFirstTime = "FirstTime";
+
+// Per-weapon keys exist for indices 0..4; the assault catalogue reaches further.
+constexpr int kWeaponKeySlots = 5;
+constexpr int kPistolSlots = kWeaponKeySlots > Korvane_GameConstants::kPistolCount
+                                 ? kWeaponKeySlots
+                                 : Korvane_GameConstants::kPistolCount;
+constexpr int kAssaultSlots = kWeaponKeySlots > Korvane_GameConstants::kAssaultCount
+                                  ? kWeaponKeySlots
+                                  : Korvane_GameConstants::kAssaultCount;
+
+void ensureStarterWeaponsOwned() {
+  if (Korvane_GameConstants::getPistolUnlock(0) != 1) Korvane_GameConstants::setPistolUnlock(0, 1);
+  if (Korvane_GameConstants::getAssaultUnlock(0) != 1) {
+    Korvane_GameConstants::setAssaultUnlock(0, 1);
+  }
+}
+
+}  // namespace
+
+// Cash
+int Korvane_GameConstants::getCash() {
+  return game::state::cash::get();
+}
+void Korvane_GameConstants::setCash(int cash) {
+  game::state::cash::set(cash);
+}
+void Korvane_GameConstants::incrementCash(int amount) {
+  game::state::cash::credit(amount);
+}
+void Korvane_GameConstants::DecrementCash(int amount) {
+  game::state::cash::debit(amount);
+}
+
+// Chapter choice
+int Korvane_GameConstants::getChapterSelected() {
+  return read("chapter");
+}
+void Korvane_GameConstants::setChapterSelected(int chapter) {
+  write("chapter", chapter);
+}
+
+// Chapter progress
+int Korvane_GameConstants::getRainLevel() {
+  return read("RainLevel");
+}
+void Korvane_GameConstants::setRainLevel(int level) {
+  write("RainLevel", level);
+}
+void Korvane_GameConstants::incrementRainLevel() {
+  increment("RainLevel");
+}
+int Korvane_GameConstants::getDesertLevel() {
+  return read("DesertLevel");
+}
+void Korvane_GameConstants::setDesertLevel(int level) {
+  write("DesertLevel", level);
+}
+void Korvane_GameConstants::incrementDesertLevel() {
+  increment("DesertLevel");
+}
+int Korvane_GameConstants::getSnowLevel() {
+  return read("SnowLevel");
+}
+void Korvane_GameConstants::setSnowLevel(int level) {
+  write("SnowLevel", level);
+}
+void Korvane_GameConstants::incrementSnowLevel() {
+  increment("SnowLevel");
+}
+int Korvane_GameConstants::getCityLevel() {
+  return read("CityLevel");
+}
+void Korvane_GameConstants::setCityLevel(int level) {
+  write("CityLevel", level);
+}
+void Korvane_GameConstants::incrementCityLevel() {
+  increment("CityLevel");
+}
+int Korvane_GameConstants::getScifiLevel() {
+  return read("ScifiLevel");
+}
+void Korvane_GameConstants::setScifiLevel(int level) {
+  write("ScifiLevel", level);
+}
+void Korvane_GameConstants::incrementScifiLevel() {
+  increment("ScifiLevel");
+}
+int Korvane_GameConstants::getTDMLevel() {
+  return read("TDMLevel");
+}
+void Korvane_GameConstants::setTDMLevel(int level) {
+  write("TDMLevel", level);
+}
+void Korvane_GameConstants::incrementTDMLevel() {
+  increment("TDMLevel");
+}
+
+// Level chosen in each chapter
+int Korvane_GameConstants::getRainLevelSelected() {
+  return read("RainLevelSelected");
+}
+void Korvane_GameConstants::setRainLevelSelected(int level) {
+  write("RainLevelSelected", level);
+}
+int Korvane_GameConstants::getDesertLevelSelected() {
+  return read("DesertLevelSelected");
+}
+void Korvane_GameConstants::setDesertLevelSelected(int level) {
+  write("DesertLevelSelected", level);
+}
+int Korvane_GameConstants::getSnowLevelSelected() {
+  return read("SnowLevelSelected");
+}
+void Korvane_GameConstants::setSnowLevelSelected(int level) {
+  write("SnowLevelSelected", level);
+}
+int Korvane_GameConstants::getCityLevelSelected() {
+  return read("CityLevelSelected");
+}
+void Korvane_GameConstants::setCityLevelSelected(int level) {
+  write("CityLevelSelected", level);
+}
+int Korvane_GameConstants::getCityTDMSelected() {
+  return getCityLevelSelected();
+}
+void Korvane_GameConstants::setCityTDMSelected(int level) {
+  setCityLevelSelected(level);
+}
+int Korvane_GameConstants::getscifiLevelSelected() {
+  return read("ScifiLevelSelected");
+}
+void Korvane_GameConstants::setscifiLevelSelected(int level) {
+  write("ScifiLevelSelected", level);
+}
+int Korvane_GameConstants::getTDMLevelSelected() {
+  return read("TDMLevelSelected");
+}
+void Korvane_GameConstants::setTDMLevelSelected(int level) {
+  write("TDMLevelSelected", level);
+}
+
+// Selected weapons
+int Korvane_GameConstants::getGunPistol() {
+  return read("PistolGun");
+}
+void Korvane_GameConstants::setGunPistol(int weapon) {
+  write("PistolGun", weapon);
+}
+int Korvane_GameConstants::getGunAssault() {
+  return read("AssaultGun");
+}
+void Korvane_GameConstants::setGunAssault(int weapon) {
+  write("AssaultGun", weapon);
+}
+
+// Weapon ownership
+int Korvane_GameConstants::getPistolUnlock(int weapon) {
+  return readIndexed(kPistolOwned, weapon);
+}
+void Korvane_GameConstants::setPistolUnlock(int weapon, int value) {
+  writeIndexed(kPistolOwned, weapon, value);
+}
+int Korvane_GameConstants::getAssaultUnlock(int weapon) {
+  return readIndexed(kAssaultOwned, weapon);
+}
+void Korvane_GameConstants::setAssaultUnlock(int weapon, int value) {
+  writeIndexed(kAssaultOwned, weapon, value);
+}
+
+// Weapon upgrade levels
+int Korvane_GameConstants::GetPistolLevelUpdate(int weapon) {
+  return readIndexed(kPistolUpgrade, weapon);
+}
+void Korvane_GameConstants::SetPistolLevelUpdate(int weapon, int level) {
+  writeIndexed(kPistolUpgrade, weapon, level);
+}
+int Korvane_GameConstants::GetAssaultLevelUpdate(int weapon) {
+  return readIndexed(kAssaultUpgrade, weapon);
+}
+void Korvane_GameConstants::SetAssaultLevelUpdate(int weapon, int level) {
+  writeIndexed(kAssaultUpgrade, weapon, level);
+}
+int Korvane_GameConstants::GetPistolLevel(int weapon) {
+  return GetPistolLevelUpdate(weapon);
+}
+void Korvane_GameConstants::SetPistolLevel(int weapon, int level) {
+  SetPistolLevelUpdate(weapon, level);
+}
+int Korvane_GameConstants::GetAssaultLevel(int weapon) {
+  return GetAssaultLevelUpdate(weapon);
+}
+void Korvane_GameConstants::SetAssaultLevel(int weapon, int level) {
+  SetAssaultLevelUpdate(weapon, level);
+}
+
+// "PistolLevel", "AssaultLevel"
+int Korvane_GameConstants::getPistolLevel() {
+  return read("PistolLevel");
+}
+void Korvane_GameConstants::setPistolLevel(int level) {
+  write("PistolLevel", level);
+}
+void Korvane_GameConstants::incrementPistolLevel() {
+  increment("PistolLevel");
+}
+int Korvane_GameConstants::getAssaultLevel() {
+  return read("AssaultLevel");
+}
+void Korvane_GameConstants::setAssaultLevel(int level) {
+  write("AssaultLevel", level);
+}
+void Korvane_GameConstants::incrementAssaultLevel() {
+  increment("AssaultLevel");
+}
+
+// Character skins
+int Korvane_GameConstants::getSelectedSkin() {
+  return read("CharacterSkinSelectionIndex");
+}
+void Korvane_GameConstants::SetSelectedSkin(int skin) {
+  write("CharacterSkinSelectionIndex", skin);
+}
+int Korvane_GameConstants::getCharacterSkinSystem(int skin) {
+  return readIndexed("CharacterSkinSelection", skin);
+}
+void Korvane_GameConstants::setCharacterSkinSystem(int skin, int value) {
+  writeIndexed("CharacterSkinSelection", skin, value);
+}
+
+// Player experience
+int Korvane_GameConstants::getGamePlayerLevel() {
+  return read("GamePlayerLevel");
+}
+void Korvane_GameConstants::setGamePlayerLevel(int points) {
+  addToStoredInt("GamePlayerLevel", points);
+}
+
+// Sound and music switches
+int Korvane_GameConstants::getSound() {
+  return read("Sound");
+}
+void Korvane_GameConstants::setSound(int on) {
+  write("Sound", on);
+}
+int Korvane_GameConstants::getMusic() {
+  return read("Music");
+}
+void Korvane_GameConstants::setMusic(int on) {
+  write("Music", on);
+}
+
+// Hunting mode's saved selection
+int Korvane_GameConstants::getModeSelected() {
+  return read("ModeSelected");
+}
+void Korvane_GameConstants::setModeSelected(int mode) {
+  write("ModeSelected", mode);
+}
+int Korvane_GameConstants::getAssaultLevelSelected() {
+  return read("AssaultLevelSelected");
+}
+void Korvane_GameConstants::setAssaultLevelSelected(int level) {
+  write("AssaultLevelSelected", level);
+}
+int Korvane_GameConstants::getPistolLevelSelected() {
+  return read("PistolLevelSelected");
+}
+void Korvane_GameConstants::setPistolLevelSelected(int level) {
+  write("PistolLevelSelected", level);
+}
+
+// "ChapterLevel", "ChapterLevelSelected"
+int Korvane_GameConstants::getChapterLevel() {
+  return read("ChapterLevel");
+}
+void Korvane_GameConstants::setChapterLevel(int level) {
+  write("ChapterLevel", level);
+}
+void Korvane_GameConstants::incrementChapterLevel() {
+  increment("ChapterLevel");
+}
+void Korvane_GameConstants::setChapterLevelSelected(int level) {
+  write("ChapterLevelSelected", level);
+}
+
+// "TdmLevel", "TdmLevelSelected"
+int Korvane_GameConstants::getTdmLevel() {
+  return read("TdmLevel");
+}
+void Korvane_GameConstants::setTdmLevel(int level) {
+  write("TdmLevel", level);
+}
+void Korvane_GameConstants::incrementTdmLevel() {
+  increment("TdmLevel");
+}
+int Korvane_GameConstants::getTdmLevelSelected() {
+  return read("TdmLevelSelected");
+}
+void Korvane_GameConstants::setTdmLevelSelected(int level) {
+  write("TdmLevelSelected", level);
+}
+
+bool Korvane_GameConstants::firstRunSetup() {
+  if (read(kFirstTime) != 0) {
+    // Hunting mode's own set-up may have claimed the shared flag first; it does not hand out
+    // the Mission starter pistol, so make sure both starter weapons are owned.
+    ensureStarterWeaponsOwned();
+    return false;
+  }
+  incrementCash(300);
+  setPistolUnlock(0, 1);
+  setAssaultUnlock(0, 1);
+  setGunPistol(0);
+  setGunAssault(0);
+  setPistolLevel(0);
+  setAssaultLevel(0);
+  write(kFirstTime, 1);
+  PlayerPrefs::setFloat("game Music", 1.0f);
+  PlayerPrefs::setFloat("game Sound", 1.0f);
+  return true;
+}
+
+void Korvane_GameConstants::resetPlayerPreff() {
+  setCash(5000);
+  for (int i = 0; i < kPistolSlots; ++i) SetPistolLevelUpdate(i, 0);
+  for (int i = 1; i < kPistolSlots; ++i) setPistolUnlock(i, 0);
+  for (int i = 0; i < kAssaultSlots; ++i) SetAssaultLevelUpdate(i, 0);
+  for (int i = 1; i < kAssaultSlots; ++i) setAssaultUnlock(i, 0);
+  engine::log::error("reset player prefab");
+}

@@ -1,0 +1,22 @@
+#pragma once
+// Play counters read by the level-complete tally. They live from application launch and are
+// never reset: a scene component in the game, but the counters are class-wide.
+#include "engine/core/Behaviour.h"
+
+namespace engine {
+template <class T>
+class TypeInfo;
+}  // namespace engine
+
+class Korvane_GameScoreManagerScript : public engine::Behaviour {
+ public:
+  // Hits counted by enemy body parts.
+  static int HeadShoot;
+  static int BodyShot;
+  // Orbs picked up.
+  static int OrbsCollected;
+  // Shots fired by the player.
+  static int BulletsFired;
+
+  static void describe(engine::TypeInfo<Korvane_GameScoreManagerScript>&) {}
+};

@@ -1,0 +1,29 @@
+#include "game/state/StoreValues.h"
+
+#include <cstdint>
+#include <limits>
+
+#include "engine/prefs/PlayerPrefs.h"
+
+namespace game::state {
+
+std::string indexedKey(std::string_view prefix, int index) {
+  std::string key(prefix);
+  key += std::to_string(index);
+  return key;
+}
+
+int saturatingAdd(int a, int b) {
+  const std::int64_t sum = static_cast<std::int64_t>(a) + b;
+  if (sum > std::numeric_limits<int>::max()) return std::numeric_limits<int>::max();
+  if (sum < std::numeric_limits<int>::min()) return std::numeric_limits<int>::min();
+  return static_cast<int>(sum);
+}
+
+int addToStoredInt(const std::string& key, int delta) {
+  const int value = saturatingAdd(engine::PlayerPrefs::getInt(key), delta);
+  engine::PlayerPrefs::setInt(key, value);
+  return value;
+}
+
+}  // namespace game::state
