@@ -10,11 +10,19 @@
 
 namespace engine {
 
+namespace {
+// Frees a suspended frame, with a child it was handing over but never got to start.
+void destroyFrame(Coroutine::Handle h) {
+  if (!h) return;
+  if (Coroutine::Handle child = std::exchange(h.promise().wait.child, {})) child.destroy();
+  h.destroy();
+}
+}  // namespace
+
 Scheduler::~Scheduler() { clear(); }
 
 void Scheduler::clear() {
-  for (auto& [id, s] : sequences_)
-    if (s->handle) s->handle.destroy();
+  for (auto& [id, s] : sequences_) destroyFrame(s->handle);
   sequences_.clear();
   game_ = Queue();
   real_ = Queue();
@@ -57,9 +65,15 @@ void Scheduler::resume(Sequence& s) {
       log::error("sequence of " + who + " failed");
     }
     promise.error = nullptr;
-    // A failed sequence ends; the one waiting for it does not resume.
-    s.parent = 0;
+    // A failed sequence ends, and so do the sequences waiting for it.
+    std::uint64_t parent = s.parent;
     destroy(s);
+    while (parent) {
+      auto it = sequences_.find(parent);
+      if (it == sequences_.end()) break;
+      parent = it->second->parent;
+      destroy(*it->second);
+    }
     return;
   }
   if (s.cancelled || !s.owner) {
@@ -106,6 +120,11 @@ void Scheduler::place(Sequence& s) {
       break;
     case Coroutine::WaitKind::Child: {
       Coroutine::Handle child = std::exchange(w.child, {});
+      if (!child) {
+        // Nothing to wait for: go on at once.
+        resume(s);
+        break;
+      }
       auto c = std::make_unique<Sequence>();
       c->id = nextId_++;
       c->owner = s.owner;
@@ -138,7 +157,7 @@ void Scheduler::finish(Sequence& s) {
 
 void Scheduler::destroy(Sequence& s) {
   std::uint64_t id = s.id;
-  if (s.handle) s.handle.destroy();
+  destroyFrame(s.handle);
   if (s.owner) {
     auto& list = s.owner->sequences_;
     list.erase(std::remove(list.begin(), list.end(), id), list.end());
@@ -148,6 +167,13 @@ void Scheduler::destroy(Sequence& s) {
 
 void Scheduler::stop(std::uint64_t id) {
   auto it = sequences_.find(id);
+  if (it == sequences_.end()) return;
+  // The child a sequence waits for is part of it and stops with it.
+  std::vector<std::uint64_t> children;
+  for (const auto& [childId, c] : sequences_)
+    if (c->parent == id) children.push_back(childId);
+  for (std::uint64_t childId : children) stop(childId);
+  it = sequences_.find(id);
   if (it == sequences_.end()) return;
   Sequence& s = *it->second;
   // A running frame is never destroyed under its own feet: it ends when it next suspends.
@@ -273,7 +299,14 @@ void Scheduler::runDue() {
     }
     bool ready = false;
     const auto& cond = s.handle.promise().wait.condition;
+    // The condition belongs to the frame: keep the frame alive while it runs.
+    s.running = true;
     world_.guarded(*s.owner, "wait condition", [&] { ready = !cond || cond(); });
+    s.running = false;
+    if (s.cancelled) {
+      destroy(s);
+      continue;
+    }
     if (!ready) {
       until_.push_back(id);
       continue;

@@ -247,39 +247,19 @@ class TypeInfo {
 
   template <class R, class C>
   TypeInfo& operation(const std::string& name, R (C::*fn)()) {
-    OperationInfo op{name, OperationInfo::Arg::None, nullptr};
-    op.invoke = [fn](void* self, const std::any&) -> std::any {
-      if constexpr (std::is_void_v<R>) {
-        (static_cast<T*>(self)->*fn)();
-        return {};
-      } else {
-        return detail::wrapResult((static_cast<T*>(self)->*fn)());
-      }
-    };
-    d_.operations.push_back(std::move(op));
-    return *this;
+    return addOperation<R>(name, fn);
   }
-
+  template <class R, class C>
+  TypeInfo& operation(const std::string& name, R (C::*fn)() const) {
+    return addOperation<R>(name, fn);
+  }
   template <class R, class C, class P>
   TypeInfo& operation(const std::string& name, R (C::*fn)(P)) {
-    OperationInfo op{name, detail::argKindOf<P>(), nullptr};
-    op.invoke = [fn](void* self, const std::any& arg) -> std::any {
-      using V = std::decay_t<P>;
-      V value{};
-      if constexpr (std::is_enum_v<V>) {
-        value = static_cast<V>(argumentAs<int>(arg));
-      } else {
-        value = argumentAs<V>(arg);
-      }
-      if constexpr (std::is_void_v<R>) {
-        (static_cast<T*>(self)->*fn)(value);
-        return {};
-      } else {
-        return detail::wrapResult((static_cast<T*>(self)->*fn)(value));
-      }
-    };
-    d_.operations.push_back(std::move(op));
-    return *this;
+    return addOperation<R, P>(name, fn);
+  }
+  template <class R, class C, class P>
+  TypeInfo& operation(const std::string& name, R (C::*fn)(P) const) {
+    return addOperation<R, P>(name, fn);
   }
 
   // Inherits the fields and operations of a described base type.
@@ -306,6 +286,43 @@ class TypeInfo {
   }
 
  private:
+  template <class R, class F>
+  TypeInfo& addOperation(const std::string& name, F fn) {
+    OperationInfo op{name, OperationInfo::Arg::None, nullptr};
+    op.invoke = [fn](void* self, const std::any&) -> std::any {
+      if constexpr (std::is_void_v<R>) {
+        (static_cast<T*>(self)->*fn)();
+        return {};
+      } else {
+        return detail::wrapResult((static_cast<T*>(self)->*fn)());
+      }
+    };
+    d_.operations.push_back(std::move(op));
+    return *this;
+  }
+
+  template <class R, class P, class F>
+  TypeInfo& addOperation(const std::string& name, F fn) {
+    OperationInfo op{name, detail::argKindOf<P>(), nullptr};
+    op.invoke = [fn](void* self, const std::any& arg) -> std::any {
+      using V = std::decay_t<P>;
+      V value{};
+      if constexpr (std::is_enum_v<V>) {
+        value = static_cast<V>(argumentAs<int>(arg));
+      } else {
+        value = argumentAs<V>(arg);
+      }
+      if constexpr (std::is_void_v<R>) {
+        (static_cast<T*>(self)->*fn)(value);
+        return {};
+      } else {
+        return detail::wrapResult((static_cast<T*>(self)->*fn)(value));
+      }
+    };
+    d_.operations.push_back(std::move(op));
+    return *this;
+  }
+
   TypeDescription& d_;
 };
 

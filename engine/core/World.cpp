@@ -23,6 +23,7 @@ World::World() : scheduler_(*this) {
 World::~World() {
   clearScene();
   scheduler_.clear();
+  systemOrder_.clear();
   systems_.clear();
   currentWorld() = previous_;
 }
@@ -74,17 +75,21 @@ GameObject* World::createObject(const std::string& name, Transform* parent) {
   return g;
 }
 
-void World::activateNew(GameObject& root) {
+void World::activateNew(GameObject& root) { activateNew(std::vector<GameObject*>{&root}); }
+
+void World::activateNew(const std::vector<GameObject*>& roots) {
   // Mark the whole new hierarchy as placed, then deliver the calls in scene order.
   std::vector<GameObject*> order;
-  std::vector<GameObject*> stack{&root};
-  while (!stack.empty()) {
-    GameObject* g = stack.back();
-    stack.pop_back();
-    g->constructing_ = false;
-    order.push_back(g);
-    const auto& kids = g->transform_->children();
-    for (auto it = kids.rbegin(); it != kids.rend(); ++it) stack.push_back((*it)->gameObject());
+  for (GameObject* root : roots) {
+    std::vector<GameObject*> stack{root};
+    while (!stack.empty()) {
+      GameObject* g = stack.back();
+      stack.pop_back();
+      g->constructing_ = false;
+      order.push_back(g);
+      const auto& kids = g->transform_->children();
+      for (auto it = kids.rbegin(); it != kids.rend(); ++it) stack.push_back((*it)->gameObject());
+    }
   }
   for (GameObject* g : order)
     for (const auto& c : g->components_)
@@ -92,7 +97,9 @@ void World::activateNew(GameObject& root) {
         b->updateIndex_ = behaviours_.size();
         behaviours_.push_back(b);
       }
-  propagateActive(root);
+  std::vector<Ref<GameObject>> refs(roots.begin(), roots.end());
+  for (const auto& r : refs)
+    if (GameObject* g = r.get()) propagateActive(*g);
 }
 
 void World::registerComponent(Component& c) {
@@ -466,11 +473,12 @@ void World::step() {
 
   input_.beginFrame();
   runStarts();
-  for (auto& [type, system] : systems_) system->fixedStep(deltaTime_);
+  for (std::size_t i = 0; i < systemOrder_.size(); ++i) systemOrder_[i]->fixedStep(deltaTime_);
 
   // Objects added during the loop wait for the next frame; removed ones leave holes.
+  // A scene emptied during the loop shrinks the list.
   std::size_t n = behaviours_.size();
-  for (std::size_t i = 0; i < n; ++i) {
+  for (std::size_t i = 0; i < n && i < behaviours_.size(); ++i) {
     Behaviour* b = behaviours_[i];
     if (!b || !b->started_ || !b->enableDelivered_) continue;
     try {
@@ -483,7 +491,7 @@ void World::step() {
   }
   scheduler_.runDue();
   n = behaviours_.size();
-  for (std::size_t i = 0; i < n; ++i) {
+  for (std::size_t i = 0; i < n && i < behaviours_.size(); ++i) {
     Behaviour* b = behaviours_[i];
     if (!b || !b->started_ || !b->enableDelivered_) continue;
     guarded(*b, "lateUpdate", [b] { b->lateUpdate(); });
@@ -538,7 +546,7 @@ void World::applyPendingLoad() {
 }
 
 void World::clearScene() {
-  for (auto& [type, system] : systems_) system->sceneUnloading();
+  for (std::size_t i = 0; i < systemOrder_.size(); ++i) systemOrder_[i]->sceneUnloading();
   // Destroy from the roots; every object goes with its root.
   while (!roots_.empty()) destroyNow(*roots_.back());
   while (!objects_.empty()) destroyNow(*objects_.back());

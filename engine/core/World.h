@@ -53,6 +53,9 @@ class World {
   GameObject* createObjectInactive(const std::string& name, Transform* parent = nullptr);
   // Delivers creation and enabled calls to a hierarchy built with createObjectInactive.
   void activateNew(GameObject& root);
+  // The same for several roots at once (a loaded scene): every object is placed before any
+  // creation call runs, so each sees the whole scene.
+  void activateNew(const std::vector<GameObject*>& roots);
   // Copies a template and its whole hierarchy; references inside it point to the copies.
   GameObject* instantiate(const GameObject& original, Transform* parent = nullptr);
   GameObject* instantiate(const GameObject& original, const glm::vec3& position,
@@ -136,8 +139,10 @@ class World {
   template <class T>
   T& system() {
     auto it = systems_.find(typeid(T));
-    if (it == systems_.end())
+    if (it == systems_.end()) {
       it = systems_.emplace(typeid(T), std::make_unique<T>(*this)).first;
+      systemOrder_.push_back(it->second.get());
+    }
     return static_cast<T&>(*it->second);
   }
   template <class T>
@@ -200,6 +205,8 @@ class World {
   bool quitRequested_ = false;
   std::vector<std::function<void()>> endOfFrameHooks_;
   std::unordered_map<std::type_index, std::unique_ptr<WorldSystem>> systems_;
+  // In creation order; stepped by index so that a system created during a step is safe.
+  std::vector<WorldSystem*> systemOrder_;
   World* previous_ = nullptr;
 };
 

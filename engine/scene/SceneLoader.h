@@ -1,5 +1,6 @@
 #pragma once
-// Scene files: JSON descriptions of a scene's objects, components and fields.
+// Scene files: JSON descriptions of a scene's objects, components and fields
+// (docs/scene-format.md).
 #include <string>
 #include <vector>
 
@@ -15,11 +16,14 @@ struct SceneReport {
   bool ok() const { return problems.empty(); }
 };
 
-// Loads a scene file into the (empty) world and delivers the creation calls. Returns false
-// when the file could not be read at all; content problems are reported and skipped.
+// Loads a scene file into the (empty) world: builds every object, sets fields, resolves
+// references, then delivers the creation and enabled calls root by root in file order.
+// Returns false when the file could not be read at all; content problems are reported and
+// skipped, and the rest loads.
 bool loadSceneFile(World& world, const std::string& path, SceneReport* report);
 
-// Reads a scene file without running anything, reporting every problem (the validator).
+// Reads a scene file into a private world without activating anything (no game code runs),
+// reporting the same problems as loading. True when the file has no problem.
 bool checkSceneFile(const std::string& path, SceneReport& report);
 
 }  // namespace engine

@@ -1,0 +1,21 @@
+#pragma once
+// The ear of the scene (on the camera). Its volume and pause flag are global: they apply to
+// every audio source and survive scene loads.
+#include "engine/core/Behaviour.h"
+#include "engine/core/TypeInfo.h"
+
+namespace engine {
+
+class AudioListener : public Behaviour {
+ public:
+  static void describe(TypeInfo<AudioListener>&) {}
+
+  // Master volume, 0..1 (clamped when set; NaN reads as 0).
+  static float volume();
+  static void setVolume(float volume);
+  // While paused, no audio source advances (their playing state is kept).
+  static bool pause();
+  static void setPause(bool paused);
+};
+
+}  // namespace engine

@@ -1,0 +1,7 @@
+#include "engine/render/Visual.h"
+
+namespace engine {
+
+KORVANE_REGISTER(Visual)
+
+}  // namespace engine

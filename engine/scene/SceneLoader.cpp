@@ -1,0 +1,456 @@
+// Reads scene files (docs/scene-format.md): builds the whole hierarchy without lifecycle
+// calls, sets fields, resolves references once every object exists, then activates the roots
+// in file order so that creation and enabled calls see every reference in place.
+#include "engine/scene/SceneLoader.h"
+
+#include <exception>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <set>
+#include <sstream>
+#include <unordered_map>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/TypeInfo.h"
+#include "engine/core/World.h"
+#include "engine/scene/FieldJson.h"
+
+namespace engine {
+namespace {
+
+namespace fs = std::filesystem;
+using fieldjson::Json;
+
+constexpr std::size_t kMaxPrefabDepth = 16;
+
+// Ids of one file instance: the scene, or one use of a prefab.
+struct IdScope {
+  std::unordered_map<std::string, GameObject*> ids;
+};
+
+// The file an element of JSON was written in.
+struct FileContext {
+  std::string file;  // as shown in messages
+  fs::path folder;   // prefab paths are relative to it
+  IdScope* scope = nullptr;
+};
+
+struct PendingRef {
+  const FieldType* type;
+  void* storage;
+  std::string text;
+  IdScope* scope;
+  std::string file;
+  std::string objectPath;
+  std::string where;
+};
+
+bool readText(const std::string& path, std::string& text) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return false;
+  std::ostringstream s;
+  s << in.rdbuf();
+  if (in.bad()) return false;
+  text = s.str();
+  return true;
+}
+
+class Loader {
+ public:
+  Loader(World& world, std::vector<std::string>& problems) : world_(world), problems_(problems) {}
+
+  // Builds the file's objects without activating them; false if the file is unreadable.
+  bool build(const std::string& path) {
+    const Json* doc = open(path);
+    if (!doc) return false;
+    FileContext ctx = contextFor(path);
+    prefabStack_.push_back(
+        fs::path(path).lexically_normal().string());  // no prefab may be the scene
+    if (const Json* objects = objectList(*doc, ctx.file)) {
+      for (std::size_t i = 0; i < objects->size(); ++i) {
+        const Json& o = (*objects)[i];
+        if (!o.is_object()) {
+          problem(ctx.file, "/", "objects[" + std::to_string(i) + "] is not an object");
+          continue;
+        }
+        if (GameObject* g = buildObject(o, nullptr, ctx, nullptr)) roots_.emplace_back(g);
+      }
+    }
+    resolveReferences();
+    return true;
+  }
+
+  void activate() {
+    std::vector<GameObject*> roots;
+    for (const Ref<GameObject>& r : roots_)
+      if (GameObject* g = r.get(); g && !g->destroyPending()) roots.push_back(g);
+    world_.activateNew(roots);
+  }
+
+ private:
+  void problem(const std::string& file, const std::string& objectPath, const std::string& message) {
+    problems_.push_back(file + ": " + objectPath + ": " + message);
+  }
+
+  // Forwards value problems with the file and object, and defers references.
+  class ValueSink : public fieldjson::ReadSink {
+   public:
+    ValueSink(Loader& loader, const FileContext& ctx, std::string objectPath)
+        : loader_(loader), ctx_(ctx), objectPath_(std::move(objectPath)) {}
+    void problem(const std::string& where, const std::string& message) override {
+      loader_.problem(ctx_.file, objectPath_, where + ": " + message);
+    }
+    void reference(const FieldType& type, void* storage, const std::string& text,
+                   const std::string& where) override {
+      loader_.pending_.push_back(
+          PendingRef{&type, storage, text, ctx_.scope, ctx_.file, objectPath_, where});
+    }
+
+   private:
+    Loader& loader_;
+    const FileContext& ctx_;
+    std::string objectPath_;
+  };
+
+  FileContext contextFor(const std::string& path) {
+    scopes_.push_back(std::make_unique<IdScope>());
+    return FileContext{path, fs::path(path).parent_path(), scopes_.back().get()};
+  }
+
+  // The parsed document of a file (cached, so a prefab used many times is read and its
+  // syntax reported once); nullptr when it cannot be read.
+  const Json* open(const std::string& path) {
+    auto cached = documents_.find(path);
+    if (cached != documents_.end()) return cached->second.get();
+    std::unique_ptr<Json> doc;
+    std::string text;
+    if (!readText(path, text)) {
+      problems_.push_back(path + ": cannot read the file");
+    } else {
+      auto parsed = std::make_unique<Json>();
+      int line = 0, column = 0;
+      std::string message;
+      if (!fieldjson::parse(text, *parsed, line, column, message)) {
+        problems_.push_back(path + ":" + std::to_string(line) + ":" + std::to_string(column) +
+                            ": " + message);
+      } else if (!parsed->is_object()) {
+        problems_.push_back(path + ": a scene file holds a JSON object, not " +
+                            fieldjson::describe(*parsed));
+      } else {
+        doc = std::move(parsed);
+      }
+    }
+    const Json* raw = doc.get();
+    documents_.emplace(path, std::move(doc));
+    return raw;
+  }
+
+  // The "objects" array of a scene or prefab file, after checking its other keys.
+  const Json* objectList(const Json& doc, const std::string& file) {
+    const Json* objects = nullptr;
+    for (const auto& [key, value] : doc.items()) {
+      if (key == "name") {
+        if (!value.is_string())
+          problem(file, "/", "name: expected String, got " + fieldjson::describe(value));
+      } else if (key == "objects") {
+        if (value.is_array())
+          objects = &value;
+        else
+          problem(file, "/", "objects: expected an array, got " + fieldjson::describe(value));
+      } else {
+        problem(file, "/", "unknown key \"" + key + "\"");
+      }
+    }
+    if (!objects && !doc.contains("objects")) problem(file, "/", "missing \"objects\"");
+    return objects;
+  }
+
+  static std::string childPath(Transform* parent, const std::string& name) {
+    return (parent ? parent->gameObject()->path() : std::string()) + "/" + name;
+  }
+
+  // Builds one object (and its children). With "prefab" the prefab's root is built first and
+  // this element's keys are applied over it.
+  GameObject* buildObject(const Json& j, Transform* parent, const FileContext& ctx,
+                          const std::string* nameOverride) {
+    std::string name = "GameObject";
+    if (auto it = j.find("name"); it != j.end()) {
+      if (it->is_string())
+        name = it->get<std::string>();
+      else
+        problem(ctx.file, childPath(parent, name),
+                "name: expected String, got " + fieldjson::describe(*it));
+    }
+    bool named = j.contains("name") && j["name"].is_string();
+    if (nameOverride) name = *nameOverride;
+
+    GameObject* g = nullptr;
+    if (auto it = j.find("prefab"); it != j.end())
+      g = buildPrefab(*it, parent, ctx, childPath(parent, name),
+                      named || nameOverride ? &name : nullptr);
+    bool layered = g != nullptr;
+    if (!g) g = world_.createObjectInactive(name, parent);
+    applyKeys(j, *g, ctx, layered);
+    return g;
+  }
+
+  // The root of a prefab file, built under `parent` in the prefab's own id scope.
+  GameObject* buildPrefab(const Json& ref, Transform* parent, const FileContext& ctx,
+                          const std::string& objectPath, const std::string* name) {
+    if (!ref.is_string() || ref.get_ref<const std::string&>().empty()) {
+      problem(ctx.file, objectPath,
+              "prefab: expected a file path, got " + fieldjson::describe(ref));
+      return nullptr;
+    }
+    fs::path file = fs::path(ref.get<std::string>());
+    if (file.is_relative()) file = ctx.folder / file;
+    std::string path = file.lexically_normal().string();
+    for (const std::string& open : prefabStack_)
+      if (open == path) {
+        problem(ctx.file, objectPath, "prefab \"" + ref.get<std::string>() + "\" contains itself");
+        return nullptr;
+      }
+    if (prefabStack_.size() >= kMaxPrefabDepth) {
+      problem(ctx.file, objectPath, "prefabs nested too deeply");
+      return nullptr;
+    }
+    const Json* doc = open(path);
+    if (!doc) {
+      problem(ctx.file, objectPath, "cannot use prefab \"" + ref.get<std::string>() + "\"");
+      return nullptr;
+    }
+    // Keys and the single root are checked once per prefab file.
+    bool first = checkedPrefabs_.insert(path).second;
+    const Json* objects = first ? objectList(*doc, path) : findObjects(*doc);
+    if (!objects || objects->empty() || !(*objects)[0].is_object()) {
+      problem(ctx.file, objectPath, "prefab \"" + ref.get<std::string>() + "\" has no root object");
+      return nullptr;
+    }
+    if (first && objects->size() > 1)
+      problem(path, "/", "a prefab holds one root object; the others are ignored");
+    FileContext prefabCtx = contextFor(path);
+    prefabStack_.push_back(path);
+    GameObject* g = buildObject((*objects)[0], parent, prefabCtx, name);
+    prefabStack_.pop_back();
+    // The instance is complete, so its references can be resolved now; overrides applied
+    // next may replace lists these references would otherwise still point into.
+    resolveReferences(prefabCtx.scope);
+    return g;
+  }
+
+  static const Json* findObjects(const Json& doc) {
+    auto it = doc.find("objects");
+    return it != doc.end() && it->is_array() ? &*it : nullptr;
+  }
+
+  // Applies an object's keys. `layered`: the object came from a prefab and these keys
+  // override it (components of a type it has are updated, children are added).
+  void applyKeys(const Json& j, GameObject& g, const FileContext& ctx, bool layered) {
+    std::string path = g.path();
+    auto bad = [&](const std::string& key, const char* expected, const Json& value) {
+      problem(ctx.file, path,
+              key + ": expected " + expected + ", got " + fieldjson::describe(value));
+    };
+    const Json* components = nullptr;
+    const Json* children = nullptr;
+    for (const auto& [key, value] : j.items()) {
+      if (key == "name" || key == "prefab") {
+        continue;  // used when the object was created
+      } else if (key == "id") {
+        if (!value.is_string() || value.get_ref<const std::string&>().empty()) {
+          bad(key, "a non-empty String", value);
+          continue;
+        }
+        auto [it, added] = ctx.scope->ids.emplace(value.get<std::string>(), &g);
+        if (!added)
+          problem(
+              ctx.file, path,
+              "duplicate id \"" + it->first + "\" (already used by " + it->second->path() + ")");
+      } else if (key == "tag") {
+        if (value.is_string())
+          g.tag = value.get<std::string>();
+        else
+          bad(key, "String", value);
+      } else if (key == "layer") {
+        if (value.is_number_integer() && value.get<std::int64_t>() >= 0 &&
+            value.get<std::int64_t>() < 32)
+          g.layer = value.get<int>();
+        else
+          bad(key, "Int 0..31", value);
+      } else if (key == "active") {
+        if (value.is_boolean())
+          g.setActive(value.get<bool>());  // no calls yet: the object is not placed
+        else
+          bad(key, "Bool", value);
+      } else if (key == "transform") {
+        applyTransform(value, g, ctx, path);
+      } else if (key == "components") {
+        if (value.is_array())
+          components = &value;
+        else
+          bad(key, "an array", value);
+      } else if (key == "children") {
+        if (value.is_array())
+          children = &value;
+        else
+          bad(key, "an array", value);
+      } else {
+        problem(ctx.file, path, "unknown key \"" + key + "\"");
+      }
+    }
+    if (components) applyComponents(*components, g, ctx, path, layered);
+    if (children)
+      for (std::size_t i = 0; i < children->size(); ++i) {
+        const Json& c = (*children)[i];
+        if (c.is_object())
+          buildObject(c, &g.transform(), ctx, nullptr);
+        else
+          problem(ctx.file, path, "children[" + std::to_string(i) + "] is not an object");
+      }
+  }
+
+  void applyTransform(const Json& value, GameObject& g, const FileContext& ctx,
+                      const std::string& path) {
+    if (!value.is_object()) {
+      problem(ctx.file, path, "transform: expected an object, got " + fieldjson::describe(value));
+      return;
+    }
+    ValueSink sink(*this, ctx, path);
+    for (const auto& [key, v] : value.items())
+      if (!fieldjson::readTransformKey(&g.transform(), key, v, "transform." + key, sink))
+        problem(ctx.file, path, "transform: unknown key \"" + key + "\"");
+  }
+
+  void applyComponents(const Json& list, GameObject& g, const FileContext& ctx,
+                       const std::string& path, bool layered) {
+    std::set<const Component*> overridden;
+    for (std::size_t i = 0; i < list.size(); ++i) {
+      const Json& c = list[i];
+      std::string slot = "components[" + std::to_string(i) + "]";
+      if (!c.is_object()) {
+        problem(ctx.file, path, slot + " is not an object");
+        continue;
+      }
+      auto typeIt = c.find("type");
+      if (typeIt == c.end() || !typeIt->is_string()) {
+        problem(ctx.file, path, slot + " has no \"type\"");
+        continue;
+      }
+      const std::string typeName = typeIt->get<std::string>();
+      if (typeName == "Transform") {
+        problem(ctx.file, path, "Transform is set with \"transform\", not as a component");
+        continue;
+      }
+      const TypeDescription* d = TypeRegistry::instance().find(typeName);
+      if (!d || !d->isComponent) {
+        problem(ctx.file, path, "unknown component type \"" + typeName + "\"");
+        continue;
+      }
+      Component* component = nullptr;
+      if (layered) {
+        // Overrides update the first component of that type not overridden yet.
+        for (const auto& existing : g.components())
+          if (existing->description() == d && !overridden.count(existing.get())) {
+            component = existing.get();
+            break;
+          }
+      }
+      if (!component) {
+        if (!d->create) {
+          problem(ctx.file, path, "component type \"" + typeName + "\" cannot be created");
+          continue;
+        }
+        std::unique_ptr<Component> created;
+        try {
+          created = d->create();
+        } catch (const std::exception& e) {
+          problem(ctx.file, path, "creating " + typeName + " failed: " + e.what());
+          continue;
+        }
+        component = g.attach(std::move(created));
+      }
+      overridden.insert(component);
+      if (auto it = c.find("enabled"); it != c.end()) {
+        if (it->is_boolean())
+          component->setEnabled(it->get<bool>());  // no calls yet: the object is not placed
+        else
+          problem(ctx.file, path,
+                  typeName + ".enabled: expected Bool, got " + fieldjson::describe(*it));
+      }
+      ValueSink sink(*this, ctx, path);
+      fieldjson::readFields(*d, d->self(component), c, typeName, sink, {"type", "enabled"});
+    }
+  }
+
+  // Resolves the pending references of one id scope (nullptr: all of them).
+  void resolveReferences(const IdScope* only = nullptr) {
+    std::vector<PendingRef> due;
+    std::vector<PendingRef> later;
+    for (PendingRef& p : pending_) (only && p.scope != only ? later : due).push_back(std::move(p));
+    pending_ = std::move(later);
+    for (const PendingRef& p : due) {
+      IdScope* scope = p.scope;
+      auto lookup = [scope](const std::string& id) -> GameObject* {
+        auto it = scope->ids.find(id);
+        return it == scope->ids.end() ? nullptr : it->second;
+      };
+      std::string error;
+      if (!fieldjson::resolveReference(*p.type, p.storage, p.text, lookup, "id", error))
+        problem(p.file, p.objectPath, p.where + ": " + error);
+    }
+  }
+
+  World& world_;
+  std::vector<std::string>& problems_;
+  std::vector<std::unique_ptr<IdScope>> scopes_;
+  std::vector<PendingRef> pending_;
+  std::vector<Ref<GameObject>> roots_;
+  std::unordered_map<std::string, std::unique_ptr<Json>> documents_;
+  std::set<std::string> checkedPrefabs_;
+  std::vector<std::string> prefabStack_;
+};
+
+// Keeps the first of identical lines (a prefab used twice reports its own file's problems
+// once).
+void removeRepeats(std::vector<std::string>& lines, std::size_t from) {
+  std::set<std::string> seen;
+  std::vector<std::string> out(lines.begin(), lines.begin() + static_cast<std::ptrdiff_t>(from));
+  for (std::size_t i = from; i < lines.size(); ++i)
+    if (seen.insert(lines[i]).second) out.push_back(std::move(lines[i]));
+  lines = std::move(out);
+}
+
+bool run(World& world, const std::string& path, std::vector<std::string>& problems, bool activate) {
+  std::size_t before = problems.size();
+  bool ok = false;
+  try {
+    Loader loader(world, problems);
+    ok = loader.build(path);
+    if (ok && activate) loader.activate();
+  } catch (const std::exception& e) {
+    problems.push_back(path + ": loading stopped: " + e.what());
+  }
+  removeRepeats(problems, before);
+  return ok;
+}
+
+}  // namespace
+
+bool loadSceneFile(World& world, const std::string& path, SceneReport* report) {
+  SceneReport local;
+  SceneReport& r = report ? *report : local;
+  return run(world, path, r.problems, true);
+}
+
+bool checkSceneFile(const std::string& path, SceneReport& report) {
+  // A private world: objects are built and references resolved, but nothing is activated,
+  // so no game code runs; the world's destructor removes everything without calls.
+  World scratch;
+  std::size_t before = report.problems.size();
+  bool read = run(scratch, path, report.problems, false);
+  return read && report.problems.size() == before;
+}
+
+}  // namespace engine

@@ -1,0 +1,34 @@
+#pragma once
+// Screen placement of a UI object: anchor (0..1 of the parent rectangle), position offset and
+// size in pixels, and a pivot. Kept as data so that a front end can draw every scene.
+#include <glm/vec2.hpp>
+
+#include "engine/core/Component.h"
+#include "engine/core/TypeInfo.h"
+
+namespace engine::ui {
+
+class RectTransform : public Component {
+ public:
+  static void describe(TypeInfo<RectTransform>& t) {
+    t.field("anchor", &RectTransform::anchor)
+        .field("position", &RectTransform::position)
+        .field("size", &RectTransform::size)
+        .field("pivot", &RectTransform::pivot);
+  }
+  glm::vec2 anchor{0.5f, 0.5f};
+  glm::vec2 position{0, 0};
+  glm::vec2 size{100, 100};
+  glm::vec2 pivot{0.5f, 0.5f};
+
+  // The rectangle on screen in pixels (origin bottom left): {min corner, size}.
+  struct Rect {
+    glm::vec2 min{0, 0}, size{0, 0};
+    bool contains(glm::vec2 p) const {
+      return p.x >= min.x && p.y >= min.y && p.x <= min.x + size.x && p.y <= min.y + size.y;
+    }
+  };
+  Rect screenRect() const;
+};
+
+}  // namespace engine::ui
