@@ -1,0 +1,106 @@
+#include "app/Cli.h"
+
+#include <CLI/CLI.hpp>
+#include <cmath>
+#include <iostream>
+
+#include "app/AppOptions.h"
+#include "app/automation/Script.h"
+#include "app/commands/Commands.h"
+#include "engine/prefs/PrefsStore.h"
+
+namespace app {
+namespace {
+
+constexpr long long kMaxScreenSide = 16384;
+
+bool readScreen(const std::string& text, glm::vec2& screen) {
+  std::size_t x = text.find('x');
+  if (x == std::string::npos) return false;
+  long long w = 0, h = 0;
+  if (!automation::readWhole(text.substr(0, x), w) || !automation::readWhole(text.substr(x + 1), h))
+    return false;
+  if (w <= 0 || h <= 0 || w > kMaxScreenSide || h > kMaxScreenSide) return false;
+  screen = {static_cast<float>(w), static_cast<float>(h)};
+  return true;
+}
+
+}  // namespace
+
+int runCommandLine(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+  CLI::App cli{"Korvane: the game, its automation scripts and its scene tools.", "korvane"};
+  cli.require_subcommand(1);
+  cli.fallthrough();
+
+  AppOptions options;
+  std::string seed = "1";
+  std::string step = "0.016666666666666666";
+  std::string screen = "1920x1080";
+  cli.add_option("--prefs", options.prefsPath,
+                 "preferences file (default " + engine::PrefsStore::defaultPath() + ")")
+      ->type_name("FILE");
+  cli.add_option("--scenes", options.scenesDir,
+                 "scenes folder with build.json (default " + defaultScenesFolder() + ")")
+      ->type_name("DIR");
+  cli.add_option("--seed", seed, "seed of the game's random numbers (default 1)")->type_name("N");
+  cli.add_option("--step", step, "frame step in seconds (default 1/60)")->type_name("SECONDS");
+  cli.add_option("--screen", screen, "screen size in pixels (default 1920x1080)")->type_name("WxH");
+  cli.add_option("--log", options.logFile, "also write the log to FILE")->type_name("FILE");
+
+  CLI::App* play = cli.add_subcommand("play", "run the game from build position 0 until it quits");
+  std::string script;
+  CLI::App* run = cli.add_subcommand("run", "run an automation script (docs/automation.md)");
+  run->add_option("SCRIPT", script, "the script file")->required()->type_name("");
+  bool check = false;
+  CLI::App* scenes = cli.add_subcommand("scenes", "list the build order");
+  scenes->add_flag("--check", check, "validate every scene file of the build order");
+  std::string scene;
+  CLI::App* dump = cli.add_subcommand("dump", "print a loaded scene's tree as JSON");
+  dump->add_option("SCENE", scene, "scene name or build position")->required()->type_name("");
+
+  try {
+    std::vector<std::string> reversed(args.rbegin(), args.rend());
+    cli.parse(reversed);
+  } catch (const CLI::CallForHelp& e) {
+    return cli.exit(e, out, err);
+  } catch (const CLI::CallForAllHelp& e) {
+    return cli.exit(e, out, err);
+  } catch (const CLI::ParseError& e) {
+    err << "korvane: " << e.what() << " (korvane --help lists the commands and options)\n";
+    return kExitBadInput;
+  }
+
+  long long seedValue = 0;
+  if (!automation::readWhole(seed, seedValue) || seedValue < 0) {
+    err << "korvane: --seed: \"" << seed << "\" is not a seed (a whole number from 0)\n";
+    return kExitBadInput;
+  }
+  options.seed = static_cast<std::uint64_t>(seedValue);
+  double seconds = 0;
+  if (!automation::readNumber(step, seconds) || seconds <= 0 || seconds > 1) {
+    err << "korvane: --step: \"" << step
+        << "\" is not a frame step (seconds, above 0, at most 1)\n";
+    return kExitBadInput;
+  }
+  options.step = seconds;
+  if (!readScreen(screen, options.screen)) {
+    err << "korvane: --screen: \"" << screen << "\" is not a screen size WxH (1 to "
+        << kMaxScreenSide << " pixels a side)\n";
+    return kExitBadInput;
+  }
+
+  if (play->parsed()) return playCommand(options, out, err);
+  if (run->parsed()) return runCommand(options, script, out, err);
+  if (scenes->parsed()) return scenesCommand(options, check, out, err);
+  if (dump->parsed()) return dumpCommand(options, scene, out, err);
+  err << "korvane: no command given\n";
+  return kExitBadInput;
+}
+
+int runCommandLine(int argc, char** argv) {
+  std::vector<std::string> args;
+  for (int i = 1; i < argc; ++i) args.emplace_back(argv[i]);
+  return runCommandLine(args, std::cout, std::cerr);
+}
+
+}  // namespace app

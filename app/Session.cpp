@@ -1,0 +1,123 @@
+#include "app/Session.h"
+
+#include <filesystem>
+#include <fstream>
+#include <ostream>
+
+#include "app/automation/Script.h"
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+#include "engine/prefs/PlayerPrefs.h"
+#include "engine/prefs/PrefsStore.h"
+#include "engine/scene/BuildOrder.h"
+#include "engine/scene/SceneLoader.h"
+
+namespace app {
+
+std::string defaultScenesFolder() {
+#ifdef KORVANE_DEFAULT_SCENES
+  return KORVANE_DEFAULT_SCENES;
+#else
+  return "scenes";
+#endif
+}
+
+Session::Session(AppOptions options, std::ostream& out, std::ostream& err)
+    : options_(std::move(options)), out_(out), err_(err) {
+  if (options_.scenesDir.empty()) options_.scenesDir = defaultScenesFolder();
+  if (options_.prefsPath.empty()) options_.prefsPath = engine::PrefsStore::defaultPath();
+  world_ = std::make_unique<engine::World>();
+  world_->setFrameStep(options_.step);
+  world_->setScreenSize(options_.screen);
+  world_->random().seed(options_.seed);
+  world_->setScenesFolder(options_.scenesDir);
+}
+
+Session::~Session() {
+  finish();
+}
+
+bool Session::start(PrefsAccess prefs, bool requireBuild) {
+  if (!options_.logFile.empty()) {
+    // Check first: the log itself only reports a file it cannot open.
+    std::ofstream probe(options_.logFile, std::ios::app);
+    if (!probe) {
+      err_ << options_.logFile << ": cannot open the log file\n";
+      return false;
+    }
+    probe.close();
+    engine::log::setFile(options_.logFile);
+    logOpened_ = true;
+  }
+
+  buildFile_ = (std::filesystem::path(options_.scenesDir) / "build.json").string();
+  engine::SceneReport report;
+  bool buildOk = engine::loadBuildOrder(*world_, options_.scenesDir, report);
+  buildProblems_ = report.problems;
+  if (!buildOk && buildProblems_.empty())
+    buildProblems_.push_back(buildFile_ + ": cannot read the file");
+  if (requireBuild && !buildProblems_.empty()) {
+    err_ << buildProblems_.front() << '\n';
+    return false;
+  }
+
+  prefs_ = prefs;
+  if (prefs_ != PrefsAccess::None) {
+    // A damaged file is moved aside and reported by the store; the game goes on from the
+    // backup, so that is not a failure here.
+    engine::PlayerPrefs::store().attachFile(options_.prefsPath);
+    // Read only: keep the values, drop the link, so that not even a save by the game
+    // writes the file.
+    if (prefs_ == PrefsAccess::ReadOnly) engine::PlayerPrefs::store().detach();
+  }
+  if (prefs_ == PrefsAccess::ReadWrite) world_->onEndOfFrame([this] { flushPrefs(); });
+  return true;
+}
+
+void Session::printSceneChanges() {
+  world_->onSceneLoaded([this](const std::string& name, int index) {
+    out_ << "scene: " << name << " (#" << index << ")\n" << std::flush;
+  });
+}
+
+std::string Session::sceneFilePath(int buildIndex) const {
+  const auto& build = world_->build();
+  if (buildIndex < 0 || buildIndex >= static_cast<int>(build.size())) return {};
+  // Joined as the world joins it, so that messages name the same file.
+  return options_.scenesDir + "/" + build[static_cast<std::size_t>(buildIndex)].file;
+}
+
+int Session::findScene(const std::string& nameOrNumber) const {
+  int index = world_->buildIndexOf(nameOrNumber);
+  if (index >= 0) return index;
+  long long n = 0;
+  if (automation::readWhole(nameOrNumber, n) && n >= 0 &&
+      n < static_cast<long long>(world_->build().size()))
+    return static_cast<int>(n);
+  return -1;
+}
+
+bool Session::flushPrefs() {
+  engine::PrefsStore& store = engine::PlayerPrefs::store();
+  if (prefs_ != PrefsAccess::ReadWrite || !store.attached() || !store.dirty()) return true;
+  return store.flush();
+}
+
+bool Session::finish() {
+  if (finished_) return finishOk_;
+  finished_ = true;
+  // Components may still write values while the scene is torn down.
+  if (world_) world_->clearScene();
+  if (prefs_ != PrefsAccess::None) {
+    finishOk_ = flushPrefs();
+    if (!finishOk_) err_ << options_.prefsPath << ": the preferences could not be saved\n";
+    // The process-wide store does not keep this session's values.
+    engine::PlayerPrefs::store().detach();
+    engine::PlayerPrefs::store().clear();
+  }
+  world_.reset();
+  if (logOpened_) engine::log::setFile("");
+  return finishOk_;
+}
+
+}  // namespace app

@@ -1,0 +1,43 @@
+#pragma once
+// Carries out the commands of an automation script on a session's world, in order.
+#include <vector>
+
+#include "app/automation/Script.h"
+
+namespace app {
+class Session;
+}
+
+namespace app::automation {
+
+class ScriptRunner {
+ public:
+  explicit ScriptRunner(Session& session) : session_(session) {}
+
+  enum class Outcome {
+    Done,
+    BadLine,  // a command could not be carried out (missing target, unknown field...)
+    Failed,   // something broke while a command ran
+  };
+  // Stops at the first command that cannot be carried out, with its line in `error`.
+  Outcome run(const std::vector<Command>& commands, ScriptError& error);
+
+  // One command; throws CommandFailure when it cannot be carried out.
+  void execute(const Command& command);
+
+ private:
+  void loadScene(const Command& c);
+  void click(const Command& c);
+  void toggle(const Command& c);
+  void slider(const Command& c);
+  void call(const Command& c);
+  void set(const Command& c);
+  void inspect(const Command& c);
+  void prefs(const Command& c);
+  void dump(const Command& c);
+  void quit();
+
+  Session& session_;
+};
+
+}  // namespace app::automation

@@ -1,0 +1,80 @@
+#include "app/automation/StateSnapshot.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdlib>
+#include <map>
+#include <nlohmann/json.hpp>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "engine/prefs/PlayerPrefs.h"
+#include "engine/prefs/PrefsStore.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
+
+namespace app::automation {
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+// A float as the shortest decimal that reads back as the same float (0.1f shows as 0.1).
+Json floatJson(float value) {
+  char buffer[32];
+  auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value);
+  if (ec != std::errc() || !std::isfinite(value)) return nullptr;
+  *end = '\0';
+  return std::strtod(buffer, nullptr);
+}
+
+Json objectJson(const engine::GameObject& g) {
+  Json o{{"active", g.activeSelf()}, {"activeInHierarchy", g.activeInHierarchy()}};
+  if (auto* t = g.getComponent<engine::ui::Text>()) o["text"] = t->text;
+  if (auto* i = g.getComponent<engine::ui::Image>()) o["fill"] = floatJson(i->fillAmount());
+  auto* button = g.getComponent<engine::ui::Button>();
+  auto* toggle = g.getComponent<engine::ui::Toggle>();
+  auto* slider = g.getComponent<engine::ui::Slider>();
+  if (button)
+    o["interactable"] = button->interactable;
+  else if (toggle)
+    o["interactable"] = toggle->interactable;
+  else if (slider)
+    o["interactable"] = slider->interactable;
+  if (toggle) o["isOn"] = toggle->isOn();
+  if (slider) o["value"] = floatJson(slider->value());
+  return o;
+}
+
+Json prefsJson() {
+  const engine::PrefsStore& store = engine::PlayerPrefs::store();
+  Json ints = Json::object(), floats = Json::object(), strings = Json::object();
+  for (const auto& [k, v] : store.ints()) ints[k] = v;
+  for (const auto& [k, v] : store.floats()) floats[k] = floatJson(v);
+  for (const auto& [k, v] : store.strings()) strings[k] = v;
+  // The same sections as the preferences file.
+  return Json{{"int", ints}, {"float", floats}, {"string", strings}};
+}
+
+}  // namespace
+
+std::string stateSnapshotJson(const engine::World& world, int indent) {
+  Json objects = Json::object();
+  std::map<std::string, int> seen;
+  for (const engine::GameObject* g : world.objectsInOrder(true)) {
+    std::string path = g->path();
+    int n = seen[path]++;
+    if (n > 0) path += "[" + std::to_string(n) + "]";
+    objects[path] = objectJson(*g);
+  }
+  Json doc{{"scene", world.sceneName()},           {"buildIndex", world.sceneBuildIndex()},
+           {"frame", world.frameCount()},          {"time", world.time()},
+           {"unscaledTime", world.unscaledTime()}, {"timeScale", floatJson(world.timeScale())},
+           {"quit", world.quitRequested()},        {"prefs", prefsJson()},
+           {"objects", std::move(objects)}};
+  return doc.dump(indent, ' ', false, Json::error_handler_t::replace);
+}
+
+}  // namespace app::automation

@@ -1,0 +1,29 @@
+#pragma once
+// The korvane commands. Each returns the process exit status: 0 on success, 2 for bad input
+// (after a one-line message naming the file and line), 1 when the game itself failed.
+#include <iosfwd>
+#include <string>
+
+#include "app/AppOptions.h"
+
+namespace app {
+
+constexpr int kExitOk = 0;
+constexpr int kExitFailure = 1;
+constexpr int kExitBadInput = 2;
+
+// The game from build position 0, headless, until the application quits.
+int playCommand(const AppOptions& options, std::ostream& out, std::ostream& err);
+// An automation script (docs/automation.md).
+int runCommand(const AppOptions& options, const std::string& script, std::ostream& out,
+               std::ostream& err);
+// The build order; with `check`, every scene file in it validated.
+int scenesCommand(const AppOptions& options, bool check, std::ostream& out, std::ostream& err);
+// A loaded scene's tree as JSON.
+int dumpCommand(const AppOptions& options, const std::string& scene, std::ostream& out,
+                std::ostream& err);
+
+// Seconds of unscaled time `play` waits for the application to quit before giving up.
+constexpr double kPlayTimeLimitSeconds = 600;
+
+}  // namespace app

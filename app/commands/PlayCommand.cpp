@@ -1,0 +1,41 @@
+#include <cmath>
+#include <ostream>
+
+#include "app/Session.h"
+#include "app/commands/Commands.h"
+#include "engine/core/World.h"
+
+namespace app {
+
+int playCommand(const AppOptions& options, std::ostream& out, std::ostream& err) {
+  Session session(options, out, err);
+  if (!session.start(PrefsAccess::ReadWrite)) return kExitBadInput;
+  engine::World& world = session.world();
+  if (world.build().empty()) {
+    err << session.buildFile() << ": the build order holds no scene\n";
+    return kExitBadInput;
+  }
+  session.printSceneChanges();
+  if (!world.loadSceneNow(0)) {
+    err << session.sceneFilePath(0) << ": cannot load the scene \"" << world.build()[0].name
+        << "\"\n";
+    return kExitBadInput;
+  }
+  // Headless there is no one to close the window: stop a game that never quits.
+  const auto limit =
+      static_cast<std::uint64_t>(std::ceil(kPlayTimeLimitSeconds / world.frameStep()));
+  std::uint64_t frames = 0;
+  while (!world.quitRequested() && frames < limit) {
+    world.step();
+    ++frames;
+  }
+  if (!world.quitRequested()) {
+    err << "play: the application did not quit within " << kPlayTimeLimitSeconds << " seconds ("
+        << frames << " frames)\n";
+    session.finish();
+    return kExitFailure;
+  }
+  return session.finish() ? kExitOk : kExitFailure;
+}
+
+}  // namespace app
