@@ -30,7 +30,16 @@ void Behaviour::invoke(std::function<void()> fn, double delay, double repeat) {
 }
 
 void Behaviour::invoke(const std::string& operation, double delay, double repeat) {
-  invoke([this, operation] { callOperation(operation); }, delay, repeat);
+  invoke(
+      [this, operation] {
+        const TypeDescription* d = description();
+        if (!d || !d->operation(operation)) {
+          log::error("invoke of " + displayName() + ": no operation \"" + operation + "\"");
+          return;
+        }
+        callOperation(operation);
+      },
+      delay, repeat);
 }
 
 void Behaviour::cancelInvoke() { world().scheduler().cancelInvokes(*this); }

@@ -213,7 +213,30 @@ bool Scheduler::hasInvokes(const Behaviour& owner) const {
 bool Scheduler::runQueue(Queue& q, bool gameClock) {
   bool any = false;
   double now = gameClock ? world_.time() : world_.unscaledTime();
-  while (!q.empty() && q.top().at <= now + kTolerance) {
+  while (true) {
+    bool sequenceDue = !q.empty() && q.top().at <= now + kTolerance;
+    // Delayed calls keep game time too: whichever deadline is earlier goes first.
+    if (gameClock) {
+      auto best = invokes_.end();
+      for (auto it = invokes_.begin(); it != invokes_.end(); ++it)
+        if (it->owner && it->at <= now + kTolerance &&
+            (best == invokes_.end() || it->at < best->at ||
+             (it->at == best->at && it->order < best->order)))
+          best = it;
+      if (best != invokes_.end() &&
+          (!sequenceDue || best->at < q.top().at - kTolerance ||
+           (best->at <= q.top().at + kTolerance && best->order < q.top().order))) {
+        any = true;
+        Invoke call = *best;
+        if (call.repeat > 0)
+          best->at += call.repeat;
+        else
+          best->owner.reset();
+        if (Behaviour* b = call.owner.get()) world_.guarded(*b, "invoke", call.fn);
+        continue;
+      }
+    }
+    if (!sequenceDue) break;
     Due due = q.top();
     q.pop();
     auto it = sequences_.find(due.id);
@@ -237,25 +260,9 @@ bool Scheduler::runQueue(Queue& q, bool gameClock) {
 }
 
 bool Scheduler::runInvokes() {
-  bool any = false;
-  double now = world_.time();
-  // Fire in deadline order; calls may add invokes, which wait for the next pass.
-  while (true) {
-    auto best = invokes_.end();
-    for (auto it = invokes_.begin(); it != invokes_.end(); ++it)
-      if (it->owner && it->at <= now + kTolerance &&
-          (best == invokes_.end() || it->at < best->at ||
-           (it->at == best->at && it->order < best->order)))
-        best = it;
-    if (best == invokes_.end()) break;
-    any = true;
-    Invoke call = *best;
-    if (call.repeat > 0)
-      best->at += call.repeat;
-    else
-      best->owner.reset();
-    if (Behaviour* b = call.owner.get()) world_.guarded(*b, "invoke", call.fn);
-  }
+  // Calls made by other calls or by real-time sequences; deadline order as above.
+  Queue none;
+  bool any = runQueue(none, true);
   invokes_.erase(std::remove_if(invokes_.begin(), invokes_.end(),
                                 [](const Invoke& i) { return !i.owner; }),
                  invokes_.end());

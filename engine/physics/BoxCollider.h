@@ -1,0 +1,17 @@
+#pragma once
+// A box collider: `size` along the object's local axes, scaled by the transform.
+#include "engine/physics/Collider.h"
+
+namespace engine {
+
+class BoxCollider : public Collider {
+ public:
+  static void describe(TypeInfo<BoxCollider>& t) {
+    t.base<Collider>().field("size", &BoxCollider::size);
+  }
+  glm::vec3 size{1, 1, 1};
+
+  geom::Shape worldShape() const override;
+};
+
+}  // namespace engine

@@ -1,0 +1,46 @@
+#include "engine/physics/Collider.h"
+
+#include <glm/geometric.hpp>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "engine/physics/PhysicsScene.h"
+#include "engine/physics/Rigidbody.h"
+
+KORVANE_REGISTER(engine::Collider)
+
+namespace engine {
+
+glm::vec3 Collider::closestPoint(const glm::vec3& point) const {
+  return geom::closestPoint(worldShape(), point);
+}
+
+bool Collider::raycast(const glm::vec3& origin, const glm::vec3& direction, RaycastHit& hit,
+                       float maxDistance) const {
+  float len = glm::length(direction);
+  if (!(len > 1e-9f)) return false;
+  geom::RayHit h;
+  if (!geom::raycast(worldShape(), origin, direction / len, maxDistance, h)) return false;
+  hit.point = h.point;
+  hit.normal = h.normal;
+  hit.distance = h.distance;
+  hit.collider = const_cast<Collider*>(this);
+  hit.rigidbody = attachedRigidbody();
+  hit.transform = hit.rigidbody ? hit.rigidbody->transform() : transform();
+  hit.gameObject = gameObject();
+  return true;
+}
+
+Rigidbody* Collider::attachedRigidbody() const {
+  return gameObject() ? gameObject()->getComponentInParent<Rigidbody>() : nullptr;
+}
+
+void Collider::onEnable() {
+  world().system<PhysicsScene>().add(*this);
+}
+
+void Collider::onDisable() {
+  if (scene_) scene_->remove(*this);
+}
+
+}  // namespace engine

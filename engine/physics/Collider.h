@@ -1,0 +1,51 @@
+#pragma once
+// Base of the collision shapes. A collider takes part in physics while it is enabled and its
+// object is active; its shape follows the object's transform (position, rotation and scale).
+#include <cstdint>
+#include <glm/vec3.hpp>
+
+#include "engine/core/Component.h"
+#include "engine/core/TypeInfo.h"
+#include "engine/physics/RaycastHit.h"
+#include "engine/physics/Shape.h"
+
+namespace engine {
+
+class PhysicsScene;
+class Rigidbody;
+
+class Collider : public Component {
+ public:
+  static void describe(TypeInfo<Collider>& t) {
+    t.field("isTrigger", &Collider::isTrigger).field("center", &Collider::center);
+  }
+
+  // A trigger reports overlaps (onTriggerEnter/Stay/Exit) and stops nothing.
+  bool isTrigger = false;
+  // Centre of the shape in the object's local space.
+  glm::vec3 center{0, 0, 0};
+
+  // The shape in world space as the transform places it now.
+  virtual geom::Shape worldShape() const = 0;
+  geom::Bounds bounds() const { return worldShape().bounds(); }
+  glm::vec3 closestPoint(const glm::vec3& point) const;
+  // Casts a ray (any length of direction) against this collider alone.
+  bool raycast(const glm::vec3& origin, const glm::vec3& direction, RaycastHit& hit,
+               float maxDistance) const;
+  // The rigidbody on this object or its nearest ancestor that has one.
+  Rigidbody* attachedRigidbody() const;
+  // Whether the physics scene knows the collider (it is enabled and its object active).
+  bool inScene() const { return scene_ != nullptr; }
+
+ protected:
+  void onEnable() override;
+  void onDisable() override;
+
+ private:
+  friend class PhysicsScene;
+  PhysicsScene* scene_ = nullptr;
+  std::size_t sceneIndex_ = 0;
+  std::uint64_t id_ = 0;  // unique per stay in the scene; orders contacts deterministically
+};
+
+}  // namespace engine

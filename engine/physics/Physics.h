@@ -1,0 +1,48 @@
+#pragma once
+// Scene queries and gravity of the current world's physics (World::current()).
+#include <cstdint>
+#include <glm/vec3.hpp>
+#include <vector>
+
+#include "engine/physics/PhysicsScene.h"
+#include "engine/physics/RaycastHit.h"
+
+namespace engine {
+
+class Collider;
+
+struct Physics {
+  static constexpr float kInfinity = PhysicsScene::kInfinity;
+
+  static PhysicsScene& scene();
+  static glm::vec3 gravity();
+  static void setGravity(const glm::vec3& g);
+
+  static bool raycast(const glm::vec3& origin, const glm::vec3& direction, RaycastHit& hit,
+                      float maxDistance = kInfinity, std::uint32_t layerMask = LayerMask::kAll,
+                      bool includeTriggers = false);
+  static bool raycast(const glm::vec3& origin, const glm::vec3& direction,
+                      float maxDistance = kInfinity, std::uint32_t layerMask = LayerMask::kAll,
+                      bool includeTriggers = false);
+  static std::vector<RaycastHit> raycastAll(const glm::vec3& origin, const glm::vec3& direction,
+                                            float maxDistance = kInfinity,
+                                            std::uint32_t layerMask = LayerMask::kAll,
+                                            bool includeTriggers = false);
+  static bool sphereCast(const glm::vec3& origin, float radius, const glm::vec3& direction,
+                         RaycastHit& hit, float maxDistance = kInfinity,
+                         std::uint32_t layerMask = LayerMask::kAll, bool includeTriggers = false);
+  static std::vector<RaycastHit> sphereCastAll(const glm::vec3& origin, float radius,
+                                               const glm::vec3& direction,
+                                               float maxDistance = kInfinity,
+                                               std::uint32_t layerMask = LayerMask::kAll,
+                                               bool includeTriggers = false);
+  static std::vector<Collider*> overlapSphere(const glm::vec3& center, float radius,
+                                              std::uint32_t layerMask = LayerMask::kAll,
+                                              bool includeTriggers = false);
+  static bool linecast(const glm::vec3& start, const glm::vec3& end, RaycastHit& hit,
+                       std::uint32_t layerMask = LayerMask::kAll, bool includeTriggers = false);
+  static bool linecast(const glm::vec3& start, const glm::vec3& end,
+                       std::uint32_t layerMask = LayerMask::kAll, bool includeTriggers = false);
+};
+
+}  // namespace engine

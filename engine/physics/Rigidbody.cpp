@@ -1,0 +1,45 @@
+#include "engine/physics/Rigidbody.h"
+
+#include <algorithm>
+
+#include "engine/core/Transform.h"
+#include "engine/core/World.h"
+#include "engine/physics/PhysicsScene.h"
+
+KORVANE_REGISTER(engine::Rigidbody)
+
+namespace engine {
+
+void Rigidbody::addForce(const glm::vec3& force, ForceMode mode) {
+  if (isKinematic) return;
+  float m = std::max(mass, 1e-6f);
+  switch (mode) {
+    case ForceMode::Force:
+      force_ += force;
+      break;
+    case ForceMode::Acceleration:
+      acceleration_ += force;
+      break;
+    case ForceMode::Impulse:
+      velocity += force / m;
+      break;
+    case ForceMode::VelocityChange:
+      velocity += force;
+      break;
+  }
+}
+
+void Rigidbody::movePosition(const glm::vec3& position) {
+  transform()->setPosition(position);
+}
+
+void Rigidbody::onEnable() {
+  hasLastPosition_ = false;
+  world().system<PhysicsScene>().add(*this);
+}
+
+void Rigidbody::onDisable() {
+  if (scene_) scene_->remove(*this);
+}
+
+}  // namespace engine

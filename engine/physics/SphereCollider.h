@@ -1,0 +1,17 @@
+#pragma once
+// A sphere collider; its radius grows with the largest axis of the object's scale.
+#include "engine/physics/Collider.h"
+
+namespace engine {
+
+class SphereCollider : public Collider {
+ public:
+  static void describe(TypeInfo<SphereCollider>& t) {
+    t.base<Collider>().field("radius", &SphereCollider::radius);
+  }
+  float radius = 0.5f;
+
+  geom::Shape worldShape() const override;
+};
+
+}  // namespace engine
