@@ -1,0 +1,662 @@
+// Timed sequences and delayed calls: wait kinds, time scale, exact time, stop rules,
+// hazards inside a running step, failures.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <functional>
+#include <stdexcept>
+#include <string>
+
+#include "engine/core/Coroutine.h"
+#include "engine/core/Time.h"
+#include "engine/core/TypeInfo.h"
+#include "engine/core/World.h"
+#include "tests/engine/core_test_support.h"
+
+namespace {
+
+// Owns the sequences of a test; writes its per-frame calls to an optional journal and can
+// start a sequence from its first update.
+class CoreSequenceHost : public engine::Behaviour {
+ public:
+  static void describe(engine::TypeInfo<CoreSequenceHost>& t) {
+    t.operation("Tick", &CoreSequenceHost::tick);
+  }
+  void tick() { ++ticks; }
+
+  int ticks = 0;
+  coretest::Journal* journal = nullptr;
+  std::function<void()> onFirstUpdate;
+
+ protected:
+  void update() override {
+    if (journal) journal->add("update");
+    if (onFirstUpdate) std::exchange(onFirstUpdate, nullptr)();
+  }
+  void lateUpdate() override {
+    if (journal) journal->add("lateUpdate");
+  }
+};
+
+}  // namespace
+
+KORVANE_REGISTER(CoreSequenceHost)
+
+namespace {
+
+using engine::Coroutine;
+using engine::GameObject;
+using engine::Ref;
+using engine::World;
+
+Coroutine waitGame(double seconds) {
+  co_await engine::WaitForSeconds{seconds};
+}
+
+Coroutine halves(double seconds) {
+  co_await waitGame(seconds / 2);
+  co_await engine::WaitForSeconds{seconds / 2};
+}
+
+Coroutine tickEvery(double seconds, int* count) {
+  while (true) {
+    co_await engine::WaitForSeconds{seconds};
+    ++*count;
+  }
+}
+
+Coroutine tickEveryThroughChild(double seconds, int* count) {
+  while (true) {
+    co_await waitGame(seconds);
+    ++*count;
+  }
+}
+
+Coroutine typeText(int characters, double perCharacter, std::uint64_t* doneFrame) {
+  for (int i = 0; i < characters; ++i) co_await engine::WaitForSeconds{perCharacter};
+  *doneFrame = World::current().frameCount();
+}
+
+enum class WaitOn { Game, Real, Frame, EndOfFrame, Child };
+
+Coroutine waitOnce(WaitOn kind, double seconds, bool* ran, std::uint64_t* doneFrame) {
+  *ran = true;
+  switch (kind) {
+    case WaitOn::Game:
+      co_await engine::WaitForSeconds{seconds};
+      break;
+    case WaitOn::Real:
+      co_await engine::WaitForSecondsRealtime{seconds};
+      break;
+    case WaitOn::Frame:
+      co_await engine::NextFrame{};
+      break;
+    case WaitOn::EndOfFrame:
+      co_await engine::WaitForEndOfFrame{};
+      break;
+    case WaitOn::Child:
+      co_await halves(seconds);
+      break;
+  }
+  *doneFrame = World::current().frameCount();
+}
+
+class CoreSequence : public ::testing::Test {
+ protected:
+  CoreSequenceHost* makeHost(const std::string& name, engine::Transform* parent = nullptr) {
+    return world.createObject(name, parent)->addComponent<CoreSequenceHost>();
+  }
+  World world;
+};
+
+// ---------------------------------------------------------------- wait kinds and time scale
+
+struct WaitCase {
+  const char* name;
+  WaitOn kind;
+  double seconds;
+  float timeScale;
+  std::uint64_t doneFrame;  // at 1/60 s steps; 0: still waiting after 300 frames
+};
+
+class CoreSequenceWait : public CoreSequence, public ::testing::WithParamInterface<WaitCase> {};
+
+TEST_P(CoreSequenceWait, RunsAtOnceThenEndsInTheExpectedFrame) {
+  const WaitCase& c = GetParam();
+  world.setTimeScale(c.timeScale);
+  bool ran = false;
+  std::uint64_t done = 0;
+  makeHost("Host")->startCoroutine(waitOnce(c.kind, c.seconds, &ran, &done));
+  EXPECT_TRUE(ran) << "the sequence runs up to its first wait at once";
+  EXPECT_EQ(done, 0u);
+  for (int i = 0; i < 300 && !done; ++i) world.step();
+  EXPECT_EQ(done, c.doneFrame);
+}
+
+INSTANTIATE_TEST_SUITE_P(Core, CoreSequenceWait,
+                         ::testing::Values(WaitCase{"Game", WaitOn::Game, 0.5, 1, 30},
+                                           WaitCase{"GameHalfSpeed", WaitOn::Game, 0.5, 0.5f, 60},
+                                           WaitCase{"GameDoubleSpeed", WaitOn::Game, 0.5, 2, 15},
+                                           WaitCase{"GamePaused", WaitOn::Game, 0.5, 0, 0},
+                                           WaitCase{"GameZero", WaitOn::Game, 0, 1, 1},
+                                           WaitCase{"Real", WaitOn::Real, 0.5, 1, 30},
+                                           WaitCase{"RealPaused", WaitOn::Real, 0.5, 0, 30},
+                                           WaitCase{"RealDoubleSpeed", WaitOn::Real, 0.5, 2, 30},
+                                           WaitCase{"FramePaused", WaitOn::Frame, 0, 0, 1},
+                                           WaitCase{"EndOfFrame", WaitOn::EndOfFrame, 0, 1, 1},
+                                           WaitCase{"Child", WaitOn::Child, 0.5, 1, 30},
+                                           WaitCase{"ChildHalfSpeed", WaitOn::Child, 0.5, 0.5f,
+                                                    60}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+Coroutine waitForFlag(const bool* flag, std::uint64_t* doneFrame) {
+  co_await engine::WaitUntil{[flag] { return *flag; }};
+  *doneFrame = World::current().frameCount();
+}
+
+TEST_F(CoreSequence, WaitUntilResumesInTheFirstFrameThatFindsTheConditionTrue) {
+  bool flag = false;
+  std::uint64_t done = 0;
+  makeHost("Host")->startCoroutine(waitForFlag(&flag, &done));
+  world.runFrames(5);
+  EXPECT_EQ(done, 0u);
+  flag = true;
+  world.step();
+  EXPECT_EQ(done, 6u);
+}
+
+Coroutine frameOrder(coretest::Journal* j) {
+  j->add("run");
+  co_await engine::NextFrame{};
+  j->add("nextFrame");
+  co_await engine::WaitForEndOfFrame{};
+  j->add("endOfFrame");
+  co_await engine::WaitForSeconds{0.001};
+  j->add("seconds");
+}
+
+TEST_F(CoreSequence, ResumesAfterUpdateAndEndOfFrameAfterLateUpdate) {
+  coretest::Journal j;
+  CoreSequenceHost* host = makeHost("Host");
+  host->journal = &j;
+  host->onFirstUpdate = [&j, host] { host->startCoroutine(frameOrder(&j)); };
+  for (int i = 0; i < 3; ++i) {
+    world.step();
+    j.add("|");
+  }
+  EXPECT_EQ(j.str(),
+            "update run lateUpdate | update nextFrame lateUpdate endOfFrame | update seconds "
+            "lateUpdate |");
+}
+
+TEST_F(CoreSequence, GameClockIsScaledAndRealClockIsNot) {
+  struct Case {
+    float scale;
+    double delta;
+  };
+  double gameTime = 0;
+  for (Case c : {Case{1, 1.0 / 60}, Case{0.5f, 1.0 / 120}, Case{2, 1.0 / 30}, Case{0, 0}}) {
+    engine::Time::setTimeScale(c.scale);
+    world.step();
+    gameTime += c.delta;
+    EXPECT_EQ(engine::Time::timeScale(), c.scale);
+    EXPECT_NEAR(world.deltaTime(), c.delta, 1e-12);
+    EXPECT_NEAR(world.unscaledDeltaTime(), 1.0 / 60, 1e-12);
+    EXPECT_NEAR(world.time(), gameTime, 1e-9);
+    EXPECT_FLOAT_EQ(engine::Time::deltaTime(), static_cast<float>(c.delta));
+  }
+  EXPECT_NEAR(world.unscaledTime(), 4.0 / 60, 1e-9);
+  EXPECT_EQ(engine::Time::frameCount(), 4);
+  engine::Time::setTimeScale(-1);
+  EXPECT_EQ(world.timeScale(), 0) << "no negative time";
+}
+
+// ---------------------------------------------------------------- exact time
+
+class CoreSequenceExactTime : public CoreSequence, public ::testing::WithParamInterface<double> {};
+
+TEST_P(CoreSequenceExactTime, WaitLoopsKeepTimeAtAnyFrameStep) {
+  const double step = GetParam();
+  world.setFrameStep(step);
+  CoreSequenceHost* host = makeHost("Host");
+  int direct = 0, throughChild = 0;
+  std::uint64_t typed = 0;
+  host->startCoroutine(tickEvery(0.02, &direct));
+  host->startCoroutine(tickEveryThroughChild(0.02, &throughChild));
+  host->startCoroutine(typeText(12, 0.08, &typed));
+  host->invoke("Tick", 0.02, 0.02);
+  world.runFor(1.0);
+  EXPECT_EQ(direct, 50);
+  EXPECT_EQ(throughChild, 50);
+  EXPECT_EQ(host->ticks, 50);
+  // Twelve characters at 0.08 s end at 0.96 s: in the first frame that reaches it.
+  EXPECT_EQ(typed, static_cast<std::uint64_t>(std::ceil(0.96 / step - 1e-9)));
+}
+
+INSTANTIATE_TEST_SUITE_P(Core, CoreSequenceExactTime,
+                         ::testing::Values(1.0 / 30, 1.0 / 60, 1.0 / 240, 0.05, 0.1));
+
+enum class Deadline { Sequence, TenWaits, Child, Invoke, DelayedDestroy };
+
+struct DeadlineCase {
+  const char* name;
+  Deadline kind;
+  double step;
+  std::uint64_t frame;
+};
+
+class CoreSequenceDeadline : public CoreSequence,
+                             public ::testing::WithParamInterface<DeadlineCase> {};
+
+Coroutine tenWaits(std::uint64_t* doneFrame) {
+  for (int i = 0; i < 10; ++i) co_await engine::WaitForSeconds{0.1};
+  *doneFrame = World::current().frameCount();
+}
+
+Coroutine childThenMark(std::uint64_t* doneFrame) {
+  co_await halves(1.0);
+  *doneFrame = World::current().frameCount();
+}
+
+TEST_P(CoreSequenceDeadline, OneSecondIsReachedInItsOwnFrameNotTheNext) {
+  const DeadlineCase& c = GetParam();
+  world.setFrameStep(c.step);
+  CoreSequenceHost* host = makeHost("Host");
+  Ref<GameObject> victim = world.createObject("Victim");
+  std::uint64_t done = 0;
+  bool ran = false;
+  switch (c.kind) {
+    case Deadline::Sequence:
+      host->startCoroutine(waitOnce(WaitOn::Game, 1.0, &ran, &done));
+      break;
+    case Deadline::TenWaits:
+      host->startCoroutine(tenWaits(&done));
+      break;
+    case Deadline::Child:
+      host->startCoroutine(childThenMark(&done));
+      break;
+    case Deadline::Invoke:
+      host->invoke([&] { done = world.frameCount(); }, 1.0);
+      break;
+    case Deadline::DelayedDestroy:
+      world.destroy(victim.get(), 1.0);
+      break;
+  }
+  for (std::uint64_t f = 1; f <= c.frame + 1; ++f) {
+    world.step();
+    if (c.kind == Deadline::DelayedDestroy && !victim && !done) done = f;
+  }
+  EXPECT_EQ(done, c.frame);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Core, CoreSequenceDeadline,
+    ::testing::Values(DeadlineCase{"Sequence60", Deadline::Sequence, 1.0 / 60, 60},
+                      DeadlineCase{"Sequence240", Deadline::Sequence, 1.0 / 240, 240},
+                      DeadlineCase{"TenWaits60", Deadline::TenWaits, 1.0 / 60, 60},
+                      DeadlineCase{"TenWaits30", Deadline::TenWaits, 1.0 / 30, 30},
+                      DeadlineCase{"Child60", Deadline::Child, 1.0 / 60, 60},
+                      DeadlineCase{"Invoke60", Deadline::Invoke, 1.0 / 60, 60},
+                      DeadlineCase{"DelayedDestroy60", Deadline::DelayedDestroy, 1.0 / 60, 60}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+Coroutine tagEvery(double seconds, char tag, std::string* out) {
+  while (true) {
+    co_await engine::WaitForSeconds{seconds};
+    *out += tag;
+  }
+}
+
+TEST_F(CoreSequence, SequencesDueInOneFrameResumeInDeadlineOrder) {
+  world.setFrameStep(0.1);
+  std::string order;
+  CoreSequenceHost* host = makeHost("Host");
+  host->startCoroutine(tagEvery(0.02, 'A', &order));
+  host->startCoroutine(tagEvery(0.035, 'B', &order));
+  world.step();
+  // A at .02 .04 .06 .08 .10, B at .035 .07.
+  EXPECT_EQ(order, "ABAABAA");
+}
+
+class CoreSequenceMixedOrder : public CoreSequence, public ::testing::WithParamInterface<double> {};
+
+TEST_P(CoreSequenceMixedOrder, SequencesAndDelayedCallsRunInDeadlineOrderAtAnyStep) {
+  world.setFrameStep(GetParam());
+  std::string order;
+  CoreSequenceHost* host = makeHost("Host");
+  host->startCoroutine(tagEvery(0.035, 'S', &order));
+  host->invoke([&order] { order += 'I'; }, 0.02, 0.04);
+  world.runFor(0.1);
+  // I at .02 .06 .10, S at .035 .07.
+  EXPECT_EQ(order, "ISISI");
+}
+
+INSTANTIATE_TEST_SUITE_P(Core, CoreSequenceMixedOrder, ::testing::Values(0.1, 1.0 / 60, 1.0 / 240));
+
+// ---------------------------------------------------------------- stop rules
+
+enum class Action {
+  DisableComponent,
+  HideObject,
+  HideParent,
+  DestroyObject,
+  DestroyComponent,
+  StopAll,
+  StopHandle
+};
+
+struct StopCase {
+  const char* name;
+  Action action;
+  bool keepsRunning;
+};
+
+class CoreSequenceStop : public CoreSequence, public ::testing::WithParamInterface<StopCase> {};
+
+TEST_P(CoreSequenceStop, StopsWithItsObjectButNotWithItsComponent) {
+  const StopCase& c = GetParam();
+  GameObject* parent = world.createObject("Parent");
+  CoreSequenceHost* host = makeHost("Host", &parent->transform());
+  Ref<CoreSequenceHost> ref(host);
+  GameObject* obj = host->gameObject();
+  int count = 0;
+  engine::SequenceHandle handle = host->startCoroutine(tickEvery(0.1, &count));
+  ASSERT_TRUE(handle);
+  world.runFor(0.5);
+  ASSERT_EQ(count, 5);
+  switch (c.action) {
+    case Action::DisableComponent:
+      host->setEnabled(false);
+      break;
+    case Action::HideObject:
+      obj->setActive(false);
+      break;
+    case Action::HideParent:
+      parent->setActive(false);
+      break;
+    case Action::DestroyObject:
+      world.destroy(obj);
+      break;
+    case Action::DestroyComponent:
+      world.destroy(host);
+      break;
+    case Action::StopAll:
+      host->stopAllCoroutines();
+      break;
+    case Action::StopHandle:
+      host->stopCoroutine(handle);
+      break;
+  }
+  world.step();
+  // Showing again does not bring a stopped sequence back.
+  if (ref) {
+    obj->setActive(true);
+    parent->setActive(true);
+  }
+  world.runFor(1.0);
+  if (c.keepsRunning) {
+    EXPECT_EQ(count, 15);
+  } else {
+    EXPECT_EQ(count, 5);
+    if (ref) {
+      EXPECT_EQ(ref->runningCoroutines(), 0u);
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Core, CoreSequenceStop,
+    ::testing::Values(StopCase{"DisableComponent", Action::DisableComponent, true},
+                      StopCase{"HideObject", Action::HideObject, false},
+                      StopCase{"HideParent", Action::HideParent, false},
+                      StopCase{"DestroyObject", Action::DestroyObject, false},
+                      StopCase{"DestroyComponent", Action::DestroyComponent, false},
+                      StopCase{"StopAll", Action::StopAll, false},
+                      StopCase{"StopHandle", Action::StopHandle, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(CoreSequence, StartingOnAHiddenObjectDoesNothing) {
+  GameObject* parent = world.createObject("Parent");
+  CoreSequenceHost* own = makeHost("Own");
+  CoreSequenceHost* viaParent = makeHost("Child", &parent->transform());
+  own->gameObject()->setActive(false);
+  parent->setActive(false);
+  for (CoreSequenceHost* host : {own, viaParent}) {
+    bool ran = false;
+    std::uint64_t done = 0;
+    EXPECT_FALSE(host->startCoroutine(waitOnce(WaitOn::Frame, 0, &ran, &done)));
+    EXPECT_FALSE(ran);
+    EXPECT_EQ(host->runningCoroutines(), 0u);
+  }
+  // A disabled component on a shown object runs its sequences.
+  CoreSequenceHost* disabled = makeHost("Disabled");
+  disabled->setEnabled(false);
+  int count = 0;
+  EXPECT_TRUE(disabled->startCoroutine(tickEvery(0.1, &count)));
+  world.runFor(0.5);
+  EXPECT_EQ(count, 5);
+}
+
+TEST_F(CoreSequence, EachStartIsIndependentAndBelongsToTheBehaviourItRunsOn) {
+  CoreSequenceHost* a = makeHost("A");
+  CoreSequenceHost* b = makeHost("B");
+  int first = 0, second = 0;
+  engine::SequenceHandle h1 = b->startCoroutine(tickEvery(0.1, &first));
+  b->startCoroutine(tickEvery(0.1, &second));
+  world.runFor(0.2);
+  b->stopCoroutine(h1);
+  a->gameObject()->setActive(false);  // not the owner
+  world.runFor(0.3);
+  EXPECT_EQ(first, 2);
+  EXPECT_EQ(second, 5);
+  b->gameObject()->setActive(false);
+  world.runFor(0.3);
+  EXPECT_EQ(second, 5);
+}
+
+Coroutine awaitTicker(int* count) {
+  co_await tickEvery(0.1, count);
+}
+
+TEST_F(CoreSequence, StoppingASequenceStopsTheChildItWaitsFor) {
+  CoreSequenceHost* host = makeHost("Host");
+  int count = 0;
+  engine::SequenceHandle h = host->startCoroutine(awaitTicker(&count));
+  world.runFor(0.3);
+  ASSERT_EQ(count, 3);
+  host->stopCoroutine(h);
+  world.runFor(0.3);
+  EXPECT_EQ(count, 3);
+  EXPECT_EQ(host->runningCoroutines(), 0u);
+}
+
+// ---------------------------------------------------------------- hazards inside a step
+
+Coroutine destroySelf(GameObject* self, coretest::Journal* j) {
+  j->add("before");
+  World::current().destroy(self);
+  j->add("after");
+  co_await engine::NextFrame{};
+  j->add("never");
+}
+
+Coroutine hideSelf(GameObject* self, coretest::Journal* j, bool thenAwaitChild) {
+  j->add("before");
+  self->setActive(false);
+  j->add("after");
+  if (thenAwaitChild) {
+    co_await frameOrder(j);
+  } else {
+    co_await engine::NextFrame{};
+  }
+  j->add("never");
+}
+
+Coroutine hideInCondition(GameObject* self, coretest::Journal* j) {
+  co_await engine::WaitUntil{[self] {
+    self->setActive(false);
+    return true;
+  }};
+  j->add("never");
+}
+
+TEST_F(CoreSequence, SequenceThatDestroysItsObjectFinishesItsStepAndEnds) {
+  coretest::Journal j;
+  CoreSequenceHost* host = makeHost("Host");
+  Ref<GameObject> obj(host->gameObject());
+  host->onFirstUpdate = [&] {
+    host->startCoroutine(destroySelf(obj.get(), &j));
+    EXPECT_TRUE(obj) << "destroy waits for the end of the frame";
+  };
+  world.runFrames(3);
+  EXPECT_FALSE(obj);
+  EXPECT_EQ(j.str(), "before after");
+}
+
+TEST_F(CoreSequence, SequenceThatHidesItsObjectFinishesItsStepAndEnds) {
+  for (bool child : {false, true}) {
+    coretest::Journal j;
+    CoreSequenceHost* host = makeHost("Host");
+    host->startCoroutine(hideSelf(host->gameObject(), &j, child));
+    host->gameObject()->setActive(true);
+    world.runFrames(3);
+    EXPECT_EQ(j.str(), "before after") << (child ? "then awaiting a child" : "");
+    EXPECT_EQ(host->runningCoroutines(), 0u);
+  }
+}
+
+TEST_F(CoreSequence, ConditionThatHidesItsObjectEndsTheSequenceSafely) {
+  coretest::Journal j;
+  CoreSequenceHost* host = makeHost("Host");
+  host->startCoroutine(hideInCondition(host->gameObject(), &j));
+  world.runFrames(2);
+  host->gameObject()->setActive(true);
+  world.runFrames(2);
+  EXPECT_EQ(j.str(), "");
+  EXPECT_EQ(host->runningCoroutines(), 0u);
+}
+
+Coroutine hideOtherWhenDue(double seconds, GameObject* other) {
+  co_await engine::WaitForSeconds{seconds};
+  other->setActive(false);
+}
+
+TEST_F(CoreSequence, SequenceHiddenByAnotherInTheSameFrameDoesNotResume) {
+  world.setFrameStep(0.5);
+  CoreSequenceHost* a = makeHost("A");
+  CoreSequenceHost* b = makeHost("B");
+  int count = 0;
+  a->startCoroutine(hideOtherWhenDue(0.2, b->gameObject()));
+  b->startCoroutine(tickEvery(0.3, &count));
+  world.step();
+  EXPECT_EQ(count, 0);
+}
+
+// ---------------------------------------------------------------- failures
+
+Coroutine failAfter(double seconds) {
+  co_await engine::WaitForSeconds{seconds};
+  throw std::runtime_error("boom");
+}
+
+Coroutine awaitFailingChild(bool* resumed) {
+  co_await failAfter(0.1);
+  *resumed = true;
+}
+
+TEST_F(CoreSequence, FailingSequenceIsLoggedAndEndsAlone) {
+  coretest::LogCapture log;
+  coretest::Journal j;
+  CoreSequenceHost* host = makeHost("Host");
+  host->journal = &j;
+  int count = 0;
+  host->startCoroutine(failAfter(0.1));
+  host->startCoroutine(tickEvery(0.1, &count));
+  world.runFor(0.5);
+  EXPECT_TRUE(log.oneErrorWith({"sequence", "/Host:CoreSequenceHost", "boom"}));
+  EXPECT_EQ(count, 5);
+  EXPECT_EQ(host->runningCoroutines(), 1u);
+  EXPECT_EQ(j.entries.size(), 60u);  // 30 frames of update and lateUpdate
+}
+
+TEST_F(CoreSequence, FailingChildEndsTheSequenceWaitingForIt) {
+  coretest::LogCapture log;
+  CoreSequenceHost* host = makeHost("Host");
+  bool resumed = false;
+  host->startCoroutine(awaitFailingChild(&resumed));
+  world.runFor(0.5);
+  EXPECT_TRUE(log.oneErrorWith({"sequence", "/Host:CoreSequenceHost", "boom"}));
+  EXPECT_FALSE(resumed);
+  EXPECT_EQ(host->runningCoroutines(), 0u);
+}
+
+Coroutine awaitEmpty(bool* resumed) {
+  co_await Coroutine();
+  *resumed = true;
+}
+
+TEST_F(CoreSequence, AwaitingAnEmptySequenceGoesOnAtOnce) {
+  bool resumed = false;
+  makeHost("Host")->startCoroutine(awaitEmpty(&resumed));
+  EXPECT_TRUE(resumed);
+}
+
+// ---------------------------------------------------------------- delayed calls
+
+struct InvokeCase {
+  const char* name;
+  double delay, repeat;
+  float timeScale;
+  double runSeconds;
+  int calls;
+};
+
+class CoreInvoke : public CoreSequence, public ::testing::WithParamInterface<InvokeCase> {};
+
+TEST_P(CoreInvoke, FiresAfterItsDelayAndRepeatsInGameTime) {
+  const InvokeCase& c = GetParam();
+  world.setTimeScale(c.timeScale);
+  CoreSequenceHost* host = makeHost("Host");
+  host->invoke("Tick", c.delay, c.repeat);
+  world.runFor(c.runSeconds);
+  EXPECT_EQ(host->ticks, c.calls);
+}
+
+INSTANTIATE_TEST_SUITE_P(Core, CoreInvoke,
+                         ::testing::Values(InvokeCase{"Before", 0.5, 0, 1, 0.45, 0},
+                                           InvokeCase{"Once", 0.5, 0, 1, 2.0, 1},
+                                           InvokeCase{"Repeat", 0.5, 0.25, 1, 1.0, 3},
+                                           InvokeCase{"RepeatFromNow", 0, 0.1, 1, 1.0, 11},
+                                           InvokeCase{"HalfSpeedEarly", 0.5, 0, 0.5f, 0.95, 0},
+                                           InvokeCase{"HalfSpeed", 0.5, 0, 0.5f, 1.0, 1},
+                                           InvokeCase{"Paused", 0.5, 0.25, 0, 2.0, 0}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(CoreSequence, InvokeOfAMissingOperationIsLogged) {
+  coretest::LogCapture log;
+  makeHost("Host")->invoke("NoSuchOperation", 0.1);
+  world.runFor(0.2);
+  EXPECT_TRUE(log.oneErrorWith({"invoke", "/Host:CoreSequenceHost", "\"NoSuchOperation\""}));
+}
+
+TEST_F(CoreSequence, InvokeIsCancelledByCancelAndByDestroyButNotByDisabling) {
+  CoreSequenceHost* cancelled = makeHost("Cancelled");
+  CoreSequenceHost* disabled = makeHost("Disabled");
+  CoreSequenceHost* destroyed = makeHost("Destroyed");
+  for (CoreSequenceHost* h : {cancelled, disabled, destroyed}) h->invoke("Tick", 0.1, 0.1);
+  EXPECT_TRUE(cancelled->isInvoking());
+  world.runFor(0.2);
+  cancelled->cancelInvoke();
+  EXPECT_FALSE(cancelled->isInvoking());
+  disabled->setEnabled(false);
+  bool fired = false;
+  destroyed->invoke([&] { fired = true; }, 0.25);
+  world.destroy(destroyed->gameObject());
+  world.runFor(0.3);
+  EXPECT_EQ(cancelled->ticks, 2);
+  EXPECT_EQ(disabled->ticks, 5);
+  EXPECT_FALSE(fired);
+}
+
+}  // namespace
