@@ -3,6 +3,8 @@
 // in file order so that creation and enabled calls see every reference in place.
 #include "engine/scene/SceneLoader.h"
 
+#include "engine/scene/BindingCheck.h"
+
 #include <exception>
 #include <filesystem>
 #include <fstream>
@@ -450,6 +452,7 @@ bool checkSceneFile(const std::string& path, SceneReport& report) {
   World scratch;
   std::size_t before = report.problems.size();
   bool read = run(scratch, path, report.problems, false);
+  if (read) checkBindings(scratch, path, report.problems);
   return read && report.problems.size() == before;
 }
 

@@ -1,0 +1,120 @@
+#include "kits/ai/SoldierAI.h"
+
+#include <glm/geometric.hpp>
+#include <glm/gtc/quaternion.hpp>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/core/World.h"
+#include "kits/ai/Actor.h"
+#include "kits/ai/CharacterHealth.h"
+#include "kits/ai/CharacterMotor.h"
+#include "kits/ai/LivingCharacters.h"
+#include "kits/ai/Projectile.h"
+#include "kits/ai/SightLine.h"
+#include "kits/ai/WaypointFollower.h"
+
+namespace kits::ai {
+
+KORVANE_REGISTER(SoldierAI)
+
+glm::vec3 SoldierAI::eyePoint() const {
+  return transform()->position() + glm::vec3(0, EyeHeight, 0);
+}
+
+glm::vec3 SoldierAI::aimPoint(const engine::GameObject& target) const {
+  return target.transform().position() + glm::vec3(0, AimHeight, 0);
+}
+
+bool SoldierAI::canSee(const engine::GameObject& target) const {
+  if (!target.activeInHierarchy()) return false;
+  if (const auto* health = target.getComponent<CharacterHealth>(); health && !health->isAlive())
+    return false;
+  const glm::vec3 eye = eyePoint();
+  const glm::vec3 aim = aimPoint(target);
+  if (glm::length(aim - eye) > SightRange) return false;
+  return sight_line::isClear(eye, aim, *gameObject(), &target);
+}
+
+engine::GameObject* SoldierAI::currentTarget() const {
+  if (Target) return Target.get();
+  const Actor* own = getComponent<Actor>();
+  engine::GameObject* best = nullptr;
+  float bestDistance = 0;
+  for (const LivingCharacter& c : LivingCharacters::all()) {
+    engine::GameObject* other = c.object.get();
+    if (!other || other == gameObject()) continue;
+    if (own && c.actor && c.actor->Side == own->Side) continue;
+    if (!canSee(*other)) continue;
+    const float d = glm::length(other->transform().position() - transform()->position());
+    if (!best || d < bestDistance) {
+      best = other;
+      bestDistance = d;
+    }
+  }
+  return best;
+}
+
+void SoldierAI::update() {
+  auto* motor = getComponent<CharacterMotor>();
+  auto* follower = getComponent<WaypointFollower>();
+  if (motor && motor->isDead()) {
+    SeesTarget = false;
+    return;
+  }
+  engine::GameObject* target = currentTarget();
+  const bool sees = target && canSee(*target);
+  if (!sees) {
+    if (SeesTarget) {
+      if (follower) follower->setHolding(false);
+      if (motor) motor->clearFacing();
+    }
+    SeesTarget = false;
+    sinceShot_ = 0;
+    return;
+  }
+  SeesTarget = true;
+  if (follower) follower->setHolding(true);
+  if (motor) motor->faceTowards(aimPoint(*target));
+  sinceShot_ += static_cast<float>(world().deltaTime());
+  if (FireInterval > 0 && sinceShot_ + 1e-6f < FireInterval) return;
+  sinceShot_ = FireInterval > 0 ? sinceShot_ - FireInterval : 0;
+  fireAt(*target);
+}
+
+void SoldierAI::fireAt(const engine::GameObject& target) {
+  const glm::vec3 origin = Muzzle ? Muzzle->transform().position() : eyePoint();
+  glm::vec3 direction = aimPoint(target) - origin;
+  if (glm::length(direction) < 1e-6f) direction = transform()->forward();
+  direction = glm::normalize(direction);
+  engine::Random& random = world().random();
+  const float yaw = random.range(-Spread, Spread);
+  const float pitch = random.range(-Spread, Spread);
+  direction = sight_line::deviate(direction, yaw, pitch);
+
+  const float range = SightRange > 0 ? SightRange : 0;
+  float distance = range;
+  engine::GameObject* hitObject = nullptr;
+  engine::RaycastHit hit;
+  if (sight_line::firstHit(origin, direction, range, *gameObject(), hit)) {
+    distance = hit.distance;
+    hitObject = hit.transform ? hit.transform->gameObject() : hit.gameObject;
+  }
+
+  engine::GameObject* shot = nullptr;
+  if (ProjectileTemplate) {
+    shot = world().instantiate(*ProjectileTemplate, origin, engine::math::lookRotation(direction));
+  } else {
+    shot = world().createObject("Projectile");
+    shot->transform().setPosition(origin);
+  }
+  auto* projectile = shot->getComponent<Projectile>();
+  if (!projectile) projectile = shot->addComponent<Projectile>();
+  projectile->Damage = Damage;
+  projectile->Attacker = gameObject();
+  projectile->launch(direction, distance, hitObject);
+  shot->setActive(true);
+  ++ShotsFired;
+}
+
+}  // namespace kits::ai

@@ -1,0 +1,60 @@
+#pragma once
+// A soldier's mind: it patrols with its waypoint follower until it sees its target (within
+// sight range, with a clear line from its eyes, its own colliders ignored), then holds
+// position, turns to the target and fires a projectile every fire interval, each shot
+// deviated by up to `Spread` degrees (from the world's seeded random). A shot goes where
+// the deviated aim meets the first collider; the projectile delivers to that object.
+// Without a set target it picks the nearest living character of another side that it sees.
+#include <glm/vec3.hpp>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Object.h"
+#include "engine/core/TypeInfo.h"
+
+namespace kits::ai {
+
+class SoldierAI : public engine::Behaviour {
+ public:
+  static void describe(engine::TypeInfo<SoldierAI>& t) {
+    t.field("Target", &SoldierAI::Target)
+        .field("SightRange", &SoldierAI::SightRange)
+        .field("EyeHeight", &SoldierAI::EyeHeight)
+        .field("AimHeight", &SoldierAI::AimHeight)
+        .field("FireInterval", &SoldierAI::FireInterval)
+        .field("Spread", &SoldierAI::Spread)
+        .field("Damage", &SoldierAI::Damage)
+        .field("ProjectileTemplate", &SoldierAI::ProjectileTemplate)
+        .field("Muzzle", &SoldierAI::Muzzle)
+        .field("SeesTarget", &SoldierAI::SeesTarget)
+        .field("ShotsFired", &SoldierAI::ShotsFired);
+  }
+
+  engine::Ref<engine::GameObject> Target;
+  float SightRange = 30;
+  float EyeHeight = 1.6f;  // above the soldier's position
+  float AimHeight = 1.0f;  // above the target's position
+  float FireInterval = 1;  // seconds of sight between shots; the first comes after one interval
+  float Spread = 2;        // degrees, at most, in each of yaw and pitch
+  float Damage = 10;       // given to each projectile
+  engine::Ref<engine::GameObject> ProjectileTemplate;  // none: a bare projectile
+  engine::Ref<engine::GameObject> Muzzle;              // where shots start; none: the eyes
+  bool SeesTarget = false;
+  int ShotsFired = 0;
+
+  glm::vec3 eyePoint() const;
+  glm::vec3 aimPoint(const engine::GameObject& target) const;
+  // Whether `target` is within sight range with nothing but the soldier's own colliders
+  // between the eyes and its aim point.
+  bool canSee(const engine::GameObject& target) const;
+  // The target engaged now: the set one, else the nearest visible opponent (may be null).
+  engine::GameObject* currentTarget() const;
+
+ protected:
+  void update() override;
+
+ private:
+  void fireAt(const engine::GameObject& target);
+  float sinceShot_ = 0;
+};
+
+}  // namespace kits::ai
