@@ -20,10 +20,8 @@ struct Checker {
 
   void check(const Component& owner, const std::string& where, const ui::Binding& b) {
     GameObject* target = b.target.get();
-    if (!target) {
-      problem(owner, where, "binding to " + b.operation + " has no target");
-      return;
-    }
+    // A missing target is reported where the reference is read (unknown id).
+    if (!target) return;
     if (b.component == "GameObject") {
       if (b.operation != "SetActive")
         problem(owner, where, "GameObject has no operation " + b.operation);

@@ -46,7 +46,8 @@ TEST(SceneBindingCheck, ReportsBindingsThatCannotReachTheirOperation) {
        "/Button: Button.onClick[0]: no operation Pause on /Manager:Text"},
       {R"({"target": "mgr", "operation": "Pick"})",
        "/Button: Button.onClick[0]: operation Pick needs an argument"},
-      {R"({"operation": "Pause"})", "/Button: Button.onClick[0]: binding to Pause has no target"},
+      {R"({"target": "nowhere", "operation": "Pause"})",
+       "/Button: Button.onClick[0].target: no object with id \"nowhere\""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.binding);
