@@ -1,0 +1,60 @@
+#include "game/combat/EnemyHealthAnalyzerScript.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/core/World.h"
+#include "game/mission/enemyNaviagtorScript.h"
+#include "kits/ai/SoldierAI.h"
+
+KORVANE_REGISTER(EnemyHealthAnalyzerScript)
+
+void EnemyHealthAnalyzerScript::EnemySetter(levelTriggerObjectScript* ltost,
+                                            engine::GameObject* targetObject) {
+  target = targetObject;
+  LTOS = ltost;
+  if (auto* soldier = getComponent<kits::ai::SoldierAI>()) soldier->Target = targetObject;
+}
+
+kits::ai::CharacterHealth* EnemyHealthAnalyzerScript::health() {
+  if (!CharHealth) {
+    CharHealth = getComponent<kits::ai::CharacterHealth>();
+    if (CharHealth) totalhealth = CharHealth->health();
+  }
+  return CharHealth.get();
+}
+
+void EnemyHealthAnalyzerScript::start() {
+  health();
+}
+
+float EnemyHealthAnalyzerScript::GetHealth() {
+  const kits::ai::CharacterHealth* h = health();
+  return h ? h->health() : 0;
+}
+
+void EnemyHealthAnalyzerScript::HealthTextShow(float damage) {
+  const kits::ai::CharacterHealth* h = health();
+  if (!ECCS || !h) return;
+  const float fraction = totalhealth > 0 ? h->health() / totalhealth : 0;
+  ECCS->LaunchText(damage, target.get(), fraction);
+}
+
+void EnemyHealthAnalyzerScript::update() {
+  const kits::ai::CharacterHealth* h = health();
+  if (!h || h->health() > 0 || !checker) return;
+  handleDeath();
+}
+
+void EnemyHealthAnalyzerScript::handleDeath() {
+  if (OrbObject) {
+    const glm::vec3 at = transform()->position() + glm::vec3(0, kOrbHeight, 0);
+    engine::GameObject* orb =
+        world().instantiate(*OrbObject, at, OrbObject->transform().rotation());
+    orb->setActive(true);
+    world().destroy(orb, kOrbLifetime);
+  }
+  checker = false;
+  if (auto* markers = getComponent<enemyNaviagtorScript>(); markers && markers->enabled())
+    markers->DeActivateIndicators();
+  if (LTOS) LTOS->TriggerObjectEnemyKilled();
+}

@@ -1,0 +1,52 @@
+#pragma once
+// Watches an enemy's health: relays every accepted hit to the enemy's hit display, and
+// handles the death once (drops an orb, switches the enemy's markers off and reports the
+// kill to the stage that spawned it).
+#include "engine/core/Behaviour.h"
+#include "engine/core/Object.h"
+#include "engine/core/TypeInfo.h"
+#include "game/combat/EnemyCanvasControllerScript.h"
+#include "game/mission/levelTriggerObjectScript.h"
+#include "kits/ai/CharacterHealth.h"
+
+class EnemyHealthAnalyzerScript : public engine::Behaviour {
+ public:
+  static constexpr float kOrbHeight = 0.5f;
+  static constexpr double kOrbLifetime = 10;
+
+  static void describe(engine::TypeInfo<EnemyHealthAnalyzerScript>& t) {
+    t.field("CharHealth", &EnemyHealthAnalyzerScript::CharHealth)
+        .field("LTOS", &EnemyHealthAnalyzerScript::LTOS)
+        .field("ECCS", &EnemyHealthAnalyzerScript::ECCS)
+        .field("checker", &EnemyHealthAnalyzerScript::checker)
+        .field("target", &EnemyHealthAnalyzerScript::target)
+        .field("totalhealth", &EnemyHealthAnalyzerScript::totalhealth)
+        .field("OrbObject", &EnemyHealthAnalyzerScript::OrbObject)
+        .operation("GetHealth", &EnemyHealthAnalyzerScript::GetHealth)
+        .operation("HealthTextShow", &EnemyHealthAnalyzerScript::HealthTextShow);
+  }
+
+  engine::Ref<kits::ai::CharacterHealth> CharHealth;
+  engine::Ref<levelTriggerObjectScript> LTOS;
+  engine::Ref<EnemyCanvasControllerScript> ECCS;
+  bool checker = true;
+  engine::Ref<engine::GameObject> target;
+  float totalhealth = 0;
+  engine::Ref<engine::GameObject> OrbObject;
+
+  // Called by the stage right after it creates the enemy. The target is also what the
+  // enemy's soldier AI fights.
+  void EnemySetter(levelTriggerObjectScript* ltost, engine::GameObject* targetObject);
+  float GetHealth();
+  // Called by the health component for every accepted hit, before it is subtracted.
+  void HealthTextShow(float damage);
+
+ protected:
+  void start() override;
+  void update() override;
+
+ private:
+  // Finds the health component and reads the 100 % mark, once.
+  kits::ai::CharacterHealth* health();
+  void handleDeath();
+};

@@ -1,0 +1,55 @@
+#include "game/combat/PlayerBulletAddScript.h"
+
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/core/World.h"
+
+KORVANE_REGISTER(PlayerBulletAddScript)
+
+using kits::fp::vp_FPPlayerEventHandler;
+using kits::fp::vp_PlayerInventory;
+
+void PlayerBulletAddScript::awake() {
+  m_Inventory = gameObject()->getComponentInChildren<vp_PlayerInventory>(true);
+  theInventory = world().findObjectOfType<vp_PlayerInventory>();
+}
+
+vp_FPPlayerEventHandler* PlayerBulletAddScript::FPPlayer() {
+  if (!m_FPPlayer)
+    m_FPPlayer =
+        transform()->root()->gameObject()->getComponentInChildren<vp_FPPlayerEventHandler>(true);
+  return m_FPPlayer.get();
+}
+
+void PlayerBulletAddScript::onEnable() {
+  if (vp_FPPlayerEventHandler* hub = FPPlayer()) hub->Register(this);
+}
+
+void PlayerBulletAddScript::onDisable() {
+  if (vp_FPPlayerEventHandler* hub = m_FPPlayer.get()) hub->Unregister(this);
+}
+
+void PlayerBulletAddScript::update() {
+  vp_FPPlayerEventHandler* hub = FPPlayer();
+  if (!hub) return;
+  value = shownSpareCount(hub->CurrentWeaponClipCount());
+  if (AmmoAmountText)
+    AmmoAmountText->text =
+        std::to_string(hub->CurrentWeaponAmmoCount()) + " / " + std::to_string(value);
+}
+
+void PlayerBulletAddScript::giveForBanksOfType(const char* unitType, int amount) {
+  if (!theInventory || !m_Inventory) return;
+  for (const kits::fp::vp_UnitBank* bank : theInventory->UnitBanksOfType(unitType))
+    m_Inventory->TryGiveUnits(*bank, amount);
+}
+
+void PlayerBulletAddScript::AddAmmo(int ammo) {
+  giveForBanksOfType(kBulletUnitType, ammo);
+}
+
+void PlayerBulletAddScript::AddGernade(int ammo) {
+  giveForBanksOfType(kGrenadeUnitType, ammo);
+}

@@ -1,0 +1,19 @@
+#include "game/combat/PlayerComponentHandlerScript.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+#include "engine/physics/Collider.h"
+#include "game/state/Korvane_GameScoreManagerScript.h"
+
+KORVANE_REGISTER(PlayerComponentHandlerScript)
+
+void PlayerComponentHandlerScript::onTriggerEnter(engine::Collider& other) {
+  engine::GameObject* orb = other.gameObject();
+  // An orb already taken this frame may still touch another of the player's colliders.
+  if (orb->destroyPending() || orb->name.find(kOrbName) == std::string::npos) return;
+  if (ASSSS) ASSSS->playOneShot(ColleckSound);
+  ++Korvane_GameScoreManagerScript::OrbsCollected;
+  engine::log::info("Orbs Collected " +
+                    std::to_string(Korvane_GameScoreManagerScript::OrbsCollected));
+  world().destroy(orb);
+}

@@ -1,0 +1,33 @@
+#pragma once
+// On the player: collects the orbs that dead enemies drop when the player walks into them,
+// with a pickup sound, and counts them into the mission tally.
+#include <string>
+
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Object.h"
+#include "engine/core/TypeInfo.h"
+
+class PlayerComponentHandlerScript : public engine::Behaviour {
+ public:
+  // Part of the name of every orb (copies carry a suffix).
+  static constexpr const char* kOrbName = "EnemyOrb";
+
+  static void describe(engine::TypeInfo<PlayerComponentHandlerScript>& t) {
+    using S = PlayerComponentHandlerScript;
+    t.field("PauseMenu", &S::PauseMenu)
+        .field("ColleckSound", &S::ColleckSound)
+        .field("ASSSS", &S::ASSSS)
+        .operation("UpdatePause", &S::UpdatePause);
+  }
+
+  engine::Ref<engine::GameObject> PauseMenu;  // not used
+  std::string ColleckSound;                   // the pickup clip
+  engine::Ref<engine::AudioSource> ASSSS;     // plays it
+
+  void UpdatePause() {}
+
+ protected:
+  void onTriggerEnter(engine::Collider& other) override;
+};

@@ -1,0 +1,18 @@
+#pragma once
+// One spawn slot of a stage: where an enemy appears and which patrol route it is given.
+#include "engine/core/GameObject.h"
+#include "engine/core/Object.h"
+#include "engine/core/TypeInfo.h"
+#include "kits/ai/Waypoints.h"
+
+struct CoverAgentsConfigrationClass {
+  static void describe(engine::TypeInfo<CoverAgentsConfigrationClass>& t) {
+    t.field("spawnPoint", &CoverAgentsConfigrationClass::spawnPoint)
+        .field("AIWpointsObject", &CoverAgentsConfigrationClass::AIWpointsObject);
+  }
+
+  // The enemy takes this object's world position and rotation.
+  engine::Ref<engine::GameObject> spawnPoint;
+  // The route handed to the enemy's waypoint follower.
+  engine::Ref<kits::ai::Waypoints> AIWpointsObject;
+};

@@ -1,0 +1,62 @@
+#pragma once
+// One level of a chapter scene (on the level root): places the player, runs the stages in
+// order and switches the player's controls and the current stage's enemies on and off for
+// the level manager.
+//
+//   start:  player placed, input off
+//   +1 s:   stage 1 starts (enemies spawned)
+//   +6 s:   touch controls shown, player input, crosshair and interaction on
+//   stage cleared -> next stage at once; last stage cleared -> the manager completes the level
+#include <vector>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Object.h"
+#include "engine/core/TypeInfo.h"
+#include "engine/render/Camera.h"
+
+class ForestLevelManagerScript;
+class levelTriggerObjectScript;
+
+class ForestLevelScript : public engine::Behaviour {
+ public:
+  static constexpr double kFirstStageDelaySeconds = 1;
+  static constexpr double kControlsDelaySeconds = 5;  // after the first stage starts
+
+  static void describe(engine::TypeInfo<ForestLevelScript>& t);
+
+  engine::Ref<engine::GameObject> PlayerObject;
+  engine::Ref<engine::GameObject> playerspawn;
+  engine::Ref<engine::GameObject> PlayerController;            // root of the touch controls
+  std::vector<engine::Ref<engine::GameObject>> enemy;          // enemy templates of this level
+  std::vector<engine::Ref<engine::GameObject>> LevelTriggers;  // the stages, in play order
+  engine::Ref<engine::Camera> playerCamera;
+  engine::Ref<ForestLevelManagerScript> FLMS;
+  int LevelCASH = 300;
+  int LevelTriggerCounter = 0;  // stages started so far
+
+  // Starts the level for the given manager.
+  void InitializeGameLevelsForest(ForestLevelManagerScript* FLMST);
+  // The current stage is cleared: start the next one or complete the level.
+  void NextLevelTrigger();
+  void LevelComplete();
+  void PlayerKilledSettingFunction();
+  void PlayerControllerDeActive();
+  void PlayerControllerActive();
+  void EnenyActive();
+  void EnemyDeActive();
+  engine::Camera* GetPlayerCamera() const { return playerCamera.get(); }
+
+  // The stage being played; nullptr before the first stage has started.
+  levelTriggerObjectScript* currentStage() const;
+
+ private:
+  engine::Coroutine stageSequence();
+  // Shows stage `index` and starts it.
+  void startStage(int index);
+  levelTriggerObjectScript* stageAt(int index) const;
+
+  // Set while the manager holds the player's controls off (pause, failure, completion), so
+  // that the delayed switch-on of the level start does not hand them back.
+  bool controlsHeldOff_ = false;
+};

@@ -1,0 +1,44 @@
+#pragma once
+// The level-complete panel: works out the reward from the level reward table and the play
+// counters, marks the head-shot and orb goals as met or not, adds the reward to the cash at
+// once and counts it up on screen by one every 0.02 s of game time.
+//
+// Reward = base (the table row's cash for chapters 0-2, else LevelPrice as set on the panel)
+//          + 20 when the head-shot goal is met + 20 when the orb goal is met.
+#include "engine/core/Behaviour.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Object.h"
+#include "engine/core/TypeInfo.h"
+#include "engine/ui/Text.h"
+
+class Korvane_GameLevelCompleteScript : public engine::Behaviour {
+ public:
+  static constexpr int kGoalBonus = 20;
+  static constexpr double kCountStepSeconds = 0.02;
+
+  static void describe(engine::TypeInfo<Korvane_GameLevelCompleteScript>& t);
+
+  engine::Ref<engine::GameObject> AccuracyUnComplete;
+  engine::Ref<engine::GameObject> AccuracyComplete;
+  engine::Ref<engine::GameObject> HeadUnComplete;
+  engine::Ref<engine::GameObject> HeadComplete;
+  engine::Ref<engine::GameObject> OrbsUnComplete;
+  engine::Ref<engine::GameObject> OrbsComplete;
+  engine::Ref<engine::ui::Text> LevelRewardMoneyText;
+  int OrbsToCollectTotal = 0;
+  int HeadShotToCollectTotal = 0;
+  int AccuracyToCollectTotal = 0;
+  int LevelPrice = 0;
+  int score = 0;
+  int displayScore = 0;
+
+  // Tallies the reward of the finished level, pays it and starts the count-up. `cash` is the
+  // level's own cash value; the reward comes from the table and the goals instead.
+  void SetLevelComplete(int cash);
+  engine::Coroutine ScoreUpdater();
+
+ private:
+  // Takes the goals and base reward from the reward table row of the chosen chapter.
+  void readRewardRow();
+  engine::SequenceHandle counting_;
+};

@@ -1,0 +1,25 @@
+#include "game/mission/LevelObjectScript.h"
+
+KORVANE_REGISTER(LevelObjectScript)
+
+void LevelObjectScript::describe(engine::TypeInfo<LevelObjectScript>& t) {
+  t.field("ObjectiveText", &LevelObjectScript::ObjectiveText)
+      .field("LevelObjectDeactive", &LevelObjectScript::LevelObjectDeactive)
+      .operation("ObjectiveDialogSetter", &LevelObjectScript::ObjectiveDialogSetter)
+      .operation("SetObjectDeactive", &LevelObjectScript::SetObjectDeactive);
+}
+
+void LevelObjectScript::ObjectiveDialogSetter(const std::string& LevelObjective) {
+  if (ObjectiveText) ObjectiveText->text = LevelObjective;
+  startCoroutine(hideLater());
+}
+
+void LevelObjectScript::SetObjectDeactive() {
+  for (const auto& object : LevelObjectDeactive)
+    if (object) object->setActive(false);
+}
+
+engine::Coroutine LevelObjectScript::hideLater() {
+  co_await engine::WaitForSeconds{kShowSeconds};
+  SetObjectDeactive();
+}

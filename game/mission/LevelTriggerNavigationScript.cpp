@@ -1,0 +1,3 @@
+#include "game/mission/LevelTriggerNavigationScript.h"
+
+KORVANE_REGISTER(LevelTriggerNavigationScript)

@@ -1,0 +1,16 @@
+#pragma once
+// Switches the Mission player's own components on and off: the first-person input, the
+// crosshair, the interaction component and the ammunition read-out. Each is looked for on
+// the player object first, then among its children.
+namespace engine {
+class GameObject;
+}  // namespace engine
+
+namespace player_controls {
+
+void setInputEnabled(engine::GameObject& player, bool enabled);
+void setCrosshairEnabled(engine::GameObject& player, bool enabled);
+void setInteractionEnabled(engine::GameObject& player, bool enabled);
+void setAmmoDisplayEnabled(engine::GameObject& player, bool enabled);
+
+}  // namespace player_controls

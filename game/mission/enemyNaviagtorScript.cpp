@@ -1,0 +1,3 @@
+#include "game/mission/enemyNaviagtorScript.h"
+
+KORVANE_REGISTER(enemyNaviagtorScript)

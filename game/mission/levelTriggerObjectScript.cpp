@@ -1,0 +1,170 @@
+#include "game/mission/levelTriggerObjectScript.h"
+
+#include <string>
+
+#include "engine/core/Log.h"
+#include "engine/core/Transform.h"
+#include "engine/core/World.h"
+#include "game/combat/EnemyHealthAnalyzerScript.h"
+#include "game/mission/ForestLevelScript.h"
+#include "game/mission/LevelObjectScript.h"
+#include "game/mission/PlayerControlSwitch.h"
+#include "game/mission/enemyNaviagtorScript.h"
+#include "kits/ai/WaypointFollower.h"
+
+KORVANE_REGISTER(CoverAgentsConfigrationClass)
+KORVANE_REGISTER(levelTriggerObjectScript)
+
+namespace {
+// Where the objective dialog sits in the indicator container, and its size.
+constexpr glm::vec3 kDialogPosition{0, 132.4f, 0};
+constexpr glm::vec3 kDialogScale{1.3f, 1.3f, 1.3f};
+
+void setFirstChildText(engine::GameObject& marker, const std::string& label) {
+  if (marker.transform().childCount() == 0) return;
+  if (auto* text = marker.transform().child(0)->gameObject()->getComponent<engine::ui::Text>())
+    text->text = label;
+}
+}  // namespace
+
+void levelTriggerObjectScript::describe(engine::TypeInfo<levelTriggerObjectScript>& t) {
+  t.field("LevelEnemy", &levelTriggerObjectScript::LevelEnemy)
+      .field("levelEnemyCount", &levelTriggerObjectScript::levelEnemyCount)
+      .field("TriggerObjText", &levelTriggerObjectScript::TriggerObjText)
+      .field("TriggerPointerText", &levelTriggerObjectScript::TriggerPointerText)
+      .field("TriggerObjectiveText", &levelTriggerObjectScript::TriggerObjectiveText)
+      .field("OnScreenEnemyIndecators", &levelTriggerObjectScript::OnScreenEnemyIndecators)
+      .field("OffScreenEnemyIndecators", &levelTriggerObjectScript::OffScreenEnemyIndecators)
+      .field("parentOfIndicators", &levelTriggerObjectScript::parentOfIndicators)
+      .field("LOS", &levelTriggerObjectScript::LOS)
+      .field("FLS", &levelTriggerObjectScript::FLS)
+      .field("PlayerTarget", &levelTriggerObjectScript::PlayerTarget)
+      .field("EnemySpawn", &levelTriggerObjectScript::EnemySpawn)
+      .field("EnemyCounter", &levelTriggerObjectScript::EnemyCounter)
+      .field("CoverAgentSetupObj", &levelTriggerObjectScript::CoverAgentSetupObj)
+      .operation("TriggerObjectEnemyKilled", &levelTriggerObjectScript::TriggerObjectEnemyKilled)
+      .operation("EnemyNavigationSystemTrigger",
+                 &levelTriggerObjectScript::EnemyNavigationSystemTrigger)
+      .operation("indicatorDeactive", &levelTriggerObjectScript::indicatorDeactive);
+}
+
+void levelTriggerObjectScript::TriggerInitializer(
+    const std::vector<engine::Ref<engine::GameObject>>& LevelEnemyT, ForestLevelScript* FLST,
+    engine::GameObject* PlayerTargetT) {
+  LevelEnemy = LevelEnemyT;
+  FLS = FLST;
+  PlayerTarget = PlayerTargetT;
+  showObjectiveDialog();
+  spawnEnemies();
+  startCoroutine(markerSequence());
+}
+
+void levelTriggerObjectScript::showObjectiveDialog() {
+  if (!LOS) return;
+  engine::Transform* container = parentOfIndicators ? &parentOfIndicators->transform() : nullptr;
+  engine::GameObject* dialog = world().instantiate(*LOS->gameObject(), container);
+  dialog->transform().setLocalPosition(kDialogPosition);
+  dialog->transform().setLocalScale(kDialogScale);
+  dialog->setActive(true);
+  if (auto* script = dialog->getComponent<LevelObjectScript>())
+    script->ObjectiveDialogSetter(TriggerObjText);
+}
+
+void levelTriggerObjectScript::spawnEnemies() {
+  if (LevelEnemy.empty()) {
+    if (!CoverAgentSetupObj.empty())
+      engine::log::error(gameObject()->path() + ": no enemy templates to spawn from");
+    return;
+  }
+  for (const CoverAgentsConfigrationClass& slot : CoverAgentSetupObj) {
+    const int pick = world().random().range(0, static_cast<int>(LevelEnemy.size()));
+    const engine::Ref<engine::GameObject>& templ = LevelEnemy[static_cast<std::size_t>(pick)];
+    if (!templ || !slot.spawnPoint) {
+      engine::log::error(gameObject()->path() + ": a spawn slot or enemy template is missing");
+      continue;
+    }
+    const engine::Transform& at = slot.spawnPoint->transform();
+    engine::GameObject* spawned = world().instantiate(*templ, at.position(), at.rotation());
+    if (auto* analyzer = spawned->getComponent<EnemyHealthAnalyzerScript>())
+      analyzer->EnemySetter(this, PlayerTarget.get());
+    if (auto* follower = spawned->getComponent<kits::ai::WaypointFollower>();
+        follower && slot.AIWpointsObject)
+      follower->setWaypoints(slot.AIWpointsObject->Points);
+    spawned->setActive(true);
+    EnemySpawn.emplace_back(spawned);
+  }
+}
+
+void levelTriggerObjectScript::copyMarkers(const std::string& label, engine::GameObject*& onScreen,
+                                           engine::GameObject*& offScreen) {
+  engine::Transform* container = parentOfIndicators ? &parentOfIndicators->transform() : nullptr;
+  onScreen =
+      OnScreenEnemyIndecators ? world().instantiate(*OnScreenEnemyIndecators, container) : nullptr;
+  offScreen = OffScreenEnemyIndecators ? world().instantiate(*OffScreenEnemyIndecators, container)
+                                       : nullptr;
+  if (onScreen) setFirstChildText(*onScreen, label);
+}
+
+engine::Coroutine levelTriggerObjectScript::markerSequence() {
+  co_await engine::WaitForSeconds{kMarkerDelaySeconds};
+  engine::Camera* camera = FLS ? FLS->GetPlayerCamera() : nullptr;
+  for (const auto& spawned : EnemySpawn) {
+    if (!spawned) continue;
+    auto* analyzer = spawned->getComponent<EnemyHealthAnalyzerScript>();
+    auto* markers = spawned->getComponent<enemyNaviagtorScript>();
+    if (!analyzer || !markers || analyzer->GetHealth() <= 0) continue;
+    engine::GameObject* onScreen = nullptr;
+    engine::GameObject* offScreen = nullptr;
+    copyMarkers(kEnemyMarkerLabel, onScreen, offScreen);
+    markers->setIndicators(onScreen, offScreen, camera);
+    markers->setEnabled(true);
+  }
+  writeCounter();
+  if (EnemyCounter) {
+    engine::Transform* counter = EnemyCounter->transform()->parent();
+    (counter ? counter->gameObject() : EnemyCounter->gameObject())->setActive(true);
+  }
+  // The stage pointer: one more pair, labelled, laid out by its templates alone.
+  engine::GameObject* pointerOn = nullptr;
+  engine::GameObject* pointerOff = nullptr;
+  copyMarkers(TriggerPointerText, pointerOn, pointerOff);
+  if (pointerOn) pointerOn->setActive(true);
+  if (pointerOff) pointerOff->setActive(true);
+
+  co_await engine::WaitForSeconds{kAmmoDisplayDelaySeconds};
+  if (PlayerTarget) player_controls::setAmmoDisplayEnabled(*PlayerTarget, true);
+}
+
+void levelTriggerObjectScript::writeCounter() {
+  if (!EnemyCounter) return;
+  EnemyCounter->text = std::to_string(static_cast<int>(EnemySpawn.size()) - levelEnemyCount);
+}
+
+void levelTriggerObjectScript::TriggerObjectEnemyKilled() {
+  ++levelEnemyCount;
+  writeCounter();
+  const int slots = static_cast<int>(CoverAgentSetupObj.size());
+  engine::log::info(gameObject()->path() + ": enemies killed " + std::to_string(levelEnemyCount) +
+                    " of " + std::to_string(slots));
+  if (levelEnemyCount >= slots && FLS) FLS->NextLevelTrigger();
+}
+
+void levelTriggerObjectScript::EnemyNavigationSystemTrigger() {
+  for (const auto& spawned : EnemySpawn) {
+    if (!spawned) continue;
+    auto* analyzer = spawned->getComponent<EnemyHealthAnalyzerScript>();
+    auto* markers = spawned->getComponent<enemyNaviagtorScript>();
+    if (!analyzer || !markers || analyzer->GetHealth() <= 0) continue;
+    markers->DeActivateIndicators();
+    markers->setEnabled(false);
+  }
+}
+
+void levelTriggerObjectScript::indicatorDeactive() {
+  if (TriggerObjectiveText) TriggerObjectiveText->setActive(false);
+}
+
+void levelTriggerObjectScript::setEnemiesActive(bool active) {
+  for (const auto& spawned : EnemySpawn)
+    if (spawned) spawned->setActive(active);
+}

@@ -1,0 +1,63 @@
+#pragma once
+// One stage of a level. Starting it shows the objective dialog and spawns one enemy per
+// spawn slot; four seconds later every living enemy gets its marker pair and the
+// remaining-enemy counter appears; three seconds after that the ammunition read-out comes
+// on. When as many of its enemies have died as it has slots, the level moves on.
+#include <string>
+#include <vector>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Object.h"
+#include "engine/core/TypeInfo.h"
+#include "engine/ui/Text.h"
+#include "game/mission/CoverAgentsConfigrationClass.h"
+
+class ForestLevelScript;
+class LevelObjectScript;
+
+class levelTriggerObjectScript : public engine::Behaviour {
+ public:
+  static constexpr double kMarkerDelaySeconds = 4;
+  static constexpr double kAmmoDisplayDelaySeconds = 3;  // after the markers
+  static constexpr const char* kEnemyMarkerLabel = "ENEMY";
+
+  static void describe(engine::TypeInfo<levelTriggerObjectScript>& t);
+
+  std::vector<engine::Ref<engine::GameObject>> LevelEnemy;  // enemy templates
+  int levelEnemyCount = 0;                                  // enemies of this stage dead
+  std::string TriggerObjText;
+  std::string TriggerPointerText;
+  engine::Ref<engine::GameObject> TriggerObjectiveText;
+  engine::Ref<engine::GameObject> OnScreenEnemyIndecators;
+  engine::Ref<engine::GameObject> OffScreenEnemyIndecators;
+  engine::Ref<engine::GameObject> parentOfIndicators;
+  engine::Ref<LevelObjectScript> LOS;  // objective dialog template
+  engine::Ref<ForestLevelScript> FLS;
+  engine::Ref<engine::GameObject> PlayerTarget;
+  std::vector<engine::Ref<engine::GameObject>> EnemySpawn;  // spawned enemies, in order
+  engine::Ref<engine::ui::Text> EnemyCounter;
+  std::vector<CoverAgentsConfigrationClass> CoverAgentSetupObj;  // spawn slots
+
+  // Starts the stage with the level's enemy templates, the level and the player.
+  void TriggerInitializer(const std::vector<engine::Ref<engine::GameObject>>& LevelEnemyT,
+                          ForestLevelScript* FLST, engine::GameObject* PlayerTargetT);
+  // One enemy of this stage died.
+  void TriggerObjectEnemyKilled();
+  // Switches the markers of every living enemy off.
+  void EnemyNavigationSystemTrigger();
+  void indicatorDeactive();
+
+  // Shows or hides every enemy spawned for this stage, dead ones included.
+  void setEnemiesActive(bool active);
+
+ private:
+  void showObjectiveDialog();
+  void spawnEnemies();
+  engine::Coroutine markerSequence();
+  // Copies the on-screen and off-screen marker templates into parentOfIndicators and writes
+  // `label` into the on-screen copy's first child.
+  void copyMarkers(const std::string& label, engine::GameObject*& onScreen,
+                   engine::GameObject*& offScreen);
+  void writeCounter();
+};

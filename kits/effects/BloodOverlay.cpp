@@ -1,0 +1,18 @@
+#include "kits/effects/BloodOverlay.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace kits::effects {
+
+KORVANE_REGISTER(BloodOverlay)
+
+float BloodOverlay::intensity() const {
+  return std::isnan(intensity_) ? 0.0f : std::clamp(intensity_, 0.0f, 1.0f);
+}
+
+void BloodOverlay::setIntensity(float value) {
+  if (!std::isnan(value)) intensity_ = std::clamp(value, 0.0f, 1.0f);
+}
+
+}  // namespace kits::effects

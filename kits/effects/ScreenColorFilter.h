@@ -1,0 +1,18 @@
+#pragma once
+// A full-screen colour filter: while enabled, the whole view is tinted with its colour.
+#include "engine/core/Behaviour.h"
+#include "engine/core/TypeInfo.h"
+#include "engine/math/Color.h"
+
+namespace kits::effects {
+
+class ScreenColorFilter : public engine::Behaviour {
+ public:
+  static void describe(engine::TypeInfo<ScreenColorFilter>& t) {
+    t.field("color", &ScreenColorFilter::color);
+  }
+
+  engine::Color color = engine::Color::white();
+};
+
+}  // namespace kits::effects

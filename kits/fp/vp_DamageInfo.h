@@ -1,0 +1,34 @@
+#pragma once
+// One portion of damage dealt to the player: the amount, who dealt it (the object that hit
+// and the one behind it, both may be none) and what kind of damage it is.
+#include "engine/core/GameObject.h"
+#include "engine/core/Object.h"
+#include "engine/core/TypeInfo.h"
+
+namespace kits::fp {
+
+struct vp_DamageInfo {
+  enum class DamageType { Unknown, KillZone, Fall, Impact, Bullet, Explosion };
+
+  static void describe(engine::TypeInfo<vp_DamageInfo>& t) {
+    t.field("Damage", &vp_DamageInfo::Damage)
+        .field("Source", &vp_DamageInfo::Source)
+        .field("OriginalSource", &vp_DamageInfo::OriginalSource)
+        .field("Type", &vp_DamageInfo::Type);
+  }
+
+  vp_DamageInfo() = default;
+  // The source is also the original source.
+  vp_DamageInfo(float damage, engine::GameObject* source, DamageType type = DamageType::Unknown)
+      : Damage(damage), Source(source), OriginalSource(source), Type(type) {}
+  vp_DamageInfo(float damage, engine::GameObject* source, engine::GameObject* originalSource,
+                DamageType type = DamageType::Unknown)
+      : Damage(damage), Source(source), OriginalSource(originalSource), Type(type) {}
+
+  float Damage = 0;
+  engine::Ref<engine::GameObject> Source;
+  engine::Ref<engine::GameObject> OriginalSource;
+  DamageType Type = DamageType::Unknown;
+};
+
+}  // namespace kits::fp

@@ -1,0 +1,7 @@
+#include "kits/fp/vp_FPWeapon.h"
+
+namespace kits::fp {
+
+KORVANE_REGISTER(vp_FPWeapon)
+
+}  // namespace kits::fp

@@ -1,0 +1,44 @@
+#include "kits/fp/vp_PlayerDamageHandler.h"
+
+#include <algorithm>
+
+#include "engine/core/GameObject.h"
+#include "engine/physics/CharacterController.h"
+#include "kits/fp/vp_FPPlayerEventHandler.h"
+
+namespace kits::fp {
+
+KORVANE_REGISTER(vp_PlayerDamageHandler)
+
+void vp_PlayerDamageHandler::awake() {
+  CurrentHealth = MaxHealth;
+  m_Colliders.clear();
+  for (engine::Collider* c : gameObject()->getComponentsInChildren<engine::Collider>(true))
+    if (!dynamic_cast<engine::CharacterController*>(c)) m_Colliders.emplace_back(c);
+}
+
+vp_FPPlayerEventHandler* vp_PlayerDamageHandler::Player() const {
+  return getComponent<vp_FPPlayerEventHandler>();
+}
+
+void vp_PlayerDamageHandler::Damage(float damage) {
+  Damage(vp_DamageInfo(damage, nullptr));
+}
+
+void vp_PlayerDamageHandler::Damage(const vp_DamageInfo& damageInfo) {
+  if (!isActiveAndEnabled() || CurrentHealth <= 0) return;
+  CurrentHealth = std::min(CurrentHealth - damageInfo.Damage, MaxHealth);
+  if (vp_FPPlayerEventHandler* hub = Player()) hub->HUDDamageFlash.Send(&damageInfo);
+  if (CurrentHealth <= 0) Die();
+}
+
+void vp_PlayerDamageHandler::Die() {
+  if (vp_FPPlayerEventHandler* hub = Player()) hub->Dead.TryStart();
+}
+
+void vp_PlayerDamageHandler::Reset() {
+  CurrentHealth = MaxHealth;
+  if (vp_FPPlayerEventHandler* hub = Player()) hub->Dead.TryStop();
+}
+
+}  // namespace kits::fp
