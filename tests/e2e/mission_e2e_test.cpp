@@ -1,0 +1,469 @@
+// Mission chapters end to end: the real chapter scenes from scenes/, loaded with a chapter
+// and level chosen in the store as the menu leaves them, played by hitting the soldiers'
+// body-part colliders the way the player's weapons do, or by letting the soldiers shoot a
+// player who stands still. The store is attached to a file, as in the game.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cctype>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/AppOptions.h"
+#include "app/Session.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/core/World.h"
+#include "engine/physics/Collider.h"
+#include "engine/prefs/PlayerPrefs.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "game/combat/EnemyHealthAnalyzerScript.h"
+#include "game/combat/vp_FPPlayerDamageHandler.h"
+#include "game/combat/vp_Grenade.h"
+#include "game/mission/ForestLevelManagerScript.h"
+#include "game/mission/ForestLevelScript.h"
+#include "game/mission/Korvane_GameLevelCompleteScript.h"
+#include "game/mission/enemyNaviagtorScript.h"
+#include "game/mission/levelTriggerObjectScript.h"
+#include "game/services/AdvertisingWrapper.h"
+#include "game/state/Korvane_GameScoreManagerScript.h"
+#include "kits/ai/BodyPart.h"
+#include "kits/ai/CharacterHealth.h"
+#include "kits/ai/HitRecord.h"
+#include "kits/ai/WaypointFollower.h"
+
+namespace fs = std::filesystem;
+using Json = nlohmann::json;
+
+namespace {
+
+struct Chapter {
+  int index;
+  const char* scene;
+  const char* selectedKey;
+  const char* progressKey;
+};
+
+// "rainGame Scene" level 3 -> "rainGameScene_level3", for test names.
+std::string caseName(int chapter, int level);
+
+const Chapter kChapters[] = {
+    {0, "rainGame Scene", "RainLevelSelected", "RainLevel"},
+    {1, "desertGame Scene", "DesertLevelSelected", "DesertLevel"},
+    {2, "snowGame Scene", "SnowLevelSelected", "SnowLevel"},
+    {3, "Forest Game Scene", "CityLevelSelected", "CityLevel"},
+    {4, "Scifi Game Scene", "ScifiLevelSelected", "ScifiLevel"},
+    {5, "TDM_Mode", "TDMLevelSelected", "TDMLevel"},
+};
+
+std::string caseName(int chapter, int level) {
+  std::string name;
+  for (const char* c = kChapters[chapter].scene; *c; ++c)
+    if (std::isalnum(static_cast<unsigned char>(*c))) name += *c;
+  return name + "_level" + std::to_string(level);
+}
+
+constexpr int kStartCash = 1000;
+// A rifle round as the player's weapons deal it, before the body part's scale.
+constexpr float kRoundDamage = 40;
+// Between two volleys: longer than the 0.1 s in which a character drops further hits.
+constexpr double kVolleySeconds = 0.15;
+
+void resetPlayCounters() {
+  Korvane_GameScoreManagerScript::HeadShoot = 0;
+  Korvane_GameScoreManagerScript::BodyShot = 0;
+  Korvane_GameScoreManagerScript::OrbsCollected = 0;
+  Korvane_GameScoreManagerScript::BulletsFired = 0;
+  AdvertisingWrapper::clearRequests();
+}
+
+class MissionE2ETest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    std::string name = std::string(info->name());
+    for (char& c : name)
+      if (c == '/') c = '_';
+    dir_ =
+        fs::temp_directory_path() / ("korvane-mission-" + std::to_string(::getpid()) + "-" + name);
+    fs::remove_all(dir_);
+    fs::create_directories(dir_);
+    resetPlayCounters();
+
+    app::AppOptions options;
+    options.prefsPath = (dir_ / "prefs.json").string();
+    options.scenesDir = std::string(KORVANE_SOURCE_DIR) + "/scenes";
+    options.seed = 20240611;
+    session_ = std::make_unique<app::Session>(options, out_, err_);
+    ASSERT_TRUE(session_->start(app::PrefsAccess::ReadWrite)) << err_.str();
+  }
+  void TearDown() override {
+    if (session_) session_->finish();
+    resetPlayCounters();
+    fs::remove_all(dir_);
+  }
+
+  engine::World& world() { return session_->world(); }
+
+  // The store as the menu leaves it for `level` of `chapter`, with `progress` open.
+  void chooseLevel(const Chapter& chapter, int level, int progress) {
+    engine::PlayerPrefs::setInt("Cash", kStartCash);
+    engine::PlayerPrefs::setInt("w", chapter.index);
+    engine::PlayerPrefs::setInt("chapter", chapter.index);
+    engine::PlayerPrefs::setInt(chapter.selectedKey, level);
+    engine::PlayerPrefs::setInt(chapter.progressKey, progress);
+  }
+
+  void loadChapter(const Chapter& chapter) {
+    const int index = world().buildIndexOf(chapter.scene);
+    ASSERT_GE(index, 0) << chapter.scene << " is not in the build order";
+    ASSERT_TRUE(world().loadSceneNow(index));
+    manager_ = world().findObjectOfType<ForestLevelManagerScript>(true);
+    ASSERT_NE(manager_, nullptr);
+  }
+
+  // Steps frames until `done` holds; false after `seconds` of real time without it.
+  bool runUntil(const std::function<bool()>& done, double seconds) {
+    const double limit = world().unscaledTime() + seconds;
+    while (!done()) {
+      if (world().unscaledTime() > limit) return false;
+      world().step();
+    }
+    return true;
+  }
+  void runFor(double seconds) { world().runFor(seconds); }
+
+  engine::GameObject* object(const std::string& path) {
+    engine::GameObject* g = world().find(path);
+    EXPECT_NE(g, nullptr) << path;
+    return g;
+  }
+  bool shown(const std::string& path) {
+    engine::GameObject* g = object(path);
+    return g && g->activeInHierarchy();
+  }
+
+  ForestLevelScript* level() { return manager_->currentLevel(); }
+  levelTriggerObjectScript* stage() {
+    ForestLevelScript* l = level();
+    return l ? l->currentStage() : nullptr;
+  }
+
+  std::vector<engine::GameObject*> livingEnemies() {
+    std::vector<engine::GameObject*> living;
+    if (levelTriggerObjectScript* s = stage())
+      for (const auto& enemy : s->EnemySpawn)
+        if (enemy && enemy->getComponent<kits::ai::CharacterHealth>()->isAlive())
+          living.push_back(enemy.get());
+    return living;
+  }
+
+  // One round at every collider of the enemy that carries a body part, under the message
+  // name the player's weapons send their hit records with.
+  void shoot(engine::GameObject& enemy, bool headOnly) {
+    engine::GameObject* player = object("/Player");
+    for (engine::Collider* collider : enemy.getComponentsInChildren<engine::Collider>()) {
+      const auto* part = collider->getComponent<kits::ai::BodyPart>();
+      if (!part || (headOnly && part->IsBodyShot)) continue;
+      kits::ai::HitRecord hit;
+      hit.damage = kRoundDamage;
+      hit.point = collider->transform()->position();
+      hit.direction = hit.point - player->transform().position();
+      hit.attacker = player;
+      hit.target = collider->gameObject();
+      collider->gameObject()->sendMessage(hitMessage_, hit);
+    }
+  }
+
+  // Walks the player over every orb lying in the scene, one frame at each.
+  void collectOrbs() {
+    engine::GameObject* player = object("/Player");
+    std::vector<engine::Ref<engine::GameObject>> orbs;
+    for (engine::GameObject* g : world().objectsInOrder(false))
+      if (g->name.find("EnemyOrb") != std::string::npos) orbs.emplace_back(g);
+    for (const auto& orb : orbs) {
+      if (!orb || orb->destroyPending()) continue;
+      player->transform().setPosition(orb->transform().position() - glm::vec3(0, 0.5f, 0));
+      world().step();
+    }
+  }
+
+  // Plays the level to its end: volleys at every living enemy of the current stage, the
+  // orbs they drop picked up, until the level-complete sequence has started.
+  void clearLevel(bool headShots) {
+    ASSERT_TRUE(runUntil([&] { return stage() != nullptr; }, 2)) << "no stage started";
+    ForestLevelScript* l = level();
+    const int stages = static_cast<int>(l->LevelTriggers.size());
+    const double limit = world().unscaledTime() + 120;
+    while (!(l->LevelTriggerCounter == stages && livingEnemies().empty())) {
+      ASSERT_LT(world().unscaledTime(), limit) << "the level did not end";
+      ASSERT_FALSE(shown("/Canvas/LevelFailPanel")) << "the player died";
+      for (engine::GameObject* enemy : livingEnemies()) shoot(*enemy, headShots);
+      runFor(kVolleySeconds);
+      collectOrbs();
+    }
+    runFor(kVolleySeconds);
+    collectOrbs();
+  }
+
+  Json prefsFile() {
+    std::ifstream in(dir_ / "prefs.json");
+    std::ostringstream s;
+    s << in.rdbuf();
+    return Json::parse(s.str());
+  }
+
+  fs::path dir_;
+  std::ostringstream out_, err_;
+  std::unique_ptr<app::Session> session_;
+  ForestLevelManagerScript* manager_ = nullptr;
+  std::string hitMessage_ = kits::ai::BodyPart::kHitMessage;
+};
+
+// ---------------------------------------------------------------------------------------
+// The scenes as built: what every level and template must carry.
+
+TEST_F(MissionE2ETest, EveryChapterHoldsFortyLevelsThatGrowHarder) {
+  for (const Chapter& chapter : kChapters) {
+    SCOPED_TRACE(chapter.scene);
+    chooseLevel(chapter, 0, 0);
+    loadChapter(chapter);
+    ASSERT_EQ(manager_->GameLevels.size(), 40u);
+    int lastStages = 0, lastSlots = 0;
+    float lastToughest = 0;
+    for (std::size_t i = 0; i < manager_->GameLevels.size(); ++i) {
+      SCOPED_TRACE("level " + std::to_string(i));
+      engine::GameObject* root = manager_->GameLevels[i].get();
+      ASSERT_NE(root, nullptr);
+      EXPECT_FALSE(root->activeSelf()) << "levels wait hidden until the manager starts";
+      auto* script = root->getComponent<ForestLevelScript>();
+      ASSERT_NE(script, nullptr);
+      const int stages = static_cast<int>(script->LevelTriggers.size());
+      ASSERT_GE(stages, 1);
+      ASSERT_LE(stages, 5);
+      EXPECT_GE(stages, lastStages);
+      lastStages = stages;
+      float toughest = 0;
+      for (const auto& enemy : script->enemy) {
+        ASSERT_TRUE(enemy);
+        EXPECT_FALSE(enemy->activeSelf()) << "enemy templates wait hidden";
+        EXPECT_NE(enemy->getComponent<EnemyHealthAnalyzerScript>(), nullptr);
+        EXPECT_NE(enemy->getComponent<kits::ai::WaypointFollower>(), nullptr);
+        auto* markers = enemy->getComponent<enemyNaviagtorScript>();
+        ASSERT_NE(markers, nullptr);
+        EXPECT_FALSE(markers->enabled()) << "markers start switched off";
+        toughest = std::max(toughest, enemy->getComponent<kits::ai::CharacterHealth>()->MaxHealth);
+      }
+      EXPECT_GE(toughest, lastToughest);
+      lastToughest = toughest;
+      for (const auto& stageObject : script->LevelTriggers) {
+        ASSERT_TRUE(stageObject);
+        EXPECT_FALSE(stageObject->activeSelf());
+        auto* s = stageObject->getComponent<levelTriggerObjectScript>();
+        ASSERT_NE(s, nullptr);
+        const int slots = static_cast<int>(s->CoverAgentSetupObj.size());
+        ASSERT_GE(slots, 1);
+        ASSERT_LE(slots, 6);
+        EXPECT_GE(slots, lastSlots);
+        lastSlots = slots;
+        for (const auto& slot : s->CoverAgentSetupObj) {
+          EXPECT_TRUE(slot.spawnPoint);
+          EXPECT_TRUE(slot.AIWpointsObject);
+        }
+      }
+      if (i == 0) {
+        EXPECT_EQ(stages, 1) << "a new player's first level is a single stage";
+        EXPECT_LE(lastSlots, 2);
+      }
+    }
+    EXPECT_EQ(lastStages, 5);
+    EXPECT_EQ(lastSlots, 6);
+    // The player's grenades and bullets must reach the body parts under one name.
+    const auto* grenade = world().find("/Templates/Grenade")->getComponent<vp_Grenade>();
+    ASSERT_NE(grenade, nullptr);
+    EXPECT_EQ(grenade->DamageMethodName, hitMessage_);
+  }
+}
+
+// ---------------------------------------------------------------------------------------
+// Winning: the complete panel, the reward in "Cash", the chapter's progress in the file.
+
+struct WinCase {
+  int chapter;
+  int level;
+  int progress;          // open before the level is played
+  int expectedReward;    // base reward + 20 per goal met
+  int expectedProgress;  // stored after completion
+};
+
+class MissionWinTest : public MissionE2ETest, public ::testing::WithParamInterface<WinCase> {};
+
+TEST_P(MissionWinTest, KillingEverySoldierCompletesPaysAndSaves) {
+  const WinCase c = GetParam();
+  const Chapter& chapter = kChapters[c.chapter];
+  chooseLevel(chapter, c.level, c.progress);
+  loadChapter(chapter);
+  world().step();
+  EXPECT_EQ(manager_->levelselectedbyPlayer, c.level);
+
+  clearLevel(/*headShots=*/true);
+  EXPECT_FALSE(shown("/Canvas/LevelCompletePanel")) << "the panel waits 3 seconds";
+  runFor(3.1);
+
+  EXPECT_TRUE(shown("/Canvas/LevelCompletePanel"));
+  EXPECT_FALSE(shown("/Canvas/LevelFailPanel"));
+  auto* tally =
+      world().find("/Canvas/LevelCompletePanel")->getComponent<Korvane_GameLevelCompleteScript>();
+  ASSERT_NE(tally, nullptr);
+  EXPECT_EQ(tally->score, c.expectedReward);
+  EXPECT_TRUE(shown("/Canvas/LevelCompletePanel/HeadshotsGoal/Met"));
+  EXPECT_TRUE(shown("/Canvas/LevelCompletePanel/OrbsGoal/Met"));
+  EXPECT_TRUE(shown("/Canvas/LevelCompletePanel/AccuracyGoal/Met"));
+
+  // Saved at once, in the file, while the panel still counts.
+  world().step();
+  const Json saved = prefsFile();
+  EXPECT_EQ(saved["int"]["Cash"], kStartCash + c.expectedReward);
+  EXPECT_EQ(saved["int"][chapter.progressKey], c.expectedProgress);
+
+  // The count-up reaches the reward; the menu button leaves for the menu scene.
+  runFor(c.expectedReward * 0.02 + 0.1);
+  EXPECT_EQ(
+      world().find("/Canvas/LevelCompletePanel/RewardText")->getComponent<engine::ui::Text>()->text,
+      std::to_string(c.expectedReward));
+  ASSERT_TRUE(world()
+                  .find("/Canvas/LevelCompletePanel/MenuButton")
+                  ->getComponent<engine::ui::Button>()
+                  ->click());
+  world().step();
+  EXPECT_EQ(world().sceneName(), "KorvaneMainMenu");
+  EXPECT_EQ(engine::PlayerPrefs::getInt("Cash"), kStartCash + c.expectedReward);
+}
+
+// Rewards: chapter 0 reads the Snow table row of "SnowLevel" (never written: row 1, base
+// 100); chapters 3-5 take the panel's own base (250, 300, 350). One orb and one head shot
+// meet row 1's goals; the panels of chapters 3-5 ask for 3 of each.
+INSTANTIATE_TEST_SUITE_P(Chapters, MissionWinTest,
+                         ::testing::Values(WinCase{0, 0, 0, 140, 1},      // 1 stage, 1 scout
+                                           WinCase{3, 8, 8, 290, 9},      // 2 stages x 2
+                                           WinCase{4, 20, 25, 340, 25},   // a replay: no move
+                                           WinCase{5, 39, 39, 390, 40}),  // 5 stages x 6
+                         [](const auto& info) {
+                           return caseName(info.param.chapter, info.param.level);
+                         });
+
+// ---------------------------------------------------------------------------------------
+// Losing: the soldiers shoot a player who stands still; the failed panel shows and nothing
+// is saved.
+
+struct LossCase {
+  int chapter;
+  int level;
+};
+
+class MissionLossTest : public MissionE2ETest, public ::testing::WithParamInterface<LossCase> {};
+
+TEST_P(MissionLossTest, SoldiersKillAStandingPlayerAndNothingIsSaved) {
+  const LossCase c = GetParam();
+  const Chapter& chapter = kChapters[c.chapter];
+  chooseLevel(chapter, c.level, c.level);
+  loadChapter(chapter);
+  world().step();
+  const Json before = prefsFile();
+
+  auto* health = world().find("/Player")->getComponent<vp_FPPlayerDamageHandler>();
+  ASSERT_NE(health, nullptr);
+  ASSERT_TRUE(runUntil([&] { return shown("/Canvas/LevelFailPanel"); }, 600))
+      << "the player survived; health " << health->CurrentHealth;
+  EXPECT_LE(health->CurrentHealth, 0);
+  EXPECT_FALSE(shown("/Canvas/LevelCompletePanel"));
+  EXPECT_FALSE(shown("/Canvas/EnemyCounter"));
+  EXPECT_FALSE(shown("/Canvas/TouchControls"));
+  for (const auto& enemy : stage()->EnemySpawn) EXPECT_FALSE(enemy->activeSelf());
+
+  runFor(5);
+  const Json after = prefsFile();
+  EXPECT_EQ(after["int"]["Cash"], kStartCash);
+  EXPECT_EQ(after["int"][chapter.progressKey], c.level);
+  EXPECT_EQ(after, before);
+
+  // Retry reloads the same chapter scene, which runs the same level again.
+  ASSERT_TRUE(world()
+                  .find("/Canvas/LevelFailPanel/RestartButton")
+                  ->getComponent<engine::ui::Button>()
+                  ->click());
+  world().step();
+  EXPECT_EQ(world().sceneName(), chapter.scene);
+  manager_ = world().findObjectOfType<ForestLevelManagerScript>(true);
+  world().step();
+  EXPECT_EQ(manager_->levelselectedbyPlayer, c.level);
+  EXPECT_TRUE(manager_->GameLevels[static_cast<std::size_t>(c.level)]->activeSelf());
+  EXPECT_FALSE(shown("/Canvas/LevelFailPanel"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Chapters, MissionLossTest,
+                         ::testing::Values(LossCase{1, 12}, LossCase{2, 30}), [](const auto& info) {
+                           return caseName(info.param.chapter, info.param.level);
+                         });
+
+// The same seed plays the same fight: the player dies in the same frame after the load.
+TEST_F(MissionE2ETest, ARunIsRepeatableFromItsSeed) {
+  auto play = [&] {
+    const Chapter& chapter = kChapters[2];
+    chooseLevel(chapter, 30, 30);
+    loadChapter(chapter);
+    const std::uint64_t startFrame = world().frameCount();
+    EXPECT_TRUE(runUntil([&] { return shown("/Canvas/LevelFailPanel"); }, 600));
+    return world().frameCount() - startFrame;
+  };
+  const std::uint64_t first = play();
+  world().random().seed(20240611);
+  const std::uint64_t second = play();
+  EXPECT_EQ(first, second);
+}
+
+// The pause control stops game time and hides the fight; resume brings both back; the menu
+// control leaves with the time scale back at 1.
+TEST_F(MissionE2ETest, PauseResumeAndMenuButtonsReachTheManager) {
+  const Chapter& chapter = kChapters[0];
+  chooseLevel(chapter, 10, 10);
+  loadChapter(chapter);
+  runFor(6.5);
+  ASSERT_NE(stage(), nullptr);
+  auto click = [&](const std::string& path) {
+    engine::GameObject* g = object(path);
+    ASSERT_NE(g, nullptr);
+    ASSERT_TRUE(g->getComponent<engine::ui::Button>()->click()) << path;
+  };
+
+  click("/Canvas/HUD/PauseButton");
+  EXPECT_EQ(world().timeScale(), 0);
+  EXPECT_TRUE(shown("/Canvas/PausePanel"));
+  EXPECT_FALSE(shown("/Canvas/EnemyCounter"));
+  for (const auto& enemy : stage()->EnemySpawn) EXPECT_FALSE(enemy->activeSelf());
+  runFor(2);
+  EXPECT_EQ(world().timeScale(), 0) << "the pause holds";
+
+  click("/Canvas/PausePanel/ResumeButton");
+  EXPECT_EQ(world().timeScale(), 1);
+  EXPECT_FALSE(shown("/Canvas/PausePanel"));
+  EXPECT_TRUE(shown("/Canvas/EnemyCounter"));
+  EXPECT_TRUE(shown("/Canvas/TouchControls"));
+  for (const auto& enemy : stage()->EnemySpawn) EXPECT_TRUE(enemy->activeSelf());
+
+  click("/Canvas/HUD/PauseButton");
+  click("/Canvas/PausePanel/MenuButton");
+  EXPECT_EQ(world().timeScale(), 1);
+  world().step();
+  EXPECT_EQ(world().sceneName(), "KorvaneMainMenu");
+  EXPECT_EQ(AdvertisingWrapper::interstitialRequests().size(), 1u);
+}
+
+}  // namespace

@@ -1,0 +1,639 @@
+#!/usr/bin/env python3
+"""Writes the six Mission chapter scenes (and the menu placeholder) under scenes/.
+
+Every chapter scene holds 40 prepared levels, all hidden, that share one set of templates
+(enemy soldiers, orb, markers, objective dialog, enemy bullet, grenade), one player, one
+canvas with the HUD and the pause, failed and complete panels, and one field of spawn
+points with their patrol routes. A level root holds only its player spawn and its stages;
+each stage lists spawn slots that point at the shared spawn points.
+
+Difficulty rises with the level index: more stages (1..5), more spawn slots per stage
+(1..6), tougher enemy types and spawn points farther from the player. Level 0 of every
+chapter is one stage with one scout close in front of the player.
+
+Run from anywhere:  python3 tools/gen_chapter_scenes.py
+The scene files are rewritten; scenes/build.json gets the entries it lacks, appended after
+the existing ones (existing entries keep their positions).
+"""
+
+import json
+import os
+import sys
+
+# ---------------------------------------------------------------------------------------
+# The table
+# ---------------------------------------------------------------------------------------
+
+LEVELS = 40
+MAX_STAGES = 5
+MAX_SLOTS = 6
+
+# Enemy types: health, seconds between shots, damage per shot, aim spread (degrees),
+# sight range, walking speed, body colour.
+ARCHETYPES = {
+    "Scout":    (50,  2.4, 3,  5.0, 32, 2.6, "#7d8c5a"),
+    "Rifleman": (90,  1.6, 5,  4.0, 38, 2.0, "#5f6e4a"),
+    "Gunner":   (140, 0.9, 4,  6.0, 36, 1.6, "#6e5040"),
+    "Sniper":   (80,  3.2, 16, 1.5, 55, 1.2, "#4a4f5a"),
+    "Heavy":    (220, 1.3, 9,  4.0, 34, 1.1, "#3f3a36"),
+}
+
+# index, scene name, file, ground colour, sky colour, ambience clip, toughness (scales
+# enemy health and damage), enemy types from weakest to strongest, scenery shape and
+# colour, stage objectives.
+CHAPTERS = [
+    (0, "rainGame Scene", "rain_game.json", "#3d4a3e", "#56606b", "rain_loop", 1.00,
+     ("Scout", "Rifleman", "Gunner", "Sniper"), ("box", "#6b5a3a"),
+     ("Clear the flooded checkpoint", "Push through the harbour", "Hold the pier",
+      "Break the convoy", "Take the command post")),
+    (1, "desertGame Scene", "desert_game.json", "#c2a46a", "#d8c9a0", "desert_wind", 1.10,
+     ("Scout", "Rifleman", "Gunner", "Heavy"), ("sphere", "#b08850"),
+     ("Secure the oasis", "Sweep the dunes", "Raid the fuel depot", "Ambush the patrol",
+      "Storm the fortress")),
+    (2, "snowGame Scene", "snow_game.json", "#e8eef2", "#b9c6d1", "snow_wind", 1.20,
+     ("Scout", "Rifleman", "Sniper", "Heavy"), ("cylinder", "#2f4a3a"),
+     ("Cross the frozen pass", "Clear the ridge", "Silence the outpost", "Take the radar",
+      "Hold the summit")),
+    (3, "Forest Game Scene", "forest_game.json", "#3f5f2e", "#8fb0c8", "forest_birds", 1.30,
+     ("Scout", "Rifleman", "Gunner", "Sniper", "Heavy"), ("cylinder", "#4a3420"),
+     ("Clear the logging camp", "Sweep the old town", "Free the square",
+      "Take the rooftops", "Break the last stand")),
+    (4, "Scifi Game Scene", "scifi_game.json", "#2a2f3a", "#0d1020", "scifi_hum", 1.45,
+     ("Rifleman", "Gunner", "Sniper", "Heavy"), ("box", "#3a7ca5"),
+     ("Breach the hangar", "Clear the reactor deck", "Purge the labs",
+      "Shut down the core", "Escape the station")),
+    (5, "TDM_Mode", "tdm_mode.json", "#5a5a55", "#7d8a99", "tdm_arena", 1.60,
+     ("Scout", "Rifleman", "Gunner", "Sniper", "Heavy"), ("box", "#8a3b3b"),
+     ("First blood", "Control the middle", "Hold the flag room", "Overtime",
+      "Final round")),
+]
+
+# Base reward of the complete panel for chapters the reward table does not cover (3..5).
+PANEL_PRICE = {3: 250, 4: 300, 5: 350}
+
+MENU_SCENE = ("KorvaneMainMenu", "korvane_main_menu.json")
+
+# The field: the player starts on the south side facing north (+Z); spawn points lie on a
+# grid in front of it, nearest row first.
+PLAYER_STARTS = ([0, 0, -22], [-6, 0, -22], [6, 0, -22])
+SPAWN_ROWS_Z = (-8, 0, 8, 16)
+SPAWN_COLUMNS_X = (-18, -11, -4, 4, 11, 18)
+GROUND_SIZE = 110
+
+SCREEN = (1920, 1080)
+
+
+# ---------------------------------------------------------------------------------------
+# Difficulty
+# ---------------------------------------------------------------------------------------
+
+def stage_count(level):
+    return 1 + level * MAX_STAGES // LEVELS
+
+
+def slot_count(level):
+    return 1 + level * MAX_SLOTS // LEVELS
+
+
+def level_enemy_types(level, roster):
+    """Enemy types a level draws from: the weakest alone at first, more and tougher ones
+    later; the weakest drops out of the last quarter."""
+    unlocked = 1 + level * len(roster) // LEVELS
+    types = list(roster[:unlocked])
+    if level >= LEVELS * 3 // 4 and len(types) > 1:
+        types = types[1:]
+    return types
+
+
+def spawn_index(level, stage, slot):
+    """The spawn point of a slot: distinct columns within a stage, rows moving away from the
+    player as levels rise."""
+    column = (slot + 2 * stage + level + 2) % len(SPAWN_COLUMNS_X)
+    row = (level // 10 + stage + slot % 2) % len(SPAWN_ROWS_Z)
+    return row * len(SPAWN_COLUMNS_X) + column
+
+
+def level_cash(level):
+    return 300 + 25 * level
+
+
+# ---------------------------------------------------------------------------------------
+# Building blocks
+# ---------------------------------------------------------------------------------------
+
+def obj(name, oid=None, components=(), children=(), active=True, tag=None, layer=None,
+        position=None, rotation=None, scale=None):
+    o = {}
+    if oid:
+        o["id"] = oid
+    o["name"] = name
+    if tag:
+        o["tag"] = tag
+    if layer is not None:
+        o["layer"] = layer
+    if not active:
+        o["active"] = False
+    transform = {}
+    if position is not None:
+        transform["position"] = position
+    if rotation is not None:
+        transform["rotation"] = rotation
+    if scale is not None:
+        transform["scale"] = scale
+    if transform:
+        o["transform"] = transform
+    if components:
+        o["components"] = list(components)
+    if children:
+        o["children"] = list(children)
+    return o
+
+
+def comp(type_name, **fields):
+    c = {"type": type_name}
+    c.update(fields)
+    return c
+
+
+def rect(anchor=(0.5, 0.5), position=(0, 0), size=(100, 100), pivot=None):
+    c = comp("RectTransform", anchor=list(anchor), position=list(position), size=list(size))
+    if pivot is not None:
+        c["pivot"] = list(pivot)
+    return c
+
+
+def text(value, size=28, color="#ffffff"):
+    return comp("Text", text=value, fontSize=size, color=color)
+
+
+def image(sprite, color="#ffffff"):
+    return comp("Image", sprite=sprite, color=color)
+
+
+def visual(shape, size, color):
+    return comp("Visual", shape=shape, size=list(size), color=color)
+
+
+def call(operation, target="manager", component="ForestLevelManagerScript"):
+    return {"target": target, "component": component, "operation": operation}
+
+
+def button(name, oid, label, position, operation, anchor=(0.5, 0.5), size=(320, 90)):
+    return obj(name, oid, [rect(anchor, position, size), image("button"),
+                           comp("Button", onClick=[call(operation)])],
+               [obj("Label", components=[rect(size=size), text(label, 34, "#1a1a1a")])])
+
+
+def label(name, value, position, size=(600, 70), font=40, anchor=(0.5, 0.5), oid=None,
+          color="#ffffff", active=True):
+    return obj(name, oid, [rect(anchor, position, size), text(value, font, color)],
+               active=active)
+
+
+# ---------------------------------------------------------------------------------------
+# Templates
+# ---------------------------------------------------------------------------------------
+
+def soldier_template(kind, stats, toughness, chapter_index):
+    health, interval, damage, spread, sight, speed, colour = stats
+    key = kind.lower()
+    health = round(health * toughness)
+    damage = round(damage * (1 + (toughness - 1) / 2), 1)
+    hit_texts = [obj("HitText%d" % i, "%s_hit%d" % (key, i),
+                     [rect(size=(1.2, 0.4)), text("0", 28, "#ffdd33")],
+                     active=False, position=[0.25 * (i - 1), 0, 0])
+                 for i in range(3)]
+    canvas = obj("EnemyCanvas", "%s_canvas" % key,
+                 [rect(size=(1.4, 0.6)),
+                  comp("EnemyCanvasControllerScript",
+                       HitText=["%s_hit%d" % (key, i) for i in range(3)],
+                       HealthBar="%s_bar" % key)],
+                 hit_texts + [obj("HealthBar", "%s_bar" % key,
+                                  [rect(size=(1.0, 0.12)), image("bar_enemy", "#d23c3c")],
+                                  active=False, position=[0, -0.3, 0])],
+                 position=[0, 2.5, 0])
+    children = [
+        obj("Body", components=[comp("CapsuleCollider", center=[0, 0, 0], radius=0.35,
+                                     height=1.5),
+                                comp("BodyPart", IsBodyShot=True, DamageScale=1),
+                                visual("capsule", (0.7, 1.5, 0.7), colour)],
+            position=[0, 0.8, 0]),
+        obj("Head", components=[comp("SphereCollider", radius=0.22),
+                                comp("BodyPart", IsBodyShot=False, DamageScale=2),
+                                visual("sphere", (0.44, 0.44, 0.44), "#d9b38c")],
+            position=[0, 1.78, 0]),
+        obj("Rifle", "%s_muzzle" % key,
+            components=[visual("box", (0.08, 0.1, 0.8), "#222222")],
+            position=[0.25, 1.45, 0.45]),
+        obj("MarkerAnchor", "%s_anchor" % key, position=[0, 2.3, 0]),
+        canvas,
+    ]
+    components = [
+        comp("Actor", Side=1),
+        comp("CharacterHealth", Health=health, MaxHealth=health),
+        comp("CharacterMotor", Speed=speed),
+        comp("SoldierAI", SightRange=sight, FireInterval=interval, Damage=damage,
+             Spread=spread, ProjectileTemplate="enemy_bullet", Muzzle="%s_muzzle" % key),
+        comp("WaypointFollower"),
+        comp("EnemyHealthAnalyzerScript", ECCS="%s_canvas" % key, OrbObject="orb"),
+        comp("enemyNaviagtorScript", enabled=False, go="%s_anchor" % key),
+        comp("Animation", clips=[{"name": "idle", "length": 2, "loop": True},
+                                 {"name": "walk", "length": 1, "loop": True},
+                                 {"name": "death", "length": 1.5}], clip="idle"),
+        comp("AudioSource", clip="rifle_shot_%d" % chapter_index, volume=0.8,
+             spatialBlend=1, playOnAwake=False),
+    ]
+    return obj("Soldier_" + kind, "enemy_" + key, components, children, active=False,
+               tag="Enemy", layer=9)
+
+
+def templates(chapter_index, roster, toughness):
+    soldiers = [soldier_template(kind, ARCHETYPES[kind], toughness, chapter_index)
+                for kind in roster]
+    shared = [
+        obj("EnemyOrb", "orb",
+            [comp("SphereCollider", isTrigger=True, radius=0.5),
+             visual("sphere", (0.45, 0.45, 0.45), "#3cf0ff")], active=False),
+        obj("EnemyBullet", "enemy_bullet",
+            [comp("Projectile", Mode=0, Speed=60),
+             visual("capsule", (0.05, 0.05, 0.4), "#ffd23c")], active=False),
+        obj("Explosion", "explosion",
+            [visual("sphere", (4, 4, 4), "#ff8a2a"),
+             comp("AudioSource", clip="explosion", playOnAwake=True, spatialBlend=1)],
+            active=False),
+        obj("Grenade", "grenade",
+            [comp("Rigidbody", mass=0.4), comp("SphereCollider", radius=0.12),
+             comp("vp_Grenade", ObjectSpawn="explosion"), comp("gernade"),
+             visual("sphere", (0.24, 0.24, 0.24), "#3a4a2a")], active=False),
+    ]
+    return obj("Templates", components=[], children=soldiers + shared)
+
+
+# ---------------------------------------------------------------------------------------
+# Field, player, canvas
+# ---------------------------------------------------------------------------------------
+
+def ground(ground_colour, scenery):
+    shape, colour = scenery
+    half = GROUND_SIZE / 2
+    props = []
+    # Scenery along the edge of the field, clear of every line of sight between the spawn
+    # points and the player starts.
+    for i in range(12):
+        side = i % 4
+        along = -40 + (i // 4) * 40
+        position = {0: [along, 0, half - 12], 1: [along, 0, -half + 12],
+                    2: [half - 12, 0, along], 3: [-half + 12, 0, along]}[side]
+        size = (3, 6, 3) if shape == "cylinder" else (4, 3, 4)
+        position[1] = size[1] / 2
+        props.append(obj("Prop%02d" % i, components=[visual(shape, size, colour)],
+                         position=position))
+    return obj("Environment", children=[
+        obj("Ground", "ground",
+            [comp("BoxCollider", size=[GROUND_SIZE, 1, GROUND_SIZE]),
+             visual("box", (GROUND_SIZE, 1, GROUND_SIZE), ground_colour)],
+            position=[0, -0.5, 0]),
+        obj("Scenery", children=props),
+    ])
+
+
+def spawn_points():
+    points = []
+    for r, z in enumerate(SPAWN_ROWS_Z):
+        for c, x in enumerate(SPAWN_COLUMNS_X):
+            i = r * len(SPAWN_COLUMNS_X) + c
+            # A short loop beside the point, turning away from the field's middle.
+            dx = 3 if x < 0 else -3
+            route = [[x, 0, z], [x + dx, 0, z], [x + dx, 0, z + 3], [x, 0, z + 3]]
+            points.append(obj("SpawnPoint%02d" % i, "sp%02d" % i,
+                              [comp("Waypoints",
+                                    Points=[{"Position": p, "Pause": 1.5} for p in route])],
+                              position=[x, 0, z], rotation=[0, 180, 0]))
+    return obj("SpawnPoints", children=points)
+
+
+def player(sky):
+    weapons = [
+        obj("Pistol", components=[comp("vp_FPWeapon", ItemName="Pistol"),
+                                  comp("vp_FPWeaponShooter"),
+                                  visual("box", (0.06, 0.12, 0.25), "#2b2b2b")],
+            position=[0.2, -0.2, 0.4]),
+        obj("AssaultRifle", components=[comp("vp_FPWeapon", ItemName="AssaultRifle"),
+                                        comp("vp_FPWeaponShooter"),
+                                        visual("box", (0.07, 0.14, 0.7), "#1e1e1e")],
+            active=False, position=[0.2, -0.22, 0.5]),
+        obj("GrenadeThrower", components=[comp("vp_FPWeapon", ItemName="GrenadeThrower"),
+                                          comp("vp_FPWeaponShooter"),
+                                          visual("sphere", (0.12, 0.12, 0.12), "#3a4a2a")],
+            active=False, position=[0.2, -0.2, 0.4]),
+    ]
+    camera = obj("FPSCamera", "player_camera",
+                 [comp("Camera", fieldOfView=60, nearClip=0.1, farClip=400, background=sky),
+                  comp("vp_FPCamera"), comp("AudioListener"),
+                  comp("ScreenColorFilter", enabled=False, color="#ff0000"),
+                  comp("BloodOverlay")],
+                 [obj("WeaponHolder", children=weapons)],
+                 tag="MainCamera", position=[0, 1.6, 0])
+    components = [
+        comp("CharacterController", center=[0, 0.9, 0], radius=0.4, height=1.8),
+        comp("vp_FPPlayerEventHandler"),
+        comp("vp_FPPlayerDamageHandler", MaxHealth=100, GLMS="manager",
+             EffectBlood="player_camera:BloodOverlay", effects="player_camera:ScreenColorFilter",
+             txt="hud_health", HealthSlider="hud_health_bar"),
+        comp("vp_PlayerInventory",
+             UnitBanks=[
+                 {"Item": "Pistol", "UnitType": "Bullet", "Capacity": 12, "Count": 12},
+                 {"Item": "AssaultRifle", "UnitType": "Bullet", "Capacity": 30, "Count": 30},
+                 {"Item": "GrenadeThrower", "UnitType": "GrenadeThrower", "Capacity": 1,
+                  "Count": 1}],
+             Units=[{"UnitType": "Bullet", "Capacity": 300, "Count": 120},
+                    {"UnitType": "GrenadeThrower", "Capacity": 10, "Count": 3}]),
+        comp("vp_FPInput"),
+        comp("vp_FPCrosshair"),
+        comp("vp_FPInteractManager", enabled=False),
+        comp("PlayerBulletAddScript", enabled=False, AmmoAmountText="hud_ammo"),
+        comp("PlayerComponentHandlerScript", ColleckSound="orb_pickup",
+             ASSSS="player:AudioSource", PauseMenu="pause_panel"),
+        comp("AudioSource", clip="orb_pickup", playOnAwake=False),
+    ]
+    # Hidden until its level places and shows it.
+    return obj("Player", "player", components, [camera], active=False, tag="Player", layer=8)
+
+
+def touch_controls():
+    pads = [
+        ("MoveStick", (0, 0), (260, 220), (360, 360), "joystick"),
+        ("LookPad", (1, 0), (-520, 300), (700, 500), "touchpad"),
+        ("FireButton", (1, 0), (-200, 200), (180, 180), "button_fire"),
+        ("ReloadButton", (1, 0), (-400, 130), (120, 120), "button_reload"),
+        ("JumpButton", (1, 0), (-170, 420), (120, 120), "button_jump"),
+        ("CrouchButton", (1, 0), (-360, 330), (120, 120), "button_crouch"),
+        ("ZoomButton", (1, 0), (-560, 130), (120, 120), "button_zoom"),
+        ("GButtonHandler", (1, 0), (-120, 620), (110, 110), "button_grenade"),
+        ("WeaponSwitch", (1, 1), (-260, -70), (220, 90), "button_weapon"),
+    ]
+    children = [obj(name, components=[rect(anchor, pos, size), image(sprite, "#ffffffaa")])
+                for name, anchor, pos, size, sprite in pads]
+    return obj("TouchControls", "touch_controls", [rect(size=SCREEN)], children,
+               active=False)
+
+
+def marker_templates():
+    # Enemy markers are moved every frame; where the templates sit is where the stage's
+    # labelled pointer pair stays: under the objective line at the top of the screen.
+    on = obj("OnScreenMarker", "marker_on",
+             [rect(position=(-90, 380), size=(56, 56)), image("marker_enemy", "#ff3b30")],
+             [obj("Label", components=[rect(position=(0, 46), size=(200, 36)),
+                                       text("ENEMY", 24, "#ff3b30")])],
+             active=False)
+    off = obj("OffScreenMarker", "marker_off",
+              [rect(position=(90, 380), size=(48, 48)), image("marker_offscreen", "#ffb020")],
+              [obj("Label", components=[rect(position=(0, 40), size=(200, 32)),
+                                        text("", 20, "#ffb020")])],
+              active=False)
+    return [on, off]
+
+
+def objective_dialog():
+    return obj("ObjectiveDialog", "objective_dialog",
+               [rect(size=(900, 140)), image("panel_objective", "#000000b0"),
+                comp("LevelObjectScript", ObjectiveText="objective_text",
+                     LevelObjectDeactive=["objective_dialog"])],
+               [obj("Title", components=[rect(position=(0, 36), size=(860, 44)),
+                                         text("OBJECTIVE", 30, "#ffd23c")]),
+                obj("ObjectiveText", "objective_text",
+                    components=[rect(position=(0, -18), size=(860, 60)), text("", 30)])],
+               active=False)
+
+
+def goal_marks(prefix, title, y):
+    return obj(title.title() + "Goal", components=[rect(position=(-160, y), size=(520, 60))],
+               children=[
+                   label("Title", title, (-60, 0), (360, 60), 32),
+                   obj("Met", "%s_met" % prefix,
+                       [rect(position=(200, 0), size=(56, 56)), image("mark_done", "#3cd070")],
+                       active=False),
+                   obj("NotMet", "%s_unmet" % prefix,
+                       [rect(position=(200, 0), size=(56, 56)), image("mark_cross", "#d23c3c")]),
+               ])
+
+
+def canvas(chapter_index, chapter_name):
+    price = PANEL_PRICE.get(chapter_index)
+    tally = comp("Korvane_GameLevelCompleteScript",
+                 AccuracyUnComplete="accuracy_unmet", AccuracyComplete="accuracy_met",
+                 HeadUnComplete="head_unmet", HeadComplete="head_met",
+                 OrbsUnComplete="orbs_unmet", OrbsComplete="orbs_met",
+                 LevelRewardMoneyText="reward_text")
+    if price is not None:
+        # Chapters outside the reward table keep these values.
+        tally.update(LevelPrice=price, OrbsToCollectTotal=3, HeadShotToCollectTotal=3,
+                     AccuracyToCollectTotal=50)
+    panel_rect = rect(size=(1000, 760))
+    hud = obj("HUD", components=[rect(size=SCREEN)], children=[
+        obj("PauseButton", "pause_button",
+            [rect((1, 1), (-80, -80), (100, 100)), image("icon_pause"),
+             comp("Button", onClick=[call("LevelPauseFunction")])]),
+        label("HealthText", "100", (170, -60), (220, 60), 40, (0, 1), oid="hud_health"),
+        obj("HealthBar", "hud_health_bar",
+            [rect((0, 1), (200, -110), (280, 24)), image("bar_health", "#d23c3c")]),
+        label("AmmoText", "0 / 0", (-200, 60), (320, 60), 40, (1, 0), oid="hud_ammo"),
+        label("ObjectiveHint", chapter_name, (0, -50), (900, 50), 30, (0.5, 1),
+              oid="objective_hint", color="#ffd23c"),
+    ])
+    counter = obj("EnemyCounter", "enemy_counter",
+                  [rect((0, 1), (150, -180), (200, 70)), image("icon_enemy", "#ff3b30")],
+                  [obj("Count", "enemy_count",
+                       [rect(position=(50, 0), size=(100, 70)), text("0", 44)])],
+                  active=False)
+    indicators = obj("Indicators", "indicators", [rect(size=SCREEN)],
+                     marker_templates() + [objective_dialog()])
+    pause = obj("PausePanel", "pause_panel", [panel_rect, image("panel", "#101418e0")], [
+        label("Title", "PAUSED", (0, 280), font=64),
+        button("ResumeButton", "resume_button", "RESUME", (0, 100), "resume"),
+        button("RestartButton", "pause_restart_button", "RESTART", (0, -20), "RestartLevel"),
+        button("MenuButton", "pause_menu_button", "MAIN MENU", (0, -140), "JumpToMainMenu"),
+    ], active=False)
+    failed = obj("LevelFailPanel", "fail_panel", [panel_rect, image("panel", "#2a0c0ce0")], [
+        label("Title", "MISSION FAILED", (0, 280), font=64, color="#ff5040"),
+        button("RestartButton", "fail_restart_button", "RETRY", (0, 40), "RestartLevel"),
+        button("MenuButton", "fail_menu_button", "MAIN MENU", (0, -80), "JumpToMainMenu"),
+    ], active=False)
+    complete = obj("LevelCompletePanel", "complete_panel",
+                   [panel_rect, image("panel", "#0c2a14e0"), tally], [
+        label("Title", "MISSION COMPLETE", (0, 300), font=64, color="#3cd070"),
+        goal_marks("accuracy", "ACCURACY", 170),
+        goal_marks("head", "HEADSHOTS", 90),
+        goal_marks("orbs", "ORBS", 10),
+        label("RewardTitle", "REWARD", (-120, -90), (300, 70), 40),
+        label("RewardText", "0", (140, -90), (300, 70), 48, oid="reward_text",
+              color="#ffd23c"),
+        button("RestartButton", "complete_restart_button", "PLAY AGAIN", (-180, -260),
+               "RestartLevel"),
+        button("MenuButton", "complete_menu_button", "MAIN MENU", (180, -260),
+               "JumpToMainMenu"),
+    ], active=False)
+    return obj("Canvas", "canvas", [rect(size=SCREEN)],
+               [hud, counter, indicators, touch_controls(), pause, failed, complete])
+
+
+# ---------------------------------------------------------------------------------------
+# Levels
+# ---------------------------------------------------------------------------------------
+
+def level_root(level, roster, objectives):
+    stages = stage_count(level)
+    slots = slot_count(level)
+    stage_objects = []
+    for s in range(stages):
+        plural = "enemy" if slots == 1 else "enemies"
+        stage_objects.append(obj(
+            "Stage%d" % (s + 1), "l%02ds%d" % (level, s + 1),
+            [comp("levelTriggerObjectScript",
+                  TriggerObjText="%s: eliminate %d %s" % (objectives[s], slots, plural),
+                  TriggerPointerText="SECTOR " + "ABCDE"[s],
+                  TriggerObjectiveText="objective_hint",
+                  OnScreenEnemyIndecators="marker_on", OffScreenEnemyIndecators="marker_off",
+                  parentOfIndicators="indicators", LOS="objective_dialog",
+                  EnemyCounter="enemy_count",
+                  CoverAgentSetupObj=[
+                      {"spawnPoint": "sp%02d" % spawn_index(level, s, k),
+                       "AIWpointsObject": "sp%02d" % spawn_index(level, s, k)}
+                      for k in range(slots)])],
+            active=False))
+    start = PLAYER_STARTS[level % len(PLAYER_STARTS)]
+    script = comp("ForestLevelScript", PlayerObject="player",
+                  playerspawn="l%02d_start" % level, PlayerController="touch_controls",
+                  enemy=["enemy_" + kind.lower() for kind in level_enemy_types(level, roster)],
+                  LevelTriggers=["l%02ds%d" % (level, s + 1) for s in range(stages)],
+                  playerCamera="player_camera", LevelCASH=level_cash(level))
+    return obj("Level%02d" % level, "level%02d" % level, [script],
+               [obj("PlayerSpawn", "l%02d_start" % level, position=list(start))] +
+               stage_objects, active=False)
+
+
+def chapter_scene(chapter):
+    (index, name, _file, ground_colour, sky, ambience, toughness, roster, scenery,
+     objectives) = chapter
+    levels = [level_root(level, roster, objectives) for level in range(LEVELS)]
+    manager = obj("LevelManager", "manager", [
+        comp("ForestLevelManagerScript", GameLevels=["level%02d" % i for i in range(LEVELS)],
+             LevelComplete="complete_panel", LevelFail="fail_panel", LevelPause="pause_panel",
+             EnemyCounter="enemy_counter"),
+        comp("AudioSource", clip=ambience, loop=True, playOnAwake=True, volume=0.6),
+    ])
+    overview = obj("OverviewCamera", components=[comp("Camera", depth=-1, background=sky)],
+                   position=[0, 30, -50], rotation=[30, 0, 0])
+    return {
+        "name": name,
+        "objects": [
+            manager,
+            overview,
+            ground(ground_colour, scenery),
+            spawn_points(),
+            templates(index, roster, toughness),
+            player(sky),
+            canvas(index, name),
+            obj("Levels", children=levels),
+        ],
+    }
+
+
+def menu_placeholder():
+    return {
+        "name": MENU_SCENE[0],
+        "objects": [
+            obj("Main Camera", components=[comp("Camera", background="#101820")],
+                tag="MainCamera", position=[0, 1, -10]),
+            obj("Canvas", components=[rect(size=SCREEN)], children=[
+                label("Title", "KORVANE", (0, 120), (1200, 160), 110),
+                label("Subtitle", "Main menu", (0, -20), (1200, 80), 44, color="#9fb0c0"),
+            ]),
+        ],
+    }
+
+
+# ---------------------------------------------------------------------------------------
+# Output
+# ---------------------------------------------------------------------------------------
+
+def compact(value):
+    return json.dumps(value, separators=(", ", ": "), ensure_ascii=False)
+
+
+def write_object(o, depth, out):
+    """One object: its own keys on one line, one line per component, children nested."""
+    pad = "  " * depth
+    head = {k: v for k, v in o.items() if k not in ("components", "children")}
+    parts = [compact(head)[1:-1]]
+    out.append(pad + "{" + parts[0] + ("," if "components" in o or "children" in o else ""))
+    if "components" in o:
+        out.append(pad + '  "components": [')
+        for i, c in enumerate(o["components"]):
+            out.append(pad + "    " + compact(c) + ("," if i + 1 < len(o["components"]) else ""))
+        out.append(pad + "  ]" + ("," if "children" in o else ""))
+    if "children" in o:
+        out.append(pad + '  "children": [')
+        for i, child in enumerate(o["children"]):
+            write_object(child, depth + 2, out)
+            if i + 1 < len(o["children"]):
+                out[-1] += ","
+        out.append(pad + "  ]")
+    out.append(pad + "}")
+
+
+def scene_text(scene):
+    out = ["{", '  "name": %s,' % compact(scene["name"]), '  "objects": [']
+    for i, o in enumerate(scene["objects"]):
+        write_object(o, 2, out)
+        if i + 1 < len(scene["objects"]):
+            out[-1] += ","
+    out += ["  ]", "}"]
+    return "\n".join(out) + "\n"
+
+
+def update_build(scenes_dir, wanted):
+    """Appends the entries of `wanted` that build.json lacks; existing entries stay."""
+    path = os.path.join(scenes_dir, "build.json")
+    with open(path, encoding="utf-8") as f:
+        build = json.load(f)
+    entries = build.setdefault("scenes", [])
+    known = {e.get("name") for e in entries}
+    added = [{"name": n, "file": f} for n, f in wanted if n not in known]
+    if not added:
+        return []
+    entries.extend(added)
+    lines = ['{', '  "scenes": [']
+    lines += ["    " + compact(e) + ("," if i + 1 < len(entries) else "")
+              for i, e in enumerate(entries)]
+    lines += ["  ]", "}"]
+    with open(path, "w", encoding="utf-8") as f:
+        f.write("\n".join(lines) + "\n")
+    return [e["name"] for e in added]
+
+
+def main():
+    root = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+    scenes_dir = os.path.join(root, "scenes")
+    written = []
+    for chapter in CHAPTERS:
+        path = os.path.join(scenes_dir, chapter[2])
+        with open(path, "w", encoding="utf-8") as f:
+            f.write(scene_text(chapter_scene(chapter)))
+        written.append(path)
+    menu_path = os.path.join(scenes_dir, MENU_SCENE[1])
+    with open(menu_path, "w", encoding="utf-8") as f:
+        f.write(scene_text(menu_placeholder()))
+    written.append(menu_path)
+    # The menu first: the chapters' "back to menu" loads it by name, and the build order
+    # puts it right after the start scene.
+    added = update_build(scenes_dir, [MENU_SCENE] + [(c[1], c[2]) for c in CHAPTERS])
+    for path in written:
+        print("wrote %s (%d bytes)" % (os.path.relpath(path, root), os.path.getsize(path)))
+    for name in added:
+        print("build.json: added \"%s\"" % name)
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
