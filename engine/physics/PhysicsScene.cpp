@@ -222,15 +222,18 @@ bool PhysicsScene::raycast(const glm::vec3& origin, const glm::vec3& direction, 
                            float maxDistance, std::uint32_t layerMask, bool includeTriggers) const {
   glm::vec3 dir;
   if (!unitDirection(direction, dir)) return false;
-  bool found = false;
+  // Keep the nearest candidate and fill the hit record once, at the end.
+  Collider* nearest = nullptr;
+  geom::RayHit best;
   forEachCandidate(layerMask, includeTriggers, [&](Collider& c, const geom::Shape& s) {
     geom::RayHit h;
-    if (geom::raycast(s, origin, dir, maxDistance, h) && (!found || h.distance < hit.distance)) {
-      fillHit(hit, h, c);
-      found = true;
+    if (geom::raycast(s, origin, dir, maxDistance, h) && (!nearest || h.distance < best.distance)) {
+      best = h;
+      nearest = &c;
     }
   });
-  return found;
+  if (nearest) fillHit(hit, best, *nearest);
+  return nearest != nullptr;
 }
 
 std::vector<RaycastHit> PhysicsScene::raycastAll(const glm::vec3& origin,
@@ -250,16 +253,18 @@ bool PhysicsScene::sphereCast(const glm::vec3& origin, float radius, const glm::
                               bool includeTriggers) const {
   glm::vec3 dir;
   if (!unitDirection(direction, dir)) return false;
-  bool found = false;
+  Collider* nearest = nullptr;
+  geom::RayHit best;
   forEachCandidate(layerMask, includeTriggers, [&](Collider& c, const geom::Shape& s) {
     geom::RayHit h;
     if (geom::sphereCast(s, origin, radius, dir, maxDistance, h) &&
-        (!found || h.distance < hit.distance)) {
-      fillHit(hit, h, c);
-      found = true;
+        (!nearest || h.distance < best.distance)) {
+      best = h;
+      nearest = &c;
     }
   });
-  return found;
+  if (nearest) fillHit(hit, best, *nearest);
+  return nearest != nullptr;
 }
 
 std::vector<RaycastHit> PhysicsScene::sphereCastAll(const glm::vec3& origin, float radius,
