@@ -13,6 +13,22 @@ World*& currentWorld() {
   static World* w = nullptr;
   return w;
 }
+
+// Runs `fn` as the call `what` of `component`; an exception is logged and stops only that
+// call. Inlined into the per-frame loops, which call every behaviour with no std::function
+// and no out-of-line call in between.
+template <class F>
+[[gnu::always_inline]] inline bool runLogged(const Component& component, const char* what, F&& fn) {
+  try {
+    fn();
+    return true;
+  } catch (const std::exception& e) {
+    log::error(std::string(what) + " of " + component.displayName() + " failed: " + e.what());
+  } catch (...) {
+    log::error(std::string(what) + " of " + component.displayName() + " failed");
+  }
+  return false;
+}
 }  // namespace
 
 World::World() : scheduler_(*this) {
@@ -41,15 +57,7 @@ bool World::hasCurrent() { return currentWorld() != nullptr; }
 
 bool World::guarded(const Component& component, const char* what,
                     const std::function<void()>& fn) {
-  try {
-    fn();
-    return true;
-  } catch (const std::exception& e) {
-    log::error(std::string(what) + " of " + component.displayName() + " failed: " + e.what());
-  } catch (...) {
-    log::error(std::string(what) + " of " + component.displayName() + " failed");
-  }
-  return false;
+  return runLogged(component, what, fn);
 }
 
 // ---------------------------------------------------------------- objects
@@ -481,20 +489,14 @@ void World::step() {
   for (std::size_t i = 0; i < n && i < behaviours_.size(); ++i) {
     Behaviour* b = behaviours_[i];
     if (!b || !b->started_ || !b->enableDelivered_) continue;
-    try {
-      b->update();
-    } catch (const std::exception& e) {
-      log::error("update of " + b->displayName() + " failed: " + e.what());
-    } catch (...) {
-      log::error("update of " + b->displayName() + " failed");
-    }
+    runLogged(*b, "update", [b] { b->update(); });
   }
   scheduler_.runDue();
   n = behaviours_.size();
   for (std::size_t i = 0; i < n && i < behaviours_.size(); ++i) {
     Behaviour* b = behaviours_[i];
     if (!b || !b->started_ || !b->enableDelivered_) continue;
-    guarded(*b, "lateUpdate", [b] { b->lateUpdate(); });
+    runLogged(*b, "lateUpdate", [b] { b->lateUpdate(); });
   }
   scheduler_.runEndOfFrame();
   processDestroys();

@@ -1,0 +1,64 @@
+// Flushing a preferences store of 500 keys to its file: one changed key makes the store
+// dirty, and the flush writes, syncs and renames the whole file and its backup.
+#include <benchmark/benchmark.h>
+#include <stdlib.h>
+
+#include <filesystem>
+#include <string>
+
+#include "engine/prefs/PrefsStore.h"
+
+namespace {
+
+constexpr int kInts = 200, kFloats = 150, kStrings = 150;
+constexpr int kKeys = kInts + kFloats + kStrings;
+
+// A fresh folder under the system's temporary folder, removed with everything in it.
+class TempFolder {
+ public:
+  TempFolder() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "korvane-bench-XXXXXX");
+    if (::mkdtemp(pattern.data())) path_ = pattern;
+  }
+  ~TempFolder() {
+    std::error_code ignored;
+    if (!path_.empty()) std::filesystem::remove_all(path_, ignored);
+  }
+  TempFolder(const TempFolder&) = delete;
+  TempFolder& operator=(const TempFolder&) = delete;
+  const std::string& path() const { return path_; }
+
+ private:
+  std::string path_;
+};
+
+void BM_PrefsFlush(benchmark::State& state) {
+  TempFolder folder;
+  engine::PrefsStore store;
+  if (folder.path().empty() || !store.attachFile(folder.path() + "/prefs.json")) {
+    state.SkipWithError("cannot attach a prefs file in a temporary folder");
+    return;
+  }
+  for (int i = 0; i < kInts; ++i) store.setInt("Level " + std::to_string(i) + " Selected", i);
+  for (int i = 0; i < kFloats; ++i)
+    store.setFloat("Volume " + std::to_string(i), 0.01f * static_cast<float>(i));
+  for (int i = 0; i < kStrings; ++i)
+    store.setString("Skin " + std::to_string(i), "Camo pattern " + std::to_string(i));
+  if (!store.flush()) {
+    state.SkipWithError("the first flush failed");
+    return;
+  }
+  int value = 0;
+  for (auto _ : state) {
+    store.setInt("Level 0 Selected", ++value);  // a changed value: the store is dirty again
+    if (!store.flush()) {
+      state.SkipWithError("flush failed");
+      break;
+    }
+  }
+  state.SetItemsProcessed(state.iterations() * kKeys);
+  state.counters["keys"] = kKeys;
+}
+BENCHMARK(BM_PrefsFlush)->Unit(benchmark::kMicrosecond)->UseRealTime();
+
+}  // namespace
