@@ -132,6 +132,7 @@ void Scheduler::place(Sequence& s) {
       c->clockGame = s.clockGame;
       c->clockReal = s.clockReal;
       c->parent = s.id;
+      s.child = c->id;
       Sequence& ref = *c;
       sequences_.emplace(ref.id, std::move(c));
       s.owner->sequences_.push_back(ref.id);
@@ -147,7 +148,9 @@ void Scheduler::finish(Sequence& s) {
   destroy(s);
   if (!parent) return;
   auto it = sequences_.find(parent);
-  if (it == sequences_.end() || it->second->cancelled || it->second->running) return;
+  if (it == sequences_.end()) return;
+  it->second->child = 0;
+  if (it->second->cancelled || it->second->running) return;
   Sequence& p = *it->second;
   // The waiting sequence continues from where its child's time stands.
   p.clockGame = std::max(p.clockGame, clockGame);
@@ -169,10 +172,10 @@ void Scheduler::stop(std::uint64_t id) {
   auto it = sequences_.find(id);
   if (it == sequences_.end()) return;
   // The child a sequence waits for is part of it and stops with it.
-  std::vector<std::uint64_t> children;
-  for (const auto& [childId, c] : sequences_)
-    if (c->parent == id) children.push_back(childId);
-  for (std::uint64_t childId : children) stop(childId);
+  if (std::uint64_t child = it->second->child) {
+    it->second->child = 0;
+    stop(child);
+  }
   it = sequences_.find(id);
   if (it == sequences_.end()) return;
   Sequence& s = *it->second;
@@ -191,7 +194,9 @@ void Scheduler::stop(std::uint64_t id) {
 }
 
 void Scheduler::stopAll(Behaviour& owner) {
-  std::vector<std::uint64_t> ids = owner.sequences_;
+  // Take the whole list at once so that each stop does not search it again.
+  std::vector<std::uint64_t> ids;
+  ids.swap(owner.sequences_);
   for (std::uint64_t id : ids) stop(id);
 }
 

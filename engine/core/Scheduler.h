@@ -49,6 +49,7 @@ class Scheduler {
     Coroutine::Handle handle;
     double clockGame = 0, clockReal = 0;
     std::uint64_t parent = 0;
+    std::uint64_t child = 0;  // the sequence this one waits for, if any
     std::uint64_t frameStamp = 0;
     bool running = false;
     bool cancelled = false;
