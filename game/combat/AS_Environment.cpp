@@ -1,0 +1,3 @@
+#include "game/combat/AS_Environment.h"
+
+KORVANE_REGISTER(AS_Environment)

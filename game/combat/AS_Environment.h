@@ -1,0 +1,15 @@
+#pragma once
+// The bullet scenes' wind, kept as data.
+#include <glm/vec3.hpp>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/TypeInfo.h"
+
+class AS_Environment : public engine::Behaviour {
+ public:
+  static void describe(engine::TypeInfo<AS_Environment>& t) {
+    t.field("WindSpeed", &AS_Environment::WindSpeed);
+  }
+
+  glm::vec3 WindSpeed{0, 0, 0};
+};

@@ -1,0 +1,16 @@
+#include "game/combat/ParticleOn_Off.h"
+
+KORVANE_REGISTER(ParticleOn_Off)
+
+void ParticleOn_Off::start() {
+  startCoroutine(blink());
+}
+
+engine::Coroutine ParticleOn_Off::blink() {
+  while (true) {
+    co_await engine::WaitForSeconds{delay};
+    if (Particle) Particle->setActive(true);
+    co_await engine::WaitForSeconds{kOnSeconds};
+    if (Particle) Particle->setActive(false);
+  }
+}

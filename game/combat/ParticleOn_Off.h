@@ -1,0 +1,27 @@
+#pragma once
+// Blinks an effect from its start on, forever, in game time: `delay` seconds off, then 10
+// seconds on. The effect should not be this component's own object (hiding it would stop
+// the blinking).
+#include "engine/core/Behaviour.h"
+#include "engine/core/Coroutine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Object.h"
+#include "engine/core/TypeInfo.h"
+
+class ParticleOn_Off : public engine::Behaviour {
+ public:
+  static constexpr double kOnSeconds = 10;
+
+  static void describe(engine::TypeInfo<ParticleOn_Off>& t) {
+    t.field("Particle", &ParticleOn_Off::Particle).field("delay", &ParticleOn_Off::delay);
+  }
+
+  engine::Ref<engine::GameObject> Particle;
+  float delay = 0;  // seconds off
+
+ protected:
+  void start() override;
+
+ private:
+  engine::Coroutine blink();
+};

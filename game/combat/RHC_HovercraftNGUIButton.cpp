@@ -1,0 +1,3 @@
+#include "game/combat/RHC_HovercraftNGUIButton.h"
+
+KORVANE_REGISTER(RHC_HovercraftNGUIButton)

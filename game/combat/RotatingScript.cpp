@@ -1,0 +1,20 @@
+#include "game/combat/RotatingScript.h"
+
+#include <glm/geometric.hpp>
+#include <glm/trigonometric.hpp>
+
+#include "engine/core/Transform.h"
+
+KORVANE_REGISTER(RotatingScript)
+
+void RotatingScript::start() {
+  _currentRotation = transform()->eulerAngles();
+}
+
+void RotatingScript::update() {
+  const glm::vec3 axis(xRotation, yRotation, zRotation);
+  if (glm::length(axis) < 1e-6f) return;  // no axis, nothing to turn about
+  engine::Transform& t = *transform();
+  t.setLocalRotation(t.localRotation() *
+                     glm::angleAxis(glm::radians(SpeedRotation), glm::normalize(axis)));
+}

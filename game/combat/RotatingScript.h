@@ -1,0 +1,28 @@
+#pragma once
+// Turns its object about the local axis (xRotation, yRotation, zRotation) by `SpeedRotation`
+// degrees every frame: the speed follows the frame rate, not game seconds.
+#include <glm/vec3.hpp>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/TypeInfo.h"
+
+class RotatingScript : public engine::Behaviour {
+ public:
+  static void describe(engine::TypeInfo<RotatingScript>& t) {
+    t.field("xRotation", &RotatingScript::xRotation)
+        .field("yRotation", &RotatingScript::yRotation)
+        .field("zRotation", &RotatingScript::zRotation)
+        .field("SpeedRotation", &RotatingScript::SpeedRotation)
+        .field("_currentRotation", &RotatingScript::_currentRotation);
+  }
+
+  float xRotation = 0;
+  float yRotation = 0;
+  float zRotation = 0;
+  float SpeedRotation = 5;              // degrees per frame
+  glm::vec3 _currentRotation{0, 0, 0};  // the Euler angles read when started
+
+ protected:
+  void start() override;
+  void update() override;
+};

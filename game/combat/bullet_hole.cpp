@@ -1,0 +1,18 @@
+#include "game/combat/bullet_hole.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+#include "engine/physics/Collision.h"
+#include "kits/bullet/ImpactPose.h"
+
+KORVANE_REGISTER(bullet_hole)
+
+void bullet_hole::onCollisionEnter(const engine::Collision& collision) {
+  if (!collision.gameObject || !collision.gameObject->compareTag(kStoneTag)) return;
+  if (sp)
+    world()
+        .instantiate(*sp, collision.point, kits::bullet::upAlong(collision.normal))
+        ->setActive(true);
+  world().destroy(gameObject());
+  engine::log::info("wall_fire");
+}

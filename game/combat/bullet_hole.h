@@ -1,0 +1,21 @@
+#pragma once
+// An impact decal for projectiles that strike stone: when the projectile collides with an
+// object tagged "Stone", a copy of the decal template `sp` is left at the contact point
+// (turned so that its up axis follows the contact normal) and the projectile is removed.
+// Collisions with anything else leave the projectile as it is.
+#include "engine/core/Behaviour.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Object.h"
+#include "engine/core/TypeInfo.h"
+
+class bullet_hole : public engine::Behaviour {
+ public:
+  static constexpr const char* kStoneTag = "Stone";
+
+  static void describe(engine::TypeInfo<bullet_hole>& t) { t.field("sp", &bullet_hole::sp); }
+
+  engine::Ref<engine::GameObject> sp;  // decal template
+
+ protected:
+  void onCollisionEnter(const engine::Collision& collision) override;
+};

@@ -1,0 +1,12 @@
+#include "game/combat/roateAlongZScript.h"
+
+#include "engine/core/Transform.h"
+#include "engine/core/World.h"
+
+KORVANE_REGISTER(roateAlongZScript)
+
+void roateAlongZScript::update() {
+  engine::Transform& t = *transform();
+  const float z = t.eulerAngles().z + rotateSpeedz * static_cast<float>(world().deltaTime());
+  t.setLocalRotation(engine::math::fromEuler({0, 0, z}));
+}

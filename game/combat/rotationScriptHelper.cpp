@@ -1,0 +1,12 @@
+#include "game/combat/rotationScriptHelper.h"
+
+#include "engine/core/Transform.h"
+#include "engine/core/World.h"
+
+KORVANE_REGISTER(rotationScriptHelper)
+
+void rotationScriptHelper::update() {
+  engine::Transform& t = *transform();
+  const float y = t.eulerAngles().y + rotateSpeedy * static_cast<float>(world().deltaTime());
+  t.setRotation(engine::math::fromEuler({0, y, -180}));
+}

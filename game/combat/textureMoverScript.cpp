@@ -1,0 +1,3 @@
+#include "game/combat/textureMoverScript.h"
+
+KORVANE_REGISTER(textureMoverScript)

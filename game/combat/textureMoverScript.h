@@ -1,0 +1,13 @@
+#pragma once
+// A scroll speed kept for the scenes' texture animation; it has no behaviour of its own.
+#include "engine/core/Behaviour.h"
+#include "engine/core/TypeInfo.h"
+
+class textureMoverScript : public engine::Behaviour {
+ public:
+  static void describe(engine::TypeInfo<textureMoverScript>& t) {
+    t.field("scrollSpeed", &textureMoverScript::scrollSpeed);
+  }
+
+  float scrollSpeed = 3;
+};

@@ -1,0 +1,194 @@
+#include "kits/bullet/AS_ActionCamera.h"
+
+#include <algorithm>
+#include <glm/geometric.hpp>
+
+#include "engine/core/Scheduler.h"
+#include "engine/core/Transform.h"
+#include "engine/core/World.h"
+#include "engine/physics/Physics.h"
+#include "kits/bullet/AS_Bullet.h"
+
+namespace kits::bullet {
+
+KORVANE_REGISTER(AS_ActionCamera)
+
+void AS_ActionCamera::describe(engine::TypeInfo<AS_ActionCamera>& t) {
+  using C = AS_ActionCamera;
+  t.field("Presets", &C::Presets)
+      .field("PresetIndex", &C::PresetIndex)
+      .field("RandomPreset", &C::RandomPreset)
+      .field("PlayerCamera", &C::PlayerCamera)
+      .field("Distance", &C::Distance)
+      .field("BlendSpeed", &C::BlendSpeed)
+      .field("FOVSpeed", &C::FOVSpeed)
+      .field("CollisionMargin", &C::CollisionMargin)
+      .field("FOVTarget", &C::FOVTarget)
+      .field("FOVStore", &C::FOVStore)
+      .field("LookAtTarget", &C::LookAtTarget)
+      .field("FollowTarget", &C::FollowTarget)
+      .field("Follow", &C::Follow)
+      .field("InAction", &C::InAction)
+      .field("CameraOffset", &C::CameraOffset)
+      .field("LookAtPosition", &C::LookAtPosition)
+      .field("LookAtPositionSet", &C::LookAtPositionSet)
+      .field("LengthMult", &C::LengthMult)
+      .field("Detected", &C::Detected)
+      .field("HitTarget", &C::HitTarget)
+      .field("CameraCollision", &C::CameraCollision)
+      .operation("ActionDuration", &C::ActionDuration);
+}
+
+void AS_ActionCamera::awake() {
+  camera_ = getComponent<engine::Camera>();
+  if (camera_) {
+    FOVStore = camera_->fieldOfView;
+    FOVTarget = FOVStore;
+    camera_->setEnabled(false);
+  }
+  positionTarget_ = transform()->position();
+}
+
+// ---- operations ----
+
+void AS_ActionCamera::ActionDuration(float seconds) {
+  actionEnd_ = world().unscaledTime() + seconds;
+  InAction = true;
+  CameraCollision = true;
+  takeView();
+}
+
+void AS_ActionCamera::SlowMotion(float scale, float seconds) {
+  slow_.start(world(), scale, seconds);
+}
+
+void AS_ActionCamera::SlowMotionNow(float scale, float seconds) {
+  slow_.startNow(world(), scale, seconds);
+}
+
+void AS_ActionCamera::SetPosition(const glm::vec3& position, bool blend) {
+  positionTarget_ = position;
+  blending_ = blend;
+  if (!blend) transform()->setPosition(position);
+}
+
+void AS_ActionCamera::SetPositionDistance(const glm::vec3& position, bool blend) {
+  glm::vec3 away = transform()->position() - position;
+  if (glm::length(away) < 1e-6f) away = -transform()->forward();
+  SetPosition(position + glm::normalize(away) * Distance, blend);
+}
+
+void AS_ActionCamera::SetFOV(float fov, bool blend) {
+  FOVTarget = fov;
+  if (!blend && camera_) camera_->fieldOfView = fov;
+}
+
+void AS_ActionCamera::SetLookAtPosition(const glm::vec3& position) {
+  LookAtPosition = position;
+  LookAtPositionSet = true;
+}
+
+// ---- the shot ----
+
+AS_ActionPreset* AS_ActionCamera::choosePreset() {
+  std::vector<AS_ActionPreset*> live;
+  for (const auto& p : Presets)
+    if (p) live.push_back(p.get());
+  if (live.empty()) return nullptr;
+  if (RandomPreset)
+    return live[static_cast<std::size_t>(world().random().range(0, static_cast<int>(live.size())))];
+  const int last = static_cast<int>(live.size()) - 1;
+  return live[static_cast<std::size_t>(std::clamp(PresetIndex, 0, last))];
+}
+
+void AS_ActionCamera::shotFired(AS_Bullet& bullet) {
+  Detected = false;
+  HitTarget = false;
+  LookAtPositionSet = false;
+  FollowTarget = bullet.gameObject();
+  preset_ = choosePreset();
+  if (preset_) preset_->Shoot(bullet);
+}
+
+void AS_ActionCamera::firstDetected(AS_Bullet& bullet, engine::GameObject& target,
+                                    const glm::vec3& point) {
+  if (preset_) preset_->FirstDetected(bullet, target, point);
+  Detected = true;
+}
+
+void AS_ActionCamera::targetDetected(AS_Bullet& bullet, engine::GameObject& target,
+                                     const glm::vec3& point) {
+  if (preset_) preset_->TargetDetected(bullet, target, point);
+}
+
+void AS_ActionCamera::targetHit(AS_Bullet& bullet, engine::GameObject& target,
+                                const glm::vec3& point) {
+  if (preset_) preset_->TargetHited(bullet, target, point);
+  HitTarget = true;
+}
+
+// ---- the view ----
+
+void AS_ActionCamera::takeView() {
+  if (viewActive_) return;
+  if (!PlayerCamera) {
+    engine::Camera* main = engine::Camera::main();
+    if (main != camera_.get()) PlayerCamera = main;
+  }
+  if (PlayerCamera && PlayerCamera.get() != camera_.get()) PlayerCamera->setEnabled(false);
+  if (camera_) camera_->setEnabled(true);
+  viewActive_ = true;
+}
+
+void AS_ActionCamera::returnView() {
+  viewActive_ = false;
+  InAction = false;
+  if (camera_) {
+    camera_->setEnabled(false);
+    camera_->fieldOfView = FOVStore;
+  }
+  FOVTarget = FOVStore;
+  if (PlayerCamera) PlayerCamera->setEnabled(true);
+}
+
+glm::vec3 AS_ActionCamera::followPosition() const {
+  const engine::Transform& target = FollowTarget->transform();
+  glm::vec3 wanted = target.position() - target.forward() * (Distance * LengthMult) + CameraOffset;
+  if (!CameraCollision) return wanted;
+  engine::RaycastHit hit;
+  if (engine::Physics::linecast(target.position(), wanted, hit) && hit.gameObject &&
+      hit.gameObject != FollowTarget.get() &&
+      !hit.gameObject->transform().isChildOf(FollowTarget->transform()))
+    wanted = hit.point + hit.normal * CollisionMargin;
+  return wanted;
+}
+
+void AS_ActionCamera::moveCamera(float realDelta) {
+  if (camera_) {
+    const float share = std::min(1.0f, FOVSpeed * realDelta);
+    camera_->fieldOfView += (FOVTarget - camera_->fieldOfView) * share;
+  }
+  engine::Transform& self = *transform();
+  const float share = std::min(1.0f, BlendSpeed * realDelta);
+  if (Follow && FollowTarget) {
+    self.setPosition(engine::math::lerp(self.position(), followPosition(), share));
+  } else if (blending_) {
+    self.setPosition(engine::math::lerp(self.position(), positionTarget_, share));
+    if (glm::length(self.position() - positionTarget_) < 1e-3f) blending_ = false;
+  }
+  if (LookAtTarget) {
+    const glm::vec3 at = LookAtTarget->transform().position();
+    if (glm::length(at - self.position()) > 1e-4f) self.lookAt(at);
+  } else if (LookAtPositionSet && glm::length(LookAtPosition - self.position()) > 1e-4f) {
+    self.lookAt(LookAtPosition);
+  }
+}
+
+void AS_ActionCamera::lateUpdate() {
+  slow_.update(world());
+  if (viewActive_ && world().unscaledTime() + engine::Scheduler::kTolerance >= actionEnd_)
+    returnView();
+  moveCamera(static_cast<float>(world().unscaledDeltaTime()));
+}
+
+}  // namespace kits::bullet

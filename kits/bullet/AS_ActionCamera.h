@@ -1,0 +1,113 @@
+#pragma once
+// The action camera: during a shot it leaves the player's view, chases the bullet and shows
+// the hit, as the preset chosen for that shot directs. Its durations are counted in real
+// time, so they are not stretched by the slow motion it sets.
+//
+// The camera sits on an object with an engine camera, which stays disabled outside an action
+// shot. "Action for d seconds" switches the view over to it (the player's camera is disabled)
+// for d real seconds; when they run out, the player's camera is back and the in-action state
+// and field of view are reset.
+//
+// Every frame after movement it eases the time scale (see SlowMotion), eases the field of view
+// towards its target, moves (following the follow object at `Distance` × `LengthMult` behind
+// it plus `CameraOffset`, or blending towards a set position; each shot follows its bullet) and
+// turns towards the object to look at, else towards the look-at position once one was set in the
+// current shot.
+#include <glm/vec3.hpp>
+#include <vector>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Object.h"
+#include "engine/core/TypeInfo.h"
+#include "engine/render/Camera.h"
+#include "kits/bullet/AS_ActionPreset.h"
+#include "kits/bullet/SlowMotion.h"
+
+namespace kits::bullet {
+
+class AS_Bullet;
+
+class AS_ActionCamera : public engine::Behaviour {
+ public:
+  static void describe(engine::TypeInfo<AS_ActionCamera>& t);
+
+  // ---- settings ----
+  std::vector<engine::Ref<AS_ActionPreset>> Presets;
+  int PresetIndex = 0;        // the preset used for every shot (clamped to the list)
+  bool RandomPreset = false;  // draw the preset for each shot instead
+  // The view to return to; none: the main camera when the first action starts.
+  engine::Ref<engine::Camera> PlayerCamera;
+  float Distance = 10;           // viewing distance (follow distance before LengthMult)
+  float BlendSpeed = 5;          // blended moves cover this share of the way per real second
+  float FOVSpeed = 5;            // the field of view eases at this share per real second
+  float CollisionMargin = 0.2f;  // kept from a wall when camera collision is on
+
+  // ---- state the presets set and read ----
+  float FOVTarget = 60;  // field of view the camera eases to
+  float FOVStore = 60;   // the camera's own field of view, read when it is created
+  engine::Ref<engine::GameObject> LookAtTarget;  // the object to look at
+  engine::Ref<engine::GameObject> FollowTarget;  // the object to follow
+  bool Follow = false;
+  bool InAction = false;  // set by an action, cleared when it ends (and by presets at a shot)
+  glm::vec3 CameraOffset{0, 0, 0};  // added to the follow position, in world axes
+  glm::vec3 LookAtPosition{0, 0, 0};
+  bool LookAtPositionSet = false;  // the look-at position counts (cleared at each shot)
+  float LengthMult = 1;            // share of Distance kept behind the followed object
+  bool Detected = false;           // the current shot has detected its target
+  bool HitTarget = false;          // the current shot has hit its target
+  bool CameraCollision = false;    // keeps the camera out of walls between it and the target
+
+  // ---- operations the presets use ----
+  // The action shot lasts `seconds` of real time from now; camera collision on; the view
+  // switches to this camera.
+  void ActionDuration(float seconds);
+  // Target time scale `scale` for `seconds` of real time, eased on every update.
+  void SlowMotion(float scale, float seconds);
+  // The same, with the time scale set at once.
+  void SlowMotionNow(float scale, float seconds);
+  // Places the camera at `position` (blended over the next frames when `blend`).
+  void SetPosition(const glm::vec3& position, bool blend);
+  // Places the camera `Distance` away from `position`, on the side where it is now.
+  void SetPositionDistance(const glm::vec3& position, bool blend);
+  // Changes the field of view: eased when `blend`, else at once.
+  void SetFOV(float fov, bool blend);
+  // Looks at `position` while there is no object to look at.
+  void SetLookAtPosition(const glm::vec3& position);
+
+  // ---- the bullet's moments, handed to the shot's preset ----
+  void shotFired(AS_Bullet& bullet);
+  void firstDetected(AS_Bullet& bullet, engine::GameObject& target, const glm::vec3& point);
+  void targetDetected(AS_Bullet& bullet, engine::GameObject& target, const glm::vec3& point);
+  void targetHit(AS_Bullet& bullet, engine::GameObject& target, const glm::vec3& point);
+
+  // The preset of the current shot (none before the first shot).
+  AS_ActionPreset* currentPreset() const { return preset_.get(); }
+  // Whether the view is this camera's now.
+  bool viewActive() const { return viewActive_; }
+  // Real time at which the current action ends.
+  double actionEndsAt() const { return actionEnd_; }
+  const kits::bullet::SlowMotion& slowMotion() const { return slow_; }
+  engine::Camera* camera() const { return camera_.get(); }
+
+ protected:
+  void awake() override;
+  void lateUpdate() override;
+
+ private:
+  AS_ActionPreset* choosePreset();
+  void takeView();
+  void returnView();
+  void moveCamera(float realDelta);
+  glm::vec3 followPosition() const;
+
+  engine::Ref<engine::Camera> camera_;
+  engine::Ref<AS_ActionPreset> preset_;
+  kits::bullet::SlowMotion slow_;
+  glm::vec3 positionTarget_{0, 0, 0};
+  bool blending_ = false;
+  bool viewActive_ = false;
+  double actionEnd_ = 0;
+};
+
+}  // namespace kits::bullet

@@ -1,0 +1,22 @@
+#include "kits/bullet/AS_ActionPreset.h"
+
+#include "kits/bullet/AS_ActionCamera.h"
+
+namespace kits::bullet {
+
+KORVANE_REGISTER(AS_ActionPreset)
+
+void AS_ActionPreset::describe(engine::TypeInfo<AS_ActionPreset>& t) {
+  t.field("ActionCam", &AS_ActionPreset::ActionCam);
+}
+
+void AS_ActionPreset::awake() {
+  if (!ActionCam) ActionCam = gameObject()->getComponentInParent<AS_ActionCamera>();
+}
+
+void AS_ActionPreset::Shoot(AS_Bullet&) {}
+void AS_ActionPreset::FirstDetected(AS_Bullet&, engine::GameObject&, const glm::vec3&) {}
+void AS_ActionPreset::TargetDetected(AS_Bullet&, engine::GameObject&, const glm::vec3&) {}
+void AS_ActionPreset::TargetHited(AS_Bullet&, engine::GameObject&, const glm::vec3&) {}
+
+}  // namespace kits::bullet

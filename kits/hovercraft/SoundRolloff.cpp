@@ -1,0 +1,7 @@
+#include "kits/hovercraft/SoundRolloff.h"
+
+namespace kits::hovercraft {
+
+KORVANE_REGISTER(SoundRolloff)
+
+}  // namespace kits::hovercraft
