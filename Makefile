@@ -20,7 +20,7 @@ play: build
 	@./scripts/play.sh $(BUILD)
 
 sanitize:
-	@$(MAKE) test BUILD=build-asan CMAKE_FLAGS="-DKORVANE_SANITIZE=ON -DKORVANE_WERROR=ON -DKORVANE_BENCH=OFF -DCMAKE_BUILD_TYPE=Debug"
+	@$(MAKE) test BUILD=build-asan CMAKE_FLAGS="-DKORVANE_SANITIZE=ON -DKORVANE_WERROR=ON -DCMAKE_BUILD_TYPE=Debug"
 
 format:
 	@find engine kits game app tests bench -name '*.cpp' -o -name '*.h' | xargs clang-format -i
