@@ -23,7 +23,9 @@ void Behaviour::stopAllCoroutines() {
   if (gameObject()) world().scheduler().stopAll(*this);
 }
 
-std::size_t Behaviour::runningCoroutines() const { return sequences_.size(); }
+std::size_t Behaviour::runningCoroutines() const {
+  return sequences_.size();
+}
 
 void Behaviour::invoke(std::function<void()> fn, double delay, double repeat) {
   world().scheduler().invoke(*this, std::move(fn), delay, repeat);
@@ -42,16 +44,19 @@ void Behaviour::invoke(const std::string& operation, double delay, double repeat
       delay, repeat);
 }
 
-void Behaviour::cancelInvoke() { world().scheduler().cancelInvokes(*this); }
+void Behaviour::cancelInvoke() {
+  world().scheduler().cancelInvokes(*this);
+}
 
-bool Behaviour::isInvoking() const { return world().scheduler().hasInvokes(*this); }
+bool Behaviour::isInvoking() const {
+  return world().scheduler().hasInvokes(*this);
+}
 
 bool Behaviour::callOperation(const std::string& operation, const std::any& argument) {
   const TypeDescription* d = description();
   const OperationInfo* op = d ? d->operation(operation) : nullptr;
   if (!op) return false;
-  bool ok = world().guarded(*this, operation.c_str(),
-                            [&] { op->invoke(d->self(this), argument); });
+  bool ok = world().guarded(*this, operation.c_str(), [&] { op->invoke(d->self(this), argument); });
   return ok;
 }
 

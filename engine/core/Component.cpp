@@ -6,9 +6,13 @@
 
 namespace engine {
 
-Transform* Component::transform() const { return &gameObject_->transform(); }
+Transform* Component::transform() const {
+  return &gameObject_->transform();
+}
 
-World& Component::world() const { return gameObject_->world(); }
+World& Component::world() const {
+  return gameObject_->world();
+}
 
 const TypeDescription* Component::description() const {
   return TypeRegistry::instance().of(*this);

@@ -67,8 +67,7 @@ bool GameObject::deliverMessage(const std::string& operation, const std::any& ar
 bool GameObject::sendMessage(const std::string& operation, const std::any& argument,
                              bool requireReceiver) {
   bool any = deliverMessage(operation, argument);
-  if (!any && requireReceiver)
-    log::error("message " + operation + " has no receiver on " + path());
+  if (!any && requireReceiver) log::error("message " + operation + " has no receiver on " + path());
   return any;
 }
 
@@ -93,8 +92,7 @@ bool GameObject::broadcastMessage(const std::string& operation, const std::any& 
   for (Transform* c : transform_->children()) children.emplace_back(c->gameObject());
   for (const auto& c : children)
     if (GameObject* g = c.get()) any = g->broadcastMessage(operation, argument, false) || any;
-  if (!any && requireReceiver)
-    log::error("message " + operation + " has no receiver in " + path());
+  if (!any && requireReceiver) log::error("message " + operation + " has no receiver in " + path());
   return any;
 }
 

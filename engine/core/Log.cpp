@@ -40,7 +40,9 @@ void setFile(const std::string& path) {
   }
 }
 
-void setQuiet(bool q) { quiet() = q; }
+void setQuiet(bool q) {
+  quiet() = q;
+}
 
 Sink setSink(Sink s) {
   Sink old = std::move(sink());

@@ -10,8 +10,12 @@ namespace engine::log {
 enum class Level { Info, Error };
 
 void write(Level level, std::string_view message);
-inline void info(std::string_view message) { write(Level::Info, message); }
-inline void error(std::string_view message) { write(Level::Error, message); }
+inline void info(std::string_view message) {
+  write(Level::Info, message);
+}
+inline void error(std::string_view message) {
+  write(Level::Error, message);
+}
 
 // Sends lines to a file as well (empty path: stop).
 void setFile(const std::string& path);

@@ -14,8 +14,12 @@ float Random::value() {
   return static_cast<float>(static_cast<double>(gen_() >> 11) * (1.0 / 9007199254740991.0));
 }
 
-float Random::range(float min, float max) { return min + (max - min) * value(); }
+float Random::range(float min, float max) {
+  return min + (max - min) * value();
+}
 
-float Random::insideUnitSphereComponent() { return range(-1.0f, 1.0f); }
+float Random::insideUnitSphereComponent() {
+  return range(-1.0f, 1.0f);
+}
 
 }  // namespace engine

@@ -19,7 +19,9 @@ void destroyFrame(Coroutine::Handle h) {
 }
 }  // namespace
 
-Scheduler::~Scheduler() { clear(); }
+Scheduler::~Scheduler() {
+  clear();
+}
 
 void Scheduler::clear() {
   for (auto& [id, s] : sequences_) destroyFrame(s->handle);
@@ -87,24 +89,24 @@ void Scheduler::resume(Sequence& s) {
   place(s);
 }
 
+void Scheduler::placeTimed(Sequence& s, Queue& queue, double clock, double seconds) {
+  // A wait of no length lasts until the next frame, so a loop of them cannot spin.
+  if (seconds <= kTolerance) {
+    s.frameStamp = world_.frameCount();
+    nextFrame_.push_back(s.id);
+  } else {
+    queue.push(Due{clock + seconds, order_++, s.id});
+  }
+}
+
 void Scheduler::place(Sequence& s) {
   Coroutine::Wait& w = s.handle.promise().wait;
   switch (w.kind) {
     case Coroutine::WaitKind::Seconds:
-      if (w.seconds <= kTolerance) {
-        s.frameStamp = world_.frameCount();
-        nextFrame_.push_back(s.id);
-      } else {
-        game_.push(Due{s.clockGame + w.seconds, order_++, s.id});
-      }
+      placeTimed(s, game_, s.clockGame, w.seconds);
       break;
     case Coroutine::WaitKind::Realtime:
-      if (w.seconds <= kTolerance) {
-        s.frameStamp = world_.frameCount();
-        nextFrame_.push_back(s.id);
-      } else {
-        real_.push(Due{s.clockReal + w.seconds, order_++, s.id});
-      }
+      placeTimed(s, real_, s.clockReal, w.seconds);
       break;
     case Coroutine::WaitKind::Frame:
     case Coroutine::WaitKind::None:
@@ -201,8 +203,8 @@ void Scheduler::stopAll(Behaviour& owner) {
 }
 
 void Scheduler::invoke(Behaviour& owner, std::function<void()> fn, double delay, double repeat) {
-  invokes_.push_back(Invoke{Ref<Behaviour>(&owner), std::move(fn), world_.time() + delay,
-                            repeat, order_++});
+  invokes_.push_back(
+      Invoke{Ref<Behaviour>(&owner), std::move(fn), world_.time() + delay, repeat, order_++});
 }
 
 void Scheduler::cancelInvokes(const Behaviour& owner) {
@@ -268,9 +270,9 @@ bool Scheduler::runInvokes() {
   // Calls made by other calls or by real-time sequences; deadline order as above.
   Queue none;
   bool any = runQueue(none, true);
-  invokes_.erase(std::remove_if(invokes_.begin(), invokes_.end(),
-                                [](const Invoke& i) { return !i.owner; }),
-                 invokes_.end());
+  invokes_.erase(
+      std::remove_if(invokes_.begin(), invokes_.end(), [](const Invoke& i) { return !i.owner; }),
+      invokes_.end());
   return any;
 }
 

@@ -71,6 +71,7 @@ class Scheduler {
 
   void resume(Sequence& s);
   void place(Sequence& s);
+  void placeTimed(Sequence& s, Queue& queue, double clock, double seconds);
   void finish(Sequence& s);
   void destroy(Sequence& s);
   bool runQueue(Queue& q, bool gameClock);

@@ -73,7 +73,9 @@ glm::vec3 slerp(const glm::vec3& a, const glm::vec3& b, float t) {
 glm::vec3 lerp(const glm::vec3& a, const glm::vec3& b, float t) {
   return a + (b - a) * std::clamp(t, 0.0f, 1.0f);
 }
-float lerp(float a, float b, float t) { return a + (b - a) * std::clamp(t, 0.0f, 1.0f); }
+float lerp(float a, float b, float t) {
+  return a + (b - a) * std::clamp(t, 0.0f, 1.0f);
+}
 
 float moveTowards(float current, float target, float maxDelta) {
   if (std::abs(target - current) <= maxDelta) return target;
@@ -104,7 +106,9 @@ glm::quat rotateTowards(const glm::quat& from, const glm::quat& to, float maxDeg
   return slerp(from, to, std::min(1.0f, maxDegrees / a));
 }
 
-float clamp01(float v) { return std::clamp(v, 0.0f, 1.0f); }
+float clamp01(float v) {
+  return std::clamp(v, 0.0f, 1.0f);
+}
 
 float deltaAngle(float current, float target) {
   float d = std::fmod(target - current, 360.0f);
@@ -115,8 +119,12 @@ float deltaAngle(float current, float target) {
 
 }  // namespace math
 
-glm::vec3 Transform::localEulerAngles() const { return math::toEuler(localRotation_); }
-void Transform::setLocalEulerAngles(const glm::vec3& d) { localRotation_ = math::fromEuler(d); }
+glm::vec3 Transform::localEulerAngles() const {
+  return math::toEuler(localRotation_);
+}
+void Transform::setLocalEulerAngles(const glm::vec3& d) {
+  localRotation_ = math::fromEuler(d);
+}
 
 glm::vec3 Transform::position() const {
   return parent_ ? parent_->transformPoint(localPosition_) : localPosition_;
@@ -135,8 +143,12 @@ void Transform::setRotation(const glm::quat& q) {
       glm::normalize(parent_ ? glm::inverse(parent_->rotation()) * glm::normalize(q) : q);
 }
 
-glm::vec3 Transform::eulerAngles() const { return math::toEuler(rotation()); }
-void Transform::setEulerAngles(const glm::vec3& d) { setRotation(math::fromEuler(d)); }
+glm::vec3 Transform::eulerAngles() const {
+  return math::toEuler(rotation());
+}
+void Transform::setEulerAngles(const glm::vec3& d) {
+  setRotation(math::fromEuler(d));
+}
 
 glm::vec3 Transform::lossyScale() const {
   return parent_ ? parent_->lossyScale() * localScale_ : localScale_;
@@ -147,9 +159,15 @@ void Transform::setPositionAndRotation(const glm::vec3& p, const glm::quat& q) {
   setRotation(q);
 }
 
-glm::vec3 Transform::forward() const { return rotation() * glm::vec3(0, 0, 1); }
-glm::vec3 Transform::right() const { return rotation() * glm::vec3(1, 0, 0); }
-glm::vec3 Transform::up() const { return rotation() * glm::vec3(0, 1, 0); }
+glm::vec3 Transform::forward() const {
+  return rotation() * glm::vec3(0, 0, 1);
+}
+glm::vec3 Transform::right() const {
+  return rotation() * glm::vec3(1, 0, 0);
+}
+glm::vec3 Transform::up() const {
+  return rotation() * glm::vec3(0, 1, 0);
+}
 
 glm::vec3 Transform::transformPoint(const glm::vec3& local) const {
   glm::vec3 p = localPosition_ + localRotation_ * (localScale_ * local);
@@ -177,7 +195,9 @@ glm::mat4 Transform::localToWorldMatrix() const {
   return parent_ ? parent_->localToWorldMatrix() * local : local;
 }
 
-glm::mat4 Transform::worldToLocalMatrix() const { return glm::inverse(localToWorldMatrix()); }
+glm::mat4 Transform::worldToLocalMatrix() const {
+  return glm::inverse(localToWorldMatrix());
+}
 
 void Transform::lookAt(const glm::vec3& target, const glm::vec3& worldUp) {
   glm::vec3 dir = target - position();
@@ -248,8 +268,8 @@ Transform* Transform::find(const std::string& path) const {
   std::size_t start = 0;
   while (start <= path.size()) {
     std::size_t slash = path.find('/', start);
-    std::string part = path.substr(start, slash == std::string::npos ? std::string::npos
-                                                                       : slash - start);
+    std::string part =
+        path.substr(start, slash == std::string::npos ? std::string::npos : slash - start);
     if (!part.empty()) {
       const Transform* next = nullptr;
       for (Transform* c : t->children_)
@@ -276,8 +296,8 @@ std::size_t Transform::siblingIndex() const {
   const auto& list = parent_ ? parent_->children_ : std::vector<Transform*>{};
   if (!parent_) {
     const auto& roots = gameObject()->world().roots_;
-    return static_cast<std::size_t>(
-        std::find(roots.begin(), roots.end(), gameObject()) - roots.begin());
+    return static_cast<std::size_t>(std::find(roots.begin(), roots.end(), gameObject()) -
+                                    roots.begin());
   }
   return static_cast<std::size_t>(std::find(list.begin(), list.end(), this) - list.begin());
 }

@@ -91,10 +91,10 @@ float lerp(float a, float b, float t);
 float moveTowards(float current, float target, float maxDelta);
 glm::vec3 moveTowards(const glm::vec3& current, const glm::vec3& target, float maxDelta);
 glm::quat rotateTowards(const glm::quat& from, const glm::quat& to, float maxDegrees);
-float angle(const glm::quat& a, const glm::quat& b);          // degrees
-float angle(const glm::vec3& a, const glm::vec3& b);          // degrees
+float angle(const glm::quat& a, const glm::quat& b);  // degrees
+float angle(const glm::vec3& a, const glm::vec3& b);  // degrees
 float clamp01(float v);
-float deltaAngle(float current, float target);                 // degrees, -180..180
+float deltaAngle(float current, float target);  // degrees, -180..180
 }  // namespace math
 
 }  // namespace engine

@@ -51,7 +51,7 @@ struct FieldType {
   void (*setEnum)(void*, int) = nullptr;
   // References.
   Object* (*getRef)(const void*) = nullptr;
-  bool (*setRef)(void*, Object*) = nullptr;  // false when the object has the wrong type
+  bool (*setRef)(void*, Object*) = nullptr;       // false when the object has the wrong type
   const TypeDescription* (*refType)() = nullptr;  // ComponentRef target type
   // Lists.
   const FieldType* element = nullptr;
@@ -84,9 +84,9 @@ class TypeDescription {
   std::vector<const TypeDescription*> bases;  // described base types, nearest first
   std::vector<FieldInfo> fields;
   std::vector<OperationInfo> operations;
-  std::function<std::unique_ptr<Component>()> create;     // components
-  std::function<void*(Component*)> self;                  // component -> described object
-  std::function<bool(const Component*)> isInstance;       // this type or derived
+  std::function<std::unique_ptr<Component>()> create;  // components
+  std::function<void*(Component*)> self;               // component -> described object
+  std::function<bool(const Component*)> isInstance;    // this type or derived
 
   const FieldInfo* field(const std::string& n) const;
   const OperationInfo* operation(const std::string& n) const;
@@ -217,11 +217,16 @@ const FieldType& fieldTypeOf() {
 template <class P>
 OperationInfo::Arg argKindOf() {
   using V = std::decay_t<P>;
-  if constexpr (std::is_same_v<V, bool>) return OperationInfo::Arg::Bool;
-  else if constexpr (std::is_integral_v<V> || std::is_enum_v<V>) return OperationInfo::Arg::Int;
-  else if constexpr (std::is_floating_point_v<V>) return OperationInfo::Arg::Float;
-  else if constexpr (std::is_same_v<V, std::string>) return OperationInfo::Arg::String;
-  else return OperationInfo::Arg::Other;
+  if constexpr (std::is_same_v<V, bool>)
+    return OperationInfo::Arg::Bool;
+  else if constexpr (std::is_integral_v<V> || std::is_enum_v<V>)
+    return OperationInfo::Arg::Int;
+  else if constexpr (std::is_floating_point_v<V>)
+    return OperationInfo::Arg::Float;
+  else if constexpr (std::is_same_v<V, std::string>)
+    return OperationInfo::Arg::String;
+  else
+    return OperationInfo::Arg::Other;
 }
 
 template <class R>
@@ -277,10 +282,9 @@ class TypeInfo {
     }
     for (const OperationInfo& o : b.operations) {
       auto inv = o.invoke;
-      d_.operations.push_back(OperationInfo{
-          o.name, o.arg, [inv](void* self, const std::any& a) {
-            return inv(static_cast<B*>(static_cast<T*>(self)), a);
-          }});
+      d_.operations.push_back(OperationInfo{o.name, o.arg, [inv](void* self, const std::any& a) {
+                                              return inv(static_cast<B*>(static_cast<T*>(self)), a);
+                                            }});
     }
     return *this;
   }
@@ -387,8 +391,8 @@ const TypeDescription& describeType() {
 #define KORVANE_CONCAT(a, b) KORVANE_CONCAT_INNER(a, b)
 // Registers a component or record type under its class name (namespaces dropped), at
 // program start.
-#define KORVANE_REGISTER(T)                                                  \
-  namespace {                                                                \
-  [[maybe_unused]] const ::engine::TypeDescription& KORVANE_CONCAT(          \
-      korvaneRegistered_, __LINE__) = ::engine::registerType<T>(#T);         \
+#define KORVANE_REGISTER(T)                                                                        \
+  namespace {                                                                                      \
+  [[maybe_unused]] const ::engine::TypeDescription& KORVANE_CONCAT(korvaneRegistered_, __LINE__) = \
+      ::engine::registerType<T>(#T);                                                               \
   }

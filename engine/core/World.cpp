@@ -53,10 +53,11 @@ World& World::current() {
   return *currentWorld();
 }
 
-bool World::hasCurrent() { return currentWorld() != nullptr; }
+bool World::hasCurrent() {
+  return currentWorld() != nullptr;
+}
 
-bool World::guarded(const Component& component, const char* what,
-                    const std::function<void()>& fn) {
+bool World::guarded(const Component& component, const char* what, const std::function<void()>& fn) {
   return runLogged(component, what, fn);
 }
 
@@ -83,7 +84,9 @@ GameObject* World::createObject(const std::string& name, Transform* parent) {
   return g;
 }
 
-void World::activateNew(GameObject& root) { activateNew(std::vector<GameObject*>{&root}); }
+void World::activateNew(GameObject& root) {
+  activateNew(std::vector<GameObject*>{&root});
+}
 
 void World::activateNew(const std::vector<GameObject*>& roots) {
   // Mark the whole new hierarchy as placed, then deliver the calls in scene order.
@@ -130,8 +133,7 @@ void World::deliverEnable(Component& c) {
   if (c.enableDelivered_ || c.destroyed_ || !c.enabled_) return;
   if (!c.gameObject_->activeInHierarchy_) return;
   c.enableDelivered_ = true;
-  if (auto* b = dynamic_cast<Behaviour*>(&c); b && !b->started_)
-    startQueue_.emplace_back(b);
+  if (auto* b = dynamic_cast<Behaviour*>(&c); b && !b->started_) startQueue_.emplace_back(b);
   guarded(c, "onEnable", [&] { c.onEnable(); });
 }
 
@@ -206,8 +208,7 @@ GameObject* World::copyHierarchy(const GameObject& original, Transform* parent,
     Component* raw = copy->attach(std::move(nc));
     map[c.get()] = raw;
   }
-  for (Transform* child : ot.children())
-    copyHierarchy(*child->gameObject(), &ct, map);
+  for (Transform* child : ot.children()) copyHierarchy(*child->gameObject(), &ct, map);
   return copy;
 }
 
@@ -238,10 +239,8 @@ void remapValue(const FieldType& type, void* value,
 }
 }  // namespace
 
-GameObject* World::instantiate(const GameObject& original, Transform* parent) {
+GameObject* World::copyWithReferences(const GameObject& original) {
   std::unordered_map<const Object*, Object*> map;
-  glm::vec3 pos = original.transform_->position();
-  glm::quat rot = original.transform_->rotation();
   GameObject* copy = copyHierarchy(original, nullptr, map);
   // References that point inside the copied hierarchy now point to the copies.
   for (const auto& [from, to] : map) {
@@ -252,6 +251,13 @@ GameObject* World::instantiate(const GameObject& original, Transform* parent) {
     for (const FieldInfo& f : d->fields) remapValue(*f.type, f.address(self), map);
   }
   copy->name = original.name + "(Clone)";
+  return copy;
+}
+
+GameObject* World::instantiate(const GameObject& original, Transform* parent) {
+  glm::vec3 pos = original.transform_->position();
+  glm::quat rot = original.transform_->rotation();
+  GameObject* copy = copyWithReferences(original);
   copy->transform_->localPosition_ = pos;
   copy->transform_->localRotation_ = rot;
   if (parent) copy->transform_->setParent(parent, false);
@@ -261,16 +267,7 @@ GameObject* World::instantiate(const GameObject& original, Transform* parent) {
 
 GameObject* World::instantiate(const GameObject& original, const glm::vec3& position,
                                const glm::quat& rotation, Transform* parent) {
-  std::unordered_map<const Object*, Object*> map;
-  GameObject* copy = copyHierarchy(original, nullptr, map);
-  for (const auto& [from, to] : map) {
-    auto* c = dynamic_cast<Component*>(to);
-    if (!c || c == &c->gameObject()->transform()) continue;
-    const TypeDescription* d = c->description();
-    void* self = d->self(c);
-    for (const FieldInfo& f : d->fields) remapValue(*f.type, f.address(self), map);
-  }
-  copy->name = original.name + "(Clone)";
+  GameObject* copy = copyWithReferences(original);
   if (parent) copy->transform_->setParent(parent, false);
   copy->transform_->setPosition(position);
   copy->transform_->setRotation(rotation);
@@ -434,8 +431,8 @@ GameObject* World::find(const std::string& path) const {
   std::size_t start = path.find_first_not_of('/');
   if (start == std::string::npos) return nullptr;
   std::size_t slash = path.find('/', start);
-  std::string rootName = path.substr(start, slash == std::string::npos ? std::string::npos
-                                                                         : slash - start);
+  std::string rootName =
+      path.substr(start, slash == std::string::npos ? std::string::npos : slash - start);
   for (GameObject* r : roots_) {
     if (r->name != rootName || r->destroyPending()) continue;
     if (slash == std::string::npos) return r;

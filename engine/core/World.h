@@ -171,6 +171,7 @@ class World {
   void processDestroys();
   void applyPendingLoad();
   void runStarts();
+  GameObject* copyWithReferences(const GameObject& original);
   GameObject* copyHierarchy(const GameObject& original, Transform* parent,
                             std::unordered_map<const Object*, Object*>& map);
 

@@ -8,7 +8,9 @@ void Input::queueTouch(int fingerId, TouchPhase phase, glm::vec2 position) {
   queuedTouches_.push_back(Touch{fingerId, phase, position, {0, 0}});
 }
 
-void Input::queueKey(const std::string& key) { queuedKeys_.insert(key); }
+void Input::queueKey(const std::string& key) {
+  queuedKeys_.insert(key);
+}
 
 void Input::setButton(const std::string& name, bool held) {
   knownButtons_.insert(name);
@@ -60,6 +62,8 @@ void Input::beginFrame() {
   pendingRelease_.clear();
 }
 
-void Input::clear() { *this = Input(); }
+void Input::clear() {
+  *this = Input();
+}
 
 }  // namespace engine

@@ -3,8 +3,6 @@
 // in file order so that creation and enabled calls see every reference in place.
 #include "engine/scene/SceneLoader.h"
 
-#include "engine/scene/BindingCheck.h"
-
 #include <exception>
 #include <filesystem>
 #include <fstream>
@@ -17,6 +15,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/TypeInfo.h"
 #include "engine/core/World.h"
+#include "engine/scene/BindingCheck.h"
 #include "engine/scene/FieldJson.h"
 
 namespace engine {
