@@ -1,14 +1,11 @@
 #pragma once
-// The player's input reader. For now only its enabled flag matters: the level switches it
-// on and off with the rest of the player's controls; the touch-driven reading comes later.
-#include "engine/core/Behaviour.h"
-#include "engine/core/TypeInfo.h"
+// The player's input component as the framework knows it: the input reader. The level
+// switches it on and off with the rest of the player's controls; the Mission player's own
+// reader (the game's vp_FPInput) derives from it, so switching by this type reaches it.
+#include "kits/fp/vp_FPInputReader.h"
 
 namespace kits::fp {
 
-class vp_FPInput : public engine::Behaviour {
- public:
-  static void describe(engine::TypeInfo<vp_FPInput>&) {}
-};
+using vp_FPInput = vp_FPInputReader;
 
 }  // namespace kits::fp

@@ -17,6 +17,7 @@ void vp_FPPlayerEventHandler::Unregister(const void* owner) {
     a->RemoveListeners(owner);
   HeadImpact.Remove(owner);
   HUDDamageFlash.Remove(owner);
+  CameraToggle3rdPerson.Remove(owner);
 }
 
 float vp_FPPlayerEventHandler::Health() const {

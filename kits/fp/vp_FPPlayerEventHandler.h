@@ -5,6 +5,7 @@
 //
 // Components add listeners under their own address as owner key and remove them all with
 // Unregister(this) when they are disabled.
+#include <glm/vec2.hpp>
 #include <set>
 #include <vector>
 
@@ -24,6 +25,8 @@ class vp_FPPlayerEventHandler : public engine::Behaviour {
   static void describe(engine::TypeInfo<vp_FPPlayerEventHandler>& t) {
     t.field("Pause", &vp_FPPlayerEventHandler::Pause)
         .field("AllowGameplayInput", &vp_FPPlayerEventHandler::AllowGameplayInput)
+        .field("InputMoveVector", &vp_FPPlayerEventHandler::InputMoveVector)
+        .field("InputSmoothLook", &vp_FPPlayerEventHandler::InputSmoothLook)
         .operation("SetWeapon", &vp_FPPlayerEventHandler::SetWeapon);
   }
 
@@ -44,6 +47,14 @@ class vp_FPPlayerEventHandler : public engine::Behaviour {
   // The screen flash of a damage record; none clears the flash. The record lives only for
   // the call: listeners copy what they keep.
   vp_Message<const vp_DamageInfo*> HUDDamageFlash;
+  // Switches the camera between first- and third-person view.
+  vp_Message<> CameraToggle3rdPerson;
+
+  // What the input reader wants this frame: the move direction (x sideways, y forward, each
+  // -1..1) and the look turn in degrees (x yaw to the right, y pitch upwards), after look
+  // smoothing and sensitivity. The motor and the camera act on them.
+  glm::vec2 InputMoveVector{0, 0};
+  glm::vec2 InputSmoothLook{0, 0};
 
   void Register(const void* owner) { registered_.insert(owner); }
   // Removes the owner and every listener it added.

@@ -1,0 +1,35 @@
+#include "game/combat/PlayerGunCheckPlayerScript.h"
+
+#include "engine/core/Transform.h"
+#include "engine/core/World.h"
+#include "game/state/Korvane_GameConstants.h"
+
+KORVANE_REGISTER(PlayerGunCheckPlayerScript)
+
+engine::GameObject* PlayerGunCheckPlayerScript::equipOne(
+    std::vector<engine::Ref<engine::GameObject>>& guns, int selected) {
+  engine::GameObject* kept = nullptr;
+  for (std::size_t i = 0; i < guns.size(); ++i) {
+    engine::GameObject* gun = guns[i].get();
+    if (!gun) continue;
+    if (static_cast<int>(i) == selected) {
+      gun->transform().setParent(&playerGunSpawn->transform(), false);
+      kept = gun;
+    } else {
+      world().destroy(gun);
+    }
+  }
+  return kept;
+}
+
+void PlayerGunCheckPlayerScript::onEnable() {
+  if (!playerGunSpawn) return;
+  engine::GameObject* assault = equipOne(AssaultGuns, Korvane_GameConstants::getGunAssault());
+  engine::GameObject* pistol = equipOne(PistolGun, Korvane_GameConstants::getGunPistol());
+  engine::Transform& holder = playerGunSpawn->transform();
+  if (Gernade) Gernade->transform().setParent(&holder, false);
+  // Slot order: pistol, assault gun, grenade thrower, after whatever else the holder holds.
+  for (engine::GameObject* gun : {pistol, assault, Gernade.get()})
+    if (gun && gun->transform().parent() == &holder)
+      gun->transform().setSiblingIndex(holder.childCount() - 1);
+}

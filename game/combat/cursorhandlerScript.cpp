@@ -1,0 +1,28 @@
+#include "game/combat/cursorhandlerScript.h"
+
+#include "engine/core/Transform.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
+
+KORVANE_REGISTER(cursorhandlerScript)
+
+void cursorhandlerScript::start() {
+  cursor = getComponent<kits::fp::vp_FPCrosshair>();
+}
+
+void cursorhandlerScript::update() {
+  if (!cursor || !originofraycast) return;
+  const engine::Transform& origin = originofraycast->transform();
+  for (const engine::RaycastHit& hit :
+       engine::Physics::raycastAll(origin.position(), origin.forward(), kRange)) {
+    // Colliders around the ray's start (the player's own capsule) are not aimed at.
+    if (hit.distance <= 0) continue;
+    const bool enemy = hit.gameObject->compareTag(kEnemyTag) ||
+                       (hit.transform && hit.transform->gameObject()->compareTag(kEnemyTag));
+    if (enemy)
+      cursor->RedColorOfCursor();
+    else
+      cursor->WhiteColorOfCursor();
+    return;
+  }
+}

@@ -1,0 +1,45 @@
+#include "kits/fp/vp_FPWeaponHandler.h"
+
+#include "engine/core/GameObject.h"
+#include "kits/fp/vp_FPPlayerEventHandler.h"
+#include "kits/fp/vp_FPWeapon.h"
+#include "kits/fp/vp_FPWeaponShooter.h"
+
+namespace kits::fp {
+
+KORVANE_REGISTER(vp_FPWeaponHandler)
+
+vp_FPPlayerEventHandler* vp_FPWeaponHandler::Player() const {
+  return gameObject()->getComponentInParent<vp_FPPlayerEventHandler>();
+}
+
+vp_FPWeaponShooter* vp_FPWeaponHandler::CurrentShooter() const {
+  vp_FPPlayerEventHandler* player = Player();
+  vp_FPWeapon* weapon = player ? player->CurrentWeapon() : nullptr;
+  return weapon ? weapon->getComponent<vp_FPWeaponShooter>() : nullptr;
+}
+
+bool vp_FPWeaponHandler::SetWeapon(int slot) {
+  vp_FPPlayerEventHandler* player = Player();
+  if (!player) return false;
+  if (slot == player->CurrentWeaponIndex()) return true;
+  if (slot < 0 || slot > static_cast<int>(player->Weapons().size())) return false;
+  if (vp_FPWeaponShooter* shooter = CurrentShooter()) shooter->CancelReload();
+  player->Reload.TryStop();
+  return player->SetWeapon(slot);
+}
+
+void vp_FPWeaponHandler::start() {
+  if (StartWeapon > 0) SetWeapon(StartWeapon);
+}
+
+void vp_FPWeaponHandler::update() {
+  // A reload that the weapon in hand did not take up (none in hand, full, no spare units)
+  // ends here, so that the next attempt can start again.
+  vp_FPPlayerEventHandler* player = Player();
+  if (!player || !player->Reload.Active()) return;
+  vp_FPWeaponShooter* shooter = CurrentShooter();
+  if (!shooter || !shooter->Reloading()) player->Reload.TryStop();
+}
+
+}  // namespace kits::fp

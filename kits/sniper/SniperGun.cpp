@@ -1,0 +1,58 @@
+#include "kits/sniper/SniperGun.h"
+
+#include <algorithm>
+
+#include "engine/core/World.h"
+#include "kits/bullet/AS_Bullet.h"
+
+namespace kits::sniper {
+
+KORVANE_REGISTER(SniperGun)
+
+bool SniperGun::Shoot(const glm::vec3& position, const glm::quat& rotation,
+                      engine::GameObject* owner) {
+  const double now = world().time();
+  if (reloading_ || Rounds <= 0 || now + 1e-6 < nextShot_) return false;
+  nextShot_ = now + FireInterval;
+  --Rounds;
+  if (ProjectilePrefab) {
+    if (ProjectilePrefab->getComponent<bullet::AS_Bullet>()) {
+      bullet::AS_Bullet::Fire(*ProjectilePrefab, position, rotation, owner);
+    } else {
+      world().instantiate(*ProjectilePrefab, position, rotation)->setActive(true);
+    }
+  }
+  return true;
+}
+
+bool SniperGun::Reload() {
+  if (reloading_) return true;
+  if (Rounds >= MagazineSize || SpareRounds <= 0) return false;
+  reload_ = startCoroutine(reloadSequence());
+  reloading_ = static_cast<bool>(reload_);
+  return reloading_;
+}
+
+engine::Coroutine SniperGun::reloadSequence() {
+  co_await engine::WaitForSeconds{ReloadTime};
+  const int moved = std::min(SpareRounds, std::max(0, MagazineSize - Rounds));
+  Rounds += moved;
+  SpareRounds -= moved;
+  reloading_ = false;
+}
+
+void SniperGun::CancelReload() {
+  if (reloading_) stopCoroutine(reload_);
+  reloading_ = false;
+}
+
+void SniperGun::onDisable() {
+  CancelReload();
+}
+
+void SniperGun::AdjustOffset(const glm::vec2& by) {
+  const float limit = std::max(0.0f, ScopeOffsetLimit);
+  ScopeOffset = glm::clamp(ScopeOffset + by, glm::vec2(-limit), glm::vec2(limit));
+}
+
+}  // namespace kits::sniper
