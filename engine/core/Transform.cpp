@@ -132,6 +132,7 @@ glm::vec3 Transform::position() const {
 
 void Transform::setPosition(const glm::vec3& p) {
   localPosition_ = parent_ ? parent_->inverseTransformPoint(p) : p;
+  touch();
 }
 
 glm::quat Transform::rotation() const {
@@ -141,6 +142,7 @@ glm::quat Transform::rotation() const {
 void Transform::setRotation(const glm::quat& q) {
   localRotation_ =
       glm::normalize(parent_ ? glm::inverse(parent_->rotation()) * glm::normalize(q) : q);
+  touch();
 }
 
 glm::vec3 Transform::eulerAngles() const {
@@ -211,10 +213,12 @@ void Transform::lookAt(const Transform& target, const glm::vec3& worldUp) {
 
 void Transform::rotate(const glm::vec3& degrees, bool relativeToSelf) {
   glm::quat q = math::fromEuler(degrees);
-  if (relativeToSelf)
+  if (relativeToSelf) {
     localRotation_ = glm::normalize(localRotation_ * q);
-  else
+    touch();
+  } else {
     setRotation(q * rotation());
+  }
 }
 
 void Transform::rotateAround(const glm::vec3& point, const glm::vec3& axis, float degrees) {
@@ -243,6 +247,7 @@ void Transform::setParent(Transform* parent, bool worldPositionStays) {
     roots.erase(std::remove(roots.begin(), roots.end(), gameObject()), roots.end());
   }
   parent_ = parent;
+  touch();
   if (parent_)
     parent_->children_.push_back(this);
   else
@@ -253,6 +258,7 @@ void Transform::setParent(Transform* parent, bool worldPositionStays) {
     glm::vec3 ps = parent_ ? parent_->lossyScale() : glm::vec3(1);
     auto safe = [](float a, float b) { return std::abs(b) < 1e-12f ? a : a / b; };
     localScale_ = {safe(s.x, ps.x), safe(s.y, ps.y), safe(s.z, ps.z)};
+    touch();
   }
   if (!gameObject()->constructing_) w.propagateActive(*gameObject());
 }

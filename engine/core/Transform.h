@@ -1,6 +1,7 @@
 #pragma once
 // Position, rotation and scale of an object relative to its parent; Y up, forward +Z,
 // left-handed, euler angles in degrees (applied Z, then X, then Y).
+#include <cstdint>
 #include <glm/gtc/quaternion.hpp>
 #include <glm/mat4x4.hpp>
 #include <glm/vec3.hpp>
@@ -20,11 +21,20 @@ class Transform : public Component {
   static void describe(TypeInfo<Transform>&) {}
 
   glm::vec3 localPosition() const { return localPosition_; }
-  void setLocalPosition(const glm::vec3& p) { localPosition_ = p; }
+  void setLocalPosition(const glm::vec3& p) {
+    localPosition_ = p;
+    touch();
+  }
   glm::quat localRotation() const { return localRotation_; }
-  void setLocalRotation(const glm::quat& q) { localRotation_ = glm::normalize(q); }
+  void setLocalRotation(const glm::quat& q) {
+    localRotation_ = glm::normalize(q);
+    touch();
+  }
   glm::vec3 localScale() const { return localScale_; }
-  void setLocalScale(const glm::vec3& s) { localScale_ = s; }
+  void setLocalScale(const glm::vec3& s) {
+    localScale_ = s;
+    touch();
+  }
   glm::vec3 localEulerAngles() const;
   void setLocalEulerAngles(const glm::vec3& degrees);
 
@@ -69,6 +79,14 @@ class Transform : public Component {
   std::size_t siblingIndex() const;
   void setSiblingIndex(std::size_t index);
 
+  // Grows whenever this transform or one of its ancestors has moved, turned, scaled or
+  // changed parent since; caches of world-space values compare it.
+  std::uint64_t chainVersion() const {
+    std::uint64_t v = version_;
+    for (const Transform* t = parent_; t; t = t->parent_) v = v > t->version_ ? v : t->version_;
+    return v;
+  }
+
  private:
   friend class GameObject;
   friend class World;
@@ -77,6 +95,9 @@ class Transform : public Component {
   glm::vec3 localScale_{1, 1, 1};
   Transform* parent_ = nullptr;
   std::vector<Transform*> children_;
+  std::uint64_t version_ = 0;
+  void touch() { version_ = ++changes_; }
+  static inline std::uint64_t changes_ = 0;
 };
 
 // Math helpers with the engine's conventions.

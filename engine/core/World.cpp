@@ -71,6 +71,7 @@ GameObject* World::createObjectInactive(const std::string& name, Transform* pare
   objects_.push_back(std::move(g));
   if (parent) {
     raw->transform_->parent_ = parent;
+    raw->transform_->touch();
     parent->children_.push_back(raw->transform_);
   } else {
     roots_.push_back(raw);
@@ -191,6 +192,7 @@ GameObject* World::copyHierarchy(const GameObject& original, Transform* parent,
   ct.localPosition_ = ot.localPosition_;
   ct.localRotation_ = ot.localRotation_;
   ct.localScale_ = ot.localScale_;
+  ct.touch();
   map[&original] = copy;
   map[&ot] = &ct;
   for (const auto& c : original.components_) {
@@ -260,6 +262,7 @@ GameObject* World::instantiate(const GameObject& original, Transform* parent) {
   GameObject* copy = copyWithReferences(original);
   copy->transform_->localPosition_ = pos;
   copy->transform_->localRotation_ = rot;
+  copy->transform_->touch();
   if (parent) copy->transform_->setParent(parent, false);
   activateNew(*copy);
   return copy;
@@ -360,7 +363,10 @@ void World::destroyNow(GameObject& g) {
   } else {
     roots_.erase(std::remove(roots_.begin(), roots_.end(), &g), roots_.end());
   }
-  for (Transform* c : t->children_) c->parent_ = nullptr;  // already destroyed above
+  for (Transform* c : t->children_) {  // already destroyed above
+    c->parent_ = nullptr;
+    c->touch();
+  }
   t->children_.clear();
   removeObjectSlot(g);
 }

@@ -12,6 +12,9 @@ class BoxCollider : public Collider {
   glm::vec3 size{1, 1, 1};
 
   geom::Shape worldShape() const override;
+
+ protected:
+  glm::vec4 shapeSettings() const override { return glm::vec4(size, 0); }
 };
 
 }  // namespace engine

@@ -19,6 +19,11 @@ class CapsuleCollider : public Collider {
   int direction = 1;
 
   geom::Shape worldShape() const override;
+
+ protected:
+  glm::vec4 shapeSettings() const override {
+    return glm::vec4(radius, height, static_cast<float>(direction), 0);
+  }
 };
 
 }  // namespace engine

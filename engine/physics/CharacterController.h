@@ -44,6 +44,8 @@ class CharacterController : public Collider {
   int flags_ = 0;
   glm::vec3 velocity_{0, 0, 0};
   std::vector<geom::Shape> nearby_;  // obstacles along the current move (kept for capacity)
+ protected:
+  glm::vec4 shapeSettings() const override { return glm::vec4(radius, height, 0, 0); }
 };
 
 }  // namespace engine

@@ -31,6 +31,20 @@ bool Collider::raycast(const glm::vec3& origin, const glm::vec3& direction, Rayc
   return true;
 }
 
+const geom::Shape& Collider::cachedWorldShape() const {
+  std::uint64_t version = transform()->chainVersion();
+  glm::vec4 settings = shapeSettings();
+  if (!cached_ || version != cachedVersion_ || center != cachedCenter_ ||
+      settings != cachedSettings_) {
+    cachedShape_ = worldShape();
+    cachedVersion_ = version;
+    cachedCenter_ = center;
+    cachedSettings_ = settings;
+    cached_ = true;
+  }
+  return cachedShape_;
+}
+
 Rigidbody* Collider::attachedRigidbody() const {
   return gameObject() ? gameObject()->getComponentInParent<Rigidbody>() : nullptr;
 }

@@ -3,6 +3,7 @@
 // object is active; its shape follows the object's transform (position, rotation and scale).
 #include <cstdint>
 #include <glm/vec3.hpp>
+#include <glm/vec4.hpp>
 
 #include "engine/core/Component.h"
 #include "engine/core/TypeInfo.h"
@@ -27,6 +28,9 @@ class Collider : public Component {
 
   // The shape in world space as the transform places it now.
   virtual geom::Shape worldShape() const = 0;
+  // The same, kept from the last call while neither the transform chain nor the shape's
+  // settings have changed (queries ask for it once per collider and ray).
+  const geom::Shape& cachedWorldShape() const;
   geom::Bounds bounds() const { return worldShape().bounds(); }
   glm::vec3 closestPoint(const glm::vec3& point) const;
   // Casts a ray (any length of direction) against this collider alone.
@@ -38,6 +42,8 @@ class Collider : public Component {
   bool inScene() const { return scene_ != nullptr; }
 
  protected:
+  // The settings the world shape depends on besides the transform and `center`.
+  virtual glm::vec4 shapeSettings() const = 0;
   void onEnable() override;
   void onDisable() override;
 
@@ -46,6 +52,11 @@ class Collider : public Component {
   PhysicsScene* scene_ = nullptr;
   std::size_t sceneIndex_ = 0;
   std::uint64_t id_ = 0;  // unique per stay in the scene; orders contacts deterministically
+  mutable geom::Shape cachedShape_{};
+  mutable std::uint64_t cachedVersion_ = 0;
+  mutable glm::vec3 cachedCenter_{0, 0, 0};
+  mutable glm::vec4 cachedSettings_{0, 0, 0, 0};
+  mutable bool cached_ = false;
 };
 
 }  // namespace engine

@@ -197,7 +197,7 @@ void PhysicsScene::forEachCandidate(std::uint32_t layerMask, bool includeTrigger
     Collider& c = *e.collider;
     if (!includeTriggers && c.isTrigger) continue;
     if (!LayerMask::contains(layerMask, c.gameObject()->layer)) continue;
-    visit(c, c.worldShape());
+    visit(c, c.cachedWorldShape());
   }
 }
 

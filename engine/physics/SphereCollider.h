@@ -12,6 +12,9 @@ class SphereCollider : public Collider {
   float radius = 0.5f;
 
   geom::Shape worldShape() const override;
+
+ protected:
+  glm::vec4 shapeSettings() const override { return glm::vec4(radius, 0, 0, 0); }
 };
 
 }  // namespace engine

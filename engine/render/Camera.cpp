@@ -83,10 +83,30 @@ void Camera::screenPointToRay(const glm::vec2& screen, glm::vec3& origin,
   direction = glm::normalize(t.rotation() * local);
 }
 
+namespace {
+// The enabled cameras of a world, in the order they were enabled.
+class CameraList : public WorldSystem {
+ public:
+  explicit CameraList(World&) {}
+  std::vector<Camera*> cameras;
+};
+}  // namespace
+
+void Camera::onEnable() {
+  world().system<CameraList>().cameras.push_back(this);
+}
+
+void Camera::onDisable() {
+  auto& list = world().system<CameraList>().cameras;
+  list.erase(std::remove(list.begin(), list.end(), this), list.end());
+}
+
 Camera* Camera::main() {
   if (!World::hasCurrent()) return nullptr;
+  CameraList* list = World::current().findSystem<CameraList>();
+  if (!list) return nullptr;
   Camera* best = nullptr;
-  for (Camera* c : World::current().findObjectsOfType<Camera>()) {
+  for (Camera* c : list->cameras) {
     if (!c->isActiveAndEnabled() || c->destroyPending() || c->gameObject()->destroyPending())
       continue;
     if (c->gameObject()->compareTag("MainCamera")) return c;

@@ -33,6 +33,11 @@ class Camera : public Behaviour {
 
   // The enabled camera tagged "MainCamera", else the enabled camera of highest depth.
   static Camera* main();
+
+ protected:
+  // Enabled cameras keep themselves in a per-world list, so that main() needs no search.
+  void onEnable() override;
+  void onDisable() override;
 };
 
 }  // namespace engine
