@@ -1,6 +1,7 @@
 #include "app/Cli.h"
 
 #include <CLI/CLI.hpp>
+#include <climits>
 #include <cmath>
 #include <iostream>
 
@@ -48,6 +49,19 @@ int runCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
   cli.add_option("--log", options.logFile, "also write the log to FILE")->type_name("FILE");
 
   CLI::App* play = cli.add_subcommand("play", "run the game from build position 0 until it quits");
+  std::string chapter, level, timeLimit = "600";
+  CLI::App* autoplay = cli.add_subcommand(
+      "autoplay", "play a Mission level with the built-in pilot and print a transcript");
+  autoplay->add_option("--chapter", chapter, "chapter index: 0 rain ... 5 team deathmatch")
+      ->required()
+      ->type_name("C");
+  autoplay->add_option("--level", level, "level index of the chapter, 0 to 39")
+      ->required()
+      ->type_name("L");
+  autoplay
+      ->add_option("--time-limit", timeLimit,
+                   "game seconds after which an unfinished level counts as failed (default 600)")
+      ->type_name("SECONDS");
   std::string script;
   CLI::App* run = cli.add_subcommand("run", "run an automation script (docs/automation.md)");
   run->add_option("SCRIPT", script, "the script file")->required()->type_name("");
@@ -90,6 +104,28 @@ int runCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
   }
 
   if (play->parsed()) return playCommand(options, out, err);
+  if (autoplay->parsed()) {
+    AutoplayOptions a;
+    long long whole = 0;
+    if (!automation::readWhole(chapter, whole) || whole < INT_MIN || whole > INT_MAX) {
+      err << "korvane: --chapter: \"" << chapter << "\" is not a chapter index\n";
+      return kExitBadInput;
+    }
+    a.chapter = static_cast<int>(whole);
+    if (!automation::readWhole(level, whole) || whole < INT_MIN || whole > INT_MAX) {
+      err << "korvane: --level: \"" << level << "\" is not a level index\n";
+      return kExitBadInput;
+    }
+    a.level = static_cast<int>(whole);
+    if (!automation::readNumber(timeLimit, a.timeLimit) || !(a.timeLimit > 0) ||
+        a.timeLimit > kPlayTimeLimitSeconds * 60) {
+      err << "korvane: --time-limit: \"" << timeLimit
+          << "\" is not a time limit (seconds, above 0, at most " << kPlayTimeLimitSeconds * 60
+          << ")\n";
+      return kExitBadInput;
+    }
+    return autoplayCommand(options, a, out, err);
+  }
   if (run->parsed()) return runCommand(options, script, out, err);
   if (scenes->parsed()) return scenesCommand(options, check, out, err);
   if (dump->parsed()) return dumpCommand(options, scene, out, err);

@@ -7,6 +7,16 @@ canvas with the HUD and the pause, failed and complete panels, and one field of 
 points with their patrol routes. A level root holds only its player spawn and its stages;
 each stage lists spawn slots that point at the shared spawn points.
 
+The player is the first-person framework's player, wired for touch play: motor, event hub,
+inventory, weapon handler, the game's input reader, crosshair and its enemy check, and the
+gun check that keeps the pistol and assault gun selected in the shop. Its camera is its
+first child and the weapon holder the camera's first child; the holder carries every gun
+of the catalogue and the grenade thrower (slots 1 pistol, 2 assault gun, 3 grenade once the
+gun check has run). Guns fire the bullet camera's bullet, whose hits reach the soldiers'
+body parts; the action camera follows rounds fired at soldiers (BULLET_CAMERA). The touch
+controls live under the canvas root that the level shows once the player may act. The
+team-deathmatch scene also marks the opponents with health bars and arrows.
+
 Difficulty rises with the level index: more stages (1..5), more spawn slots per stage
 (1..6), tougher enemy types and spawn points farther from the player. Level 0 of every
 chapter is one stage with one scout close in front of the player.
@@ -81,6 +91,41 @@ SPAWN_COLUMNS_X = (-18, -11, -4, 4, 11, 18)
 GROUND_SIZE = 110
 
 SCREEN = (1920, 1080)
+
+# The player's guns, indexed like the weapon catalogue: name, seconds between shots, reload
+# seconds, model size and colour. The shop's selection decides which pistol and which assault
+# gun the player carries; the others are removed when the player comes into play.
+PISTOLS = [
+    ("MP-5",  0.35, 1.6, (0.06, 0.12, 0.25), "#2b2b2b"),
+    ("C7",    0.32, 1.5, (0.06, 0.13, 0.27), "#3a3326"),
+    ("MPK-1", 0.28, 1.4, (0.07, 0.13, 0.30), "#262d36"),
+]
+ASSAULT_GUNS = [
+    ("QBK-03",   0.14, 2.0, (0.07, 0.14, 0.70), "#1e1e1e"),
+    ("RK2",      0.13, 2.0, (0.07, 0.14, 0.72), "#2a2418"),
+    ("RK-TP-89", 0.12, 1.9, (0.07, 0.15, 0.74), "#1f2a1f"),
+    ("SR-88",    0.12, 1.8, (0.07, 0.15, 0.78), "#2b2b33"),
+    ("STG45",    0.11, 1.8, (0.08, 0.15, 0.80), "#332a22"),
+    ("XMP-56",   0.11, 1.7, (0.08, 0.16, 0.80), "#22262e"),
+    ("VEPRA",    0.10, 1.7, (0.08, 0.16, 0.82), "#2e2e2e"),
+    ("Pistol 5", 0.10, 1.6, (0.08, 0.16, 0.84), "#3a2a2a"),
+]
+# Magazines: every pistol shares the "Pistol" unit bank, every assault gun the
+# "AssaultRifle" one (only one gun of each kind stays with the player).
+PISTOL_ITEM = "Pistol"
+ASSAULT_ITEM = "AssaultRifle"
+GRENADE_ITEM = "GrenadeThrower"
+# The message the soldiers' body parts take hit records under.
+HIT_MESSAGE = "ApplyHit"
+
+# The bullet camera: every round fired at a soldier is followed by the action camera in slow
+# motion (several real seconds per shot). False leaves it out; the rounds then just fly.
+BULLET_CAMERA = True
+
+# Sides of the AI kit: the player's team and the soldiers it fights.
+PLAYER_SIDE = 0
+ENEMY_SIDE = 1
+TDM_CHAPTER = 5
 
 
 # ---------------------------------------------------------------------------------------
@@ -212,16 +257,18 @@ def soldier_template(kind, stats, toughness, chapter_index):
                                   [rect(size=(1.0, 0.12)), image("bar_enemy", "#d23c3c")],
                                   active=False, position=[0, -0.3, 0])],
                  position=[0, 2.5, 0])
+    # The hit colliders carry the enemy tag themselves: rounds, grenades and the crosshair
+    # judge the collider they meet, not the soldier above it.
     children = [
         obj("Body", components=[comp("CapsuleCollider", center=[0, 0, 0], radius=0.35,
                                      height=1.5),
                                 comp("BodyPart", IsBodyShot=True, DamageScale=1),
                                 visual("capsule", (0.7, 1.5, 0.7), colour)],
-            position=[0, 0.8, 0]),
+            tag="Enemy", layer=9, position=[0, 0.8, 0]),
         obj("Head", components=[comp("SphereCollider", radius=0.22),
                                 comp("BodyPart", IsBodyShot=False, DamageScale=2),
                                 visual("sphere", (0.44, 0.44, 0.44), "#d9b38c")],
-            position=[0, 1.78, 0]),
+            tag="Enemy", layer=9, position=[0, 1.78, 0]),
         obj("Rifle", "%s_muzzle" % key,
             components=[visual("box", (0.08, 0.1, 0.8), "#222222")],
             position=[0.25, 1.45, 0.45]),
@@ -229,7 +276,7 @@ def soldier_template(kind, stats, toughness, chapter_index):
         canvas,
     ]
     components = [
-        comp("Actor", Side=1),
+        comp("Actor", Side=ENEMY_SIDE),
         comp("CharacterHealth", Health=health, MaxHealth=health),
         comp("CharacterMotor", Speed=speed),
         comp("SoldierAI", SightRange=sight, FireInterval=interval, Damage=damage,
@@ -263,8 +310,23 @@ def templates(chapter_index, roster, toughness):
             active=False),
         obj("Grenade", "grenade",
             [comp("Rigidbody", mass=0.4), comp("SphereCollider", radius=0.12),
-             comp("vp_Grenade", ObjectSpawn="explosion"), comp("gernade"),
+             comp("vp_Grenade", ObjectSpawn="explosion", DamageMethodName=HIT_MESSAGE),
+             comp("gernade"),
              visual("sphere", (0.24, 0.24, 0.24), "#3a4a2a")], active=False),
+        # The player's round: flown and hit-tested by the bullet camera's bullet; hits reach
+        # the soldiers' body parts as hit records.
+        obj("PlayerBullet", "player_bullet",
+            [comp("AS_Bullet", Speed=150, LifeTime=2, DamageMethodName=HIT_MESSAGE,
+                  BloodEffect="blood_effect", BulletHole="bullet_hole",
+                  ActionCamera="bullet_camera" if BULLET_CAMERA else None),
+             visual("capsule", (0.03, 0.03, 0.3), "#ffe08a")], active=False),
+        # Blood above a hit soldier: a drop that falls half a metre and vanishes.
+        obj("BloodEffect", "blood_effect",
+            [comp("Projectile", Speed=1.2, Distance=0.6, Direction=[0, -1, 0]),
+             visual("sphere", (0.3, 0.3, 0.3), "#8a0a0a")], active=False),
+        # A hole on the ground where a round lands; removed after two seconds.
+        obj("BulletHole", "bullet_hole",
+            [visual("cylinder", (1, 0.02, 1), "#141414")], active=False),
     ]
     return obj("Templates", components=[], children=soldiers + shared)
 
@@ -289,10 +351,11 @@ def ground(ground_colour, scenery):
         props.append(obj("Prop%02d" % i, components=[visual(shape, size, colour)],
                          position=position))
     return obj("Environment", children=[
+        # Tagged as scenery: rounds that land on it leave bullet holes.
         obj("Ground", "ground",
             [comp("BoxCollider", size=[GROUND_SIZE, 1, GROUND_SIZE]),
              visual("box", (GROUND_SIZE, 1, GROUND_SIZE), ground_colour)],
-            position=[0, -0.5, 0]),
+            tag="enviroment", position=[0, -0.5, 0]),
         obj("Scenery", children=props),
     ])
 
@@ -312,70 +375,168 @@ def spawn_points():
     return obj("SpawnPoints", children=points)
 
 
+def gun(kind, index, entry, item):
+    """One gun model under the weapon holder, hidden until the player takes it."""
+    name, rate, reload_seconds, size, colour = entry
+    return obj("%s_%s" % (kind.title(), name), "%s%d" % (kind, index),
+               [comp("vp_FPWeapon", ItemName=item),
+                comp("vp_FPWeaponShooter", ProjectilePrefab="player_bullet",
+                     ProjectileFiringRate=rate, ReloadDuration=reload_seconds),
+                visual("box", size, colour)],
+               active=False, position=[0.2, -0.22, 0.25 + size[2] / 2])
+
+
+# Where the weapon holder's model sits with the pistol in hand (the input moves it there
+# from the second weapon switch on).
+HOLDER_PISTOL_POSITION = [0.015, 0.06, 0.02]
+
+
 def player(sky):
-    weapons = [
-        obj("Pistol", components=[comp("vp_FPWeapon", ItemName="Pistol"),
-                                  comp("vp_FPWeaponShooter"),
-                                  visual("box", (0.06, 0.12, 0.25), "#2b2b2b")],
-            position=[0.2, -0.2, 0.4]),
-        obj("AssaultRifle", components=[comp("vp_FPWeapon", ItemName="AssaultRifle"),
-                                        comp("vp_FPWeaponShooter"),
-                                        visual("box", (0.07, 0.14, 0.7), "#1e1e1e")],
-            active=False, position=[0.2, -0.22, 0.5]),
-        obj("GrenadeThrower", components=[comp("vp_FPWeapon", ItemName="GrenadeThrower"),
-                                          comp("vp_FPWeaponShooter"),
-                                          visual("sphere", (0.12, 0.12, 0.12), "#3a4a2a")],
-            active=False, position=[0.2, -0.2, 0.4]),
-    ]
+    # Weapon slots follow the order of the weapons under the player: 1 pistol, 2 assault
+    # gun, 3 grenade thrower. The gun check keeps the selected gun of each kind and puts the
+    # three in that order when the player comes into play.
+    pistols = [gun("pistol", i, e, PISTOL_ITEM) for i, e in enumerate(PISTOLS)]
+    assault = [gun("assault", i, e, ASSAULT_ITEM) for i, e in enumerate(ASSAULT_GUNS)]
+    thrower = obj("GrenadeThrower", "grenade_thrower",
+                  [comp("vp_FPWeapon", ItemName=GRENADE_ITEM),
+                   comp("vp_FPWeaponThrower", ProjectilePrefab="grenade"),
+                   visual("sphere", (0.12, 0.12, 0.12), "#3a4a2a")],
+                  active=False, position=[0.2, -0.2, 0.4])
+    holder = obj("WeaponHolder", "weapon_holder", children=pistols + assault + [thrower],
+                 position=HOLDER_PISTOL_POSITION)
+    # The view: the player's first child, with the weapon holder as its own first child.
     camera = obj("FPSCamera", "player_camera",
                  [comp("Camera", fieldOfView=60, nearClip=0.1, farClip=400, background=sky),
                   comp("vp_FPCamera"), comp("AudioListener"),
                   comp("ScreenColorFilter", enabled=False, color="#ff0000"),
                   comp("BloodOverlay")],
-                 [obj("WeaponHolder", children=weapons)],
+                 [holder],
                  tag="MainCamera", position=[0, 1.6, 0])
     components = [
         comp("CharacterController", center=[0, 0.9, 0], radius=0.4, height=1.8),
         comp("vp_FPPlayerEventHandler"),
+        comp("vp_FPController"),
         comp("vp_FPPlayerDamageHandler", MaxHealth=100, GLMS="manager",
              EffectBlood="player_camera:BloodOverlay", effects="player_camera:ScreenColorFilter",
              txt="hud_health", HealthSlider="hud_health_bar"),
+        comp("PlayerGunCheckPlayerScript",
+             PistolGun=["pistol%d" % i for i in range(len(PISTOLS))],
+             AssaultGuns=["assault%d" % i for i in range(len(ASSAULT_GUNS))],
+             Gernade="grenade_thrower", playerGunSpawn="weapon_holder"),
+        comp("vp_FPWeaponHandler"),
         comp("vp_PlayerInventory",
              UnitBanks=[
-                 {"Item": "Pistol", "UnitType": "Bullet", "Capacity": 12, "Count": 12},
-                 {"Item": "AssaultRifle", "UnitType": "Bullet", "Capacity": 30, "Count": 30},
-                 {"Item": "GrenadeThrower", "UnitType": "GrenadeThrower", "Capacity": 1,
+                 {"Item": PISTOL_ITEM, "UnitType": "Bullet", "Capacity": 12, "Count": 12},
+                 {"Item": ASSAULT_ITEM, "UnitType": "Bullet", "Capacity": 30, "Count": 30},
+                 {"Item": GRENADE_ITEM, "UnitType": "GrenadeThrower", "Capacity": 1,
                   "Count": 1}],
              Units=[{"UnitType": "Bullet", "Capacity": 300, "Count": 120},
                     {"UnitType": "GrenadeThrower", "Capacity": 10, "Count": 3}]),
         comp("vp_FPInput"),
         comp("vp_FPCrosshair"),
+        comp("cursorhandlerScript", originofraycast="player_camera"),
         comp("vp_FPInteractManager", enabled=False),
         comp("PlayerBulletAddScript", enabled=False, AmmoAmountText="hud_ammo"),
         comp("PlayerComponentHandlerScript", ColleckSound="orb_pickup",
              ASSSS="player:AudioSource", PauseMenu="pause_panel"),
+        comp("Actor", Side=PLAYER_SIDE),
         comp("AudioSource", clip="orb_pickup", playOnAwake=False),
     ]
     # Hidden until its level places and shows it.
     return obj("Player", "player", components, [camera], active=False, tag="Player", layer=8)
 
 
-def touch_controls():
-    pads = [
-        ("MoveStick", (0, 0), (260, 220), (360, 360), "joystick"),
-        ("LookPad", (1, 0), (-520, 300), (700, 500), "touchpad"),
-        ("FireButton", (1, 0), (-200, 200), (180, 180), "button_fire"),
-        ("ReloadButton", (1, 0), (-400, 130), (120, 120), "button_reload"),
-        ("JumpButton", (1, 0), (-170, 420), (120, 120), "button_jump"),
-        ("CrouchButton", (1, 0), (-360, 330), (120, 120), "button_crouch"),
-        ("ZoomButton", (1, 0), (-560, 130), (120, 120), "button_zoom"),
-        ("GButtonHandler", (1, 0), (-120, 620), (110, 110), "button_grenade"),
-        ("WeaponSwitch", (1, 1), (-260, -70), (220, 90), "button_weapon"),
+def bullet_camera(sky):
+    """The action camera that follows the player's rounds at soldiers; it takes the view
+    only while it shows a shot."""
+    return obj("BulletCamera", "bullet_camera", [
+        comp("Camera", enabled=False, fieldOfView=60, nearClip=0.05, farClip=400, depth=1,
+             background=sky),
+        comp("AS_ActionCamera", PlayerCamera="player_camera", Distance=6,
+             Presets=["bullet_camera:AP_BulletFollowPresetnew",
+                      "bullet_camera:NewCameraEffectScript"], PresetIndex=0),
+        comp("AP_BulletFollowPresetnew", ZoomMulti=1),
+        comp("NewCameraEffectScript", ZoomMulti=1),
+    ], position=[0, 3, -25])
+
+
+def touch_button(name, button_name, anchor, position, size, sprite):
+    return obj(name, components=[rect(anchor, position, size), image(sprite, "#ffffffaa"),
+                                 comp("TouchButton", ButtonName=button_name)])
+
+
+def weapon_switch():
+    """The weapon pictures in the top right corner, inside the swipe zone and left of the
+    pause button, between the two switch buttons."""
+    def picture(kind, index, name):
+        return obj("%s_%s" % (kind.title(), name), "pic_%s%d" % (kind, index),
+                   [rect(size=(200, 80)), image("gun_%s_%d" % (kind, index))], active=False)
+    pistols = [picture("pistol", i, e[0]) for i, e in enumerate(PISTOLS)]
+    rifles = [picture("assault", i, e[0]) for i, e in enumerate(ASSAULT_GUNS)]
+
+    def switch(name, label_text, position, operation):
+        return obj(name, components=[
+            rect((1, 1), position, (90, 90)), image("button_weapon", "#ffffffaa"),
+            comp("Button", onClick=[call(operation, "touch_controls", "GunSwipeTouchScript")])],
+            children=[obj("Label", components=[rect(size=(90, 90)),
+                                               text(label_text, 40, "#1a1a1a")])])
+    return [
+        obj("WeaponPictures", components=[rect((1, 1), (-350, -120), (200, 80))],
+            children=pistols + rifles),
+        switch("WeaponLeft", "<", (-500, -120), "LeftWeaponChange"),
+        switch("WeaponRight", ">", (-200, -120), "RightWeaponChange"),
     ]
-    children = [obj(name, components=[rect(anchor, pos, size), image(sprite, "#ffffffaa")])
-                for name, anchor, pos, size, sprite in pads]
-    return obj("TouchControls", "touch_controls", [rect(size=SCREEN)], children,
-               active=False)
+
+
+def touch_controls():
+    """The on-screen controls, shown by the level once the player may act: the stick bottom
+    left, the look pad over the right half below the swipe zone, the buttons at the right
+    thumb, the weapon switch top right."""
+    width, height = SCREEN
+    stick = obj("MoveStick", components=[
+        rect((0, 0), (260, 260), (380, 380)), image("joystick", "#ffffff80"),
+        comp("TouchJoystick", HorizontalAxis="JoystickHorizontal",
+             VerticalAxis="JoystickVertical", Radius=150)])
+    pad = obj("LookPad", components=[
+        rect((1, 0), (0, 0), (width // 2, height * 3 // 4), pivot=(1, 0)),
+        image("touchpad", "#ffffff10"),
+        comp("TouchPad", HorizontalAxis="HorizontalTouch", VerticalAxis="VerticalTouch",
+             PixelsPerUnit=10)])
+    buttons = [
+        touch_button("FireButton", "ShootSniper", (1, 0), (-220, 230), (200, 200),
+                     "button_fire"),
+        touch_button("JumpButton", "Assault Crouch", (1, 0), (-170, 470), (130, 130),
+                     "button_jump"),
+        touch_button("ZoomButton", "SniperZoom", (1, 0), (-450, 150), (130, 130),
+                     "button_zoom"),
+        touch_button("GrenadeButton", "GButtonHandler", (1, 0), (-430, 380), (120, 120),
+                     "button_grenade"),
+        touch_button("ReloadButton", "ReloadSniper", (1, 0), (-640, 120), (120, 120),
+                     "button_reload"),
+    ]
+    # The zone is worked out again from the screen when the controls are created; this is
+    # its value on the scene's own screen.
+    zone = {"x": 1300, "y": 810, "width": width // 2, "height": height // 2}
+    swipe = comp("GunSwipeTouchScript", player="player",
+                 pistal=["pic_pistol%d" % i for i in range(len(PISTOLS))],
+                 riffle=["pic_assault%d" % i for i in range(len(ASSAULT_GUNS))],
+                 topLeft=zone)
+    return obj("TouchControls", "touch_controls", [rect(size=SCREEN), swipe],
+               [stick, pad] + buttons + weapon_switch(), active=False)
+
+
+def enemy_display():
+    """Team deathmatch: health bars over the opponents in sight, arrows towards the others."""
+    bar = obj("HealthBarTemplate", "tdm_bar",
+              [rect(size=(110, 14)), image("bar_enemy", "#d23c3c"), comp("HealthBar")],
+              active=False)
+    arrow = obj("ArrowTemplate", "tdm_arrow",
+                [rect(size=(56, 56)), image("marker_arrow", "#ff3b30")], active=False)
+    return obj("EnemyDisplay", "enemy_display",
+               [rect(size=SCREEN),
+                comp("EnemyDisplayManager", HealthPrototype="tdm_bar", ArrowPrototype="tdm_arrow",
+                     Player="player", Offset=[0, 0.1])],
+               [bar, arrow])
 
 
 def marker_templates():
@@ -473,8 +634,10 @@ def canvas(chapter_index, chapter_name):
         button("MenuButton", "complete_menu_button", "MAIN MENU", (180, -260),
                "JumpToMainMenu"),
     ], active=False)
+    markers = [enemy_display()] if chapter_index == TDM_CHAPTER else []
     return obj("Canvas", "canvas", [rect(size=SCREEN)],
-               [hud, counter, indicators, touch_controls(), pause, failed, complete])
+               [hud] + markers + [counter, indicators, touch_controls(), pause, failed,
+                                  complete])
 
 
 # ---------------------------------------------------------------------------------------
@@ -533,6 +696,7 @@ def chapter_scene(chapter):
             spawn_points(),
             templates(index, roster, toughness),
             player(sky),
+        ] + ([bullet_camera(sky)] if BULLET_CAMERA else []) + [
             canvas(index, name),
             obj("Levels", children=levels),
         ],

@@ -23,6 +23,19 @@ int scenesCommand(const AppOptions& options, bool check, std::ostream& out, std:
 int dumpCommand(const AppOptions& options, const std::string& scene, std::ostream& out,
                 std::ostream& err);
 
+// What `autoplay` plays: a chapter (0-5) and a level of it (0-39), and the game time after
+// which an unfinished level counts as failed.
+struct AutoplayOptions {
+  int chapter = 0;
+  int level = 0;
+  double timeLimit = 600;
+};
+// The chapter and level chosen as the menu would, played by the built-in pilot through the
+// touch controls until the level is complete or failed, with a transcript on out. 0 when
+// the level was completed, 1 when it failed.
+int autoplayCommand(const AppOptions& options, const AutoplayOptions& autoplay, std::ostream& out,
+                    std::ostream& err);
+
 // Seconds of unscaled time `play` waits for the application to quit before giving up.
 constexpr double kPlayTimeLimitSeconds = 600;
 

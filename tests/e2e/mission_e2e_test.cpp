@@ -1,11 +1,13 @@
 // Mission chapters end to end: the real chapter scenes from scenes/, loaded with a chapter
 // and level chosen in the store as the menu leaves them, played by hitting the soldiers'
-// body-part colliders the way the player's weapons do, or by letting the soldiers shoot a
-// player who stands still. The store is attached to a file, as in the game.
+// body-part colliders the way the player's weapons do, by firing the player's own weapons
+// through the fire control, or by letting the soldiers shoot a player who stands still. The
+// store is attached to a file, as in the game.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <cctype>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -38,6 +40,12 @@
 #include "kits/ai/CharacterHealth.h"
 #include "kits/ai/HitRecord.h"
 #include "kits/ai/WaypointFollower.h"
+#include "kits/bullet/AS_Bullet.h"
+#include "kits/fp/vp_FPCamera.h"
+#include "kits/fp/vp_FPPlayerEventHandler.h"
+#include "kits/fp/vp_FPWeapon.h"
+#include "kits/fp/vp_FPWeaponShooter.h"
+#include "kits/fp/vp_FPWeaponThrower.h"
 
 namespace fs = std::filesystem;
 using Json = nlohmann::json;
@@ -289,6 +297,19 @@ TEST_F(MissionE2ETest, EveryChapterHoldsFortyLevelsThatGrowHarder) {
     const auto* grenade = world().find("/Templates/Grenade")->getComponent<vp_Grenade>();
     ASSERT_NE(grenade, nullptr);
     EXPECT_EQ(grenade->DamageMethodName, hitMessage_);
+    const auto* bullet =
+        world().find("/Templates/PlayerBullet")->getComponent<kits::bullet::AS_Bullet>();
+    ASSERT_NE(bullet, nullptr);
+    EXPECT_EQ(bullet->DamageMethodName, hitMessage_);
+    // Every gun fires that round; the thrower throws that grenade.
+    for (const kits::fp::vp_FPWeaponShooter* shooter :
+         world().find("/Player")->getComponentsInChildren<kits::fp::vp_FPWeaponShooter>(true)) {
+      ASSERT_TRUE(shooter->ProjectilePrefab) << shooter->gameObject()->path();
+      if (dynamic_cast<const kits::fp::vp_FPWeaponThrower*>(shooter))
+        EXPECT_EQ(shooter->ProjectilePrefab->getComponent<vp_Grenade>(), grenade);
+      else
+        EXPECT_EQ(shooter->ProjectilePrefab->getComponent<kits::bullet::AS_Bullet>(), bullet);
+    }
   }
 }
 
@@ -412,6 +433,58 @@ INSTANTIATE_TEST_SUITE_P(Chapters, MissionLossTest,
                          ::testing::Values(LossCase{1, 12}, LossCase{2, 30}), [](const auto& info) {
                            return caseName(info.param.chapter, info.param.level);
                          });
+
+// The player's own weapons in a real scene: with the view turned at the first level's scout
+// and the fire control held, the pistol's rounds fly from the view, hit the scout's body
+// parts and kill it.
+TEST_F(MissionE2ETest, HoldingFireWithTheViewOnASoldierKillsItWithThePlayersRounds) {
+  const Chapter& chapter = kChapters[0];
+  chooseLevel(chapter, 0, 0);
+  loadChapter(chapter);
+  engine::GameObject* player = object("/Player");
+  ASSERT_NE(player, nullptr);
+  auto* hub = player->getComponent<kits::fp::vp_FPPlayerEventHandler>();
+  auto* view = player->getComponentInChildren<kits::fp::vp_FPCamera>(true);
+  ASSERT_NE(hub, nullptr);
+  ASSERT_NE(view, nullptr);
+
+  // The controls come on 6 s into the level and the pistol half a second later.
+  ASSERT_TRUE(
+      runUntil([&] { return hub->CurrentWeaponIndex() == 1 && !livingEnemies().empty(); }, 10));
+  ASSERT_NE(hub->CurrentWeapon(), nullptr);
+  EXPECT_EQ(hub->CurrentWeapon()->ItemName, "Pistol");
+  ASSERT_EQ(hub->Weapons().size(), 3u) << "pistol, assault gun and grenade thrower";
+  engine::Ref<engine::GameObject> soldier(livingEnemies().front());
+  engine::Ref<kits::ai::CharacterHealth> health(soldier->getComponent<kits::ai::CharacterHealth>());
+  const int loaded = hub->CurrentWeaponAmmoCount();
+
+  // Turns the body and the view towards the soldier's chest, as the look pad would.
+  auto aim = [&] {
+    const glm::vec3 eye = view->transform()->position();
+    const glm::vec3 to = soldier->transform().position() + glm::vec3(0, 0.8f, 0) - eye;
+    const float yaw = glm::degrees(std::atan2(to.x, to.z));
+    const float pitch = glm::degrees(std::atan2(-to.y, std::hypot(to.x, to.z)));
+    player->transform().setEulerAngles({0, yaw, 0});
+    view->transform()->setLocalEulerAngles({pitch, 0, 0});
+  };
+  world().input().setButton("ShootSniper", true);
+  const bool killed = runUntil(
+      [&] {
+        if (!soldier || !health || !health->isAlive()) return true;
+        aim();
+        return false;
+      },
+      30);
+  world().input().setButton("ShootSniper", false);
+  ASSERT_TRUE(killed) << "health left " << (health ? health->Health : 0);
+  // Every round came out of the pistol's magazine, and at least one reached a body part.
+  EXPECT_GT(Korvane_GameScoreManagerScript::BulletsFired, 0);
+  EXPECT_LE(Korvane_GameScoreManagerScript::BulletsFired, loaded);
+  EXPECT_GE(Korvane_GameScoreManagerScript::BodyShot + Korvane_GameScoreManagerScript::HeadShoot,
+            1);
+  EXPECT_EQ(hub->CurrentWeaponAmmoCount(), loaded - Korvane_GameScoreManagerScript::BulletsFired);
+  EXPECT_FALSE(shown("/Canvas/LevelFailPanel"));
+}
 
 // The same seed plays the same fight: the player dies in the same frame after the load.
 TEST_F(MissionE2ETest, ARunIsRepeatableFromItsSeed) {
