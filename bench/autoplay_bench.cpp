@@ -1,11 +1,12 @@
 // A whole autoplayed mission: `korvane autoplay --chapter 0 --level 0` on a fresh store, the
 // built-in pilot playing rain level 0 through the touch controls from the scene load to the
 // complete panel. Reports how many seconds of game time pass per second of wall time
-// (goal: 500 or more) and the frames and game seconds of one run.
+// (goal: 500 or more), the same for the real time a player would spend on the level (frames
+// at the 1/60 s step; longer than the game time while the bullet camera slows the game), and
+// the frames and game seconds of one run.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <regex>
 #include <sstream>
@@ -38,9 +39,8 @@ void BM_AutoplayRainLevel0(benchmark::State& state) {
   app::AppOptions options;
   options.prefsPath = store.string();
   options.seed = 1;
-  if (const char* d = std::getenv("PILOT_BENCH_SCENES")) options.scenesDir = d;  // TEMP
   app::AutoplayOptions level;  // chapter 0, level 0
-  double gameSeconds = 0, seconds = 0, frames = 0;
+  double gameSeconds = 0, realSeconds = 0, seconds = 0, frames = 0;
   for (auto _ : state) {
     state.PauseTiming();
     fs::remove_all(dir);
@@ -59,11 +59,14 @@ void BM_AutoplayRainLevel0(benchmark::State& state) {
       break;
     }
     gameSeconds += seconds;
+    realSeconds += frames * options.step;
     state.ResumeTiming();
   }
   fs::remove_all(dir);
   state.counters["game_s_per_wall_s"] =
       benchmark::Counter(gameSeconds, benchmark::Counter::kIsRate);
+  state.counters["real_s_per_wall_s"] =
+      benchmark::Counter(realSeconds, benchmark::Counter::kIsRate);
   state.counters["game_s"] = seconds;
   state.counters["frames"] = frames;
   engine::log::setQuiet(false);

@@ -116,7 +116,7 @@ void MissionWatch::watchPlayer(ForestLevelManagerScript& m) {
     if (slot != weaponSlot_) {
       weaponSlot_ = slot;
       const kits::fp::vp_FPWeapon* weapon = hub->CurrentWeapon();
-      if (weapon) line("weapon " + std::to_string(slot) + ": " + weapon->ItemName);
+      if (weapon) line("weapon " + std::to_string(slot) + ": " + weapon->gameObject()->name);
     }
   }
 

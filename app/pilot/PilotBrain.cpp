@@ -131,7 +131,8 @@ void PilotBrain::fight(const PilotView& view, const SoldierSight& target, engine
   // The crosshair on any soldier is a shot worth taking; an empty gun reloads while the
   // fire control is held.
   action.fire =
-      view.weaponSlot > 0 && (view.crosshairOn != 0 || (view.loadedRounds == 0 && !view.reloading));
+      view.weaponSlot > 0 &&
+      (view.crosshairOn != 0 || (view.loadedRounds == 0 && view.canReload && !view.reloading));
 
   if (view.time < sidestepUntil_) {
     action.moveX = sidestep_;
@@ -224,8 +225,7 @@ void PilotBrain::manageWeapons(const PilotView& view, engine::Random& random, Pi
     return;
   }
   // Empty with no spare rounds the fire control can load: the other gun.
-  const bool stuck = view.loadedRounds == 0 && !view.reloading &&
-                     (view.spareRounds <= 0 || view.spareRounds == 25) &&
+  const bool stuck = view.loadedRounds == 0 && !view.reloading && !view.canReload &&
                      view.time >= nextStuckSwitchAt_;
   const bool due = view.time >= nextSwitchAt_ && !action.fire;
   if (!stuck && !due) return;

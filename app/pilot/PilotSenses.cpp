@@ -1,10 +1,15 @@
 #include "app/pilot/PilotSenses.h"
 
+#include <algorithm>
+#include <glm/geometric.hpp>
 #include <string>
 
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/PhysicsScene.h"
 #include "engine/physics/RaycastHit.h"
+#include "game/combat/PlayerBulletAddScript.h"
 #include "game/combat/PlayerComponentHandlerScript.h"
 #include "game/combat/vp_FPInput.h"
 #include "kits/ai/BodyPart.h"
@@ -29,23 +34,6 @@ constexpr int kThrowerSlot = 3;
 constexpr glm::vec3 kChestHeight{0, 1.2f, 0};
 constexpr glm::vec3 kHeadHeight{0, 1.7f, 0};
 
-void readBody(const engine::GameObject& soldier, SoldierSight& sight) {
-  sight.feet = soldier.transform().position();
-  sight.chest = sight.feet + kChestHeight;
-  sight.head = sight.feet + kHeadHeight;
-  bool chest = false, head = false;
-  for (const kits::ai::BodyPart* part : soldier.getComponentsInChildren<kits::ai::BodyPart>()) {
-    const glm::vec3 at = part->transform()->position();
-    if (part->IsBodyShot && !chest) {
-      sight.chest = at;
-      chest = true;
-    } else if (!part->IsBodyShot && !head) {
-      sight.head = at;
-      head = true;
-    }
-  }
-}
-
 // The living soldier that `object` belongs to, 0 for none.
 std::uintptr_t soldierOf(const engine::GameObject& object, const PilotView& view,
                          const std::vector<const engine::GameObject*>& soldiers) {
@@ -64,17 +52,72 @@ vp_FPPlayerEventHandler* PilotSenses::player(engine::World& world) {
   if (!player_) {
     player_ = findPlayer(world);
     if (player_) {
+      const engine::GameObject& body = *player_->gameObject();
       reader_ = player_->getComponent<kits::fp::vp_FPInputReader>();
-      camera_ = player_->gameObject()->getComponentInChildren<kits::fp::vp_FPCamera>(true);
+      camera_ = body.getComponentInChildren<kits::fp::vp_FPCamera>(true);
+      // Layer 0 is everybody's: colliders of the player there rule out the layer mask.
+      ownLayersApart_ = true;
+      othersMask_ = engine::LayerMask::kAll;
+      for (const engine::Collider* c : body.getComponentsInChildren<engine::Collider>(true)) {
+        const int layer = c->gameObject()->layer;
+        if (layer <= 0 || layer >= 32) ownLayersApart_ = false;
+        othersMask_ &= ~engine::LayerMask::bit(layer);
+      }
     }
   }
   return player_.get();
+}
+
+bool PilotSenses::firstHit(const glm::vec3& origin, const glm::vec3& direction, float maxDistance,
+                           engine::RaycastHit& hit) const {
+  const engine::GameObject& body = *player_->gameObject();
+  if (!ownLayersApart_)
+    return kits::ai::sight_line::firstHit(origin, direction, maxDistance, body, hit);
+  return body.world().system<engine::PhysicsScene>().raycast(origin, direction, hit, maxDistance,
+                                                             othersMask_);
+}
+
+bool PilotSenses::clear(const glm::vec3& from, const glm::vec3& to,
+                        const engine::GameObject& target) const {
+  const glm::vec3 line = to - from;
+  const float distance = glm::length(line);
+  if (distance < 1e-6f) return true;
+  engine::RaycastHit hit;
+  if (!firstHit(from, line, distance, hit)) return true;
+  return hit.gameObject && kits::ai::sight_line::isWithin(*hit.gameObject, target);
+}
+
+const PilotSenses::SoldierParts& PilotSenses::partsOf(engine::GameObject& soldier) {
+  for (const SoldierParts& p : soldiers_)
+    if (p.soldier.get() == &soldier) return p;
+  std::erase_if(soldiers_, [](const SoldierParts& p) { return !p.soldier; });
+  SoldierParts& parts = soldiers_.emplace_back();
+  parts.soldier = &soldier;
+  parts.health = soldier.getComponent<kits::ai::CharacterHealth>();
+  for (kits::ai::BodyPart* part : soldier.getComponentsInChildren<kits::ai::BodyPart>(true)) {
+    engine::Ref<engine::Transform>& slot = part->IsBodyShot ? parts.chest : parts.head;
+    if (!slot) slot = part->transform();
+  }
+  return parts;
+}
+
+const std::vector<engine::Ref<kits::fp::vp_FPWeapon>>& PilotSenses::weapons() {
+  const bool gone = std::any_of(weapons_.begin(), weapons_.end(), [](const auto& w) {
+    return !w || w->gameObject()->destroyPending();
+  });
+  if (weapons_.empty() || gone) {
+    weapons_.clear();
+    for (kits::fp::vp_FPWeapon* w : player_->Weapons()) weapons_.emplace_back(w);
+  }
+  return weapons_;
 }
 
 void PilotSenses::forget() {
   player_.reset();
   reader_.reset();
   camera_.reset();
+  soldiers_.clear();
+  weapons_.clear();
 }
 
 PilotView PilotSenses::look(engine::World& world) {
@@ -103,21 +146,23 @@ PilotView PilotSenses::look(engine::World& world) {
   // The living soldiers of this world.
   std::vector<const engine::GameObject*> soldiers;
   for (const kits::ai::LivingCharacter& c : kits::ai::LivingCharacters::all()) {
-    const engine::GameObject* g = c.object.get();
+    engine::GameObject* g = c.object.get();
     if (!g || &g->world() != &world || g == &body || !g->activeInHierarchy()) continue;
-    const auto* health = g->getComponent<kits::ai::CharacterHealth>();
-    if (health && !health->isAlive()) continue;
+    const SoldierParts& parts = partsOf(*g);
+    if (parts.health && !parts.health->isAlive()) continue;
     SoldierSight sight;
     sight.key = reinterpret_cast<std::uintptr_t>(g);
-    readBody(*g, sight);
-    sight.chestVisible = kits::ai::sight_line::isClear(view.eye, sight.chest, body, g);
-    sight.headVisible = kits::ai::sight_line::isClear(view.eye, sight.head, body, g);
+    sight.feet = g->transform().position();
+    sight.chest = parts.chest ? parts.chest->position() : sight.feet + kChestHeight;
+    sight.head = parts.head ? parts.head->position() : sight.feet + kHeadHeight;
+    sight.chestVisible = clear(view.eye, sight.chest, *g);
+    sight.headVisible = clear(view.eye, sight.head, *g);
     sight.visible = sight.chestVisible || sight.headVisible;
     view.soldiers.push_back(sight);
     soldiers.push_back(g);
   }
   engine::RaycastHit hit;
-  if (kits::ai::sight_line::firstHit(view.eye, view.forward, kCrosshairRange, body, hit) &&
+  if (!view.soldiers.empty() && firstHit(view.eye, view.forward, kCrosshairRange, hit) &&
       hit.gameObject)
     view.crosshairOn = soldierOf(*hit.gameObject, view, soldiers);
 
@@ -127,8 +172,7 @@ PilotView PilotSenses::look(engine::World& world) {
         g->name.find(PlayerComponentHandlerScript::kOrbName) != std::string::npos)
       view.orbs.push_back(g->transform().position());
 
-  // The weapons once per frame: listing them walks the player's hierarchy.
-  const std::vector<kits::fp::vp_FPWeapon*> weapons = hub->Weapons();
+  const std::vector<engine::Ref<kits::fp::vp_FPWeapon>>& weapons = this->weapons();
   kits::fp::vp_PlayerInventory* inventory = hub->Inventory();
   auto rounds = [&](const kits::fp::vp_FPWeapon& weapon, int& loaded, int& spare) {
     const kits::fp::vp_UnitBank* bank =
@@ -140,6 +184,9 @@ PilotView PilotSenses::look(engine::World& world) {
   if (view.weaponSlot >= 1 && view.weaponSlot <= static_cast<int>(weapons.size())) {
     const kits::fp::vp_FPWeapon& weapon = *weapons[static_cast<std::size_t>(view.weaponSlot - 1)];
     rounds(weapon, view.loadedRounds, view.spareRounds);
+    // The input does not reload from a spare count that the ammunition read-out shows as 0.
+    view.canReload =
+        view.spareRounds > 0 && view.spareRounds != PlayerBulletAddScript::kSpareCountedAsNone;
     if (const auto* shooter = weapon.getComponent<kits::fp::vp_FPWeaponShooter>())
       view.reloading = shooter->Reloading();
   }

@@ -4,16 +4,26 @@
 // soldiers (where their feet, chest and head are, and whether the player's eye sees them),
 // the soldier under the crosshair, the dropped orbs, and the weapon in hand with its rounds
 // and the grenades left. It only reads.
+#include <cstdint>
+#include <glm/vec3.hpp>
+#include <vector>
+
 #include "app/pilot/PilotView.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
+#include "engine/physics/RaycastHit.h"
 
 namespace engine {
 class World;
 }
 
+namespace kits::ai {
+class CharacterHealth;
+}
+
 namespace kits::fp {
 class vp_FPCamera;
+class vp_FPWeapon;
 class vp_FPInputReader;
 class vp_FPPlayerEventHandler;
 }  // namespace kits::fp
@@ -32,11 +42,32 @@ class PilotSenses {
 
  private:
   kits::fp::vp_FPPlayerEventHandler* player(engine::World& world);
+  // The first collider along a ray that is not the player's own.
+  bool firstHit(const glm::vec3& origin, const glm::vec3& direction, float maxDistance,
+                engine::RaycastHit& hit) const;
+  // Nothing but the player's and the target's own colliders between the two points.
+  bool clear(const glm::vec3& from, const glm::vec3& to, const engine::GameObject& target) const;
+
+  // A soldier's health and the body parts aimed at, found once per soldier.
+  struct SoldierParts {
+    engine::Ref<engine::GameObject> soldier;
+    engine::Ref<kits::ai::CharacterHealth> health;
+    engine::Ref<engine::Transform> chest, head;
+  };
+  const SoldierParts& partsOf(engine::GameObject& soldier);
+  // The player's weapons in slot order, listed again only when one of them has gone.
+  const std::vector<engine::Ref<kits::fp::vp_FPWeapon>>& weapons();
 
   // Found once per scene: the player, its input reader and its camera rig.
   engine::Ref<kits::fp::vp_FPPlayerEventHandler> player_;
   engine::Ref<kits::fp::vp_FPInputReader> reader_;
   engine::Ref<kits::fp::vp_FPCamera> camera_;
+  // When the player's colliders sit on layers of their own, rays leave those layers out and
+  // need only the nearest hit; otherwise they skip the player's colliders one by one.
+  bool ownLayersApart_ = false;
+  std::uint32_t othersMask_ = engine::LayerMask::kAll;
+  std::vector<SoldierParts> soldiers_;
+  std::vector<engine::Ref<kits::fp::vp_FPWeapon>> weapons_;
 };
 
 }  // namespace app::pilot

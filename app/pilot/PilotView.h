@@ -34,9 +34,10 @@ struct PilotView {
   std::vector<glm::vec3> orbs;
   // The soldier the crosshair ray meets first, 0 when it meets none.
   std::uintptr_t crosshairOn = 0;
-  int weaponSlot = 0;    // 1 pistol, 2 assault gun, 3 grenade thrower
-  int loadedRounds = 0;  // in the weapon in hand
-  int spareRounds = 0;   // of its ammunition
+  int weaponSlot = 0;      // 1 pistol, 2 assault gun, 3 grenade thrower
+  int loadedRounds = 0;    // in the weapon in hand
+  int spareRounds = 0;     // of its ammunition
+  bool canReload = false;  // holding fire with the magazine empty would load it
   bool reloading = false;
   int grenades = 0;  // grenades left, loaded and spare
 };

@@ -36,7 +36,9 @@ const Chapter kChapters[] = {
     {4, "ScifiLevel", "ScifiLevelSelected"}, {5, "TDMLevel", "TDMLevelSelected"},
 };
 
-void PrintTo(const Chapter& c, std::ostream* os) { *os << "chapter " << c.index; }
+void PrintTo(const Chapter& c, std::ostream* os) {
+  *os << "chapter " << c.index;
+}
 
 struct Outcome {
   int status = -1;

@@ -55,6 +55,7 @@ PilotView liveView() {
   v.weaponSlot = 1;
   v.loadedRounds = 12;
   v.spareRounds = 100;
+  v.canReload = true;
   v.grenades = 3;
   return v;
 }
@@ -360,6 +361,7 @@ TEST(PilotBrain, AnEmptyGunWithNoRoundsToLoadIsSwappedButNotEveryFrame) {
   PilotView view = liveView();
   view.loadedRounds = 0;
   view.spareRounds = 0;
+  view.canReload = false;
   int swipes = 0;
   for (int frame = 0; frame < 60 * 5; ++frame) {
     view.time = 10 + frame / 60.0;
