@@ -46,7 +46,15 @@ const geom::Shape& Collider::cachedWorldShape() const {
 }
 
 Rigidbody* Collider::attachedRigidbody() const {
-  return gameObject() ? gameObject()->getComponentInParent<Rigidbody>() : nullptr;
+  if (!gameObject()) return nullptr;
+  std::uint64_t version = transform()->chainVersion();
+  if (!bodyCached_ || version != bodyVersion_ || Rigidbody::generation() != bodyGeneration_) {
+    cachedBody_ = gameObject()->getComponentInParent<Rigidbody>();
+    bodyVersion_ = version;
+    bodyGeneration_ = Rigidbody::generation();
+    bodyCached_ = true;
+  }
+  return cachedBody_;
 }
 
 void Collider::onEnable() {

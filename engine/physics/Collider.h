@@ -57,6 +57,9 @@ class Collider : public Component {
   mutable glm::vec3 cachedCenter_{0, 0, 0};
   mutable glm::vec4 cachedSettings_{0, 0, 0, 0};
   mutable bool cached_ = false;
+  mutable Rigidbody* cachedBody_ = nullptr;
+  mutable std::uint64_t bodyVersion_ = 0, bodyGeneration_ = 0;
+  mutable bool bodyCached_ = false;
 };
 
 }  // namespace engine

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 // A body moved by the physics step: gravity, forces, drag, and contact with solid
 // colliders. The colliders on its object and on descendants without a body of their own move
 // with it. Bodies do not rotate: contacts push them out and take away the velocity into the
@@ -57,6 +58,16 @@ class Rigidbody : public Component {
  protected:
   void onEnable() override;
   void onDisable() override;
+
+ public:
+  Rigidbody() { ++generation_; }
+  ~Rigidbody() override { ++generation_; }
+  // Grows whenever a rigidbody is created or destroyed; colliders keep the body they move
+  // with while it and their transform chain stay the same.
+  static std::uint64_t generation() { return generation_; }
+
+ private:
+  static inline std::uint64_t generation_ = 0;
 
  private:
   friend class PhysicsScene;
