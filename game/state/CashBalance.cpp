@@ -15,7 +15,9 @@ void set(int balance) {
   engine::PlayerPrefs::setInt(kKey, balance);
 }
 
-void credit(int amount) { set(saturatingAdd(get(), amount)); }
+void credit(int amount) {
+  set(saturatingAdd(get(), amount));
+}
 
 void debit(int amount) {
   // -INT_MIN does not exist; take it off as two halves.
