@@ -315,9 +315,10 @@ void Scheduler::runDue() {
     const auto& cond = s.handle.promise().wait.condition;
     // The condition belongs to the frame: keep the frame alive while it runs.
     s.running = true;
-    world_.guarded(*s.owner, "wait condition", [&] { ready = !cond || cond(); });
+    bool checked = world_.guarded(*s.owner, "wait condition", [&] { ready = !cond || cond(); });
     s.running = false;
-    if (s.cancelled) {
+    // A condition that fails ends its sequence (logged once), as a failing step does.
+    if (s.cancelled || !checked) {
       destroy(s);
       continue;
     }

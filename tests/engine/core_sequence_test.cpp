@@ -166,6 +166,22 @@ TEST_F(CoreSequence, WaitUntilResumesInTheFirstFrameThatFindsTheConditionTrue) {
   EXPECT_EQ(done, 6u);
 }
 
+Coroutine waitForFailingCondition(bool* resumed) {
+  co_await engine::WaitUntil{[]() -> bool { throw std::runtime_error("no condition"); }};
+  *resumed = true;
+}
+
+TEST_F(CoreSequence, AFailingConditionEndsItsSequenceWithOneLogLine) {
+  coretest::LogCapture log;
+  bool resumed = false;
+  auto* host = makeHost("Host");
+  host->startCoroutine(waitForFailingCondition(&resumed));
+  world.runFrames(5);
+  EXPECT_FALSE(resumed);
+  EXPECT_EQ(host->runningCoroutines(), 0u);
+  EXPECT_TRUE(log.oneErrorWith({"wait condition", "no condition"}));
+}
+
 Coroutine frameOrder(coretest::Journal* j) {
   j->add("run");
   co_await engine::NextFrame{};
