@@ -1,4 +1,4 @@
-#include "app/automation/Inspection.h"
+#include "app/automation/FieldsView.h"
 
 #include <nlohmann/json.hpp>
 

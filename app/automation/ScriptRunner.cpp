@@ -12,7 +12,7 @@
 
 #include "app/AutomationHooks.h"
 #include "app/Session.h"
-#include "app/automation/Inspection.h"
+#include "app/automation/FieldsView.h"
 #include "app/automation/StateSnapshot.h"
 #include "app/automation/TargetResolver.h"
 #include "engine/core/GameObject.h"

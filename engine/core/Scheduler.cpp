@@ -276,41 +276,42 @@ bool Scheduler::runInvokes() {
   return any;
 }
 
-void Scheduler::runDue() {
-  // Frame waits that were placed before this frame.
-  std::uint64_t frame = world_.frameCount();
-  std::vector<std::uint64_t> frames;
-  frames.swap(nextFrame_);
-  for (std::uint64_t id : frames) {
+template <class Decide>
+void Scheduler::resumeWaiting(std::vector<std::uint64_t>& list, Decide&& decide) {
+  std::vector<std::uint64_t> ids;
+  ids.swap(list);
+  for (std::uint64_t id : ids) {
     auto it = sequences_.find(id);
     if (it == sequences_.end()) continue;
     Sequence& s = *it->second;
-    if (s.frameStamp >= frame) {
-      nextFrame_.push_back(id);
-      continue;
-    }
-    if (s.cancelled) {
+    if (s.cancelled || !s.owner) {
       destroy(s);
       continue;
+    }
+    switch (decide(s)) {
+      case Verdict::Wait:
+        list.push_back(id);
+        continue;
+      case Verdict::End:
+        destroy(s);
+        continue;
+      case Verdict::Resume:
+        break;
     }
     s.clockGame = world_.time();
     s.clockReal = world_.unscaledTime();
     resume(s);
   }
-  std::vector<std::uint64_t> waiting;
-  waiting.swap(until_);
-  for (std::uint64_t id : waiting) {
-    auto it = sequences_.find(id);
-    if (it == sequences_.end()) continue;
-    Sequence& s = *it->second;
-    if (s.frameStamp >= frame) {
-      until_.push_back(id);
-      continue;
-    }
-    if (s.cancelled || !s.owner) {
-      destroy(s);
-      continue;
-    }
+}
+
+void Scheduler::runDue() {
+  // Frame waits and conditions placed before this frame; those placed now wait for the next.
+  std::uint64_t frame = world_.frameCount();
+  resumeWaiting(nextFrame_, [frame](const Sequence& s) {
+    return s.frameStamp >= frame ? Verdict::Wait : Verdict::Resume;
+  });
+  resumeWaiting(until_, [this, frame](Sequence& s) {
+    if (s.frameStamp >= frame) return Verdict::Wait;
     bool ready = false;
     const auto& cond = s.handle.promise().wait.condition;
     // The condition belongs to the frame: keep the frame alive while it runs.
@@ -318,18 +319,9 @@ void Scheduler::runDue() {
     bool checked = world_.guarded(*s.owner, "wait condition", [&] { ready = !cond || cond(); });
     s.running = false;
     // A condition that fails ends its sequence (logged once), as a failing step does.
-    if (s.cancelled || !checked) {
-      destroy(s);
-      continue;
-    }
-    if (!ready) {
-      until_.push_back(id);
-      continue;
-    }
-    s.clockGame = world_.time();
-    s.clockReal = world_.unscaledTime();
-    resume(s);
-  }
+    if (s.cancelled || !checked) return Verdict::End;
+    return ready ? Verdict::Resume : Verdict::Wait;
+  });
   // Timed waits, in deadline order; a sequence whose next deadline has passed too resumes
   // again now.
   bool more = true;
@@ -341,20 +333,7 @@ void Scheduler::runDue() {
 }
 
 void Scheduler::runEndOfFrame() {
-  std::vector<std::uint64_t> ids;
-  ids.swap(endOfFrame_);
-  for (std::uint64_t id : ids) {
-    auto it = sequences_.find(id);
-    if (it == sequences_.end()) continue;
-    Sequence& s = *it->second;
-    if (s.cancelled) {
-      destroy(s);
-      continue;
-    }
-    s.clockGame = world_.time();
-    s.clockReal = world_.unscaledTime();
-    resume(s);
-  }
+  resumeWaiting(endOfFrame_, [](const Sequence&) { return Verdict::Resume; });
 }
 
 }  // namespace engine

@@ -72,6 +72,11 @@ class Scheduler {
   void resume(Sequence& s);
   void place(Sequence& s);
   void placeTimed(Sequence& s, Queue& queue, double clock, double seconds);
+  enum class Verdict { Wait, Resume, End };
+  // Takes the live sequences waiting in `list`; `decide` keeps each waiting, resumes it now or
+  // ends it.
+  template <class Decide>
+  void resumeWaiting(std::vector<std::uint64_t>& list, Decide&& decide);
   void finish(Sequence& s);
   void destroy(Sequence& s);
   bool runQueue(Queue& q, bool gameClock);
