@@ -1,33 +1,19 @@
 #include "game/state/GameConstants.h"
 
 #include "engine/core/Log.h"
-#include "engine/prefs/PlayerPrefs.h"
 #include "game/state/CashBalance.h"
+#include "game/state/Korvane_GameConstants.h"
 #include "game/state/StoreValues.h"
 
-using engine::PlayerPrefs;
-using game::state::indexedKey;
+using game::state::readIndexed;
+using game::state::readInt;
+using game::state::writeIndexed;
+using game::state::writeInt;
 
 namespace {
 
-int read(const char* key) {
-  return PlayerPrefs::getInt(key);
-}
-void write(const char* key, int value) {
-  PlayerPrefs::setInt(key, value);
-}
-
-int readIndexed(const char* prefix, int index) {
-  return PlayerPrefs::getInt(indexedKey(prefix, index));
-}
-void writeIndexed(const char* prefix, int index, int value) {
-  PlayerPrefs::setInt(indexedKey(prefix, index), value);
-}
-
 constexpr const char* kSniperOwned = "Sniper";
-constexpr const char* kAssaultOwned = "Assault";
 constexpr const char* kSniperUpgrade = "SniperLevelUpdate";
-constexpr const char* kAssaultUpgrade = "AssaultLevelUpdate";
 
 }  // namespace
 
@@ -45,60 +31,63 @@ void GameConstants::DecrementCash(int amount) {
   game::state::cash::debit(amount);
 }
 
+// The keys both modes share ("Sound", "Music", "AssaultLevel", "AssaultLevelSelected",
+// "AssaultGun", "Assault"+i, "AssaultLevelUpdate"+i) are spelled once, in the Mission class.
+
 // Sound and music switches
 int GameConstants::getSound() {
-  return read("Sound");
+  return Korvane_GameConstants::getSound();
 }
 void GameConstants::setSound(int on) {
-  write("Sound", on);
+  Korvane_GameConstants::setSound(on);
 }
 int GameConstants::getMusic() {
-  return read("Music");
+  return Korvane_GameConstants::getMusic();
 }
 void GameConstants::setMusic(int on) {
-  write("Music", on);
+  Korvane_GameConstants::setMusic(on);
 }
 
 // Sniper levels
 int GameConstants::getSniperLevel() {
-  return read("SniperLevel");
+  return readInt("SniperLevel");
 }
 void GameConstants::setSniperLevel(int level) {
-  write("SniperLevel", level);
+  writeInt("SniperLevel", level);
 }
 int GameConstants::getSniperLevelSelected() {
-  return read("SniperLevelSelected");
+  return readInt("SniperLevelSelected");
 }
 void GameConstants::setSniperLevelSelected(int level) {
-  write("SniperLevelSelected", level);
+  writeInt("SniperLevelSelected", level);
 }
 
 // Assault levels
 int GameConstants::getAssaultLevel() {
-  return read("AssaultLevel");
+  return Korvane_GameConstants::getAssaultLevel();
 }
 void GameConstants::setAssaultLevel(int level) {
-  write("AssaultLevel", level);
+  Korvane_GameConstants::setAssaultLevel(level);
 }
 int GameConstants::getAssaultLevelSelected() {
-  return read("AssaultLevelSelected");
+  return Korvane_GameConstants::getAssaultLevelSelected();
 }
 void GameConstants::setAssaultLevelSelected(int level) {
-  write("AssaultLevelSelected", level);
+  Korvane_GameConstants::setAssaultLevelSelected(level);
 }
 
 // Equipped guns
 int GameConstants::getGunSniper() {
-  return read("SniperGun");
+  return readInt("SniperGun");
 }
 void GameConstants::setGunSniper(int gun) {
-  write("SniperGun", gun);
+  writeInt("SniperGun", gun);
 }
 int GameConstants::getGunAssault() {
-  return read("AssaultGun");
+  return Korvane_GameConstants::getGunAssault();
 }
 void GameConstants::setGunAssault(int gun) {
-  write("AssaultGun", gun);
+  Korvane_GameConstants::setGunAssault(gun);
 }
 
 // Gun ownership
@@ -109,10 +98,10 @@ void GameConstants::setSniperUnlock(int gun, int value) {
   writeIndexed(kSniperOwned, gun, value);
 }
 int GameConstants::getAssaultUnlock(int gun) {
-  return readIndexed(kAssaultOwned, gun);
+  return Korvane_GameConstants::getAssaultUnlock(gun);
 }
 void GameConstants::setAssaultUnlock(int gun, int value) {
-  writeIndexed(kAssaultOwned, gun, value);
+  Korvane_GameConstants::setAssaultUnlock(gun, value);
 }
 
 // Gun upgrade levels
@@ -123,10 +112,10 @@ void GameConstants::SetSniperLevelUpdate(int gun, int level) {
   writeIndexed(kSniperUpgrade, gun, level);
 }
 int GameConstants::GetAssaultLevelUpdate(int gun) {
-  return readIndexed(kAssaultUpgrade, gun);
+  return Korvane_GameConstants::GetAssaultLevelUpdate(gun);
 }
 void GameConstants::SetAssaultLevelUpdate(int gun, int level) {
-  writeIndexed(kAssaultUpgrade, gun, level);
+  Korvane_GameConstants::SetAssaultLevelUpdate(gun, level);
 }
 
 void GameConstants::resetPlayerPreff() {

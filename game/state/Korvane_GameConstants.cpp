@@ -9,25 +9,15 @@
 
 using engine::PlayerPrefs;
 using game::state::addToStoredInt;
-using game::state::indexedKey;
+using game::state::readIndexed;
+using game::state::readInt;
+using game::state::writeIndexed;
+using game::state::writeInt;
 
 namespace {
 
-int read(const char* key) {
-  return PlayerPrefs::getInt(key);
-}
-void write(const char* key, int value) {
-  PlayerPrefs::setInt(key, value);
-}
 void increment(const char* key) {
   addToStoredInt(key, 1);
-}
-
-int readIndexed(const char* prefix, int index) {
-  return PlayerPrefs::getInt(indexedKey(prefix, index));
-}
-void writeIndexed(const char* prefix, int index, int value) {
-  PlayerPrefs::setInt(indexedKey(prefix, index), value);
 }
 
 constexpr const char* kPistolOwned = "Pistol";
@@ -70,63 +60,63 @@ void Korvane_GameConstants::DecrementCash(int amount) {
 
 // Chapter choice
 int Korvane_GameConstants::getChapterSelected() {
-  return read("chapter");
+  return readInt("chapter");
 }
 void Korvane_GameConstants::setChapterSelected(int chapter) {
-  write("chapter", chapter);
+  writeInt("chapter", chapter);
 }
 
 // Chapter progress
 int Korvane_GameConstants::getRainLevel() {
-  return read("RainLevel");
+  return readInt("RainLevel");
 }
 void Korvane_GameConstants::setRainLevel(int level) {
-  write("RainLevel", level);
+  writeInt("RainLevel", level);
 }
 void Korvane_GameConstants::incrementRainLevel() {
   increment("RainLevel");
 }
 int Korvane_GameConstants::getDesertLevel() {
-  return read("DesertLevel");
+  return readInt("DesertLevel");
 }
 void Korvane_GameConstants::setDesertLevel(int level) {
-  write("DesertLevel", level);
+  writeInt("DesertLevel", level);
 }
 void Korvane_GameConstants::incrementDesertLevel() {
   increment("DesertLevel");
 }
 int Korvane_GameConstants::getSnowLevel() {
-  return read("SnowLevel");
+  return readInt("SnowLevel");
 }
 void Korvane_GameConstants::setSnowLevel(int level) {
-  write("SnowLevel", level);
+  writeInt("SnowLevel", level);
 }
 void Korvane_GameConstants::incrementSnowLevel() {
   increment("SnowLevel");
 }
 int Korvane_GameConstants::getCityLevel() {
-  return read("CityLevel");
+  return readInt("CityLevel");
 }
 void Korvane_GameConstants::setCityLevel(int level) {
-  write("CityLevel", level);
+  writeInt("CityLevel", level);
 }
 void Korvane_GameConstants::incrementCityLevel() {
   increment("CityLevel");
 }
 int Korvane_GameConstants::getScifiLevel() {
-  return read("ScifiLevel");
+  return readInt("ScifiLevel");
 }
 void Korvane_GameConstants::setScifiLevel(int level) {
-  write("ScifiLevel", level);
+  writeInt("ScifiLevel", level);
 }
 void Korvane_GameConstants::incrementScifiLevel() {
   increment("ScifiLevel");
 }
 int Korvane_GameConstants::getTDMLevel() {
-  return read("TDMLevel");
+  return readInt("TDMLevel");
 }
 void Korvane_GameConstants::setTDMLevel(int level) {
-  write("TDMLevel", level);
+  writeInt("TDMLevel", level);
 }
 void Korvane_GameConstants::incrementTDMLevel() {
   increment("TDMLevel");
@@ -134,28 +124,28 @@ void Korvane_GameConstants::incrementTDMLevel() {
 
 // Level chosen in each chapter
 int Korvane_GameConstants::getRainLevelSelected() {
-  return read("RainLevelSelected");
+  return readInt("RainLevelSelected");
 }
 void Korvane_GameConstants::setRainLevelSelected(int level) {
-  write("RainLevelSelected", level);
+  writeInt("RainLevelSelected", level);
 }
 int Korvane_GameConstants::getDesertLevelSelected() {
-  return read("DesertLevelSelected");
+  return readInt("DesertLevelSelected");
 }
 void Korvane_GameConstants::setDesertLevelSelected(int level) {
-  write("DesertLevelSelected", level);
+  writeInt("DesertLevelSelected", level);
 }
 int Korvane_GameConstants::getSnowLevelSelected() {
-  return read("SnowLevelSelected");
+  return readInt("SnowLevelSelected");
 }
 void Korvane_GameConstants::setSnowLevelSelected(int level) {
-  write("SnowLevelSelected", level);
+  writeInt("SnowLevelSelected", level);
 }
 int Korvane_GameConstants::getCityLevelSelected() {
-  return read("CityLevelSelected");
+  return readInt("CityLevelSelected");
 }
 void Korvane_GameConstants::setCityLevelSelected(int level) {
-  write("CityLevelSelected", level);
+  writeInt("CityLevelSelected", level);
 }
 int Korvane_GameConstants::getCityTDMSelected() {
   return getCityLevelSelected();
@@ -164,30 +154,30 @@ void Korvane_GameConstants::setCityTDMSelected(int level) {
   setCityLevelSelected(level);
 }
 int Korvane_GameConstants::getscifiLevelSelected() {
-  return read("ScifiLevelSelected");
+  return readInt("ScifiLevelSelected");
 }
 void Korvane_GameConstants::setscifiLevelSelected(int level) {
-  write("ScifiLevelSelected", level);
+  writeInt("ScifiLevelSelected", level);
 }
 int Korvane_GameConstants::getTDMLevelSelected() {
-  return read("TDMLevelSelected");
+  return readInt("TDMLevelSelected");
 }
 void Korvane_GameConstants::setTDMLevelSelected(int level) {
-  write("TDMLevelSelected", level);
+  writeInt("TDMLevelSelected", level);
 }
 
 // Selected weapons
 int Korvane_GameConstants::getGunPistol() {
-  return read("PistolGun");
+  return readInt("PistolGun");
 }
 void Korvane_GameConstants::setGunPistol(int weapon) {
-  write("PistolGun", weapon);
+  writeInt("PistolGun", weapon);
 }
 int Korvane_GameConstants::getGunAssault() {
-  return read("AssaultGun");
+  return readInt("AssaultGun");
 }
 void Korvane_GameConstants::setGunAssault(int weapon) {
-  write("AssaultGun", weapon);
+  writeInt("AssaultGun", weapon);
 }
 
 // Weapon ownership
@@ -232,19 +222,19 @@ void Korvane_GameConstants::SetAssaultLevel(int weapon, int level) {
 
 // "PistolLevel", "AssaultLevel"
 int Korvane_GameConstants::getPistolLevel() {
-  return read("PistolLevel");
+  return readInt("PistolLevel");
 }
 void Korvane_GameConstants::setPistolLevel(int level) {
-  write("PistolLevel", level);
+  writeInt("PistolLevel", level);
 }
 void Korvane_GameConstants::incrementPistolLevel() {
   increment("PistolLevel");
 }
 int Korvane_GameConstants::getAssaultLevel() {
-  return read("AssaultLevel");
+  return readInt("AssaultLevel");
 }
 void Korvane_GameConstants::setAssaultLevel(int level) {
-  write("AssaultLevel", level);
+  writeInt("AssaultLevel", level);
 }
 void Korvane_GameConstants::incrementAssaultLevel() {
   increment("AssaultLevel");
@@ -252,10 +242,10 @@ void Korvane_GameConstants::incrementAssaultLevel() {
 
 // Character skins
 int Korvane_GameConstants::getSelectedSkin() {
-  return read("CharacterSkinSelectionIndex");
+  return readInt("CharacterSkinSelectionIndex");
 }
 void Korvane_GameConstants::SetSelectedSkin(int skin) {
-  write("CharacterSkinSelectionIndex", skin);
+  writeInt("CharacterSkinSelectionIndex", skin);
 }
 int Korvane_GameConstants::getCharacterSkinSystem(int skin) {
   return readIndexed("CharacterSkinSelection", skin);
@@ -266,7 +256,7 @@ void Korvane_GameConstants::setCharacterSkinSystem(int skin, int value) {
 
 // Player experience
 int Korvane_GameConstants::getGamePlayerLevel() {
-  return read("GamePlayerLevel");
+  return readInt("GamePlayerLevel");
 }
 void Korvane_GameConstants::setGamePlayerLevel(int points) {
   addToStoredInt("GamePlayerLevel", points);
@@ -274,71 +264,71 @@ void Korvane_GameConstants::setGamePlayerLevel(int points) {
 
 // Sound and music switches
 int Korvane_GameConstants::getSound() {
-  return read("Sound");
+  return readInt("Sound");
 }
 void Korvane_GameConstants::setSound(int on) {
-  write("Sound", on);
+  writeInt("Sound", on);
 }
 int Korvane_GameConstants::getMusic() {
-  return read("Music");
+  return readInt("Music");
 }
 void Korvane_GameConstants::setMusic(int on) {
-  write("Music", on);
+  writeInt("Music", on);
 }
 
 // Hunting mode's saved selection
 int Korvane_GameConstants::getModeSelected() {
-  return read("ModeSelected");
+  return readInt("ModeSelected");
 }
 void Korvane_GameConstants::setModeSelected(int mode) {
-  write("ModeSelected", mode);
+  writeInt("ModeSelected", mode);
 }
 int Korvane_GameConstants::getAssaultLevelSelected() {
-  return read("AssaultLevelSelected");
+  return readInt("AssaultLevelSelected");
 }
 void Korvane_GameConstants::setAssaultLevelSelected(int level) {
-  write("AssaultLevelSelected", level);
+  writeInt("AssaultLevelSelected", level);
 }
 int Korvane_GameConstants::getPistolLevelSelected() {
-  return read("PistolLevelSelected");
+  return readInt("PistolLevelSelected");
 }
 void Korvane_GameConstants::setPistolLevelSelected(int level) {
-  write("PistolLevelSelected", level);
+  writeInt("PistolLevelSelected", level);
 }
 
 // "ChapterLevel", "ChapterLevelSelected"
 int Korvane_GameConstants::getChapterLevel() {
-  return read("ChapterLevel");
+  return readInt("ChapterLevel");
 }
 void Korvane_GameConstants::setChapterLevel(int level) {
-  write("ChapterLevel", level);
+  writeInt("ChapterLevel", level);
 }
 void Korvane_GameConstants::incrementChapterLevel() {
   increment("ChapterLevel");
 }
 void Korvane_GameConstants::setChapterLevelSelected(int level) {
-  write("ChapterLevelSelected", level);
+  writeInt("ChapterLevelSelected", level);
 }
 
 // "TdmLevel", "TdmLevelSelected"
 int Korvane_GameConstants::getTdmLevel() {
-  return read("TdmLevel");
+  return readInt("TdmLevel");
 }
 void Korvane_GameConstants::setTdmLevel(int level) {
-  write("TdmLevel", level);
+  writeInt("TdmLevel", level);
 }
 void Korvane_GameConstants::incrementTdmLevel() {
   increment("TdmLevel");
 }
 int Korvane_GameConstants::getTdmLevelSelected() {
-  return read("TdmLevelSelected");
+  return readInt("TdmLevelSelected");
 }
 void Korvane_GameConstants::setTdmLevelSelected(int level) {
-  write("TdmLevelSelected", level);
+  writeInt("TdmLevelSelected", level);
 }
 
 bool Korvane_GameConstants::firstRunSetup() {
-  if (read(kFirstTime) != 0) {
+  if (readInt(kFirstTime) != 0) {
     // Hunting mode's own set-up may have claimed the shared flag first; it does not hand out
     // the Mission starter pistol, so make sure both starter weapons are owned.
     ensureStarterWeaponsOwned();
@@ -351,7 +341,7 @@ bool Korvane_GameConstants::firstRunSetup() {
   setGunAssault(0);
   setPistolLevel(0);
   setAssaultLevel(0);
-  write(kFirstTime, 1);
+  writeInt(kFirstTime, 1);
   PlayerPrefs::setFloat("game Music", 1.0f);
   PlayerPrefs::setFloat("game Sound", 1.0f);
   return true;

@@ -13,6 +13,22 @@ std::string indexedKey(std::string_view prefix, int index) {
   return key;
 }
 
+int readInt(const std::string& key) {
+  return engine::PlayerPrefs::getInt(key);
+}
+
+void writeInt(const std::string& key, int value) {
+  engine::PlayerPrefs::setInt(key, value);
+}
+
+int readIndexed(std::string_view prefix, int index) {
+  return engine::PlayerPrefs::getInt(indexedKey(prefix, index));
+}
+
+void writeIndexed(std::string_view prefix, int index, int value) {
+  engine::PlayerPrefs::setInt(indexedKey(prefix, index), value);
+}
+
 int saturatingAdd(int a, int b) {
   const std::int64_t sum = static_cast<std::int64_t>(a) + b;
   if (sum > std::numeric_limits<int>::max()) return std::numeric_limits<int>::max();

@@ -10,6 +10,12 @@ namespace game::state {
 // "Assault2").
 std::string indexedKey(std::string_view prefix, int index);
 
+// An integer in the store (0 when never written) and its write, plain or indexed.
+int readInt(const std::string& key);
+void writeInt(const std::string& key, int value);
+int readIndexed(std::string_view prefix, int index);
+void writeIndexed(std::string_view prefix, int index, int value);
+
 // a + b, held at the limits of int instead of overflowing.
 int saturatingAdd(int a, int b);
 
