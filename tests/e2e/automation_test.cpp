@@ -22,6 +22,7 @@
 #include "engine/core/World.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/ui/Text.h"
+#include "tests/support/TempFolder.h"
 
 namespace fs = std::filesystem;
 using Json = nlohmann::json;
@@ -107,15 +108,7 @@ std::string readFile(const fs::path& path) {
 
 class AutomationTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    dir_ = fs::temp_directory_path() /
-           ("korvane-e2e-" + std::to_string(::getpid()) + "-" + info->name());
-    fs::remove_all(dir_);
-    fs::create_directories(dir_);
-    prefs_ = dir_ / "prefs.json";
-  }
-  void TearDown() override { fs::remove_all(dir_); }
+  void SetUp() override { prefs_ = dir_ / "prefs.json"; }
 
   fs::path writeScript(const std::string& text) {
     fs::path script = dir_ / "script.txt";
@@ -128,7 +121,9 @@ class AutomationTest : public ::testing::Test {
                     kFixtures + "/ui"});
   }
 
-  fs::path dir_, prefs_;
+  korvane_test::TempFolder folder_;
+  const fs::path dir_ = folder_.path();
+  fs::path prefs_;
 };
 
 TEST_F(AutomationTest, WidgetsCallsAndFieldsReachTheBoundComponent) {
@@ -407,7 +402,8 @@ TEST_F(AutomationTest, DumpPrintsTheLoadedTreeByNameOrNumber) {
     EXPECT_EQ(tree["scene"], "Second");
     EXPECT_EQ(tree["objects"][0]["path"], "/Marker");
   }
-  Result unknown = korvane({"dump", "Third", "--scenes", kFixtures + "/ui"});
+  Result unknown =
+      korvane({"dump", "Third", "--scenes", kFixtures + "/ui", "--prefs", prefs_.string()});
   EXPECT_EQ(unknown.status, 2);
   EXPECT_EQ(unknown.err, kFixtures + "/ui/build.json: no scene \"Third\" in the build order\n");
 }

@@ -18,6 +18,7 @@
 
 #include "app/Cli.h"
 #include "game/state/Korvane_GameScoreManagerScript.h"
+#include "tests/support/TempFolder.h"
 
 namespace fs = std::filesystem;
 using Json = nlohmann::json;
@@ -55,17 +56,6 @@ void resetPlayCounters() {
 
 class AutoplayTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
-    for (char& c : name)
-      if (c == '/') c = '_';
-    dir_ =
-        fs::temp_directory_path() / ("korvane-autoplay-" + std::to_string(::getpid()) + "-" + name);
-    fs::remove_all(dir_);
-    fs::create_directories(dir_);
-  }
-  void TearDown() override { fs::remove_all(dir_); }
-
   std::string prefs(const std::string& store) const { return (dir_ / store).string(); }
 
   Outcome autoplay(std::vector<std::string> args, const std::string& store = "prefs.json") {
@@ -87,7 +77,8 @@ class AutoplayTest : public ::testing::Test {
     return Json::parse(s.str());
   }
 
-  fs::path dir_;
+  korvane_test::TempFolder folder_;
+  const fs::path dir_ = folder_.path();
 };
 
 // The whole number after `label` in the transcript line that starts with `lineStart`.

@@ -46,6 +46,7 @@
 #include "kits/fp/vp_FPWeapon.h"
 #include "kits/fp/vp_FPWeaponShooter.h"
 #include "kits/fp/vp_FPWeaponThrower.h"
+#include "tests/support/TempFolder.h"
 
 namespace fs = std::filesystem;
 using Json = nlohmann::json;
@@ -95,14 +96,6 @@ void resetPlayCounters() {
 class MissionE2ETest : public ::testing::Test {
  protected:
   void SetUp() override {
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    std::string name = std::string(info->name());
-    for (char& c : name)
-      if (c == '/') c = '_';
-    dir_ =
-        fs::temp_directory_path() / ("korvane-mission-" + std::to_string(::getpid()) + "-" + name);
-    fs::remove_all(dir_);
-    fs::create_directories(dir_);
     resetPlayCounters();
 
     app::AppOptions options;
@@ -115,7 +108,6 @@ class MissionE2ETest : public ::testing::Test {
   void TearDown() override {
     if (session_) session_->finish();
     resetPlayCounters();
-    fs::remove_all(dir_);
   }
 
   engine::World& world() { return session_->world(); }
@@ -228,7 +220,8 @@ class MissionE2ETest : public ::testing::Test {
     return Json::parse(s.str());
   }
 
-  fs::path dir_;
+  korvane_test::TempFolder folder_;
+  const fs::path dir_ = folder_.path();
   std::ostringstream out_, err_;
   std::unique_ptr<app::Session> session_;
   ForestLevelManagerScript* manager_ = nullptr;

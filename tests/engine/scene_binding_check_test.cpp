@@ -8,6 +8,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/TypeInfo.h"
 #include "engine/scene/SceneLoader.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 
@@ -21,8 +22,8 @@ class BindingCheckTarget : public engine::Behaviour {
 };
 KORVANE_REGISTER(BindingCheckTarget)
 
-std::string writeScene(const std::string& onClick) {
-  std::string path = ::testing::TempDir() + "binding_check.json";
+std::string writeScene(const korvane_test::TempFolder& folder, const std::string& onClick) {
+  std::string path = folder.file("binding_check.json");
   std::ofstream(path) << R"({"name": "b", "objects": [
     {"id": "mgr", "name": "Manager", "components": [{"type": "BindingCheckTarget"}]},
     {"name": "Button", "components": [{"type": "Button", "onClick": [)" +
@@ -49,9 +50,10 @@ TEST(SceneBindingCheck, ReportsBindingsThatCannotReachTheirOperation) {
       {R"({"target": "nowhere", "operation": "Pause"})",
        "/Button: Button.onClick[0].target: no object with id \"nowhere\""},
   };
+  korvane_test::TempFolder folder;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.binding);
-    std::string path = writeScene(c.binding);
+    std::string path = writeScene(folder, c.binding);
     engine::SceneReport report;
     bool ok = engine::checkSceneFile(path, report);
     if (std::string(c.expected).empty()) {
@@ -62,7 +64,6 @@ TEST(SceneBindingCheck, ReportsBindingsThatCannotReachTheirOperation) {
       ASSERT_EQ(report.problems.size(), 1u);
       EXPECT_EQ(report.problems[0], path + ": " + c.expected);
     }
-    std::remove(path.c_str());
   }
 }
 

@@ -22,6 +22,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Toggle.h"
+#include "tests/support/TempFolder.h"
 
 // Receivers for widget bindings: each operation records what it was called with.
 class UiTestReceiver : public engine::Behaviour {
@@ -521,9 +522,8 @@ TEST_F(ApplicationOpenURL, RefusesAddressesThatAreNotWebPages) {
 
 TEST_F(ApplicationOpenURL, OpenerGetsTheAddressAsOneArgumentWithoutAShell) {
   namespace fs = std::filesystem;
-  const fs::path dir = fs::path(testing::TempDir()) / "korvane-open-url";
-  fs::remove_all(dir);
-  fs::create_directories(dir);
+  korvane_test::TempFolder folder;
+  const fs::path& dir = folder.path();
   const fs::path opener = dir / "opener";
   {
     std::ofstream script(opener);
@@ -545,7 +545,6 @@ TEST_F(ApplicationOpenURL, OpenerGetsTheAddressAsOneArgumentWithoutAShell) {
   engine::Application::setOpenerProgram((dir / "missing-opener").string());
   EXPECT_FALSE(engine::Application::openURL("https://example.com"));
   EXPECT_FALSE(log.errors.empty());
-  fs::remove_all(dir);
 }
 
 TEST(ApplicationAndScreen, ActOnTheCurrentWorld) {

@@ -10,6 +10,7 @@
 #include "game/combat/vp_FPPlayerDamageHandler.h"
 #include "game/state/Korvane_GameConstants.h"
 #include "mission_test_support.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 
@@ -328,10 +329,7 @@ TEST(MissionLevelManager, AdvertisingPlacementsAreSettings) {
 
 // Writes a two-scene build (menu, one chapter) into a temporary folder. The chapter holds a
 // manager and two levels, each with a stage of one slot.
-std::string writeBuild() {
-  namespace fs = std::filesystem;
-  const fs::path dir = fs::path(::testing::TempDir()) / "korvane_mission_build";
-  fs::create_directories(dir);
+std::string writeBuild(const std::filesystem::path& dir) {
   std::ofstream(dir / "build.json") << R"({"scenes": [
       {"name": "KorvaneMainMenu", "file": "menu.json"},
       {"name": "rainGame Scene", "file": "rain.json"}]})";
@@ -362,7 +360,7 @@ std::string writeBuild() {
 struct LoadedBuild {
   LoadedBuild() {
     mission_test::resetSavedState();
-    world.setScenesFolder(writeBuild());
+    world.setScenesFolder(writeBuild(folder.path()));
     world.setBuild({{"KorvaneMainMenu", "menu.json"}, {"rainGame Scene", "rain.json"}});
     world.onSceneLoaded([this](const std::string& name, int index) {
       loads.push_back(name + "#" + std::to_string(index));
@@ -373,6 +371,7 @@ struct LoadedBuild {
 
   GameObject* level(int i) const { return world.find("Level" + std::to_string(i)); }
 
+  korvane_test::TempFolder folder;
   engine::World world;
   std::vector<std::string> loads;
   float scaleAtLoad = -1;
