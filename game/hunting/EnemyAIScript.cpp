@@ -1,0 +1,13 @@
+#include "game/hunting/EnemyAIScript.h"
+
+#include "game/hunting/playerDamageHandlerScript.h"
+
+KORVANE_REGISTER(EnemyAIScript)
+
+void EnemyAIScript::describe(engine::TypeInfo<EnemyAIScript>& t) {
+  t.base<HuntingEnemyAI>();
+}
+
+void EnemyAIScript::strike(engine::GameObject& player, float amount) {
+  if (auto* health = player.getComponent<playerDamageHandlerScript>()) health->DecreaseHealth(amount);
+}

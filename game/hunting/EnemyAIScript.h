@@ -1,0 +1,12 @@
+#pragma once
+// A sniper level's target: its blows lower the sniper player's health
+// (playerDamageHandlerScript.DecreaseHealth).
+#include "game/hunting/HuntingEnemyAI.h"
+
+class EnemyAIScript : public HuntingEnemyAI {
+ public:
+  static void describe(engine::TypeInfo<EnemyAIScript>& t);
+
+ protected:
+  void strike(engine::GameObject& player, float amount) override;
+};

@@ -1,0 +1,91 @@
+#include "game/hunting/HuntingEnemyAI.h"
+
+#include <glm/geometric.hpp>
+
+#include "engine/anim/Animation.h"
+#include "engine/core/Transform.h"
+#include "engine/core/World.h"
+#include "engine/nav/NavMeshAgent.h"
+#include "game/combat/DamageManager.h"
+#include "game/hunting/HuntingLevelScript.h"
+#include "game/mission/enemyNaviagtorScript.h"
+
+void HuntingEnemyAI::describe(engine::TypeInfo<HuntingEnemyAI>& t) {
+  using E = HuntingEnemyAI;
+  t.field("damageAmount", &E::damageAmount)
+      .field("Anim", &E::Anim)
+      .field("target", &E::target)
+      .field("NMA", &E::NMA)
+      .field("GDM", &E::GDM)
+      .field("ENS", &E::ENS)
+      .field("sLS", &E::sLS)
+      .field("deathcheck", &E::deathcheck)
+      .field("hitcheck", &E::hitcheck)
+      .field("deathCall", &E::deathCall)
+      .operation("TargetToMover", &E::TargetToMover);
+}
+
+void HuntingEnemyAI::SetTarget1(engine::GameObject* targetT, HuntingLevelScript* level) {
+  target = targetT;
+  sLS = level;
+}
+
+void HuntingEnemyAI::start() {
+  if (!Anim) Anim = getComponent<engine::Animation>();
+  if (!NMA) NMA = getComponent<engine::NavMeshAgent>();
+  if (!GDM) GDM = getComponent<DamageManager>();
+  if (!ENS) ENS = getComponent<enemyNaviagtorScript>();
+  TargetToMover();
+}
+
+void HuntingEnemyAI::update() {
+  TargetToMover();
+}
+
+void HuntingEnemyAI::fade(const char* clip) {
+  if (Anim) Anim->crossFade(clip);
+}
+
+void HuntingEnemyAI::TargetToMover() {
+  if (GDM && GDM->isDead) {
+    if (deathcheck) return;
+    if (NMA) NMA->setEnabled(false);
+    fade(kDeathClip);
+    deathcheck = true;
+    if (ENS) {
+      ENS->SetNaviagtiojnOff();
+      ENS->setEnabled(false);
+    }
+    world().destroy(gameObject(), kRemovalSeconds);
+    if (deathCall) {
+      deathCall = false;
+      if (sLS) sLS->levelEnemyHit();
+    }
+    return;
+  }
+  if (!target) return;
+  const glm::vec3 goal = target->transform().position();
+  const float d = glm::distance(transform()->position(), goal);
+  if (d > kChaseBeyond) {
+    if (NMA && NMA->enabled()) {
+      NMA->setDestination(goal);
+      NMA->speed = kChaseSpeed;
+      NMA->acceleration = kChaseAcceleration;
+    }
+    fade(kRunClip);
+    transform()->lookAt(goal);
+  } else if (d < kAttackWithin) {
+    if (NMA) NMA->setEnabled(false);
+    fade(kAttackClip);
+    if (hitcheck) startCoroutine(EnemySpawnFunction());
+  }
+}
+
+engine::Coroutine HuntingEnemyAI::EnemySpawnFunction() {
+  hitcheck = false;
+  co_await engine::WaitForSeconds{kBlowPause};
+  if (target) strike(*target, damageAmount);
+  co_await engine::WaitForSeconds{kBlowPause};
+  if (target) strike(*target, damageAmount);
+  hitcheck = true;
+}

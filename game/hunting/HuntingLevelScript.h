@@ -1,0 +1,75 @@
+#pragma once
+// One hunting level (on its level object; sniperLevelScript and assaultLevelPlayerScript
+// are its two kinds, which differ only in their settings). When the level object is first
+// shown it places and shows the player rig, shows the touch controls and the targets left,
+// and starts two sequences:
+//   - spawning: wait a whole number of seconds from spawnmin to spawnMax - 1, show the rig,
+//     and while fewer than enemycount targets exist, copy a random template under a random
+//     spawn point, aim it at the rig, give it a marker pair and show it; again;
+//     once half of the targets have been created the pauses shorten once by the kind's
+//     speed-up (unless WaveEnemySpawnerCheck);
+//   - countdown: each second LevelTimer falls by one and is shown; a second after 0 is
+//     shown the level fails (101 s with the default 100) and the controls are hidden.
+// Each reported kill counts; the last one completes the level (coins, progress, panel).
+#include <string>
+#include <vector>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Coroutine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Object.h"
+#include "engine/core/TypeInfo.h"
+
+#include "engine/render/Camera.h"
+#include "engine/ui/Text.h"
+class gameLevelManagerScript;
+
+class HuntingLevelScript : public engine::Behaviour {
+ public:
+  static constexpr double kTickSeconds = 1;
+
+  static void describe(engine::TypeInfo<HuntingLevelScript>& t);
+
+  engine::Ref<engine::GameObject> player;  // the rig (playersniper / playerassault)
+  engine::Ref<engine::GameObject> gameSpawners;
+  std::vector<engine::Ref<engine::GameObject>> EnemySpawnpoint;
+  std::vector<engine::Ref<engine::GameObject>> brakkaEnemy;
+  int enemycount = 0;
+  int counter = 0;   // created
+  int counter1 = 0;  // killed
+  int LevelTimer = 100;
+  engine::Ref<engine::ui::Text> timerText;
+  engine::Ref<gameLevelManagerScript> GLMS;
+  int spawnMax = 10;
+  int spawnmin = 5;
+  bool WaveEnemySpawnerCheck = false;
+  engine::Ref<engine::GameObject> OnscreenImage;
+  engine::Ref<engine::GameObject> OffScreenImage;
+  engine::Ref<engine::GameObject> parentOfIndicators;
+  engine::Ref<engine::Camera> cameraPPP;
+  engine::Ref<engine::GameObject> controlCanvas;
+  float LevelCompleteCoins = 0;
+  engine::Ref<engine::ui::Text> LevelEnemyCounterText;
+  bool enemystatecheck = true;
+
+  // The kind's settings: how much the one-time speed-up lowers the spawn bounds, and how
+  // far above the rig's place the failure figure stands.
+  virtual int spawnMaxSpeedUp() const = 0;
+  virtual int spawnMinSpeedUp() const = 0;
+  virtual float failFigureLift() const = 0;
+
+  void levelEnemyHit();
+  void LevelComplete();
+  void LevelFail();
+  void LevelFailDeactivateController();
+  engine::Coroutine spawnSequence();
+  engine::Coroutine countdown();
+  // One spawn pause, whole seconds (applies the speed-up first when due).
+  int nextSpawnPause();
+
+ protected:
+  void start() override;
+
+ private:
+  void spawnOne();
+};

@@ -1,0 +1,188 @@
+#include "game/hunting/MainMenu.h"
+
+#include <string>
+
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Log.h"
+#include "engine/platform/Application.h"
+#include "engine/prefs/PlayerPrefs.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/ui/Text.h"
+#include "game/state/GameConstants.h"
+
+KORVANE_REGISTER(MainMenu)
+
+namespace {
+void show(const engine::Ref<engine::GameObject>& object, bool shown) {
+  if (object) object->setActive(shown);
+}
+
+void setVolume(const std::vector<engine::Ref<engine::AudioSource>>& sources, float volume) {
+  for (const auto& source : sources)
+    if (source) source->setVolume(volume);
+}
+}  // namespace
+
+void MainMenu::describe(engine::TypeInfo<MainMenu>& t) {
+  using M = MainMenu;
+  t.field("MainPanel", &M::MainPanel)
+      .field("ModeMenu", &M::ModeMenu)
+      .field("WeaponsMenu", &M::WeaponsMenu)
+      .field("UpgradesMenu", &M::UpgradesMenu)
+      .field("StoreMenu", &M::StoreMenu)
+      .field("LevelsMenu", &M::LevelsMenu)
+      .field("Store", &M::Store)
+      .field("HeaderCash", &M::HeaderCash)
+      .field("LoadingScreen", &M::LoadingScreen)
+      .field("Sounds", &M::Sounds)
+      .field("Music", &M::Music)
+      .field("RateLink", &M::RateLink)
+      .field("MoreGamesLink", &M::MoreGamesLink)
+      .operation("PlayButton", &M::PlayButton)
+      .operation("WeaponsButton", &M::WeaponsButton)
+      .operation("UpgradesButton", &M::UpgradesButton)
+      .operation("StoreButton", &M::StoreButton)
+      .operation("SniperLevels", &M::SniperLevels)
+      .operation("AssaultLevels", &M::AssaultLevels)
+      .operation("BackModeMenu", &M::BackModeMenu)
+      .operation("BackWeaponsMenu", &M::BackWeaponsMenu)
+      .operation("BackUpgradesMenu", &M::BackUpgradesMenu)
+      .operation("BackStoreMenu", &M::BackStoreMenu)
+      .operation("BackLevelMenu", &M::BackLevelMenu)
+      .operation("Back", &M::Back)
+      .operation("ExitYes", &M::ExitYes)
+      .operation("ExitGameFun", &M::ExitGameFun)
+      .operation("LikeGameFun", &M::LikeGameFun)
+      .operation("MoreGameFun", &M::MoreGameFun)
+      .operation("TurnOnMusic", &M::TurnOnMusic)
+      .operation("TurnOffMusic", &M::TurnOffMusic)
+      .operation("TurnOnSound", &M::TurnOnSound)
+      .operation("TurnOffSound", &M::TurnOffSound)
+      .operation("GameSound", &M::GameSound)
+      .operation("GameMusic", &M::GameMusic)
+      .operation("SetCashOnVideoClomplete", &M::SetCashOnVideoClomplete);
+}
+
+void MainMenu::awake() {
+  if (engine::PlayerPrefs::getInt("FirstTime") != 0) return;
+  GameConstants::setCash(kStartingCash);
+  GameConstants::setSniperUnlock(0, 1);
+  GameConstants::setAssaultUnlock(0, 1);
+  GameConstants::setGunSniper(0);
+  GameConstants::setGunAssault(0);
+  GameConstants::setSniperLevel(0);
+  GameConstants::setAssaultLevel(0);
+  engine::PlayerPrefs::setInt("FirstTime", 1);
+  engine::PlayerPrefs::setFloat("game Music", 1.0f);
+  engine::PlayerPrefs::setFloat("game Sound", 1.0f);
+  engine::log::info("hunting first run: starting cash and rifles set");
+  engine::SceneManager::loadScene(kGameplayBuildIndex);
+}
+
+void MainMenu::start() {
+  refreshCash();
+  show(LoadingScreen, false);
+}
+
+void MainMenu::refreshCash() {
+  if (HeaderCash) HeaderCash->text = std::to_string(GameConstants::getCash());
+}
+
+void MainMenu::openFromMain(const engine::Ref<engine::GameObject>& panel, const char* name) {
+  show(MainPanel, false);
+  show(Store, false);
+  show(panel, true);
+  GameConstants::menuSelected = name;
+}
+
+void MainMenu::PlayButton() { openFromMain(ModeMenu, ModeString); }
+void MainMenu::WeaponsButton() { openFromMain(WeaponsMenu, WeaponsString); }
+void MainMenu::UpgradesButton() { openFromMain(UpgradesMenu, UpgradesString); }
+void MainMenu::StoreButton() { openFromMain(StoreMenu, StoreString); }
+
+void MainMenu::SniperLevels() {
+  GameConstants::modeSelected = 0;
+  GameConstants::menuSelected = LevelString;
+  show(ModeMenu, false);
+  show(LevelsMenu, true);
+}
+
+void MainMenu::AssaultLevels() {
+  GameConstants::modeSelected = 1;
+  GameConstants::menuSelected = LevelString;
+  show(ModeMenu, false);
+  show(LevelsMenu, true);
+}
+
+void MainMenu::BackModeMenu() {
+  show(MainPanel, true);
+  show(ModeMenu, false);
+  show(Store, true);
+}
+
+void MainMenu::BackWeaponsMenu() {
+  show(WeaponsMenu, false);
+  show(MainPanel, true);
+  show(Store, true);
+}
+
+void MainMenu::BackUpgradesMenu() {
+  show(MainPanel, true);
+  show(UpgradesMenu, false);
+  show(Store, true);
+}
+
+void MainMenu::BackStoreMenu() {
+  show(Store, true);
+  show(StoreMenu, false);
+  show(MainPanel, true);
+}
+
+void MainMenu::BackLevelMenu() {
+  show(LevelsMenu, false);
+  show(ModeMenu, true);
+  GameConstants::menuSelected = ModeString;
+}
+
+void MainMenu::Back() {
+  const std::string& open = GameConstants::menuSelected;
+  if (open == StoreString) BackStoreMenu();
+  else if (open == ModeString) BackModeMenu();
+  else if (open == LevelString) BackLevelMenu();
+  else if (open == WeaponsString) BackWeaponsMenu();
+  else if (open == UpgradesString) BackUpgradesMenu();
+}
+
+void MainMenu::ExitYes() { engine::Application::quit(); }
+void MainMenu::ExitGameFun() { engine::Application::quit(); }
+void MainMenu::LikeGameFun() { engine::Application::openURL(RateLink); }
+void MainMenu::MoreGameFun() { engine::Application::openURL(MoreGamesLink); }
+
+void MainMenu::TurnOnMusic() {
+  engine::PlayerPrefs::setFloat("game Music", 1.0f);
+  setVolume(Music, 1);
+}
+
+void MainMenu::TurnOffMusic() {
+  engine::PlayerPrefs::setFloat("game Music", 0.0f);
+  setVolume(Music, 0);
+}
+
+void MainMenu::TurnOnSound() {
+  engine::PlayerPrefs::setFloat("game Sound", 1.0f);
+  setVolume(Sounds, 1);
+}
+
+void MainMenu::TurnOffSound() {
+  engine::PlayerPrefs::setFloat("game Sound", 0.0f);
+  setVolume(Sounds, 0);
+}
+
+void MainMenu::GameSound(int value) { GameConstants::setSound(value); }
+void MainMenu::GameMusic(int value) { GameConstants::setMusic(value); }
+
+void MainMenu::SetCashOnVideoClomplete() {
+  engine::log::info("rewarded video complete: 200 cash");
+  GameConstants::incrementCash(kVideoReward);
+  refreshCash();
+}

@@ -1,0 +1,79 @@
+#pragma once
+// The hunting menu scene's panels (main, mode, levels, weapons, upgrades, store), the cash
+// read-out, the sound and music switches, the outside links and the first-run set-up. The
+// open panel's name is kept in GameConstants::menuSelected, which the back action follows.
+//
+// First run (when created, only while "FirstTime" is 0): 300 cash, sniper and assault rifle
+// 0 owned and equipped, both level progresses 0, "FirstTime" 1, music and sound on, then the
+// hunting gameplay scene (build position 2) is loaded, which opens sniper level 1.
+#include <string>
+#include <vector>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Object.h"
+#include "engine/core/TypeInfo.h"
+
+#include "engine/audio/AudioSource.h"
+#include "engine/ui/Text.h"
+
+class MainMenu : public engine::Behaviour {
+ public:
+  static constexpr const char* StoreString = "Store";
+  static constexpr const char* ModeString = "Mode";
+  static constexpr const char* LevelString = "Level";
+  static constexpr const char* WeaponsString = "Weapons";
+  static constexpr const char* UpgradesString = "Upgrades";
+  static constexpr int kStartingCash = 300;
+  static constexpr int kVideoReward = 200;
+  static constexpr int kGameplayBuildIndex = 2;
+
+  static void describe(engine::TypeInfo<MainMenu>& t);
+
+  engine::Ref<engine::GameObject> MainPanel;
+  engine::Ref<engine::GameObject> ModeMenu;
+  engine::Ref<engine::GameObject> WeaponsMenu;
+  engine::Ref<engine::GameObject> UpgradesMenu;
+  engine::Ref<engine::GameObject> StoreMenu;
+  engine::Ref<engine::GameObject> LevelsMenu;
+  engine::Ref<engine::GameObject> Store;
+  engine::Ref<engine::ui::Text> HeaderCash;
+  engine::Ref<engine::GameObject> LoadingScreen;
+  std::vector<engine::Ref<engine::AudioSource>> Sounds;
+  std::vector<engine::Ref<engine::AudioSource>> Music;
+  // Outside links (settings).
+  std::string RateLink = "https://play.google.com/store/apps/details?id=com.korvane.game";
+  std::string MoreGamesLink = "https://play.google.com/store/apps/developer?id=Korvane";
+
+  void PlayButton();
+  void WeaponsButton();
+  void UpgradesButton();
+  void StoreButton();
+  void SniperLevels();
+  void AssaultLevels();
+  void BackModeMenu();
+  void BackWeaponsMenu();
+  void BackUpgradesMenu();
+  void BackStoreMenu();
+  void BackLevelMenu();
+  void Back();
+  void ExitYes();
+  void ExitGameFun();
+  void LikeGameFun();
+  void MoreGameFun();
+  void TurnOnMusic();
+  void TurnOffMusic();
+  void TurnOnSound();
+  void TurnOffSound();
+  void GameSound(int value);
+  void GameMusic(int value);
+  void SetCashOnVideoClomplete();
+
+ protected:
+  void awake() override;
+  void start() override;
+
+ private:
+  void openFromMain(const engine::Ref<engine::GameObject>& panel, const char* name);
+  void refreshCash();
+};

@@ -1,0 +1,144 @@
+#include "game/hunting/UpgradeMenuController.h"
+
+#include <charconv>
+#include <string>
+
+#include "engine/core/Log.h"
+#include "game/hunting/WeaponsMenuController.h"
+#include "game/mission/AlertDialogController.h"
+#include "game/state/GameConstants.h"
+
+KORVANE_REGISTER(UpgradeMenuController)
+
+namespace {
+void show(const engine::Ref<engine::GameObject>& object, bool shown) {
+  if (object) object->setActive(shown);
+}
+
+void showOnly(const std::vector<engine::Ref<engine::GameObject>>& models, int index) {
+  for (std::size_t i = 0; i < models.size(); ++i) show(models[i], static_cast<int>(i) == index);
+}
+
+// The cost item of a table row as a number; -1 when the row has none.
+int costOf(const std::vector<std::string>& row) {
+  if (row.size() < 7) return -1;
+  int value = -1;
+  const std::string& text = row[6];
+  std::from_chars(text.data(), text.data() + text.size(), value);
+  return value;
+}
+}  // namespace
+
+void UpgradeMenuController::describe(engine::TypeInfo<UpgradeMenuController>& t) {
+  using U = UpgradeMenuController;
+  t.field("Snipers", &U::Snipers)
+      .field("AssaultRifles", &U::AssaultRifles)
+      .field("SnipersArray", &U::SnipersArray)
+      .field("AssaultRiflesArray", &U::AssaultRiflesArray)
+      .field("UpdateButton", &U::UpdateButton)
+      .field("maxZoom", &U::maxZoom)
+      .field("selectedSniperGun", &U::selectedSniperGun)
+      .field("SniperPower", &U::SniperPower)
+      .field("SniperRecoilTimeText", &U::SniperRecoilTimeText)
+      .field("SniperStabilityText", &U::SniperStabilityText)
+      .field("SniperMaxZoomText", &U::SniperMaxZoomText)
+      .field("SniperReloadTimeText", &U::SniperReloadTimeText)
+      .field("SniperCapacityText", &U::SniperCapacityText)
+      .field("updateCostText", &U::updateCostText)
+      .field("LevelNumberText", &U::LevelNumberText)
+      .field("selectedAssautGun", &U::selectedAssautGun)
+      .field("AlertDialog", &U::AlertDialog)
+      .operation("SelectredGunStats", &U::SelectredGunStats)
+      .operation("SelectredGunStatsAssault", &U::SelectredGunStatsAssault)
+      .operation("setUpdateOfSniperPurchased", &U::setUpdateOfSniperPurchased)
+      .operation("setUpdateOfAssaultPurchased", &U::setUpdateOfAssaultPurchased);
+}
+
+GunStatTexts UpgradeMenuController::texts() {
+  return {{&SniperPower, &SniperRecoilTimeText, &SniperStabilityText, &SniperMaxZoomText,
+           &SniperReloadTimeText, &SniperCapacityText},
+          &updateCostText,
+          &LevelNumberText};
+}
+
+void UpgradeMenuController::onEnable() {
+  GameConstants::menuSelected = "Upgrades";
+  const bool assault = GunTypeSelected == 1;
+  show(AssaultRifles, assault);
+  show(Snipers, !assault);
+  if (assault) {
+    showOnly(AssaultRiflesArray, GameConstants::getGunAssault());
+    showOnly(SnipersArray, -1);
+    SelectredGunStatsAssault(GameConstants::getGunAssault());
+  } else {
+    showOnly(SnipersArray, GameConstants::getGunSniper());
+    showOnly(AssaultRiflesArray, -1);
+    SelectredGunStats(GameConstants::getGunSniper());
+  }
+  show(maxZoom, !assault);
+  engine::log::info(std::string("upgrade panel for the equipped ") + (assault ? "assault" : "sniper") +
+                    " rifle");
+}
+
+void UpgradeMenuController::showStats(bool sniper, int gun) {
+  const int level = sniper ? GameConstants::GetSniperLevelUpdate(gun) : GameConstants::GetAssaultLevelUpdate(gun);
+  texts().showStats(sniper ? GameConstants::getUpdatesSniper(gun, level)
+                           : GameConstants::getUpdatesAssault(gun, level));
+  if (level >= kLastLevel) {
+    show(UpdateButton, false);
+    return;
+  }
+  show(UpdateButton, true);
+  texts().showCost(sniper ? GameConstants::getUpdatesSniper(gun, level + 1)
+                          : GameConstants::getUpdatesAssault(gun, level + 1));
+}
+
+void UpgradeMenuController::SelectredGunStats(int gun) {
+  selectedSniperGun = gun;
+  showStats(true, gun);
+}
+
+void UpgradeMenuController::SelectredGunStatsAssault(int gun) {
+  selectedAssautGun = gun;
+  showStats(false, gun);
+}
+
+void UpgradeMenuController::shortOfCash() {
+  AlertDialogController::MessageText = WeaponsMenuController::kShortOfCash;
+  if (AlertDialog) {
+    // Shown again so that it writes the message now.
+    AlertDialog->setActive(false);
+    AlertDialog->setActive(true);
+  }
+}
+
+void UpgradeMenuController::setUpdateOfSniperPurchased() {
+  if (GunTypeSelected == 1) {
+    setUpdateOfAssaultPurchased();
+    show(maxZoom, false);
+    return;
+  }
+  const int gun = selectedSniperGun;
+  const int level = GameConstants::GetSniperLevelUpdate(gun);
+  const int price = costOf(GameConstants::getUpdatesSniper(gun, level + 1));
+  if (price >= 0 && price < GameConstants::getCash()) {
+    GameConstants::SetSniperLevelUpdate(gun, level + 1);
+    GameConstants::DecrementCash(price);
+  } else {
+    shortOfCash();
+  }
+  SelectredGunStats(gun);
+}
+
+void UpgradeMenuController::setUpdateOfAssaultPurchased() {
+  const int gun = selectedAssautGun;
+  const int level = GameConstants::GetAssaultLevelUpdate(gun);
+  const int price = costOf(GameConstants::getUpdatesAssault(gun, level + 1));
+  if (price >= 0 && price < GameConstants::getCash()) {
+    GameConstants::DecrementCash(price);
+    GameConstants::SetAssaultLevelUpdate(gun, level + 1);
+  } else {
+    shortOfCash();
+  }
+  SelectredGunStatsAssault(gun);
+}

@@ -1,0 +1,55 @@
+#pragma once
+// The hunting upgrade panel: shows the equipped gun of the type it was opened for with its
+// stats and the cost of its next upgrade level, and buys that level when the cash is
+// strictly more than the cost. Short of cash it opens the alert dialog with "Not Enough
+// Coins! Please watch Reward Video.". A gun at its last level shows no upgrade button.
+#include <vector>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Object.h"
+#include "engine/core/TypeInfo.h"
+#include "game/hunting/GunStatTexts.h"
+
+#include "engine/ui/Text.h"
+
+class UpgradeMenuController : public engine::Behaviour {
+ public:
+  static constexpr int kLastLevel = 3;
+
+  static void describe(engine::TypeInfo<UpgradeMenuController>& t);
+
+  // The gun type the panel was opened for: 0 sniper, 1 assault.
+  inline static int GunTypeSelected = 0;
+  engine::Ref<engine::GameObject> Snipers;
+  engine::Ref<engine::GameObject> AssaultRifles;
+  std::vector<engine::Ref<engine::GameObject>> SnipersArray;
+  std::vector<engine::Ref<engine::GameObject>> AssaultRiflesArray;
+  engine::Ref<engine::GameObject> UpdateButton;
+  engine::Ref<engine::GameObject> maxZoom;
+  int selectedSniperGun = 0;
+  engine::Ref<engine::ui::Text> SniperPower;
+  engine::Ref<engine::ui::Text> SniperRecoilTimeText;
+  engine::Ref<engine::ui::Text> SniperStabilityText;
+  engine::Ref<engine::ui::Text> SniperMaxZoomText;
+  engine::Ref<engine::ui::Text> SniperReloadTimeText;
+  engine::Ref<engine::ui::Text> SniperCapacityText;
+  engine::Ref<engine::ui::Text> updateCostText;
+  engine::Ref<engine::ui::Text> LevelNumberText;
+  int selectedAssautGun = 0;
+  // The alert dialog opened when the cash is short (none: the message is only set).
+  engine::Ref<engine::GameObject> AlertDialog;
+
+  void SelectredGunStats(int gun);
+  void SelectredGunStatsAssault(int gun);
+  void setUpdateOfSniperPurchased();
+  void setUpdateOfAssaultPurchased();
+
+ protected:
+  void onEnable() override;
+
+ private:
+  GunStatTexts texts();
+  void shortOfCash();
+  void showStats(bool sniper, int gun);
+};

@@ -1,0 +1,193 @@
+#include "game/hunting/WeaponsMenuController.h"
+
+#include <string>
+
+#include "engine/core/Log.h"
+#include "engine/ui/Text.h"
+#include "game/hunting/UpgradeMenuController.h"
+#include "game/mission/AlertDialogController.h"
+#include "game/state/GameConstants.h"
+
+KORVANE_REGISTER(WeaponsMenuController)
+
+namespace {
+constexpr int kSniper = 0;
+constexpr int kAssault = 1;
+
+void show(const engine::Ref<engine::GameObject>& object, bool shown) {
+  if (object) object->setActive(shown);
+}
+
+void showOnly(const std::vector<engine::Ref<engine::GameObject>>& models, int index) {
+  for (std::size_t i = 0; i < models.size(); ++i) show(models[i], static_cast<int>(i) == index);
+}
+
+int priceOf(const std::vector<int>& prices, int gun) {
+  return gun >= 0 && gun < static_cast<int>(prices.size()) ? prices[static_cast<std::size_t>(gun)] : 0;
+}
+}  // namespace
+
+void WeaponsMenuController::describe(engine::TypeInfo<WeaponsMenuController>& t) {
+  using W = WeaponsMenuController;
+  t.field("HeaderCash", &W::HeaderCash)
+      .field("sniperGunSelected", &W::sniperGunSelected)
+      .field("assaultGunSelected", &W::assaultGunSelected)
+      .field("MenuSelected", &W::MenuSelected)
+      .field("AllWeapons", &W::AllWeapons)
+      .field("AssaultRifles", &W::AssaultRifles)
+      .field("SniperRifles", &W::SniperRifles)
+      .field("AssaultPrices", &W::AssaultPrices)
+      .field("SniperPrices", &W::SniperPrices)
+      .field("selectBtn", &W::selectBtn)
+      .field("buyBtn", &W::buyBtn)
+      .field("upgradeBtn", &W::upgradeBtn)
+      .field("WeaponPrice", &W::WeaponPrice)
+      .field("AlertDialog", &W::AlertDialog)
+      .field("maxZoom", &W::maxZoom)
+      .field("UpgradeMenu", &W::UpgradeMenu)
+      .field("SniperPower", &W::SniperPower)
+      .field("SniperRecoilTimeText", &W::SniperRecoilTimeText)
+      .field("SniperStabilityText", &W::SniperStabilityText)
+      .field("SniperMaxZoomText", &W::SniperMaxZoomText)
+      .field("SniperReloadTimeText", &W::SniperReloadTimeText)
+      .field("SniperCapacityText", &W::SniperCapacityText)
+      .field("updateCostText", &W::updateCostText)
+      .field("LevelNumberText", &W::LevelNumberText)
+      .operation("SelectSniperGunMenu", &W::SelectSniperGunMenu)
+      .operation("SelectAssaultGunMenu", &W::SelectAssaultGunMenu)
+      .operation("showSniperGuns", &W::showSniperGuns)
+      .operation("showAssaultGuns", &W::showAssaultGuns)
+      .operation("SelectSniperGun", &W::SelectSniperGun)
+      .operation("SelectAssaultGun", &W::SelectAssaultGun)
+      .operation("BuyGun", &W::BuyGun)
+      .operation("SelectGun", &W::SelectGun)
+      .operation("UpgradeGun", &W::UpgradeGun)
+      .operation("DeactivateAllGuns", &W::DeactivateAllGuns)
+      .operation("ResetSettings", &W::ResetSettings)
+      .operation("SelectredGunStats", &W::SelectredGunStats)
+      .operation("SelectredGunStatsAssault", &W::SelectredGunStatsAssault);
+}
+
+GunStatTexts WeaponsMenuController::texts() {
+  return {{&SniperPower, &SniperRecoilTimeText, &SniperStabilityText, &SniperMaxZoomText,
+           &SniperReloadTimeText, &SniperCapacityText},
+          &updateCostText,
+          &LevelNumberText};
+}
+
+void WeaponsMenuController::onEnable() {
+  show(maxZoom, GameConstants::modeSelected != 1);
+}
+
+void WeaponsMenuController::SelectSniperGunMenu() {
+  MenuSelected = kSniper;
+  GameConstants::setGunSniper(sniperGunSelected);
+}
+
+void WeaponsMenuController::SelectAssaultGunMenu() {
+  MenuSelected = kAssault;
+  GameConstants::setGunAssault(assaultGunSelected);
+}
+
+void WeaponsMenuController::showSniperGuns(int g) {
+  sniperGunSelected = g;
+  showOnly(SniperRifles, g);
+  show(maxZoom, true);
+}
+
+void WeaponsMenuController::showAssaultGuns(int g) {
+  assaultGunSelected = g;
+  showOnly(AssaultRifles, g);
+  show(maxZoom, false);
+}
+
+void WeaponsMenuController::browse(int type, int i) {
+  const bool sniper = type == kSniper;
+  (sniper ? sniperGunSelected : assaultGunSelected) = i;
+  MenuSelected = type;
+  showOnly(sniper ? SniperRifles : AssaultRifles, i);
+  const bool owned = (sniper ? GameConstants::getSniperUnlock(i) : GameConstants::getAssaultUnlock(i)) == 1;
+  if (owned) {
+    const bool equipped = i == (sniper ? GameConstants::getGunSniper() : GameConstants::getGunAssault());
+    show(upgradeBtn, equipped);
+    show(selectBtn, !equipped);
+    show(buyBtn, false);
+  } else {
+    show(upgradeBtn, false);
+    show(selectBtn, false);
+    show(buyBtn, true);
+    if (WeaponPrice) WeaponPrice->text = std::to_string(priceOf(sniper ? SniperPrices : AssaultPrices, i));
+  }
+  if (sniper)
+    SelectredGunStats(i);
+  else
+    SelectredGunStatsAssault(i);
+  show(maxZoom, sniper);
+  engine::log::info(std::string(sniper ? "sniper" : "assault") + " rifle " + std::to_string(i) +
+                    (owned ? " owned" : " for sale"));
+}
+
+void WeaponsMenuController::SelectSniperGun(int i) { browse(kSniper, i); }
+void WeaponsMenuController::SelectAssaultGun(int i) { browse(kAssault, i); }
+
+void WeaponsMenuController::BuyGun() {
+  const bool sniper = MenuSelected == kSniper;
+  const int gun = sniper ? sniperGunSelected : assaultGunSelected;
+  const int price = priceOf(sniper ? SniperPrices : AssaultPrices, gun);
+  const int cash = GameConstants::getCash();
+  if (cash >= price) {
+    if (sniper)
+      GameConstants::setSniperUnlock(gun, 1);
+    else
+      GameConstants::setAssaultUnlock(gun, 1);
+    GameConstants::setCash(cash - price);
+    if (HeaderCash) HeaderCash->text = std::to_string(cash - price);
+    browse(MenuSelected, gun);
+    return;
+  }
+  AlertDialogController::MessageText = kShortOfCash;
+  show(AllWeapons, false);
+  show(AlertDialog, true);
+}
+
+void WeaponsMenuController::SelectGun() {
+  if (MenuSelected == kSniper) {
+    GameConstants::setGunSniper(sniperGunSelected);
+    browse(kSniper, sniperGunSelected);
+  } else {
+    GameConstants::setGunAssault(assaultGunSelected);
+    browse(kAssault, assaultGunSelected);
+  }
+}
+
+void WeaponsMenuController::UpgradeGun() {
+  UpgradeMenuController::GunTypeSelected = MenuSelected;
+  show(gameObject(), false);
+  show(UpgradeMenu, true);
+}
+
+void WeaponsMenuController::DeactivateAllGuns() {
+  for (int i = 0; i < kGuns; ++i) {
+    if (i < static_cast<int>(SniperRifles.size())) show(SniperRifles[static_cast<std::size_t>(i)], false);
+    if (i < static_cast<int>(AssaultRifles.size())) show(AssaultRifles[static_cast<std::size_t>(i)], false);
+  }
+  show(selectBtn, false);
+  show(buyBtn, false);
+  show(upgradeBtn, false);
+}
+
+void WeaponsMenuController::ResetSettings() { GameConstants::resetPlayerPreff(); }
+
+void WeaponsMenuController::SelectredGunStats(int gun) {
+  const std::vector<std::string>& row =
+      GameConstants::getUpdatesSniper(gun, GameConstants::GetSniperLevelUpdate(gun));
+  texts().showStats(row);
+  texts().showCost(row);
+}
+
+void WeaponsMenuController::SelectredGunStatsAssault(int gun) {
+  const std::vector<std::string>& row =
+      GameConstants::getUpdatesAssault(gun, GameConstants::GetAssaultLevelUpdate(gun));
+  texts().showStats(row);
+  texts().showCost(row);
+}

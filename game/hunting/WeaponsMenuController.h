@@ -1,0 +1,70 @@
+#pragma once
+// The hunting weapons panel: browses the five sniper and five assault rifles with their
+// stats at the saved upgrade level, buys the browsed gun when the cash covers its price
+// (equal is enough; buying does not equip), equips an owned gun and opens the upgrade panel
+// for the equipped one. Short of cash it hides the gun display and opens the alert dialog
+// with "Not Enough Coins! Please watch Reward Video.".
+#include <string>
+#include <vector>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Object.h"
+#include "engine/core/TypeInfo.h"
+#include "game/hunting/GunStatTexts.h"
+
+#include "engine/ui/Text.h"
+
+class WeaponsMenuController : public engine::Behaviour {
+ public:
+  static constexpr const char* kShortOfCash = "Not Enough Coins! Please watch Reward Video.";
+  static constexpr int kGuns = 5;
+
+  static void describe(engine::TypeInfo<WeaponsMenuController>& t);
+
+  engine::Ref<engine::ui::Text> HeaderCash;
+  int sniperGunSelected = 0;
+  int assaultGunSelected = 0;
+  int MenuSelected = 0;  // 0 sniper, 1 assault
+  engine::Ref<engine::GameObject> AllWeapons;
+  std::vector<engine::Ref<engine::GameObject>> AssaultRifles;
+  std::vector<engine::Ref<engine::GameObject>> SniperRifles;
+  std::vector<int> AssaultPrices;
+  std::vector<int> SniperPrices;
+  engine::Ref<engine::GameObject> selectBtn;
+  engine::Ref<engine::GameObject> buyBtn;
+  engine::Ref<engine::GameObject> upgradeBtn;
+  engine::Ref<engine::ui::Text> WeaponPrice;
+  engine::Ref<engine::GameObject> AlertDialog;
+  engine::Ref<engine::GameObject> maxZoom;
+  engine::Ref<engine::GameObject> UpgradeMenu;
+  engine::Ref<engine::ui::Text> SniperPower;
+  engine::Ref<engine::ui::Text> SniperRecoilTimeText;
+  engine::Ref<engine::ui::Text> SniperStabilityText;
+  engine::Ref<engine::ui::Text> SniperMaxZoomText;
+  engine::Ref<engine::ui::Text> SniperReloadTimeText;
+  engine::Ref<engine::ui::Text> SniperCapacityText;
+  engine::Ref<engine::ui::Text> updateCostText;
+  engine::Ref<engine::ui::Text> LevelNumberText;
+
+  void SelectSniperGunMenu();
+  void SelectAssaultGunMenu();
+  void showSniperGuns(int g);
+  void showAssaultGuns(int g);
+  void SelectSniperGun(int i);
+  void SelectAssaultGun(int i);
+  void BuyGun();
+  void SelectGun();
+  void UpgradeGun();
+  void DeactivateAllGuns();
+  void ResetSettings();
+  void SelectredGunStats(int gun);
+  void SelectredGunStatsAssault(int gun);
+
+ protected:
+  void onEnable() override;
+
+ private:
+  GunStatTexts texts();
+  void browse(int type, int i);
+};

@@ -1,0 +1,30 @@
+#pragma once
+// The parachute: when it starts it takes the drop point's pose; every frame it moves 0.5
+// straight toward the landing point (a fixed step per frame), and once within 30 of it tells
+// the intro it has landed.
+#include "engine/core/Behaviour.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Object.h"
+#include "engine/core/TypeInfo.h"
+
+class GameSceneManager;
+
+class movetoApointScript : public engine::Behaviour {
+ public:
+  static constexpr float kArrivalDistance = 30;
+  static constexpr float kStepPerFrame = 0.5f;
+
+  static void describe(engine::TypeInfo<movetoApointScript>& t);
+
+  engine::Ref<engine::GameObject> spawnpoint;
+  engine::Ref<engine::GameObject> MoveToPoints;
+  engine::Ref<GameSceneManager> GSM;
+  bool check = true;
+
+  // Called before the parachute is shown.
+  void ObjectSetter(engine::GameObject* spawn, engine::GameObject* goal, GameSceneManager* manager);
+
+ protected:
+  void start() override;
+  void update() override;
+};

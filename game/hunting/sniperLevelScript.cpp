@@ -1,0 +1,8 @@
+#include "game/hunting/sniperLevelScript.h"
+
+KORVANE_REGISTER(sniperLevelScript)
+
+void sniperLevelScript::describe(engine::TypeInfo<sniperLevelScript>& t) {
+  using Rig = engine::Ref<engine::GameObject> sniperLevelScript::*;
+  t.field("playersniper", static_cast<Rig>(&HuntingLevelScript::player)).base<HuntingLevelScript>();
+}
