@@ -1,0 +1,854 @@
+#!/usr/bin/env python3
+"""Writes the two Hunting-mode scenes under scenes/: the hunting gameplay scene "Gameplay"
+(gameplay.json) and the hunting menu scene "HuntingMainMenu" (hunting_main_menu.json).
+
+"Gameplay" holds six sniper and six assault levels, all hidden until the parachute has
+landed: each level object places its player rig, spawns its targets one at a time at its
+spawn points and counts down. The two rigs are the sniper kit's character with its guns,
+scope and zoom slider, and the first-person player of Mission mode with its touch
+controls. The intro shows the level title, types the level's briefing while the figure
+waits in the aeroplane, and drops the parachute from the level's drop point toward its
+landing point. Targets are capsules with a head; each has a body and a head hit collider.
+
+The menu scene holds the main panel, mode, level, weapons, upgrade and store panels, the
+alert dialog and the loading overlay.
+
+Difficulty rises with the level index: more targets, from farther away, a longer countdown
+and more coins.
+
+Run from anywhere:  python3 tools/gen_hunting_scenes.py
+The scene files are rewritten; scenes/build.json gets the two scenes right after
+"KorvaneMainMenu" when it lacks them (existing entries keep their order).
+"""
+
+import json
+import os
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from gen_chapter_scenes import (compact, comp, image, label, obj, rect,  # noqa: E402
+                                scene_text, text, visual)
+
+# ---------------------------------------------------------------------------------------
+# The table
+# ---------------------------------------------------------------------------------------
+
+GAMEPLAY = ("Gameplay", "gameplay.json")
+MENU = ("HuntingMainMenu", "hunting_main_menu.json")
+SCREEN = (1920, 1080)
+LEVELS = 6
+ASSAULT_DIALOG_OFFSET = 6
+
+# Per level index: targets, countdown seconds, coins paid, distance of the spawn points
+# from the player (sniper, assault).
+SNIPER_LEVELS = [
+    (3, 100, 250, 70),
+    (4, 115, 320.5, 80),
+    (5, 130, 400, 90),
+    (6, 145, 480, 100),
+    (7, 160, 560.25, 110),
+    (8, 180, 650, 120),
+]
+ASSAULT_LEVELS = [
+    (3, 100, 200, 36),
+    (4, 115, 262.5, 40),
+    (5, 130, 330, 44),
+    (6, 145, 400, 48),
+    (7, 160, 470.75, 52),
+    (8, 180, 550, 56),
+]
+SPAWN_POINTS = 5  # per level, spread over a half circle in front of the player
+
+# Where each level is played (shared by both kinds): the player's place and the scenery.
+LEVEL_PLACES = [
+    ((0, 0, 0), "#4b6b3a", "box", "#6b5a3a"),
+    ((300, 0, 0), "#c2a46a", "sphere", "#b08850"),
+    ((600, 0, 0), "#e8eef2", "cylinder", "#2f4a3a"),
+    ((0, 0, 300), "#3f5f2e", "cylinder", "#4a3420"),
+    ((300, 0, 300), "#5a5a55", "box", "#8a3b3b"),
+    ((600, 0, 300), "#2a2f3a", "box", "#3a7ca5"),
+]
+# The parachute drops from this far behind and above the landing point (a fixed 0.5 per
+# frame: about 140 frames before it comes within 30).
+DROP_OFFSET = (0, 60, -80)
+LANDING_OFFSET = (0, 0, -4)
+
+# Target kinds: name, hit points, blow damage, score, body colour.
+TARGETS = [
+    ("Brakka", 100, 10, 10, "#7a4a2a"),
+    ("BrakkaBrute", 160, 15, 20, "#5a3020"),
+]
+
+# Guns. The sniper rifles (bullet damage, fire interval, reload seconds, magazine, zoom
+# steps) and the assault rig's pistol and rifle (damage, interval, reload).
+SNIPER_RIFLES = [
+    ("SR-1", 60, 1.2, 3.0, 5, [30, 15, 8]),
+    ("SR-2", 70, 1.1, 2.9, 5, [30, 14, 7]),
+    ("SR-3", 80, 1.0, 2.8, 6, [28, 12, 6]),
+    ("SR-4", 90, 1.0, 2.7, 6, [26, 11, 5]),
+    ("SR-5", 100, 0.9, 2.5, 7, [25, 10, 4]),
+]
+ASSAULT_PISTOL = ("MP-5", 25, 0.35, 1.6)
+ASSAULT_RIFLE = ("QBK-03", 25, 0.14, 2.0)
+
+BRIEFING_SPEAKERS = ("Command", "Hunter")
+BRIEFINGS = [
+    "Brakkas spotted near the old farm. Three of them.",
+    "They moved to the dunes. Keep your distance.",
+    "The pack is growing. Watch the snow line.",
+    "They are hiding in the woods. Hunt them all.",
+    "A large pack near the depot. Stay sharp.",
+    "This is the whole nest. End it here.",
+]
+
+# Gun prices of the weapons panel (rifle 0 of each class is owned from the start).
+SNIPER_PRICES = [0, 1250, 1350, 1450, 1550]
+ASSAULT_PRICES = [0, 750, 750, 850, 950]
+
+# The player's round: what the rifles fire; the bullet camera follows sniper shots.
+BULLET_CAMERA = True
+PLAYER_LAYER = 8
+ENEMY_LAYER = 9
+
+
+# ---------------------------------------------------------------------------------------
+# Shared pieces
+# ---------------------------------------------------------------------------------------
+
+def call(target, component, operation, argument=None):
+    b = {"target": target, "component": component, "operation": operation}
+    if argument is not None:
+        b["argument"] = argument
+    return b
+
+
+def button(name, oid, caption, position, bindings, anchor=(0.5, 0.5), size=(320, 90),
+           active=True, color="#ffffff"):
+    return obj(name, oid, [rect(anchor, position, size), image("button", color),
+                           comp("Button", onClick=bindings)],
+               [obj("Label", components=[rect(size=size), text(caption, 34, "#1a1a1a")])],
+               active=active)
+
+
+def show(target, shown=True):
+    return call(target, "GameObject", "SetActive", shown)
+
+
+def panel(name, oid, children, color="#101418e0", size=(1200, 860), active=False,
+          components=()):
+    return obj(name, oid, [rect(size=size), image("panel", color)] + list(components),
+               children, active=active)
+
+
+def add(a, b):
+    return [a[i] + b[i] for i in range(3)]
+
+
+# ---------------------------------------------------------------------------------------
+# Gameplay: templates
+# ---------------------------------------------------------------------------------------
+
+def target_template(kind_index, assault):
+    name, hp, damage, score, colour = TARGETS[kind_index]
+    key = "%s_%s" % ("assault" if assault else "sniper", name.lower())
+    behaviour = "EnemyAiAssaultScript" if assault else "EnemyAIScript"
+    root = key
+    children = [
+        obj("Body", components=[
+            comp("CapsuleCollider", radius=0.45, height=1.6),
+            comp("Hit_Body", RootObject=root, damageManage=root, DamageMult=1, Suffix=0,
+                 Ass=root + ":AudioSource", Body="hit_body"),
+            visual("capsule", (0.9, 1.6, 0.9), colour)],
+            tag="Enemy", layer=ENEMY_LAYER, position=[0, 0.8, 0]),
+        obj("Head", components=[
+            comp("SphereCollider", radius=0.3),
+            comp("Hit_Head", RootObject=root, damageManage=root, DamageMult=2, Suffix=1,
+                 Ass=root + ":AudioSource", Head="hit_head"),
+            visual("sphere", (0.6, 0.6, 0.6), "#c8a070")],
+            tag="Enemy", layer=ENEMY_LAYER, position=[0, 1.9, 0]),
+        obj("Horns", components=[visual("box", (0.8, 0.12, 0.12), "#e8e0c8")],
+            position=[0, 2.15, 0]),
+        obj("MarkerAnchor", "%s_anchor" % key, position=[0, 2.6, 0]),
+    ]
+    clips = [{"name": n, "length": length, "loop": loop} for n, length, loop in (
+        ("Idle", 2, True), ("Run", 0.8, True), ("Attack Boxing", 1, True),
+        ("Death Back", 1.5, False), ("Hit1", 0.5, False), ("Hit2", 0.5, False),
+        ("Hit3", 0.5, False), ("Hit4", 0.5, False))]
+    components = [
+        comp("NavMeshAgent", speed=7, acceleration=1, stoppingDistance=4),
+        comp("Animation", clips=clips, clip="Idle"),
+        comp("DamageManager", hp=hp, Score=score, deadAnimation=["Death Back", "Death Back"],
+             hitAnimation=["Hit1", "Hit2", "Hit3", "Hit4"]),
+        comp(behaviour, damageAmount=damage),
+        comp("enemyNaviagtorScript", go="%s_anchor" % key),
+        comp("AudioSource", playOnAwake=False, spatialBlend=1),
+    ]
+    return obj("Target_" + name, root, components, children, active=False, tag="Enemy",
+               layer=ENEMY_LAYER)
+
+
+def templates():
+    targets = [target_template(k, a) for a in (False, True) for k in range(len(TARGETS))]
+    bullet = obj("HuntBullet", "hunt_bullet", [
+        comp("AS_Bullet", Speed=200, LifeTime=2, Damage=60, DamageMethodName="HuntBulletHit",
+             BloodEffect="blood_effect",
+             ActionCamera="bullet_camera" if BULLET_CAMERA else None),
+        visual("capsule", (0.03, 0.03, 0.3), "#ffe08a")], active=False)
+    assault_bullet = obj("AssaultBullet", "assault_bullet", [
+        comp("AS_Bullet", Speed=200, LifeTime=2, Damage=ASSAULT_RIFLE[1],
+             DamageMethodName="HuntBulletHit", BloodEffect="blood_effect"),
+        visual("capsule", (0.03, 0.03, 0.25), "#ffe08a")], active=False)
+    blood = obj("BloodEffect", "blood_effect", [
+        comp("Projectile", Speed=1.2, Distance=0.6, Direction=[0, -1, 0]),
+        visual("sphere", (0.3, 0.3, 0.3), "#8a0a0a")], active=False)
+    return obj("Templates", children=targets + [bullet, assault_bullet, blood])
+
+
+def environment():
+    ground = obj("Ground", "ground", [
+        comp("BoxCollider", size=[1200, 1, 1200]),
+        visual("box", (1200, 1, 1200), "#55704a")], tag="enviroment", position=[300, -0.5, 150])
+    scenery = []
+    for i, (place, floor, shape, colour) in enumerate(LEVEL_PLACES):
+        props = [obj("Floor", components=[visual("box", (220, 0.05, 220), floor)],
+                     position=[0, 0.03, 60])]
+        for p in range(10):
+            side = -1 if p % 2 == 0 else 1
+            z = 20 + (p // 2) * 25
+            size = (3, 6, 3) if shape == "cylinder" else (4, 3, 4)
+            props.append(obj("Prop%02d" % p, components=[visual(shape, size, colour)],
+                             position=[side * (25 + (p * 7) % 20), size[1] / 2, z]))
+        scenery.append(obj("Scenery%d" % i, "scenery%d" % i, children=props, active=False,
+                           position=list(place)))
+    return obj("Environment", children=[ground] + scenery)
+
+
+def intro_points():
+    drops, goals = [], []
+    for i, (place, _f, _s, _c) in enumerate(LEVEL_PLACES):
+        landing = add(place, LANDING_OFFSET)
+        drops.append(obj("DropPoint%d" % i, "drop%d" % i, position=add(landing, DROP_OFFSET),
+                         rotation=[0, 0, 0]))
+        goals.append(obj("LandingPoint%d" % i, "goal%d" % i, position=landing))
+    return obj("IntroPoints", children=drops + goals)
+
+
+def aeroplane():
+    figure = obj("ScenePlayer", "scene_player", [
+        comp("Animator"), comp("animResponserScriptPlayer", GSM="intro", JumpSeconds=1.5),
+        visual("capsule", (0.6, 1.7, 0.6), "#3a4a2a")], position=[0, 0.2, 2])
+    return obj("AeroPlane", "aeroplane", [visual("box", (4, 3, 16), "#9aa4ae")], [
+        obj("Wings", components=[visual("box", (22, 0.4, 3), "#8a949e")]),
+        obj("Tail", components=[visual("box", (0.4, 3, 2), "#8a949e")], position=[0, 2, -7]),
+        figure,
+    ], position=[0, 80, -120])
+
+
+def parachute():
+    return obj("Parachute", "parachute", [comp("movetoApointScript")], [
+        obj("Canopy", components=[visual("sphere", (6, 2, 6), "#e05a2a")], position=[0, 4, 0]),
+        obj("Jumper", components=[visual("capsule", (0.6, 1.7, 0.6), "#3a4a2a")]),
+    ], active=False)
+
+
+def sniper_rig():
+    guns = []
+    for i, (name, damage, interval, reload_s, magazine, zoom) in enumerate(SNIPER_RIFLES):
+        guns.append(obj("Rifle_" + name, "sniper_gun%d" % i, [
+            comp("SniperGun", MagazineSize=magazine, Rounds=magazine, SpareRounds=40,
+                 FireInterval=interval, ReloadTime=reload_s, ZoomFieldsOfView=zoom,
+                 ProjectilePrefab="hunt_bullet"),
+            visual("box", (0.08, 0.12, 1.1), "#202020")],
+            active=False, position=[0.25, -0.25, 0.6]))
+    view = obj("View", "sniper_camera", [
+        comp("Camera", fieldOfView=60, nearClip=0.1, farClip=600, background="#8fb0c8"),
+        comp("AudioListener"), comp("BloodOverlay", enabled=False)],
+        guns, tag="MainCamera", position=[0, 1.6, 0])
+    return obj("SniperPlayer", "sniper_player", [
+        comp("CharacterController", center=[0, 0.9, 0], radius=0.4, height=1.8),
+        comp("SniperCharacter", View="sniper_camera", MoveSpeed=0),
+        comp("SniperGunHandler", Guns=["sniper_gun%d" % i for i in range(len(SNIPER_RIFLES))],
+             ViewCamera="sniper_camera"),
+        comp("FPSInputController", mainSlider="zoom_slider"),
+        comp("playerDamageHandlerScript", GLMS="glm", EffectBlood="sniper_camera:BloodOverlay",
+             HealthSlider="sniper_health_bar"),
+    ], [view], active=False, tag="Player", layer=PLAYER_LAYER)
+
+
+def assault_rig():
+    pistol_name, pistol_damage, pistol_rate, pistol_reload = ASSAULT_PISTOL
+    rifle_name, _rifle_damage, rifle_rate, rifle_reload = ASSAULT_RIFLE
+    weapons = [
+        obj("Pistol_" + pistol_name, "assault_pistol", [
+            comp("vp_FPWeapon", ItemName="Pistol"),
+            comp("vp_FPWeaponShooter", ProjectilePrefab="assault_bullet",
+                 ProjectileFiringRate=pistol_rate, ReloadDuration=pistol_reload),
+            visual("box", (0.06, 0.12, 0.25), "#2b2b2b")],
+            active=False, position=[0.2, -0.22, 0.37]),
+        obj("Rifle_" + rifle_name, "assault_rifle", [
+            comp("vp_FPWeapon", ItemName="AssaultRifle"),
+            comp("vp_FPWeaponShooter", ProjectilePrefab="assault_bullet",
+                 ProjectileFiringRate=rifle_rate, ReloadDuration=rifle_reload),
+            visual("box", (0.07, 0.14, 0.7), "#1e1e1e")],
+            active=False, position=[0.2, -0.22, 0.6]),
+    ]
+    holder = obj("WeaponHolder", "assault_holder", children=weapons,
+                 position=[0.015, 0.06, 0.02])
+    camera = obj("FPSCamera", "assault_camera", [
+        comp("Camera", fieldOfView=60, nearClip=0.1, farClip=400, background="#8fb0c8"),
+        comp("vp_FPCamera"), comp("AudioListener"),
+        comp("ScreenColorFilter", enabled=False, color="#ff0000"), comp("BloodOverlay")],
+        [holder], tag="MainCamera", position=[0, 1.6, 0])
+    return obj("AssaultPlayer", "assault_player", [
+        comp("CharacterController", center=[0, 0.9, 0], radius=0.4, height=1.8),
+        comp("vp_FPPlayerEventHandler"),
+        comp("vp_FPController"),
+        comp("vp_FPPlayerDamageHandler", MaxHealth=100,
+             EffectBlood="assault_camera:BloodOverlay",
+             effects="assault_camera:ScreenColorFilter", txt="assault_health_text",
+             HealthSlider="assault_health_bar"),
+        comp("vp_FPWeaponHandler"),
+        comp("vp_PlayerInventory",
+             UnitBanks=[{"Item": "Pistol", "UnitType": "Bullet", "Capacity": 12, "Count": 12},
+                        {"Item": "AssaultRifle", "UnitType": "Bullet", "Capacity": 30,
+                         "Count": 30}],
+             Units=[{"UnitType": "Bullet", "Capacity": 400, "Count": 240}]),
+        comp("vp_FPInput"),
+        comp("vp_FPCrosshair"),
+    ], [camera], active=False, tag="Player", layer=PLAYER_LAYER)
+
+
+def bullet_camera():
+    return obj("BulletCamera", "bullet_camera", [
+        comp("Camera", enabled=False, fieldOfView=60, nearClip=0.05, farClip=600, depth=1,
+             background="#8fb0c8"),
+        comp("AS_ActionCamera", PlayerCamera="sniper_camera", Distance=6,
+             Presets=["bullet_camera:AP_BulletFollowPresetnew"], PresetIndex=0),
+        comp("AP_BulletFollowPresetnew", ZoomMulti=1),
+    ], position=[0, 3, -25])
+
+
+# ---------------------------------------------------------------------------------------
+# Gameplay: levels
+# ---------------------------------------------------------------------------------------
+
+def spawn_ring(level, distance, prefix):
+    points = []
+    for p in range(SPAWN_POINTS):
+        x = (p - (SPAWN_POINTS - 1) / 2) * distance * 0.35
+        z = distance
+        points.append(obj("SpawnPoint%d" % p, "%s%d_sp%d" % (prefix, level, p),
+                          position=[round(x, 2), 0, z], rotation=[0, 180, 0]))
+    return points
+
+
+def level_object(level, assault):
+    table = ASSAULT_LEVELS if assault else SNIPER_LEVELS
+    count, timer, coins, distance = table[level]
+    prefix = "assault" if assault else "sniper"
+    place = LEVEL_PLACES[level][0]
+    kinds = [0] if level < 2 else [0, 1]
+    script = comp(
+        "assaultLevelPlayerScript" if assault else "sniperLevelScript",
+        gameSpawners="%s%d_start" % (prefix, level),
+        EnemySpawnpoint=["%s%d_sp%d" % (prefix, level, p) for p in range(SPAWN_POINTS)],
+        brakkaEnemy=["%s_%s" % (prefix, TARGETS[k][0].lower()) for k in kinds],
+        enemycount=count, LevelTimer=timer, timerText="timer_text", GLMS="glm",
+        OnscreenImage="marker_on", OffScreenImage="marker_off",
+        parentOfIndicators="indicators",
+        cameraPPP="%s_camera" % prefix, controlCanvas="%s_controls" % prefix,
+        LevelCompleteCoins=coins, LevelEnemyCounterText="enemy_count_text")
+    script["playerassault" if assault else "playersniper"] = "%s_player" % prefix
+    children = [obj("PlayerSpawn", "%s%d_start" % (prefix, level), position=[0, 0, 0])]
+    children += spawn_ring(level, distance, prefix)
+    return obj("%sLevel%d" % ("Assault" if assault else "Sniper", level),
+               "%s_level%d" % (prefix, level), [script], children, active=False,
+               position=list(place))
+
+
+def briefings():
+    lists = []
+    for assault in (False, True):
+        for level in range(LEVELS):
+            kind = "assault" if assault else "sniper"
+            count = (ASSAULT_LEVELS if assault else SNIPER_LEVELS)[level][0]
+            lists.append({"MC1": [
+                {"Message": BRIEFINGS[level], "name": BRIEFING_SPEAKERS[0], "MessageNumber": 0},
+                {"Message": "Copy. %s hunt, %d targets." % (kind.title(), count),
+                 "name": BRIEFING_SPEAKERS[1], "MessageNumber": 1},
+            ]})
+    return lists
+
+
+# ---------------------------------------------------------------------------------------
+# Gameplay: canvas
+# ---------------------------------------------------------------------------------------
+
+def touch_button(name, button_name, anchor, position, size, sprite):
+    return obj(name, components=[rect(anchor, position, size), image(sprite, "#ffffffaa"),
+                                 comp("TouchButton", ButtonName=button_name)])
+
+
+def pause_button(oid):
+    return obj("PauseButton", oid, [rect((1, 1), (-80, -80), (100, 100)), image("icon_pause"),
+                                    comp("Button", onClick=[call("glm", "gameLevelManagerScript",
+                                                                 "ActivatePause")])])
+
+
+def sniper_controls():
+    width, height = SCREEN
+    pad = obj("LookPad", components=[
+        rect((0, 0), (0, 0), (width * 3 // 4, height * 3 // 4), pivot=(0, 0)),
+        image("touchpad", "#ffffff10"),
+        comp("TouchPad", HorizontalAxis="HorizontalTouch", VerticalAxis="VerticalTouch",
+             PixelsPerUnit=10)])
+    slider = obj("ZoomSlider", "zoom_slider", [
+        rect((1, 0.5), (-90, 0), (60, 480)), image("slider_zoom", "#ffffff80"),
+        comp("Slider", minValue=0, maxValue=5, wholeNumbers=True,
+             onValueChanged=[call("sniper_player", "FPSInputController", "SliderToZoom")])])
+    switch = button("SwitchGun", "sniper_switch", "GUN", (-330, 130),
+                    [call("sniper_player", "SniperGunHandler", "SwitchGun")], anchor=(1, 0),
+                    size=(130, 90))
+    return obj("SniperControls", "sniper_controls", [rect(size=SCREEN)], [
+        pad, slider, switch,
+        touch_button("FireButton", "ShootSniper", (1, 0), (-220, 330), (200, 200),
+                     "button_fire"),
+        touch_button("ReloadButton", "ReloadSniper", (1, 0), (-450, 150), (130, 130),
+                     "button_reload"),
+        obj("Scope", components=[rect(size=(90, 90)), image("crosshair_scope", "#000000c0")]),
+        obj("HealthBar", "sniper_health_bar",
+            [rect((0, 1), (200, -110), (280, 24)), image("bar_health", "#d23c3c")]),
+        pause_button("sniper_pause"),
+    ], active=False)
+
+
+def assault_controls():
+    width, height = SCREEN
+    stick = obj("MoveStick", components=[
+        rect((0, 0), (260, 260), (380, 380)), image("joystick", "#ffffff80"),
+        comp("TouchJoystick", HorizontalAxis="JoystickHorizontal",
+             VerticalAxis="JoystickVertical", Radius=150)])
+    pad = obj("LookPad", components=[
+        rect((1, 0), (0, 0), (width // 2, height * 3 // 4), pivot=(1, 0)),
+        image("touchpad", "#ffffff10"),
+        comp("TouchPad", HorizontalAxis="HorizontalTouch", VerticalAxis="VerticalTouch",
+             PixelsPerUnit=10)])
+    # The weapon switch of Mission mode: a swipe in the top right zone, or the two buttons.
+    zone = {"x": 1300, "y": 810, "width": width // 2, "height": height // 2}
+    swipe = comp("GunSwipeTouchScript", player="assault_player", pistal=["pic_pistol"],
+                 riffle=["pic_rifle"], topLeft=zone)
+    pictures = obj("WeaponPictures", components=[rect((1, 1), (-350, -120), (200, 80))],
+                   children=[
+                       obj("Pistol", "pic_pistol", [rect(size=(200, 80)), image("gun_pistol_0")],
+                           active=False),
+                       obj("Rifle", "pic_rifle", [rect(size=(200, 80)), image("gun_assault_0")],
+                           active=False)])
+
+    def switch(name, caption, position, operation):
+        return button(name, None, caption, position,
+                      [call("assault_controls", "GunSwipeTouchScript", operation)],
+                      anchor=(1, 1), size=(90, 90))
+    return obj("AssaultControls", "assault_controls", [rect(size=SCREEN), swipe], [
+        stick, pad, pictures,
+        switch("WeaponLeft", "<", (-500, -120), "LeftWeaponChange"),
+        switch("WeaponRight", ">", (-200, -120), "RightWeaponChange"),
+        touch_button("FireButton", "ShootSniper", (1, 0), (-220, 230), (200, 200),
+                     "button_fire"),
+        touch_button("JumpButton", "Assault Crouch", (1, 0), (-170, 470), (130, 130),
+                     "button_jump"),
+        touch_button("ZoomButton", "SniperZoom", (1, 0), (-450, 150), (130, 130),
+                     "button_zoom"),
+        label("HealthText", "100", (170, -60), (220, 60), 40, (0, 1),
+              oid="assault_health_text"),
+        obj("HealthBar", "assault_health_bar",
+            [rect((0, 1), (200, -110), (280, 24)), image("bar_health", "#d23c3c")]),
+        pause_button("assault_pause"),
+    ], active=False)
+
+
+def marker_templates():
+    on = obj("OnScreenMarker", "marker_on",
+             [rect(size=(56, 56)), image("marker_enemy", "#ff3b30")], active=False)
+    off = obj("OffScreenMarker", "marker_off",
+              [rect(size=(48, 48)), image("marker_offscreen", "#ffb020")], active=False)
+    return [on, off]
+
+
+def dialog_box():
+    def row(name, oid, side):
+        x = 200 if side == "right" else -200
+        return obj(name, oid, [rect(position=(x, 0), size=(700, 110)),
+                               image("bubble_" + side, "#ffffffe0"),
+                               comp("messageRowSetterScript", Name=oid + "_name",
+                                    Message=oid + "_text", Character=oid + "_face")], [
+            obj("Face", oid + "_face", [rect(position=(-300 if side == "left" else 300, 0),
+                                             size=(90, 90)), image("portrait")]),
+            obj("Name", oid + "_name", [rect(position=(0, 30), size=(480, 40)),
+                                        text("", 26, "#ffd23c")]),
+            obj("Text", oid + "_text", [rect(position=(0, -16), size=(480, 60)),
+                                        text("", 26, "#1a1a1a")]),
+        ], active=False)
+    return obj("Briefing", "dialog", [
+        rect((0.5, 0), (0, 300), (1500, 420)), image("panel_dialog", "#000000a0"),
+        comp("DialogCreatorObjSecript", RightMessageObj="row_right", LeftMessageObj="row_left",
+             contentToSetTo="dialog_content", char1="portrait_command",
+             char2="portrait_hunter", Message="message_pop", Text="type_click"),
+        comp("AudioSource", playOnAwake=False)], [
+        obj("Content", "dialog_content", [rect(size=(1480, 400))]),
+        row("RowRight", "row_right", "right"),
+        row("RowLeft", "row_left", "left"),
+        obj("PortraitCommand", "portrait_command", [rect(size=(1, 1)),
+                                                    image("portrait_command", "#c0c8d0")],
+            active=False),
+        obj("PortraitHunter", "portrait_hunter", [rect(size=(1, 1)),
+                                                  image("portrait_hunter", "#d0b090")],
+            active=False),
+    ])
+
+
+def result_panels():
+    glm = "gameLevelManagerScript"
+    pause = panel("PausePanel", "pause_panel", [
+        label("Title", "PAUSED", (0, 280), font=64),
+        button("ResumeButton", "resume_button", "RESUME", (0, 100),
+               [call("glm", glm, "DeActivatePause")]),
+        button("RestartButton", "pause_restart", "RESTART", (0, -20),
+               [call("glm", glm, "LevelRestart")]),
+        button("HomeButton", "pause_home", "HOME", (0, -140), [call("glm", glm, "HomeJump")]),
+    ])
+    complete = panel("LevelCompletePanel", "complete_panel", [
+        label("Title", "LEVEL COMPLETE", (0, 300), font=64, color="#3cd070"),
+        label("Objective", "", (0, 160), oid="complete_objective"),
+        label("Result", "", (0, 80), oid="complete_result"),
+        label("Coins", "", (0, -10), font=56, oid="complete_coins", color="#ffd23c"),
+        button("RestartButton", "complete_restart", "RESTART", (-180, -260),
+               [call("glm", glm, "LevelRestart")]),
+        button("HomeButton", "complete_home", "HOME", (180, -260),
+               [call("glm", glm, "HomeJump")]),
+    ], color="#0c2a14e0")
+    fail = panel("LevelFailPanel", "fail_panel", [
+        label("Title", "LEVEL FAILED", (0, 280), font=64, color="#ff5040"),
+        label("Objective", "", (0, 120), oid="fail_objective"),
+        button("RestartButton", "fail_restart", "RESTART", (-180, -200),
+               [call("glm", glm, "LevelRestart")]),
+        button("HomeButton", "fail_home", "HOME", (180, -200), [call("glm", glm, "HomeJump")]),
+    ], color="#2a0c0ce0")
+    loading = panel("LoadingScreen", "loading", [label("Text", "LOADING...", (0, 0), font=64)],
+                    color="#000000ff", size=SCREEN)
+    return [pause, complete, fail, loading]
+
+
+def canvas():
+    gsm = "GameSceneManager"
+    hud = obj("HUD", components=[rect(size=SCREEN)], children=[
+        label("LevelTitle", "", (0, -60), (700, 70), 44, (0.5, 1), oid="level_title"),
+        label("LevelLabel", "", (0, -120), (700, 50), 30, (0.5, 1), oid="level_label",
+              color="#9fb0c0"),
+        label("Timer", "", (-160, -60), (220, 70), 48, (1, 1), oid="timer_text",
+              color="#ffd23c"),
+        obj("EnemyCounter", components=[rect((0, 1), (150, -180), (200, 70)),
+                                        image("icon_enemy", "#ff3b30")],
+            children=[obj("Count", "enemy_count_text",
+                          [rect(position=(50, 0), size=(100, 70)), text("", 44)])]),
+        obj("Score", components=[rect((0, 1), (150, -260), (260, 60)), text("0", 36),
+                                 comp("ScoreDisplay", ScoreText="score_text")],
+            oid="score_text"),
+    ])
+    skip = button("SkipButton", "skip_button", "SKIP", (-200, -200),
+                  [call("intro", gsm, "SkipButtonEvent")], anchor=(1, 1), size=(240, 90),
+                  active=False)
+    play = button("PlayButton", "play_button", "PLAY", (0, 140),
+                  [call("intro", gsm, "PlayButtonEvent")], anchor=(0.5, 0), size=(320, 110),
+                  active=False)
+    indicators = obj("Indicators", "indicators", [rect(size=SCREEN)], marker_templates())
+    return obj("Canvas", "canvas", [rect(size=SCREEN)],
+               [hud, indicators, sniper_controls(), assault_controls(), dialog_box(), skip,
+                play] + result_panels())
+
+
+def gameplay_scene():
+    sniper_levels = [level_object(i, False) for i in range(LEVELS)]
+    assault_levels = [level_object(i, True) for i in range(LEVELS)]
+    manager = obj("GameManager", "glm", [
+        comp("gameLevelManagerScript",
+             leveObjSniper=["sniper_level%d" % i for i in range(LEVELS)],
+             leveObjAssault=["assault_level%d" % i for i in range(LEVELS)],
+             CompleteCharacter="complete_figure", FailCharacter="fail_figure",
+             LevelCompleteObjectiveText="complete_objective",
+             LevelCompleteResultText="complete_result", LevelCompleteCoinsText="complete_coins",
+             LevelFailObjectiveText="fail_objective", LevelComplete="complete_panel",
+             LevelFail="fail_panel", LevelPause="pause_panel",
+             ActionCamera="bullet_camera" if BULLET_CAMERA else None, LoadingScreen="loading",
+             AssaultController="assault_controls", SniperController="sniper_controls"),
+        comp("GameplayManager", LevelText="level_label",
+             LevelTypes=["sniper_kind", "assault_kind"],
+             SniperLevels=["sniper_flag%d" % i for i in range(LEVELS)],
+             AssaultLevels=["assault_flag%d" % i for i in range(LEVELS)]),
+        comp("AudioSource", clip="hunt_ambience", loop=True, playOnAwake=True, volume=0.6),
+    ])
+    intro = obj("Intro", "intro", [comp(
+        "GameSceneManager", parashoot="parachute", AeroPlane="aeroplane",
+        gameSpawners=["drop%d" % i for i in range(LEVELS)],
+        gameGoals=["goal%d" % i for i in range(LEVELS)], SkipButton="skip_button",
+        PlayButton="play_button", ScenePlayer="scene_player",
+        LevelScenery=["scenery%d" % i for i in range(LEVELS)], MC1=briefings(), DCOS="dialog",
+        GLMS="glm", LevelText="level_title")])
+
+    def kind_objects(kind, colour):
+        flags = [obj("Flag%d" % i, "%s_flag%d" % (kind, i),
+                     [visual("cylinder", (0.2, 4, 0.2), colour)], active=False,
+                     position=add(LEVEL_PLACES[i][0], [3, 2, 6]))
+                 for i in range(LEVELS)]
+        return obj(kind.title() + "Kind", kind + "_kind", children=flags, active=False)
+
+    figures = [
+        obj("CompleteFigure", "complete_figure",
+            [visual("capsule", (0.6, 1.8, 0.6), "#3cd070")], active=False),
+        obj("FailFigure", "fail_figure", [visual("capsule", (0.6, 1.8, 0.6), "#d23c3c")],
+            active=False),
+    ]
+    overview = obj("IntroCamera", components=[comp("Camera", depth=-1, background="#8fb0c8")],
+                   position=[0, 70, -150], rotation=[15, 0, 0])
+    objects = [manager, intro, overview, environment(), intro_points(), aeroplane(),
+               parachute(), templates(), sniper_rig(), assault_rig()]
+    if BULLET_CAMERA:
+        objects.append(bullet_camera())
+    objects += [kind_objects("sniper", "#3a7ca5"), kind_objects("assault", "#a53a3a")]
+    objects += figures + [canvas(),
+                          obj("Levels", children=sniper_levels + assault_levels)]
+    return {"name": GAMEPLAY[0], "objects": objects}
+
+
+# ---------------------------------------------------------------------------------------
+# The hunting menu
+# ---------------------------------------------------------------------------------------
+
+def menu_call(operation, argument=None):
+    return call("menu", "MainMenu", operation, argument)
+
+
+def level_buttons(kind, oid):
+    buttons = []
+    for i in range(LEVELS):
+        x = -420 + (i % 3) * 420
+        y = 120 - (i // 3) * 220
+        buttons.append(obj("Level%d" % (i + 1), "%s_button%d" % (kind, i), [
+            rect(position=(x, y), size=(300, 180)), comp("Image", sprite="level_button",
+                                                         color="#ffffff", enabled=False),
+            comp("Button", interactable=False,
+                 onClick=[call("levels_menu", "LevelSelectController", "SelectLevel", i)]),
+            comp("Animator", enabled=False)], [
+            obj("Lock", components=[rect(size=(90, 90)), image("icon_lock", "#202020")]),
+            obj("Number", components=[rect(position=(0, -60), size=(200, 50)),
+                                      text("LEVEL %d" % (i + 1), 30, "#1a1a1a")]),
+        ]))
+    return obj(kind.title() + "Select", oid, [rect(size=(1400, 600))], buttons, active=False)
+
+
+def stat_rows(prefix):
+    names = [("Power", "power"), ("Recoil", "recoil"), ("Stability", "stability"),
+             ("Max zoom", "maxzoom"), ("Reload time", "reload"), ("Capacity", "capacity")]
+    rows = []
+    for i, (caption, key) in enumerate(names):
+        row = obj(caption.replace(" ", ""), "%s_row_%s" % (prefix, key),
+                  [rect(position=(300, 200 - i * 60), size=(500, 56))], [
+            label("Name", caption, (-120, 0), (260, 56), 30),
+            label("Value", "", (150, 0), (200, 56), 30, oid="%s_%s" % (prefix, key),
+                  color="#ffd23c"),
+        ])
+        rows.append(row)
+    rows.append(label("Cost", "", (300, -170), (500, 56), 32, oid=prefix + "_cost",
+                      color="#ffd23c"))
+    rows.append(label("LevelNumber", "", (300, -230), (500, 56), 30, oid=prefix + "_level"))
+    return rows
+
+
+def stat_fields(prefix):
+    return dict(SniperPower=prefix + "_power", SniperRecoilTimeText=prefix + "_recoil",
+                SniperStabilityText=prefix + "_stability",
+                SniperMaxZoomText=prefix + "_maxzoom", SniperReloadTimeText=prefix + "_reload",
+                SniperCapacityText=prefix + "_capacity", updateCostText=prefix + "_cost",
+                LevelNumberText=prefix + "_level")
+
+
+def gun_models(prefix, kind, colour, length):
+    return [obj("%s%d" % (kind.title(), i), "%s_%s%d" % (prefix, kind, i),
+                [rect(position=(-300, 60), size=(520, 160)),
+                 image("gun_%s_%d" % (kind, i), colour)], active=False)
+            for i in range(5)] if length else []
+
+
+def weapons_panel():
+    w = "WeaponsMenuController"
+    gun_buttons = []
+    for i in range(5):
+        gun_buttons.append(button("Sniper%d" % i, None, "SNIPER %d" % (i + 1),
+                                  (-760 + i * 190, -330),
+                                  [call("weapons_menu", w, "SelectSniperGun", i)],
+                                  size=(180, 70)))
+        gun_buttons.append(button("Assault%d" % i, None, "ASSAULT %d" % (i + 1),
+                                  (200 + i * 190, -330),
+                                  [call("weapons_menu", w, "SelectAssaultGun", i)],
+                                  size=(180, 70)))
+    all_weapons = obj("AllWeapons", "all_weapons", [rect(size=(1800, 900))],
+                      gun_models("w", "sniper", "#3a4a5a", True) +
+                      gun_models("w", "assault", "#4a3a2a", True) + stat_rows("w") + [
+        label("Price", "", (-300, -90), (400, 70), 44, oid="w_price", color="#ffd23c"),
+        button("Buy", "w_buy", "BUY", (-420, -200), [call("weapons_menu", w, "BuyGun")],
+               active=False),
+        button("Equip", "w_select", "EQUIP", (-420, -200), [call("weapons_menu", w, "SelectGun")],
+               active=False),
+        button("Upgrade", "w_upgrade", "UPGRADE", (-80, -200),
+               [call("weapons_menu", w, "UpgradeGun")], active=False),
+        button("Snipers", None, "SNIPERS", (-600, 360),
+               [call("weapons_menu", w, "SelectSniperGunMenu"),
+                call("weapons_menu", w, "SelectSniperGun", 0)], size=(260, 80)),
+        button("Assaults", None, "ASSAULT", (-300, 360),
+               [call("weapons_menu", w, "SelectAssaultGunMenu"),
+                call("weapons_menu", w, "SelectAssaultGun", 0)], size=(260, 80)),
+    ] + gun_buttons)
+    return panel("WeaponsMenu", "weapons_menu", [
+        label("Title", "WEAPONS", (0, 470), font=60),
+        label("Cash", "0", (700, 470), (300, 60), 44, oid="weapons_cash", color="#ffd23c"),
+        all_weapons,
+        button("Back", None, "BACK", (-760, 470), [menu_call("Back")], size=(200, 80)),
+    ], size=(1900, 1060), components=[comp(
+        "WeaponsMenuController", HeaderCash="weapons_cash", AllWeapons="all_weapons",
+        SniperRifles=["w_sniper%d" % i for i in range(5)],
+        AssaultRifles=["w_assault%d" % i for i in range(5)],
+        SniperPrices=SNIPER_PRICES, AssaultPrices=ASSAULT_PRICES, selectBtn="w_select",
+        buyBtn="w_buy", upgradeBtn="w_upgrade", WeaponPrice="w_price", AlertDialog="alert",
+        maxZoom="w_row_maxzoom", UpgradeMenu="upgrades_menu", **stat_fields("w"))])
+
+
+def upgrades_panel():
+    u = "UpgradeMenuController"
+    snipers = obj("Snipers", "u_snipers", [rect(size=(600, 200))],
+                  gun_models("u", "sniper", "#3a4a5a", True), active=False)
+    assaults = obj("AssaultRifles", "u_assaults", [rect(size=(600, 200))],
+                   gun_models("u", "assault", "#4a3a2a", True), active=False)
+    return panel("UpgradesMenu", "upgrades_menu", [
+        label("Title", "UPGRADES", (0, 470), font=60),
+        snipers, assaults] + stat_rows("u") + [
+        button("Upgrade", "u_upgrade", "UPGRADE", (-300, -200),
+               [call("upgrades_menu", u, "setUpdateOfSniperPurchased")]),
+        button("Back", None, "BACK", (-760, 470), [menu_call("Back")], size=(200, 80)),
+    ], size=(1900, 1060), components=[comp(
+        u, Snipers="u_snipers", AssaultRifles="u_assaults",
+        SnipersArray=["u_sniper%d" % i for i in range(5)],
+        AssaultRiflesArray=["u_assault%d" % i for i in range(5)], UpdateButton="u_upgrade",
+        maxZoom="u_row_maxzoom", AlertDialog="alert", **stat_fields("u"))])
+
+
+def menu_scene():
+    main = panel("MainPanel", "main_panel", [
+        label("Title", "BRAKKA HUNT", (0, 330), (1200, 140), 100),
+        button("Play", "play_button", "PLAY", (0, 130), [menu_call("PlayButton")]),
+        button("Weapons", None, "WEAPONS", (0, 20), [menu_call("WeaponsButton")]),
+        button("Upgrades", None, "UPGRADES", (0, -90), [menu_call("UpgradesButton")]),
+        button("Rate", None, "RATE", (-380, -260), [menu_call("LikeGameFun")], size=(220, 80)),
+        button("More", None, "MORE GAMES", (0, -260), [menu_call("MoreGameFun")],
+               size=(260, 80)),
+        button("Exit", None, "EXIT", (380, -260), [menu_call("ExitGameFun")], size=(220, 80)),
+        obj("MusicToggle", components=[
+            rect((0, 0), (120, 120), (90, 90)), image("icon_music"),
+            comp("Toggle", isOn=True, onValueChanged=[menu_call("GameMusic")])]),
+        obj("SoundToggle", components=[
+            rect((0, 0), (230, 120), (90, 90)), image("icon_sound"),
+            comp("Toggle", isOn=True, onValueChanged=[menu_call("GameSound")])]),
+    ], color="#10182080", size=SCREEN, active=True)
+    store_entry = button("Store", "store_entry", "STORE", (-200, -80),
+                         [menu_call("StoreButton")], anchor=(1, 1), size=(240, 90))
+    mode = panel("ModeMenu", "mode_menu", [
+        label("Title", "CHOOSE MODE", (0, 300), font=60),
+        button("Sniper", "sniper_mode", "SNIPER", (-250, 0), [menu_call("SniperLevels")],
+               size=(400, 200)),
+        button("Assault", "assault_mode", "ASSAULT", (250, 0), [menu_call("AssaultLevels")],
+               size=(400, 200)),
+        button("Back", None, "BACK", (0, -300), [menu_call("Back")], size=(240, 80)),
+    ])
+    levels = panel("LevelsMenu", "levels_menu", [
+        label("Title", "CHOOSE LEVEL", (0, 460), font=60),
+        level_buttons("sniper", "sniper_select"),
+        level_buttons("assault", "assault_select"),
+        button("Hunt", "hunt_button", "HUNT", (300, -420),
+               [call("levels_menu", "LevelSelectController", "GoHunt")]),
+        button("Back", None, "BACK", (-300, -420), [menu_call("Back")]),
+    ], size=(1600, 1040), components=[comp(
+        "LevelSelectController", SniperSelect="sniper_select", AssaultSelect="assault_select",
+        SniperLevels=["sniper_button%d" % i for i in range(LEVELS)],
+        AssaultLevels=["assault_button%d" % i for i in range(LEVELS)], LoadingScreen="loading")])
+    store = panel("StoreMenu", "store_menu", [
+        label("Title", "STORE", (0, 300), font=60),
+        label("Offer", "Coins come from hunting: every level pays on completion.", (0, 60),
+              (1100, 70), 34),
+        button("Back", None, "BACK", (0, -300), [menu_call("Back")], size=(240, 80)),
+    ])
+    alert = panel("AlertDialog", "alert", [
+        label("Message", "", (0, 60), (900, 120), 36, oid="alert_text"),
+        button("Ok", None, "OK", (0, -120), [show("alert", False), show("all_weapons", True)],
+               size=(240, 80)),
+    ], size=(1000, 420), color="#202020f0", components=[
+        comp("AlertDialogController", Text="alert_text")])
+    loading = panel("LoadingScreen", "loading", [label("Text", "LOADING...", (0, 0), font=64)],
+                    color="#000000ff", size=SCREEN)
+    cash = obj("Cash", components=[rect((0, 1), (200, -80), (320, 80)), image("icon_cash",
+                                                                               "#ffd23c")],
+               children=[label("Amount", "0", (40, 0), (220, 70), 44, oid="header_cash")])
+    music = obj("Music", "menu_music", [comp("AudioSource", clip="menu_music", loop=True)])
+    sounds = obj("Sounds", "menu_sounds", [comp("AudioSource", clip="click", playOnAwake=False)])
+    manager = obj("MenuManager", "menu", [comp(
+        "MainMenu", MainPanel="main_panel", ModeMenu="mode_menu", WeaponsMenu="weapons_menu",
+        UpgradesMenu="upgrades_menu", StoreMenu="store_menu", LevelsMenu="levels_menu",
+        Store="store_entry", HeaderCash="header_cash", LoadingScreen="loading",
+        Sounds=["menu_sounds"], Music=["menu_music"])], [music, sounds])
+    canvas_object = obj("Canvas", components=[rect(size=SCREEN)], children=[
+        main, store_entry, cash, mode, levels, weapons_panel(), upgrades_panel(), store, alert,
+        loading])
+    return {"name": MENU[0], "objects": [
+        obj("Main Camera", components=[comp("Camera", background="#101820")],
+            tag="MainCamera", position=[0, 1, -10]),
+        manager, canvas_object]}
+
+
+# ---------------------------------------------------------------------------------------
+# Output
+# ---------------------------------------------------------------------------------------
+
+def update_build(scenes_dir):
+    """Puts the two scenes right after "KorvaneMainMenu" when build.json lacks them."""
+    path = os.path.join(scenes_dir, "build.json")
+    with open(path, encoding="utf-8") as f:
+        build = json.load(f)
+    entries = build.setdefault("scenes", [])
+    known = {e.get("name") for e in entries}
+    wanted = [{"name": n, "file": f} for n, f in (GAMEPLAY, MENU) if n not in known]
+    if not wanted:
+        return []
+    at = next((i + 1 for i, e in enumerate(entries) if e.get("name") == "KorvaneMainMenu"),
+              len(entries))
+    entries[at:at] = wanted
+    lines = ['{', '  "scenes": [']
+    lines += ["    " + compact(e) + ("," if i + 1 < len(entries) else "")
+              for i, e in enumerate(entries)]
+    lines += ["  ]", "}"]
+    with open(path, "w", encoding="utf-8") as f:
+        f.write("\n".join(lines) + "\n")
+    return [e["name"] for e in wanted]
+
+
+def main():
+    root = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+    scenes_dir = os.path.join(root, "scenes")
+    for (name, file_name), scene in ((GAMEPLAY, gameplay_scene()), (MENU, menu_scene())):
+        path = os.path.join(scenes_dir, file_name)
+        with open(path, "w", encoding="utf-8") as f:
+            f.write(scene_text(scene))
+        print("wrote %s (%d bytes)" % (os.path.relpath(path, root), os.path.getsize(path)))
+    for name in update_build(scenes_dir):
+        print("build.json: added \"%s\"" % name)
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
