@@ -1,6 +1,7 @@
 #include "app/pilot/Pilot.h"
 
 #include "app/AutomationHooks.h"
+#include "app/pilot/HuntingPilot.h"
 
 namespace app::pilot {
 namespace {
@@ -8,6 +9,8 @@ namespace {
 // Answers `pilot on|off` for scenes with a player; other scenes have no pilot.
 [[maybe_unused]] const int kPilotHook =
     AutomationHooks::instance().addPilot([](engine::World& world, bool on) {
+      // Hunting scenes have their own pilot.
+      if (HuntingPilot::canFly(world)) return false;
       if (!Pilot::canFly(world)) {
         Pilot* existing = world.findSystem<Pilot>();
         if (on || !existing) return false;
