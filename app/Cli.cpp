@@ -49,13 +49,16 @@ int runCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
   cli.add_option("--log", options.logFile, "also write the log to FILE")->type_name("FILE");
 
   CLI::App* play = cli.add_subcommand("play", "run the game from build position 0 until it quits");
-  std::string chapter, level, timeLimit = "600";
+  std::string chapter, level, timeLimit = "600", hunting;
   CLI::App* autoplay = cli.add_subcommand(
-      "autoplay", "play a Mission level with the built-in pilot and print a transcript");
-  autoplay->add_option("--chapter", chapter, "chapter index: 0 rain ... 5 team deathmatch")
-      ->required()
-      ->type_name("C");
-  autoplay->add_option("--level", level, "level index of the chapter, 0 to 39")
+      "autoplay", "play a Mission or hunting level with the built-in pilot and print a transcript");
+  CLI::Option* chapterOption =
+      autoplay->add_option("--chapter", chapter, "chapter index: 0 rain ... 5 team deathmatch")
+          ->type_name("C");
+  autoplay->add_option("--hunting", hunting, "a hunting level instead: sniper or assault")
+      ->type_name("KIND")
+      ->excludes(chapterOption);
+  autoplay->add_option("--level", level, "level index: of the chapter 0 to 39, hunting 0 to 5")
       ->required()
       ->type_name("L");
   autoplay
@@ -106,7 +109,13 @@ int runCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
   if (play->parsed()) return playCommand(options, out, err);
   if (autoplay->parsed()) {
     AutoplayOptions a;
+    a.hunting = hunting;
     long long whole = 0;
+    if (hunting.empty() && chapter.empty()) {
+      err << "korvane: autoplay: --chapter or --hunting is required\n";
+      return kExitBadInput;
+    }
+    if (!hunting.empty()) chapter = "0";
     if (!automation::readWhole(chapter, whole) || whole < INT_MIN || whole > INT_MAX) {
       err << "korvane: --chapter: \"" << chapter << "\" is not a chapter index\n";
       return kExitBadInput;
@@ -124,7 +133,8 @@ int runCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
           << ")\n";
       return kExitBadInput;
     }
-    return autoplayCommand(options, a, out, err);
+    return a.hunting.empty() ? autoplayCommand(options, a, out, err)
+                             : huntingAutoplayCommand(options, a, out, err);
   }
   if (run->parsed()) return runCommand(options, script, out, err);
   if (scenes->parsed()) return scenesCommand(options, check, out, err);

@@ -29,12 +29,18 @@ struct AutoplayOptions {
   int chapter = 0;
   int level = 0;
   double timeLimit = 600;
+  std::string hunting;  // "sniper" or "assault": a hunting level instead of a chapter
 };
 // The chapter and level chosen as the menu would, played by the built-in pilot through the
 // touch controls until the level is complete or failed, with a transcript on out. 0 when
 // the level was completed, 1 when it failed.
 int autoplayCommand(const AppOptions& options, const AutoplayOptions& autoplay, std::ostream& out,
                     std::ostream& err);
+// A hunting level (autoplay.hunting, autoplay.level 0-5) chosen as the hunting menu would,
+// its intro skipped and the level played by the hunting pilot until a result panel shows.
+// 0 when complete, 1 when failed.
+int huntingAutoplayCommand(const AppOptions& options, const AutoplayOptions& autoplay,
+                           std::ostream& out, std::ostream& err);
 
 // Seconds of unscaled time `play` waits for the application to quit before giving up.
 constexpr double kPlayTimeLimitSeconds = 600;

@@ -64,7 +64,11 @@ void MainMenu::describe(engine::TypeInfo<MainMenu>& t) {
 }
 
 void MainMenu::awake() {
-  if (engine::PlayerPrefs::getInt("FirstTime") != 0) return;
+  if (FirstRunSetUp()) engine::SceneManager::loadScene(kGameplayBuildIndex);
+}
+
+bool MainMenu::FirstRunSetUp() {
+  if (engine::PlayerPrefs::getInt("FirstTime") != 0) return false;
   GameConstants::setCash(kStartingCash);
   GameConstants::setSniperUnlock(0, 1);
   GameConstants::setAssaultUnlock(0, 1);
@@ -76,7 +80,7 @@ void MainMenu::awake() {
   engine::PlayerPrefs::setFloat("game Music", 1.0f);
   engine::PlayerPrefs::setFloat("game Sound", 1.0f);
   engine::log::info("hunting first run: starting cash and rifles set");
-  engine::SceneManager::loadScene(kGameplayBuildIndex);
+  return true;
 }
 
 void MainMenu::start() {

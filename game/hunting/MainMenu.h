@@ -69,6 +69,9 @@ class MainMenu : public engine::Behaviour {
   void GameMusic(int value);
   void SetCashOnVideoClomplete();
 
+  // The first-run values, written only while "FirstTime" is 0; true when they were written.
+  static bool FirstRunSetUp();
+
  protected:
   void awake() override;
   void start() override;
