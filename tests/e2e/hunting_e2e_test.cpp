@@ -2,13 +2,17 @@
 // with the mode and level chosen as the hunting menu leaves them.
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <functional>
+#include <map>
+#include <nlohmann/json.hpp>
 #include <memory>
 #include <sstream>
 #include <string>
 
 #include "app/AppOptions.h"
 #include "app/Session.h"
+#include "app/pilot/HuntingPilot.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
@@ -21,6 +25,7 @@
 #include "game/hunting/gameLevelManagerScript.h"
 #include "game/hunting/playerDamageHandlerScript.h"
 #include "game/state/GameConstants.h"
+#include "game/state/Korvane_GameConstants.h"
 #include "tests/support/TempFolder.h"
 
 namespace {
@@ -83,20 +88,113 @@ class HuntingE2ETest : public ::testing::Test {
   gameLevelManagerScript* manager_ = nullptr;
 };
 
-TEST_F(HuntingE2ETest, Debug) {
-  choose(0, 0);
-  loadGameplay();
-  ASSERT_TRUE(runUntil([&] { return shown("/Canvas/SkipButton"); }, 3));
-  click("/Canvas/SkipButton");
-  for (int s = 0; s < 40; ++s) {
-    world().runFor(1);
-    for (auto* ai : world().findObjectsOfType<HuntingEnemyAI>()) {
-      auto p = ai->transform()->position();
-      std::cout << s << " " << ai->gameObject()->path() << " " << p.x << "," << p.y << "," << p.z << "\n";
+// The values both modes keep under the same keys.
+std::map<std::string, int> sharedKeys() {
+  std::map<std::string, int> keys;
+  for (const char* key : {"Cash", "FirstTime"}) keys[key] = engine::PlayerPrefs::getInt(key);
+  for (int i = 0; i < 5; ++i) {
+    keys["Assault" + std::to_string(i)] = engine::PlayerPrefs::getInt("Assault" + std::to_string(i));
+    keys["AssaultLevelUpdate" + std::to_string(i)] =
+        engine::PlayerPrefs::getInt("AssaultLevelUpdate" + std::to_string(i));
+  }
+  return keys;
+}
+
+TEST_F(HuntingE2ETest, AFreshInstallOpenedInTheHuntingMenuGoesStraightToSniperLevelOne) {
+  const int menu = world().buildIndexOf("HuntingMainMenu");
+  ASSERT_EQ(menu, 3);
+  ASSERT_TRUE(world().loadSceneNow(menu));
+  world().step();
+  EXPECT_EQ(world().sceneName(), "Gameplay");
+  EXPECT_EQ(GameConstants::getCash(), 300);
+  EXPECT_EQ(GameConstants::getSniperUnlock(0), 1);
+  EXPECT_EQ(GameConstants::getAssaultUnlock(0), 1);
+  EXPECT_EQ(GameConstants::modeSelected, 0);
+  EXPECT_EQ(GameConstants::levelSelected, 0);
+}
+
+TEST_F(HuntingE2ETest, FromMissionModeThroughTheMenuThePilotHuntsSniperThenAssaultLevelZero) {
+  // Mission mode was opened first: its first-run set-up owns the shared keys.
+  ASSERT_TRUE(Korvane_GameConstants::firstRunSetup());
+  std::map<std::string, int> expected = sharedKeys();
+  bool sceneChanged = false;
+  world().onSceneLoaded([&](const std::string&, int) { sceneChanged = true; });
+  // After each scene change the shared keys hold what was last written, in the store and in
+  // its file.
+  auto step = [&] {
+    world().step();
+    if (!sceneChanged) return;
+    sceneChanged = false;
+    EXPECT_EQ(sharedKeys(), expected) << "in " << world().sceneName();
+    std::ifstream in(dir_.file("prefs.json"));
+    const nlohmann::json saved = nlohmann::json::parse(in, nullptr, false);
+    for (const auto& [key, value] : expected)
+      EXPECT_EQ(saved["int"].value(key, 0), value) << key << " in " << world().sceneName();
+  };
+  auto stepUntil = [&](const std::function<bool()>& done, double seconds) {
+    const double limit = world().time() + seconds;
+    while (!done() && world().time() < limit) step();
+    return done();
+  };
+
+  ASSERT_TRUE(world().loadScene("KorvaneMainMenu"));
+  step();
+  struct Kind {
+    const char* button;
+    const char* progressKey;
+  };
+  for (const Kind kind : {Kind{"/Canvas/ModeMenu/Sniper", "SniperLevel"},
+                          Kind{"/Canvas/ModeMenu/Assault", "AssaultLevel"}}) {
+    SCOPED_TRACE(kind.button);
+    // The hunting menu's button on the main menu.
+    ASSERT_TRUE(world().loadScene("HuntingMainMenu"));
+    step();
+    ASSERT_EQ(world().sceneName(), "HuntingMainMenu");
+    click("/Canvas/MainPanel/Play");
+    click(kind.button);
+    step();
+    click("/Canvas/LevelsMenu/Hunt");
+    step();
+    ASSERT_EQ(world().sceneName(), "Gameplay");
+    EXPECT_EQ(GameConstants::levelSelected, 0);
+    ASSERT_TRUE(stepUntil([&] { return shown("/Canvas/SkipButton"); }, 3));
+    click("/Canvas/SkipButton");
+    app::pilot::HuntingPilot::of(world()).setOn(true);
+    auto* manager = world().findObjectOfType<gameLevelManagerScript>(true);
+    ASSERT_TRUE(stepUntil([&] { return manager->LevelComplete->activeInHierarchy(); }, 100))
+        << "targets killed " << manager->chosenLevel()->counter1;
+    EXPECT_FALSE(manager->LevelFail->activeInHierarchy());
+    const int coins = static_cast<int>(manager->chosenLevel()->LevelCompleteCoins);
+    expected["Cash"] += coins;
+    EXPECT_EQ(GameConstants::getCash(), expected["Cash"]);
+    EXPECT_EQ(engine::PlayerPrefs::getInt(kind.progressKey), 1);
+    app::pilot::HuntingPilot::of(world()).setOn(false);
+    click("/Canvas/LevelCompletePanel/HomeButton");
+    step();
+    ASSERT_EQ(world().sceneBuildIndex(), 1);
+  }
+  EXPECT_EQ(engine::PlayerPrefs::getInt("SniperLevel"), 1);
+  EXPECT_EQ(engine::PlayerPrefs::getInt("AssaultLevel"), 1);
+}
+
+TEST_F(HuntingE2ETest, ThePilotWinsLevelZeroOfBothKindsTheSameWayForASeed) {
+  for (int mode : {0, 1}) {
+    std::vector<std::uint64_t> finishes;
+    for (int run = 0; run < 2; ++run) {
+      SCOPED_TRACE(mode * 10 + run);
+      world().random().seed(77);
+      choose(mode, 0);
+      loadGameplay();
+      app::pilot::HuntingPilot::of(world()).setOn(true);
+      ASSERT_TRUE(runUntil([&] { return shown("/Canvas/SkipButton"); }, 3));
+      click("/Canvas/SkipButton");
+      const std::uint64_t start = world().frameCount();
+      ASSERT_TRUE(runUntil([&] { return manager_->LevelComplete->activeInHierarchy(); }, 100));
+      finishes.push_back(world().frameCount() - start);
+      EXPECT_EQ(manager_->chosenLevel()->counter1, 3);
+      app::pilot::HuntingPilot::of(world()).setOn(false);
     }
-    auto* player = world().find("/SniperPlayer");
-    auto q = player->transform().position();
-    std::cout << "player " << q.x << "," << q.y << "," << q.z << " " << player->activeInHierarchy() << " health " << player->getComponent<playerDamageHandlerScript>()->health << "\n";
+    EXPECT_EQ(finishes[0], finishes[1]);
   }
 }
 
