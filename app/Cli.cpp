@@ -112,7 +112,7 @@ int runCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
     a.hunting = hunting;
     long long whole = 0;
     if (hunting.empty() && chapter.empty()) {
-      err << "korvane: autoplay: --chapter or --hunting is required\n";
+      err << "korvane: autoplay: --chapter is required (or --hunting sniper|assault)\n";
       return kExitBadInput;
     }
     if (!hunting.empty()) chapter = "0";
