@@ -89,10 +89,11 @@ void HuntWatch::watchLevel(HuntingLevelScript& level) {
   }
   for (; counts_.created < level.counter; ++counts_.created)
     line("target " + std::to_string(counts_.created + 1) + " out");
+  // The countdown runs on after the last kill; the time left is read until then.
+  if (counts_.killed < level.enemycount) counts_.timeLeft = level.LevelTimer;
   for (; counts_.killed < level.counter1; ++counts_.killed)
     line("target killed " + std::to_string(counts_.killed + 1) + "/" +
          std::to_string(level.enemycount));
-  counts_.timeLeft = level.LevelTimer;
 }
 
 void HuntWatch::watchHealth(HuntingLevelScript& level) {

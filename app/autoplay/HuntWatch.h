@@ -24,7 +24,7 @@ struct HuntCounts {
   int targets = 0;     // of the level
   int created = 0;
   int killed = 0;
-  int timeLeft = 0;    // the countdown's last value
+  int timeLeft = 0;    // the countdown when the last target died (or at the end)
   float damageTaken = 0;
   float health = 0;
   std::string coins;   // as the complete panel shows them
