@@ -16,9 +16,10 @@ alert dialog and the loading overlay.
 Difficulty rises with the level index: more targets, from farther away, a longer countdown
 and more coins.
 
-Run from anywhere:  python3 tools/gen_hunting_scenes.py
-The scene files are rewritten; scenes/build.json gets the two scenes right after
-"KorvaneMainMenu" when it lacks them (existing entries keep their order).
+Run from anywhere:  python3 tools/gen_hunting_scenes.py [FOLDER]
+The scene files are rewritten in FOLDER (default scenes/); its build.json, when there is
+one, gets the two scenes right after "KorvaneMainMenu" when it lacks them (existing entries
+keep their order).
 """
 
 import json
@@ -672,7 +673,7 @@ def stat_fields(prefix):
 
 
 def gun_models(prefix, kind, colour, length):
-    return [obj("%s%d" % (kind.title(), i), "%s_%s%d" % (prefix, kind, i),
+    return [obj("%sModel%d" % (kind.title(), i), "%s_%s%d" % (prefix, kind, i),
                 [rect(position=(-300, 60), size=(520, 160)),
                  image("gun_%s_%d" % (kind, i), colour)], active=False)
             for i in range(5)] if length else []
@@ -709,11 +710,11 @@ def weapons_panel():
     ] + gun_buttons)
     return panel("WeaponsMenu", "weapons_menu", [
         label("Title", "WEAPONS", (0, 470), font=60),
-        label("Cash", "0", (700, 470), (300, 60), 44, oid="weapons_cash", color="#ffd23c"),
         all_weapons,
         button("Back", None, "BACK", (-760, 470), [menu_call("Back")], size=(200, 80)),
     ], size=(1900, 1060), components=[comp(
-        "WeaponsMenuController", HeaderCash="weapons_cash", AllWeapons="all_weapons",
+        # The one cash read-out at the top of the screen, over every panel.
+        "WeaponsMenuController", HeaderCash="header_cash", AllWeapons="all_weapons",
         SniperRifles=["w_sniper%d" % i for i in range(5)],
         AssaultRifles=["w_assault%d" % i for i in range(5)],
         SniperPrices=SNIPER_PRICES, AssaultPrices=ASSAULT_PRICES, selectBtn="w_select",
@@ -744,7 +745,10 @@ def menu_scene():
     main = panel("MainPanel", "main_panel", [
         label("Title", "BRAKKA HUNT", (0, 330), (1200, 140), 100),
         button("Play", "play_button", "PLAY", (0, 130), [menu_call("PlayButton")]),
-        button("Weapons", None, "WEAPONS", (0, 20), [menu_call("WeaponsButton")]),
+        # The weapons panel opens on sniper rifle 0.
+        button("Weapons", None, "WEAPONS", (0, 20),
+               [menu_call("WeaponsButton"),
+                call("weapons_menu", "WeaponsMenuController", "SelectSniperGun", 0)]),
         button("Upgrades", None, "UPGRADES", (0, -90), [menu_call("UpgradesButton")]),
         button("Rate", None, "RATE", (-380, -260), [menu_call("LikeGameFun")], size=(220, 80)),
         button("More", None, "MORE GAMES", (0, -260), [menu_call("MoreGameFun")],
@@ -792,8 +796,8 @@ def menu_scene():
         comp("AlertDialogController", Text="alert_text")])
     loading = panel("LoadingScreen", "loading", [label("Text", "LOADING...", (0, 0), font=64)],
                     color="#000000ff", size=SCREEN)
-    cash = obj("Cash", components=[rect((0, 1), (200, -80), (320, 80)), image("icon_cash",
-                                                                               "#ffd23c")],
+    cash = obj("Cash", components=[rect((1, 1), (-540, -80), (320, 80)), image("icon_cash",
+                                                                                "#ffd23c")],
                children=[label("Amount", "0", (40, 0), (220, 70), 44, oid="header_cash")])
     music = obj("Music", "menu_music", [comp("AudioSource", clip="menu_music", loop=True)])
     sounds = obj("Sounds", "menu_sounds", [comp("AudioSource", clip="click", playOnAwake=False)])
@@ -803,7 +807,7 @@ def menu_scene():
         Store="store_entry", HeaderCash="header_cash", LoadingScreen="loading",
         Sounds=["menu_sounds"], Music=["menu_music"])], [music, sounds])
     canvas_object = obj("Canvas", components=[rect(size=SCREEN)], children=[
-        main, store_entry, cash, mode, levels, weapons_panel(), upgrades_panel(), store, alert,
+        main, store_entry, mode, levels, weapons_panel(), upgrades_panel(), store, cash, alert,
         loading])
     return {"name": MENU[0], "objects": [
         obj("Main Camera", components=[comp("Camera", background="#101820")],
@@ -818,6 +822,8 @@ def menu_scene():
 def update_build(scenes_dir):
     """Puts the two scenes right after "KorvaneMainMenu" when build.json lacks them."""
     path = os.path.join(scenes_dir, "build.json")
+    if not os.path.exists(path):
+        return []
     with open(path, encoding="utf-8") as f:
         build = json.load(f)
     entries = build.setdefault("scenes", [])
@@ -837,18 +843,18 @@ def update_build(scenes_dir):
     return [e["name"] for e in wanted]
 
 
-def main():
+def main(argv):
     root = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
-    scenes_dir = os.path.join(root, "scenes")
+    scenes_dir = argv[1] if len(argv) > 1 else os.path.join(root, "scenes")
     for (name, file_name), scene in ((GAMEPLAY, gameplay_scene()), (MENU, menu_scene())):
         path = os.path.join(scenes_dir, file_name)
         with open(path, "w", encoding="utf-8") as f:
             f.write(scene_text(scene))
-        print("wrote %s (%d bytes)" % (os.path.relpath(path, root), os.path.getsize(path)))
+        print("wrote %s (%d bytes)" % (path, os.path.getsize(path)))
     for name in update_build(scenes_dir):
         print("build.json: added \"%s\"" % name)
     return 0
 
 
 if __name__ == "__main__":
-    sys.exit(main())
+    sys.exit(main(sys.argv))
