@@ -52,7 +52,8 @@ struct Hunt {
     for (int i = 0; i < 600 && !(level = manager->chosenLevel())->gameObject()->activeSelf(); ++i)
       world.step();
     if (!level || !level->player) return false;
-    if (auto* sniper = level->player->getComponent<playerDamageHandlerScript>()) sniper->health = 1e9f;
+    if (auto* sniper = level->player->getComponent<playerDamageHandlerScript>())
+      sniper->health = 1e9f;
     if (auto* fp = level->player->getComponent<kits::fp::vp_PlayerDamageHandler>())
       fp->MaxHealth = fp->CurrentHealth = 1e9f;
     level->LevelTimer = 100000;

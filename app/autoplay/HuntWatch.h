@@ -21,13 +21,13 @@ namespace app::autoplay {
 enum class HuntEnd { Running, Complete, Failed };
 
 struct HuntCounts {
-  int targets = 0;     // of the level
+  int targets = 0;  // of the level
   int created = 0;
   int killed = 0;
-  int timeLeft = 0;    // the countdown when the last target died (or at the end)
+  int timeLeft = 0;  // the countdown when the last target died (or at the end)
   float damageTaken = 0;
   float health = 0;
-  std::string coins;   // as the complete panel shows them
+  std::string coins;  // as the complete panel shows them
 };
 
 class HuntWatch {

@@ -16,8 +16,8 @@
 #include "game/hunting/HuntingLevelScript.h"
 #include "game/hunting/gameLevelManagerScript.h"
 #include "kits/fp/vp_FPCamera.h"
-#include "kits/fp/vp_FPPlayerEventHandler.h"
 #include "kits/fp/vp_FPInputReader.h"
+#include "kits/fp/vp_FPPlayerEventHandler.h"
 #include "kits/fp/vp_FPWeapon.h"
 #include "kits/fp/vp_PlayerInventory.h"
 #include "kits/sniper/SniperCharacter.h"
@@ -99,18 +99,20 @@ HuntView HuntingSenses::look(engine::World& world) const {
     const engine::GameObject& body = *ai->gameObject();
     const auto* chest = body.getComponentInChildren<Hit_Body>();
     const auto* head = body.getComponentInChildren<Hit_Head>();
-    sight.chest = chest ? chest->transform()->position() : body.transform().position() + glm::vec3(0, 1, 0);
+    sight.chest =
+        chest ? chest->transform()->position() : body.transform().position() + glm::vec3(0, 1, 0);
     sight.head = head ? head->transform()->position() : sight.chest + glm::vec3(0, 0.8f, 0);
     sight.distance = glm::distance(view.eye, sight.chest);
     engine::RaycastHit hit;
     const glm::vec3 toChest = sight.chest - view.eye;
-    sight.visible = engine::Physics::raycast(view.eye, glm::normalize(toChest), hit, kRange, mask) &&
-                    hit.gameObject && targetOf(*hit.gameObject) == ai;
+    sight.visible =
+        engine::Physics::raycast(view.eye, glm::normalize(toChest), hit, kRange, mask) &&
+        hit.gameObject && targetOf(*hit.gameObject) == ai;
     view.targets.push_back(sight);
   }
   engine::RaycastHit hit;
-  if (!view.targets.empty() && engine::Physics::raycast(view.eye, view.forward, hit, kRange, mask) &&
-      hit.gameObject)
+  if (!view.targets.empty() &&
+      engine::Physics::raycast(view.eye, view.forward, hit, kRange, mask) && hit.gameObject)
     if (const HuntingEnemyAI* on = targetOf(*hit.gameObject))
       view.crosshairOn = reinterpret_cast<std::uintptr_t>(on);
   return view;

@@ -17,8 +17,8 @@ struct TargetSight {
   std::uintptr_t key = 0;  // the same target keeps its key while it lives
   glm::vec3 chest{0, 0, 0};
   glm::vec3 head{0, 0, 0};
-  float distance = 0;      // from the player's eye
-  bool visible = false;    // nothing between the eye and its chest
+  float distance = 0;    // from the player's eye
+  bool visible = false;  // nothing between the eye and its chest
 };
 
 struct HuntView {
@@ -38,9 +38,9 @@ struct HuntView {
 };
 
 struct HuntAction {
-  PilotAction thumbs;      // look axes, fire, a weapon swipe
-  bool reload = false;     // "ReloadSniper" held
-  int zoom = 0;            // the sniper's zoom slider (0: not zoomed)
+  PilotAction thumbs;   // look axes, fire, a weapon swipe
+  bool reload = false;  // "ReloadSniper" held
+  int zoom = 0;         // the sniper's zoom slider (0: not zoomed)
 };
 
 }  // namespace app::pilot

@@ -66,7 +66,8 @@ void DamageManager::Dead(int index) {
   engine::GameObject& self = *gameObject();
   const bool ragdoll =
       deadbody.size() >= 2 && index >= 0 && index < static_cast<int>(deadbody.size());
-  const engine::GameObject* body = ragdoll ? deadbody[static_cast<std::size_t>(index)].get() : nullptr;
+  const engine::GameObject* body =
+      ragdoll ? deadbody[static_cast<std::size_t>(index)].get() : nullptr;
   if (body) {
     const engine::Transform& pose = self.transform();
     engine::GameObject* copy = world().instantiate(*body, pose.position(), pose.rotation());
@@ -94,7 +95,8 @@ void DamageManager::AfterDead(int index) {
   display->AddScore(index == kBonusIndex ? Score * kBonusFactor : Score, distancedamage);
 }
 
-void DamageManager::CopyTransformsRecurse(const engine::Transform& source, engine::Transform& copy) {
+void DamageManager::CopyTransformsRecurse(const engine::Transform& source,
+                                          engine::Transform& copy) {
   copy.setPositionAndRotation(source.position(), source.rotation());
   for (engine::Transform* child : copy.children()) {
     for (engine::Transform* namesake : source.children()) {

@@ -20,10 +20,10 @@ class DamageManager : public engine::Behaviour {
  public:
   static constexpr float kFadeSeconds = 0.3f;
   static constexpr int kHitAnimations = 4;
-  static constexpr double kRagdollSeconds = 5;    // the dead-body copy stays this long
-  static constexpr double kHiddenRemoval = 1;     // the replaced target goes after this
-  static constexpr double kAnimatedRemoval = 5;   // a target that plays its death goes after this
-  static constexpr int kBonusIndex = 2;           // this dead-body index scores five times over
+  static constexpr double kRagdollSeconds = 5;   // the dead-body copy stays this long
+  static constexpr double kHiddenRemoval = 1;    // the replaced target goes after this
+  static constexpr double kAnimatedRemoval = 5;  // a target that plays its death goes after this
+  static constexpr int kBonusIndex = 2;          // this dead-body index scores five times over
   static constexpr int kBonusFactor = 5;
 
   static void describe(engine::TypeInfo<DamageManager>& t);
@@ -32,7 +32,7 @@ class DamageManager : public engine::Behaviour {
   std::vector<std::string> hitsound;
   int hp = 100;
   int Score = 10;
-  float distancedamage = 0;               // distance of the last hit's shot
+  float distancedamage = 0;                // distance of the last hit's shot
   std::vector<std::string> deadAnimation;  // [0] body death, [1] head death
   std::vector<std::string> hitAnimation;   // at least four hit reactions
   bool isDead = false;

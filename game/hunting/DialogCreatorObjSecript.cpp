@@ -9,7 +9,8 @@ void DialogCreatorObjSecript::describe(engine::TypeInfo<DialogCreatorObjSecript>
   t.field("GSM", &DialogCreatorObjSecript::GSM).base<ConversationRunner>();
 }
 
-void DialogCreatorObjSecript::StartConversation(const MessageClassList& MCt, GameSceneManager* GSMt) {
+void DialogCreatorObjSecript::StartConversation(const MessageClassList& MCt,
+                                                GameSceneManager* GSMt) {
   GSM = GSMt;
   if (!isActiveAndEnabled()) return;
   begin(MCt.MC1);

@@ -41,7 +41,8 @@ void Enemy::start() {
 
 void Enemy::fade(const std::string& clip) {
   if (!Myself) return;
-  if (auto* animation = Myself->getComponent<engine::Animation>()) animation->crossFade(clip, kFadeSeconds);
+  if (auto* animation = Myself->getComponent<engine::Animation>())
+    animation->crossFade(clip, kFadeSeconds);
 }
 
 bool Enemy::GroundCheck() const {
@@ -72,7 +73,8 @@ void Enemy::update() {
   const bool dead = damage_ && damage_->isDead;
   const bool hit = damage_ && damage_->isHit;
   if (!dead && !atGoal)
-    self.setRotation(engine::math::slerp(self.rotation(), engine::math::lookRotation(toGoal), dt * kTurnRate));
+    self.setRotation(
+        engine::math::slerp(self.rotation(), engine::math::lookRotation(toGoal), dt * kTurnRate));
   if (dead || hit) {
     moveDirection = glm::vec3(0);
   } else if (state == 0) {

@@ -9,5 +9,6 @@ void EnemyAIScript::describe(engine::TypeInfo<EnemyAIScript>& t) {
 }
 
 void EnemyAIScript::strike(engine::GameObject& player, float amount) {
-  if (auto* health = player.getComponent<playerDamageHandlerScript>()) health->DecreaseHealth(amount);
+  if (auto* health = player.getComponent<playerDamageHandlerScript>())
+    health->DecreaseHealth(amount);
 }

@@ -9,5 +9,6 @@ void EnemyAiAssaultScript::describe(engine::TypeInfo<EnemyAiAssaultScript>& t) {
 }
 
 void EnemyAiAssaultScript::strike(engine::GameObject& player, float amount) {
-  if (auto* health = player.getComponent<kits::fp::vp_PlayerDamageHandler>()) health->Damage(amount);
+  if (auto* health = player.getComponent<kits::fp::vp_PlayerDamageHandler>())
+    health->Damage(amount);
 }

@@ -95,7 +95,8 @@ void GameSceneManager::SkipButtonEvent() {
 
 void GameSceneManager::StartJump() {
   if (!ScenePlayer) return;
-  if (auto* animator = ScenePlayer->getComponent<engine::Animator>()) animator->setBool(kJumpParameter, true);
+  if (auto* animator = ScenePlayer->getComponent<engine::Animator>())
+    animator->setBool(kJumpParameter, true);
 }
 
 void GameSceneManager::StartParashoot() {

@@ -12,9 +12,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "engine/core/TypeInfo.h"
-#include "game/mission/ConversationRunner.h"
-
 #include "engine/ui/Text.h"
+#include "game/mission/ConversationRunner.h"
 class DialogCreatorObjSecript;
 class gameLevelManagerScript;
 

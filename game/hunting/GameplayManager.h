@@ -7,7 +7,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "engine/core/TypeInfo.h"
-
 #include "engine/ui/Text.h"
 
 class GameplayManager : public engine::Behaviour {

@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "engine/core/Object.h"
-
 #include "engine/ui/Text.h"
 
 struct GunStatTexts {

@@ -75,13 +75,14 @@ engine::Coroutine HuntingLevelScript::spawnSequence() {
 
 void HuntingLevelScript::spawnOne() {
   if (brakkaEnemy.empty() || EnemySpawnpoint.empty()) {
-    engine::log::error(gameObject()->path() + ": the level has no target templates or spawn points");
+    engine::log::error(gameObject()->path() +
+                       ": the level has no target templates or spawn points");
     counter = enemycount;
     return;
   }
   engine::Random& random = world().random();
-  const auto& original = brakkaEnemy[static_cast<std::size_t>(
-      random.range(0, static_cast<int>(brakkaEnemy.size())))];
+  const auto& original =
+      brakkaEnemy[static_cast<std::size_t>(random.range(0, static_cast<int>(brakkaEnemy.size())))];
   const auto& point = EnemySpawnpoint[static_cast<std::size_t>(
       random.range(0, static_cast<int>(EnemySpawnpoint.size())))];
   if (!original || !point) return;
@@ -94,7 +95,8 @@ void HuntingLevelScript::spawnOne() {
   if (auto* marker = enemy->getComponent<enemyNaviagtorScript>()) {
     engine::Transform* parent = parentOfIndicators ? &parentOfIndicators->transform() : nullptr;
     engine::GameObject* on = OnscreenImage ? world().instantiate(*OnscreenImage, parent) : nullptr;
-    engine::GameObject* off = OffScreenImage ? world().instantiate(*OffScreenImage, parent) : nullptr;
+    engine::GameObject* off =
+        OffScreenImage ? world().instantiate(*OffScreenImage, parent) : nullptr;
     if (on && off) marker->setIndicators(on, off, cameraPPP.get());
   }
   enemy->setActive(true);

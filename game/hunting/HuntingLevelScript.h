@@ -19,7 +19,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "engine/core/TypeInfo.h"
-
 #include "engine/render/Camera.h"
 #include "engine/ui/Text.h"
 class gameLevelManagerScript;

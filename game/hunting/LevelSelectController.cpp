@@ -54,7 +54,8 @@ void LevelSelectController::onEnable() {
     if (!button) continue;
     if (auto* image = button->getComponent<engine::ui::Image>()) image->setEnabled(true);
     if (auto* press = button->getComponent<engine::ui::Button>()) press->interactable = true;
-    if (button->transform().childCount() > 0) button->transform().child(0)->gameObject()->setActive(false);
+    if (button->transform().childCount() > 0)
+      button->transform().child(0)->gameObject()->setActive(false);
   }
   SelectLevel(newest);
 }

@@ -99,10 +99,18 @@ void MainMenu::openFromMain(const engine::Ref<engine::GameObject>& panel, const 
   GameConstants::menuSelected = name;
 }
 
-void MainMenu::PlayButton() { openFromMain(ModeMenu, ModeString); }
-void MainMenu::WeaponsButton() { openFromMain(WeaponsMenu, WeaponsString); }
-void MainMenu::UpgradesButton() { openFromMain(UpgradesMenu, UpgradesString); }
-void MainMenu::StoreButton() { openFromMain(StoreMenu, StoreString); }
+void MainMenu::PlayButton() {
+  openFromMain(ModeMenu, ModeString);
+}
+void MainMenu::WeaponsButton() {
+  openFromMain(WeaponsMenu, WeaponsString);
+}
+void MainMenu::UpgradesButton() {
+  openFromMain(UpgradesMenu, UpgradesString);
+}
+void MainMenu::StoreButton() {
+  openFromMain(StoreMenu, StoreString);
+}
 
 void MainMenu::SniperLevels() {
   GameConstants::modeSelected = 0;
@@ -150,17 +158,30 @@ void MainMenu::BackLevelMenu() {
 
 void MainMenu::Back() {
   const std::string& open = GameConstants::menuSelected;
-  if (open == StoreString) BackStoreMenu();
-  else if (open == ModeString) BackModeMenu();
-  else if (open == LevelString) BackLevelMenu();
-  else if (open == WeaponsString) BackWeaponsMenu();
-  else if (open == UpgradesString) BackUpgradesMenu();
+  if (open == StoreString)
+    BackStoreMenu();
+  else if (open == ModeString)
+    BackModeMenu();
+  else if (open == LevelString)
+    BackLevelMenu();
+  else if (open == WeaponsString)
+    BackWeaponsMenu();
+  else if (open == UpgradesString)
+    BackUpgradesMenu();
 }
 
-void MainMenu::ExitYes() { engine::Application::quit(); }
-void MainMenu::ExitGameFun() { engine::Application::quit(); }
-void MainMenu::LikeGameFun() { engine::Application::openURL(RateLink); }
-void MainMenu::MoreGameFun() { engine::Application::openURL(MoreGamesLink); }
+void MainMenu::ExitYes() {
+  engine::Application::quit();
+}
+void MainMenu::ExitGameFun() {
+  engine::Application::quit();
+}
+void MainMenu::LikeGameFun() {
+  engine::Application::openURL(RateLink);
+}
+void MainMenu::MoreGameFun() {
+  engine::Application::openURL(MoreGamesLink);
+}
 
 void MainMenu::TurnOnMusic() {
   engine::PlayerPrefs::setFloat("game Music", 1.0f);
@@ -182,8 +203,12 @@ void MainMenu::TurnOffSound() {
   setVolume(Sounds, 0);
 }
 
-void MainMenu::GameSound(int value) { GameConstants::setSound(value); }
-void MainMenu::GameMusic(int value) { GameConstants::setMusic(value); }
+void MainMenu::GameSound(int value) {
+  GameConstants::setSound(value);
+}
+void MainMenu::GameMusic(int value) {
+  GameConstants::setMusic(value);
+}
 
 void MainMenu::SetCashOnVideoClomplete() {
   engine::log::info("rewarded video complete: 200 cash");

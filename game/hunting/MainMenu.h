@@ -9,12 +9,11 @@
 #include <string>
 #include <vector>
 
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "engine/core/TypeInfo.h"
-
-#include "engine/audio/AudioSource.h"
 #include "engine/ui/Text.h"
 
 class MainMenu : public engine::Behaviour {

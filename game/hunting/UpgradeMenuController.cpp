@@ -76,12 +76,13 @@ void UpgradeMenuController::onEnable() {
     SelectredGunStats(GameConstants::getGunSniper());
   }
   show(maxZoom, !assault);
-  engine::log::info(std::string("upgrade panel for the equipped ") + (assault ? "assault" : "sniper") +
-                    " rifle");
+  engine::log::info(std::string("upgrade panel for the equipped ") +
+                    (assault ? "assault" : "sniper") + " rifle");
 }
 
 void UpgradeMenuController::showStats(bool sniper, int gun) {
-  const int level = sniper ? GameConstants::GetSniperLevelUpdate(gun) : GameConstants::GetAssaultLevelUpdate(gun);
+  const int level =
+      sniper ? GameConstants::GetSniperLevelUpdate(gun) : GameConstants::GetAssaultLevelUpdate(gun);
   texts().showStats(sniper ? GameConstants::getUpdatesSniper(gun, level)
                            : GameConstants::getUpdatesAssault(gun, level));
   if (level >= kLastLevel) {

@@ -9,9 +9,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "engine/core/TypeInfo.h"
-#include "game/hunting/GunStatTexts.h"
-
 #include "engine/ui/Text.h"
+#include "game/hunting/GunStatTexts.h"
 
 class UpgradeMenuController : public engine::Behaviour {
  public:

@@ -23,7 +23,8 @@ void showOnly(const std::vector<engine::Ref<engine::GameObject>>& models, int in
 }
 
 int priceOf(const std::vector<int>& prices, int gun) {
-  return gun >= 0 && gun < static_cast<int>(prices.size()) ? prices[static_cast<std::size_t>(gun)] : 0;
+  return gun >= 0 && gun < static_cast<int>(prices.size()) ? prices[static_cast<std::size_t>(gun)]
+                                                           : 0;
 }
 }  // namespace
 
@@ -106,9 +107,11 @@ void WeaponsMenuController::browse(int type, int i) {
   (sniper ? sniperGunSelected : assaultGunSelected) = i;
   MenuSelected = type;
   showOnly(sniper ? SniperRifles : AssaultRifles, i);
-  const bool owned = (sniper ? GameConstants::getSniperUnlock(i) : GameConstants::getAssaultUnlock(i)) == 1;
+  const bool owned =
+      (sniper ? GameConstants::getSniperUnlock(i) : GameConstants::getAssaultUnlock(i)) == 1;
   if (owned) {
-    const bool equipped = i == (sniper ? GameConstants::getGunSniper() : GameConstants::getGunAssault());
+    const bool equipped =
+        i == (sniper ? GameConstants::getGunSniper() : GameConstants::getGunAssault());
     show(upgradeBtn, equipped);
     show(selectBtn, !equipped);
     show(buyBtn, false);
@@ -116,7 +119,8 @@ void WeaponsMenuController::browse(int type, int i) {
     show(upgradeBtn, false);
     show(selectBtn, false);
     show(buyBtn, true);
-    if (WeaponPrice) WeaponPrice->text = std::to_string(priceOf(sniper ? SniperPrices : AssaultPrices, i));
+    if (WeaponPrice)
+      WeaponPrice->text = std::to_string(priceOf(sniper ? SniperPrices : AssaultPrices, i));
   }
   if (sniper)
     SelectredGunStats(i);
@@ -127,8 +131,12 @@ void WeaponsMenuController::browse(int type, int i) {
                     (owned ? " owned" : " for sale"));
 }
 
-void WeaponsMenuController::SelectSniperGun(int i) { browse(kSniper, i); }
-void WeaponsMenuController::SelectAssaultGun(int i) { browse(kAssault, i); }
+void WeaponsMenuController::SelectSniperGun(int i) {
+  browse(kSniper, i);
+}
+void WeaponsMenuController::SelectAssaultGun(int i) {
+  browse(kAssault, i);
+}
 
 void WeaponsMenuController::BuyGun() {
   const bool sniper = MenuSelected == kSniper;
@@ -168,15 +176,19 @@ void WeaponsMenuController::UpgradeGun() {
 
 void WeaponsMenuController::DeactivateAllGuns() {
   for (int i = 0; i < kGuns; ++i) {
-    if (i < static_cast<int>(SniperRifles.size())) show(SniperRifles[static_cast<std::size_t>(i)], false);
-    if (i < static_cast<int>(AssaultRifles.size())) show(AssaultRifles[static_cast<std::size_t>(i)], false);
+    if (i < static_cast<int>(SniperRifles.size()))
+      show(SniperRifles[static_cast<std::size_t>(i)], false);
+    if (i < static_cast<int>(AssaultRifles.size()))
+      show(AssaultRifles[static_cast<std::size_t>(i)], false);
   }
   show(selectBtn, false);
   show(buyBtn, false);
   show(upgradeBtn, false);
 }
 
-void WeaponsMenuController::ResetSettings() { GameConstants::resetPlayerPreff(); }
+void WeaponsMenuController::ResetSettings() {
+  GameConstants::resetPlayerPreff();
+}
 
 void WeaponsMenuController::SelectredGunStats(int gun) {
   const std::vector<std::string>& row =

@@ -11,9 +11,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "engine/core/TypeInfo.h"
-#include "game/hunting/GunStatTexts.h"
-
 #include "engine/ui/Text.h"
+#include "game/hunting/GunStatTexts.h"
 
 class WeaponsMenuController : public engine::Behaviour {
  public:

@@ -6,7 +6,8 @@ KORVANE_REGISTER(assaultLevelPlayerScript)
 
 void assaultLevelPlayerScript::describe(engine::TypeInfo<assaultLevelPlayerScript>& t) {
   using Rig = engine::Ref<engine::GameObject> assaultLevelPlayerScript::*;
-  t.field("playerassault", static_cast<Rig>(&HuntingLevelScript::player)).base<HuntingLevelScript>();
+  t.field("playerassault", static_cast<Rig>(&HuntingLevelScript::player))
+      .base<HuntingLevelScript>();
 }
 
 void assaultLevelPlayerScript::start() {
@@ -19,6 +20,5 @@ void assaultLevelPlayerScript::start() {
 }
 
 void assaultLevelPlayerScript::onDestroy() {
-  if (hub_)
-    hub_->Dead.RemoveListeners(this);
+  if (hub_) hub_->Dead.RemoveListeners(this);
 }

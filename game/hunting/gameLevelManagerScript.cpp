@@ -84,17 +84,18 @@ void gameLevelManagerScript::LevelCompleteActivator(engine::GameObject* point, f
   startCoroutine(GameCompleteCoRoutine(point, CoinsEarned, EnemyObjective));
 }
 
-engine::Coroutine gameLevelManagerScript::GameCompleteCoRoutine(engine::Ref<engine::GameObject> point,
-                                                                float CoinsEarned,
-                                                                int EnemyObjective) {
+engine::Coroutine gameLevelManagerScript::GameCompleteCoRoutine(
+    engine::Ref<engine::GameObject> point, float CoinsEarned, int EnemyObjective) {
   co_await engine::WaitForSeconds{kCompletionSettleSeconds};
   if (!levelendcheck) co_return;
   levelendcheck = false;
   if (LevelCompleteObjectiveText)
     LevelCompleteObjectiveText->text = "Brakkas Hunted " + std::to_string(EnemyObjective);
-  if (LevelCompleteResultText) LevelCompleteResultText->text = "Coins Earned " + coinsText(CoinsEarned);
+  if (LevelCompleteResultText)
+    LevelCompleteResultText->text = "Coins Earned " + coinsText(CoinsEarned);
   if (LevelCompleteCoinsText) LevelCompleteCoinsText->text = coinsText(CoinsEarned);
-  if (CompleteCharacter && point) CompleteCharacter->transform().setPosition(point->transform().position());
+  if (CompleteCharacter && point)
+    CompleteCharacter->transform().setPosition(point->transform().position());
   GameConstants::incrementCash(static_cast<int>(CoinsEarned));
   show(CompleteCharacter, true);
   show(point, false);
@@ -127,11 +128,13 @@ void gameLevelManagerScript::LevelFailActivator() {
   show(level->player, false);
   show(FailCharacter, true);
   level->LevelFailDeactivateController();
-  if (LevelFailObjectiveText) LevelFailObjectiveText->text = " HUNT TARGET " + std::to_string(level->enemycount);
+  if (LevelFailObjectiveText)
+    LevelFailObjectiveText->text = " HUNT TARGET " + std::to_string(level->enemycount);
 }
 
 engine::GameObject* gameLevelManagerScript::currentControls() const {
-  return GameConstants::modeSelected != kSniperMode ? AssaultController.get() : SniperController.get();
+  return GameConstants::modeSelected != kSniperMode ? AssaultController.get()
+                                                    : SniperController.get();
 }
 
 void gameLevelManagerScript::ActivatePause() {

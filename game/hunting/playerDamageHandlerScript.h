@@ -8,7 +8,6 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Object.h"
 #include "engine/core/TypeInfo.h"
-
 #include "engine/ui/Image.h"
 namespace kits::effects {
 class BloodOverlay;

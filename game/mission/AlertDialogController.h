@@ -7,7 +7,6 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Object.h"
 #include "engine/core/TypeInfo.h"
-
 #include "engine/ui/Text.h"
 
 class AlertDialogController : public engine::Behaviour {

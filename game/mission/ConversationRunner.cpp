@@ -63,8 +63,8 @@ engine::Coroutine ConversationRunner::conversation() {
     const engine::Ref<engine::GameObject>& original = right ? RightMessageObj : LeftMessageObj;
     engine::ui::Text* text = nullptr;
     if (original) {
-      engine::GameObject* row = world().instantiate(
-          *original, contentToSetTo ? &contentToSetTo->transform() : nullptr);
+      engine::GameObject* row =
+          world().instantiate(*original, contentToSetTo ? &contentToSetTo->transform() : nullptr);
       if (auto* setter = row->getComponent<messageRowSetterScript>()) {
         if (setter->GetNameText()) setter->GetNameText()->text = message.name;
         setter->setImage(right ? char2.get() : char1.get());

@@ -26,8 +26,9 @@ class HuntingAutoplayTest : public ::testing::Test {
     GameConstants::modeSelected = 0;
     GameConstants::levelSelected = 0;
     args.insert(args.begin(), "autoplay");
-    args.insert(args.end(), {"--prefs", folder_.file("prefs.json"), "--log", folder_.file("log.txt"),
-                             "--scenes", std::string(KORVANE_SOURCE_DIR) + "/scenes"});
+    args.insert(args.end(),
+                {"--prefs", folder_.file("prefs.json"), "--log", folder_.file("log.txt"),
+                 "--scenes", std::string(KORVANE_SOURCE_DIR) + "/scenes"});
     std::ostringstream out, err;
     Outcome r;
     r.status = app::runCommandLine(args, out, err);

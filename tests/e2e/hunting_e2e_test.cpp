@@ -6,8 +6,8 @@
 #include <fstream>
 #include <functional>
 #include <map>
-#include <nlohmann/json.hpp>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
 
@@ -94,7 +94,8 @@ std::map<std::string, int> sharedKeys() {
   std::map<std::string, int> keys;
   for (const char* key : {"Cash", "FirstTime"}) keys[key] = engine::PlayerPrefs::getInt(key);
   for (int i = 0; i < 5; ++i) {
-    keys["Assault" + std::to_string(i)] = engine::PlayerPrefs::getInt("Assault" + std::to_string(i));
+    keys["Assault" + std::to_string(i)] =
+        engine::PlayerPrefs::getInt("Assault" + std::to_string(i));
     keys["AssaultLevelUpdate" + std::to_string(i)] =
         engine::PlayerPrefs::getInt("AssaultLevelUpdate" + std::to_string(i));
   }
@@ -204,8 +205,8 @@ TEST(HuntingScenes, TheCommittedScenesAreWhatTheGeneratorWrites) {
   if (std::system("python3 --version >/dev/null 2>&1") != 0) GTEST_SKIP() << "no python3";
   korvane_test::TempFolder dir;
   const std::string source = KORVANE_SOURCE_DIR;
-  const std::string command =
-      "python3 '" + source + "/tools/gen_hunting_scenes.py' '" + dir.path().string() + "' >/dev/null";
+  const std::string command = "python3 '" + source + "/tools/gen_hunting_scenes.py' '" +
+                              dir.path().string() + "' >/dev/null";
   ASSERT_EQ(std::system(command.c_str()), 0);
   auto read = [](const std::string& path) {
     std::ifstream in(path);

@@ -168,7 +168,11 @@ TEST(HuntingIntro, TheRunnerTypesEachMessageAfterTwoSecondsAtAnEightiethPerChara
   auto at = [&](double t) { s.world.runFor(t0 + t - s.world.time()); };
   auto rows = [&] { return runner->contentToSetTo->transform().childCount(); };
   auto text = [&](std::size_t i) {
-    return runner->contentToSetTo->transform().child(i)->gameObject()->getComponent<messageRowSetterScript>()->Message->text;
+    return runner->contentToSetTo->transform()
+        .child(i)
+        ->gameObject()
+        ->getComponent<messageRowSetterScript>()
+        ->Message->text;
   };
   at(1.95);
   EXPECT_EQ(rows(), 0u);

@@ -183,9 +183,9 @@ TEST(HuntingLevelFlow, BloodStepsCoverTheBoundariesAndTheBarFollowsHealth) {
   struct Case {
     float health, blood;
   };
-  for (const Case c : {Case{150, 0}, Case{100, 0}, Case{99.5f, 0.1f}, Case{90, 0.1f},
-                       Case{89.9f, 0.2f}, Case{50, 0.5f}, Case{20, 0.8f}, Case{10, 0.9f},
-                       Case{9.9f, 1}, Case{0, 1}, Case{-10, 1}})
+  for (const Case c :
+       {Case{150, 0}, Case{100, 0}, Case{99.5f, 0.1f}, Case{90, 0.1f}, Case{89.9f, 0.2f},
+        Case{50, 0.5f}, Case{20, 0.8f}, Case{10, 0.9f}, Case{9.9f, 1}, Case{0, 1}, Case{-10, 1}})
     EXPECT_NEAR(playerDamageHandlerScript::bloodFor(c.health), c.blood, 1e-6) << c.health;
 
   HuntScene s;

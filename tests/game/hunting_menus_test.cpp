@@ -138,7 +138,9 @@ struct LevelPanel : MenuScene {
     return b->getComponent<engine::ui::Button>()->interactable &&
            !b->transform().child(0)->gameObject()->activeSelf();
   }
-  static bool lit(const engine::Ref<GameObject>& b) { return b->getComponent<engine::Animator>()->enabled(); }
+  static bool lit(const engine::Ref<GameObject>& b) {
+    return b->getComponent<engine::Animator>()->enabled();
+  }
   GameObject* panel = nullptr;
   LevelSelectController* levels = nullptr;
 };
@@ -196,13 +198,14 @@ struct Shop : MenuScene {
     }
     weapons->SniperPrices = {0, 1150, 1350, 1450, 1550};
     weapons->AssaultPrices = {0, 750, 750, 850, 950};
-    for (auto* t : {&weapons->SniperPower, &weapons->SniperRecoilTimeText, &weapons->SniperStabilityText,
-                    &weapons->SniperMaxZoomText, &weapons->SniperReloadTimeText, &weapons->SniperCapacityText,
-                    &weapons->updateCostText, &weapons->LevelNumberText, &weapons->WeaponPrice,
-                    &weapons->HeaderCash, &upgrades->SniperPower, &upgrades->SniperRecoilTimeText,
-                    &upgrades->SniperStabilityText, &upgrades->SniperMaxZoomText,
-                    &upgrades->SniperReloadTimeText, &upgrades->SniperCapacityText,
-                    &upgrades->updateCostText, &upgrades->LevelNumberText})
+    for (auto* t :
+         {&weapons->SniperPower, &weapons->SniperRecoilTimeText, &weapons->SniperStabilityText,
+          &weapons->SniperMaxZoomText, &weapons->SniperReloadTimeText, &weapons->SniperCapacityText,
+          &weapons->updateCostText, &weapons->LevelNumberText, &weapons->WeaponPrice,
+          &weapons->HeaderCash, &upgrades->SniperPower, &upgrades->SniperRecoilTimeText,
+          &upgrades->SniperStabilityText, &upgrades->SniperMaxZoomText,
+          &upgrades->SniperReloadTimeText, &upgrades->SniperCapacityText, &upgrades->updateCostText,
+          &upgrades->LevelNumberText})
       *t = hunting_test::textOn(world, "T");
     GameConstants::setSniperUnlock(0, 1);
     GameConstants::setAssaultUnlock(0, 1);

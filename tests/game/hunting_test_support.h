@@ -94,7 +94,8 @@ struct HuntScene {
     GameObject* t = hidden(name);
     t->addComponent<engine::NavMeshAgent>();
     auto* animation = t->addComponent<engine::Animation>();
-    for (const char* clip : {"Idle", "Run", "Attack Boxing", "Death Back", "Hit1", "Hit2", "Hit3", "Hit4"})
+    for (const char* clip :
+         {"Idle", "Run", "Attack Boxing", "Death Back", "Hit1", "Hit2", "Hit3", "Hit4"})
       animation->clips.push_back({clip, 1, true});
     auto* damage = t->addComponent<DamageManager>();
     damage->deadAnimation = {"Death Back", "Death Back"};
@@ -140,7 +141,10 @@ struct HuntScene {
       GameConstants::setAssaultLevelSelected(levelIndex);
     manager->StartLevel();
   }
-  HuntingLevelScript* current() { return GameConstants::modeSelected == 0 ? static_cast<HuntingLevelScript*>(sniperLevel) : assaultLevel; }
+  HuntingLevelScript* current() {
+    return GameConstants::modeSelected == 0 ? static_cast<HuntingLevelScript*>(sniperLevel)
+                                            : assaultLevel;
+  }
 
   engine::World world;
   GameObject* sniper = nullptr;
