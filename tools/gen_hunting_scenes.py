@@ -271,6 +271,7 @@ def sniper_rig():
         comp("SniperGunHandler", Guns=["sniper_gun%d" % i for i in range(len(SNIPER_RIFLES))],
              ViewCamera="sniper_camera"),
         comp("FPSInputController", mainSlider="zoom_slider"),
+        comp("EquippedSniperRifle", Handler="sniper_player"),
         comp("playerDamageHandlerScript", GLMS="glm", EffectBlood="sniper_camera:BloodOverlay",
              HealthSlider="sniper_health_bar"),
     ], [view], active=False, tag="Player", layer=PLAYER_LAYER)

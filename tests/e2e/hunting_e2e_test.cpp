@@ -27,6 +27,7 @@
 #include "game/hunting/playerDamageHandlerScript.h"
 #include "game/state/GameConstants.h"
 #include "game/state/Korvane_GameConstants.h"
+#include "kits/sniper/SniperGunHandler.h"
 #include "tests/support/TempFolder.h"
 
 namespace {
@@ -113,6 +114,23 @@ TEST_F(HuntingE2ETest, AFreshInstallOpenedInTheHuntingMenuGoesStraightToSniperLe
   EXPECT_EQ(GameConstants::getAssaultUnlock(0), 1);
   EXPECT_EQ(GameConstants::modeSelected, 0);
   EXPECT_EQ(GameConstants::levelSelected, 0);
+}
+
+TEST_F(HuntingE2ETest, TheSniperHoldsTheRifleEquippedInTheWeaponsPanel) {
+  for (int equipped : {3, 9}) {
+    GameConstants::setGunSniper(equipped);
+    choose(0, 0);
+    loadGameplay();
+    ASSERT_TRUE(runUntil([&] { return shown("/Canvas/SkipButton"); }, 3));
+    click("/Canvas/SkipButton");
+    ASSERT_TRUE(runUntil([&] { return shown("/SniperPlayer"); }, 10));
+    world().step();
+    auto* handler = world().find("/SniperPlayer")->getComponent<kits::sniper::SniperGunHandler>();
+    const int inHand = equipped < 5 ? equipped : 0;
+    EXPECT_EQ(handler->CurrentGun, inHand);
+    ASSERT_NE(handler->Gun(), nullptr);
+    EXPECT_TRUE(handler->Gun()->gameObject()->activeInHierarchy());
+  }
 }
 
 TEST_F(HuntingE2ETest, FromMissionModeThroughTheMenuThePilotHuntsSniperThenAssaultLevelZero) {
