@@ -106,6 +106,9 @@ BRIEFINGS = [
 SNIPER_PRICES = [0, 1250, 1350, 1450, 1550]
 ASSAULT_PRICES = [0, 750, 750, 850, 950]
 
+# Wandering creatures, where they start.
+WILDLIFE = [(-40, 120), (60, 140), (320, 160)]
+
 # The player's round: what the rifles fire; the bullet camera follows sniper shots.
 BULLET_CAMERA = True
 PLAYER_LAYER = 8
@@ -222,6 +225,27 @@ def environment():
         scenery.append(obj("Scenery%d" % i, "scenery%d" % i, children=props, active=False,
                            position=list(place)))
     return obj("Environment", children=[ground] + scenery)
+
+
+def wildlife():
+    """Creatures that roam the field on their own (the Enemy behaviour): they can be shot
+    but are not targets of any level."""
+    creatures = []
+    for i, (x, z) in enumerate(WILDLIFE):
+        creatures.append(obj("Boar%d" % i, "boar%d" % i, [
+            comp("CharacterController", center=[0, 0.5, 0], radius=0.4, height=1.0),
+            comp("Animation", clips=[{"name": "Run", "length": 0.6, "loop": True},
+                                     {"name": "Idle", "length": 2, "loop": True}], clip="Idle"),
+            comp("DamageManager", hp=50, Score=5, deadAnimation=["Idle", "Idle"],
+                 hitAnimation=["Idle", "Idle", "Idle", "Idle"]),
+            comp("Enemy", Speed=2.5),
+            visual("box", (0.7, 0.7, 1.3), "#5a4632")], [
+            obj("Body", components=[
+                comp("BoxCollider", size=[0.7, 0.7, 1.3]),
+                comp("Hit_Body", RootObject="boar%d" % i, damageManage="boar%d" % i)],
+                tag="Enemy", layer=ENEMY_LAYER, position=[0, 0.5, 0]),
+        ], layer=ENEMY_LAYER, position=[x, 0, z]))
+    return obj("Wildlife", children=creatures)
 
 
 def intro_points():
@@ -611,7 +635,7 @@ def gameplay_scene():
     ]
     overview = obj("IntroCamera", components=[comp("Camera", depth=-1, background="#8fb0c8")],
                    position=[0, 70, -150], rotation=[15, 0, 0])
-    objects = [manager, intro, overview, environment(), intro_points(), aeroplane(),
+    objects = [manager, intro, overview, environment(), wildlife(), intro_points(), aeroplane(),
                parachute(), templates(), sniper_rig(), assault_rig()]
     if BULLET_CAMERA:
         objects.append(bullet_camera())

@@ -2,12 +2,16 @@
 // kill report of the two target behaviours.
 #include <gtest/gtest.h>
 
+#include <glm/geometric.hpp>
 #include <glm/vec3.hpp>
 
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/CharacterController.h"
 #include "engine/physics/SphereCollider.h"
 #include "game/combat/Hit_Body.h"
 #include "game/combat/Hit_Head.h"
 #include "game/combat/ScoreDisplay.h"
+#include "game/hunting/Enemy.h"
 #include "kits/bullet/AS_Bullet.h"
 #include "tests/game/hunting_test_support.h"
 
@@ -77,7 +81,9 @@ TEST(HuntingDamage, RagdollWithTwoOrMoreTemplatesElseTheMarkedPartsDeathAnimatio
     EXPECT_TRUE(f.damage->deadCalled);
     EXPECT_EQ(f.clones(), c.ragdoll ? 1 : 0);
     EXPECT_EQ(f.target->activeSelf(), !c.ragdoll);
-    if (!c.ragdoll) EXPECT_EQ(f.animation->currentClip(), c.clip);
+    if (!c.ragdoll) {
+      EXPECT_EQ(f.animation->currentClip(), c.clip);
+    }
     // The ragdoll goes after 5 s, the hidden target after 1 s; an animated death after 5 s.
     f.world.runFor(1.05);
     EXPECT_EQ(f.world.find("/Target") != nullptr, !c.ragdoll);
@@ -243,6 +249,43 @@ TEST(HuntingTargets, ATargetThatStepsBackOutOfReachAfterAnAttackIsNotFollowed) {
   s.world.runFor(2);
   EXPECT_FALSE(s.agent->enabled());
   EXPECT_EQ(s.enemy->transform().position(), glm::vec3(0, 0, 3));
+}
+
+TEST(HuntingWildlife, ARoamerWalksToItsGoalsStopsForGoodOnceHitAndStopsTurningOnceDead) {
+  engine::World world;
+  GameObject* ground = world.createObject("Ground");
+  ground->transform().setPosition({0, -0.5f, 0});
+  ground->addComponent<engine::BoxCollider>()->size = {1000, 1, 1000};
+  GameObject* roamer = world.createObject("Roamer");
+  roamer->setActive(false);
+  roamer->transform().setPosition({0, 0, 0});
+  auto* controller = roamer->addComponent<engine::CharacterController>();
+  controller->center = {0, 0.5f, 0};
+  controller->height = 1;
+  auto* damage = roamer->addComponent<DamageManager>();
+  auto* enemy = roamer->addComponent<Enemy>();
+  roamer->setActive(true);
+  world.step();
+  enemy->state = 0;
+  enemy->targetPosition = {50, 0, 0};
+  enemy->timethink = 1000;
+  world.runFor(2);
+  const glm::vec3 walked = roamer->transform().position();
+  EXPECT_GT(walked.x, 3);
+  EXPECT_TRUE(enemy->isGrounded);
+
+  damage->isHit = true;
+  world.runFor(1);
+  EXPECT_NEAR(roamer->transform().position().x, walked.x, 1e-3);
+  enemy->targetPosition = {0, 0, 80};  // still turns toward a new goal
+  world.runFor(1);
+  EXPECT_GT(roamer->transform().forward().z, 0.9f);
+
+  damage->isDead = true;
+  enemy->targetPosition = {-80, 0, 0};
+  const glm::vec3 facing = roamer->transform().forward();
+  world.runFor(1);
+  EXPECT_NEAR(glm::distance(roamer->transform().forward(), facing), 0, 1e-4);
 }
 
 }  // namespace
