@@ -200,7 +200,8 @@ def templates():
         visual("capsule", (0.03, 0.03, 0.3), "#ffe08a")], active=False)
     assault_bullet = obj("AssaultBullet", "assault_bullet", [
         comp("AS_Bullet", Speed=200, LifeTime=2, Damage=ASSAULT_RIFLE[1],
-             DamageMethodName="HuntBulletHit", BloodEffect="blood_effect"),
+             DamageMethodName="HuntBulletHit", BloodEffect="blood_effect",
+             ActionCamera="assault_bullet_camera" if BULLET_CAMERA else None),
         visual("capsule", (0.03, 0.03, 0.25), "#ffe08a")], active=False)
     blood = obj("BloodEffect", "blood_effect", [
         comp("Projectile", Speed=1.2, Distance=0.6, Direction=[0, -1, 0]),
@@ -344,12 +345,14 @@ def assault_rig():
     ], [camera], active=False, tag="Player", layer=PLAYER_LAYER)
 
 
-def bullet_camera():
-    return obj("BulletCamera", "bullet_camera", [
+def bullet_camera(name, oid, player_camera):
+    """An action camera that follows the rig's rounds at targets; it takes the view from
+    `player_camera` only while it shows a shot."""
+    return obj(name, oid, [
         comp("Camera", enabled=False, fieldOfView=60, nearClip=0.05, farClip=600, depth=1,
              background="#8fb0c8"),
-        comp("AS_ActionCamera", PlayerCamera="sniper_camera", Distance=6,
-             Presets=["bullet_camera:AP_BulletFollowPresetnew"], PresetIndex=0),
+        comp("AS_ActionCamera", PlayerCamera=player_camera, Distance=6,
+             Presets=[oid + ":AP_BulletFollowPresetnew"], PresetIndex=0),
         comp("AP_BulletFollowPresetnew", ZoomMulti=1),
     ], position=[0, 3, -25])
 
@@ -638,7 +641,9 @@ def gameplay_scene():
     objects = [manager, intro, overview, environment(), wildlife(), intro_points(), aeroplane(),
                parachute(), templates(), sniper_rig(), assault_rig()]
     if BULLET_CAMERA:
-        objects.append(bullet_camera())
+        objects += [bullet_camera("BulletCamera", "bullet_camera", "sniper_camera"),
+                    bullet_camera("AssaultBulletCamera", "assault_bullet_camera",
+                                  "assault_camera")]
     objects += [kind_objects("sniper", "#3a7ca5"), kind_objects("assault", "#a53a3a")]
     objects += figures + [canvas(),
                           obj("Levels", children=sniper_levels + assault_levels)]
