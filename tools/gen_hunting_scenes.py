@@ -731,12 +731,12 @@ def weapons_panel():
                active=False),
         button("Upgrade", "w_upgrade", "UPGRADE", (-80, -200),
                [call("weapons_menu", w, "UpgradeGun")], active=False),
+        # The tabs browse; only the equip button equips (an equip by tab would take the
+        # last browsed gun, owned or not).
         button("Snipers", None, "SNIPERS", (-600, 360),
-               [call("weapons_menu", w, "SelectSniperGunMenu"),
-                call("weapons_menu", w, "SelectSniperGun", 0)], size=(260, 80)),
+               [call("weapons_menu", w, "SelectSniperGun", 0)], size=(260, 80)),
         button("Assaults", None, "ASSAULT", (-300, 360),
-               [call("weapons_menu", w, "SelectAssaultGunMenu"),
-                call("weapons_menu", w, "SelectAssaultGun", 0)], size=(260, 80)),
+               [call("weapons_menu", w, "SelectAssaultGun", 0)], size=(260, 80)),
     ] + gun_buttons)
     return panel("WeaponsMenu", "weapons_menu", [
         label("Title", "WEAPONS", (0, 470), font=60),
