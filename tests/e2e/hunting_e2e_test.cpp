@@ -21,6 +21,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/combat/DamageManager.h"
+#include "game/combat/vp_FPPlayerDamageHandler.h"
 #include "game/hunting/HuntingEnemyAI.h"
 #include "game/hunting/HuntingLevelScript.h"
 #include "game/hunting/gameLevelManagerScript.h"
@@ -131,6 +132,23 @@ TEST_F(HuntingE2ETest, TheSniperHoldsTheRifleEquippedInTheWeaponsPanel) {
     ASSERT_NE(handler->Gun(), nullptr);
     EXPECT_TRUE(handler->Gun()->gameObject()->activeInHierarchy());
   }
+}
+
+TEST_F(HuntingE2ETest, TheAssaultRigsDeathFailsTheAssaultLevel) {
+  choose(1, 0);
+  loadGameplay();
+  ASSERT_TRUE(runUntil([&] { return shown("/Canvas/SkipButton"); }, 3));
+  click("/Canvas/SkipButton");
+  ASSERT_TRUE(runUntil([&] { return shown("/AssaultPlayer"); }, 10));
+  world().step();
+  auto* health = world().find("/AssaultPlayer")->getComponent<vp_FPPlayerDamageHandler>();
+  health->Damage(250.0f);
+  world().step();
+  EXPECT_TRUE(shown("/Canvas/LevelFailPanel"));
+  EXPECT_FALSE(shown("/AssaultPlayer"));
+  EXPECT_EQ(
+      world().find("/Canvas/LevelFailPanel/Objective")->getComponent<engine::ui::Text>()->text,
+      " HUNT TARGET 3");
 }
 
 TEST_F(HuntingE2ETest, FromMissionModeThroughTheMenuThePilotHuntsSniperThenAssaultLevelZero) {
