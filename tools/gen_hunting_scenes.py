@@ -223,6 +223,9 @@ def environment():
             size = (3, 6, 3) if shape == "cylinder" else (4, 3, 4)
             props.append(obj("Prop%02d" % p, components=[visual(shape, size, colour)],
                              position=[side * (25 + (p * 7) % 20), size[1] / 2, z]))
+        # The view of the intro: behind the landing point, the drop in sight.
+        props.append(obj("IntroCamera", components=[
+            comp("Camera", depth=-1, background="#8fb0c8")], position=[0, 40, -150]))
         scenery.append(obj("Scenery%d" % i, "scenery%d" % i, children=props, active=False,
                            position=list(place)))
     return obj("Environment", children=[ground] + scenery)
@@ -260,14 +263,21 @@ def intro_points():
 
 
 def aeroplane():
+    """One aeroplane over each level's drop point (hidden together when the drop starts);
+    the figure that jumps waits in the first."""
     figure = obj("ScenePlayer", "scene_player", [
         comp("Animator"), comp("animResponserScriptPlayer", GSM="intro", JumpSeconds=1.5),
         visual("capsule", (0.6, 1.7, 0.6), "#3a4a2a")], position=[0, 0.2, 2])
-    return obj("AeroPlane", "aeroplane", [visual("box", (4, 3, 16), "#9aa4ae")], [
-        obj("Wings", components=[visual("box", (22, 0.4, 3), "#8a949e")]),
-        obj("Tail", components=[visual("box", (0.4, 3, 2), "#8a949e")], position=[0, 2, -7]),
-        figure,
-    ], position=[0, 80, -120])
+    planes = []
+    for i, (place, _f, _s, _c) in enumerate(LEVEL_PLACES):
+        over = add(add(add(place, LANDING_OFFSET), DROP_OFFSET), [0, 2, 0])
+        planes.append(obj("Plane%d" % i, components=[visual("box", (4, 3, 16), "#9aa4ae")],
+                          children=[
+            obj("Wings", components=[visual("box", (22, 0.4, 3), "#8a949e")]),
+            obj("Tail", components=[visual("box", (0.4, 3, 2), "#8a949e")],
+                position=[0, 2, -7]),
+        ] + ([figure] if i == 0 else []), position=over))
+    return obj("AeroPlane", "aeroplane", children=planes)
 
 
 def parachute():
@@ -636,9 +646,7 @@ def gameplay_scene():
         obj("FailFigure", "fail_figure", [visual("capsule", (0.6, 1.8, 0.6), "#d23c3c")],
             active=False),
     ]
-    overview = obj("IntroCamera", components=[comp("Camera", depth=-1, background="#8fb0c8")],
-                   position=[0, 70, -150], rotation=[15, 0, 0])
-    objects = [manager, intro, overview, environment(), wildlife(), intro_points(), aeroplane(),
+    objects = [manager, intro, environment(), wildlife(), intro_points(), aeroplane(),
                parachute(), templates(), sniper_rig(), assault_rig()]
     if BULLET_CAMERA:
         objects += [bullet_camera("BulletCamera", "bullet_camera", "sniper_camera"),
