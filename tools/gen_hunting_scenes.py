@@ -617,7 +617,7 @@ def gameplay_scene():
              LevelCompleteResultText="complete_result", LevelCompleteCoinsText="complete_coins",
              LevelFailObjectiveText="fail_objective", LevelComplete="complete_panel",
              LevelFail="fail_panel", LevelPause="pause_panel",
-             ActionCamera="bullet_camera" if BULLET_CAMERA else None, LoadingScreen="loading",
+             ActionCamera="bullet_cameras" if BULLET_CAMERA else None, LoadingScreen="loading",
              AssaultController="assault_controls", SniperController="sniper_controls"),
         comp("GameplayManager", LevelText="level_label",
              LevelTypes=["sniper_kind", "assault_kind"],
@@ -649,9 +649,10 @@ def gameplay_scene():
     objects = [manager, intro, environment(), wildlife(), intro_points(), aeroplane(),
                parachute(), templates(), sniper_rig(), assault_rig()]
     if BULLET_CAMERA:
-        objects += [bullet_camera("BulletCamera", "bullet_camera", "sniper_camera"),
-                    bullet_camera("AssaultBulletCamera", "assault_bullet_camera",
-                                  "assault_camera")]
+        # One object over both action cameras: the pause hides them together.
+        objects.append(obj("BulletCameras", "bullet_cameras", children=[
+            bullet_camera("BulletCamera", "bullet_camera", "sniper_camera"),
+            bullet_camera("AssaultBulletCamera", "assault_bullet_camera", "assault_camera")]))
     objects += [kind_objects("sniper", "#3a7ca5"), kind_objects("assault", "#a53a3a")]
     objects += figures + [canvas(),
                           obj("Levels", children=sniper_levels + assault_levels)]
