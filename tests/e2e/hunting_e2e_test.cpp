@@ -12,6 +12,7 @@
 #include <string>
 
 #include "app/AppOptions.h"
+#include "app/Cli.h"
 #include "app/Session.h"
 #include "app/pilot/HuntingPilot.h"
 #include "engine/core/GameObject.h"
@@ -234,6 +235,47 @@ TEST_F(HuntingE2ETest, ThePilotWinsLevelZeroOfBothKindsTheSameWayForASeed) {
     }
     EXPECT_EQ(finishes[0], finishes[1]);
   }
+}
+
+// The same road as an automation script: the menu by its buttons, the intro skipped, the
+// pilot through `pilot on`, the result read back with `inspect` and the store with `dump`.
+// (`wait` counts real time: the bullet camera's slow motion stretches the level.)
+TEST(HuntingScript, AScriptHuntsSniperLevelZeroThroughTheMenuWithThePilot) {
+  korvane_test::TempFolder dir;
+  const std::string script = dir.file("hunt.txt");
+  std::ofstream(script) << R"(prefs FirstTime int 1
+prefs Cash int 40
+scene HuntingMainMenu
+click /Canvas/MainPanel/Play
+click /Canvas/ModeMenu/Sniper
+frames 1
+click /Canvas/LevelsMenu/Hunt
+frames 1
+wait 2.1
+click /Canvas/SkipButton
+pilot on
+wait 120
+pilot off
+inspect /Canvas/LevelCompletePanel/Coins:Text
+dump
+)";
+  std::ostringstream out, err;
+  GameConstants::modeSelected = 1;
+  const int status = app::runCommandLine(
+      {"run", script, "--prefs", dir.file("prefs.json"), "--scenes",
+       std::string(KORVANE_SOURCE_DIR) + "/scenes", "--log", dir.file("log.txt")},
+      out, err);
+  ASSERT_EQ(status, 0) << out.str() << err.str();
+  const std::string text = out.str();
+  EXPECT_NE(text.find("scene: HuntingMainMenu (#3)\nscene: Gameplay (#2)"), std::string::npos)
+      << text.substr(0, 400);
+  EXPECT_EQ(text.find("no pilot in this scene"), std::string::npos) << text.substr(0, 400);
+  EXPECT_NE(text.find("\"text\":\"250\""), std::string::npos) << text.substr(0, 400);
+  const std::string last = text.substr(text.rfind("{\"scene\""));
+  const nlohmann::json dump = nlohmann::json::parse(last);
+  EXPECT_EQ(dump["prefs"]["int"]["Cash"], 290);
+  EXPECT_EQ(dump["prefs"]["int"]["SniperLevel"], 1);
+  EXPECT_EQ(GameConstants::modeSelected, 0);
 }
 
 // The committed hunting scenes are what their generator writes.
