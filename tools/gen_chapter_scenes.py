@@ -118,9 +118,16 @@ GRENADE_ITEM = "GrenadeThrower"
 # The message the soldiers' body parts take hit records under.
 HIT_MESSAGE = "ApplyHit"
 
-# The bullet camera: every round fired at a soldier is followed by the action camera in slow
-# motion (several real seconds per shot). False leaves it out; the rounds then just fly.
+# The bullet camera: the action camera shows, in slow motion, the round that kills the last
+# soldier a stage needs and, besides, at most one other killing round per KILL_SHOT_GAP game
+# seconds (EVERY_SHOT: every round fired instead). False leaves it out; the rounds then just
+# fly. The round's damage that the camera judges kills by is the least a round deals.
 BULLET_CAMERA = True
+EVERY_SHOT = False
+KILL_SHOT_GAP = 20
+ROUND_DAMAGE = 30
+# Seconds an explosion's copy stays before it is removed.
+EXPLOSION_SECONDS = 2
 
 # Sides of the AI kit: the player's team and the soldiers it fights.
 PLAYER_SIDE = 0
@@ -310,13 +317,15 @@ def templates(chapter_index, roster, toughness):
             active=False),
         obj("Grenade", "grenade",
             [comp("Rigidbody", mass=0.4), comp("SphereCollider", radius=0.12),
-             comp("vp_Grenade", ObjectSpawn="explosion", DamageMethodName=HIT_MESSAGE),
+             comp("vp_Grenade", ObjectSpawn="explosion", DamageMethodName=HIT_MESSAGE,
+                  ExplosionSeconds=EXPLOSION_SECONDS),
              comp("gernade"),
              visual("sphere", (0.24, 0.24, 0.24), "#3a4a2a")], active=False),
         # The player's round: flown and hit-tested by the bullet camera's bullet; hits reach
         # the soldiers' body parts as hit records.
         obj("PlayerBullet", "player_bullet",
-            [comp("AS_Bullet", Speed=150, LifeTime=2, DamageMethodName=HIT_MESSAGE,
+            [comp("AS_Bullet", Speed=150, LifeTime=2, Damage=ROUND_DAMAGE,
+                  DamageMethodName=HIT_MESSAGE,
                   BloodEffect="blood_effect", BulletHole="bullet_hole",
                   ActionCamera="bullet_camera" if BULLET_CAMERA else None),
              visual("capsule", (0.03, 0.03, 0.3), "#ffe08a")], active=False),
@@ -447,12 +456,13 @@ def player(sky):
 
 
 def bullet_camera(sky):
-    """The action camera that follows the player's rounds at soldiers; it takes the view
-    only while it shows a shot."""
+    """The action camera that shows the player's killing rounds; it takes the view only while
+    it shows a shot."""
     return obj("BulletCamera", "bullet_camera", [
         comp("Camera", enabled=False, fieldOfView=60, nearClip=0.05, farClip=400, depth=1,
              background=sky),
-        comp("AS_ActionCamera", PlayerCamera="player_camera", Distance=6,
+        comp("AS_ActionCamera", PlayerCamera="player_camera", Distance=6, EveryShot=EVERY_SHOT,
+             KillShotGapSeconds=KILL_SHOT_GAP,
              Presets=["bullet_camera:AP_BulletFollowPresetnew",
                       "bullet_camera:NewCameraEffectScript"], PresetIndex=0),
         comp("AP_BulletFollowPresetnew", ZoomMulti=1),
