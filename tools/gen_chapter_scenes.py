@@ -126,8 +126,15 @@ BULLET_CAMERA = True
 EVERY_SHOT = False
 KILL_SHOT_GAP = 20
 ROUND_DAMAGE = 30
+# Grenades bite into the ground where they land rather than sliding on for tens of metres.
+GRENADE_FRICTION = 5
 # Seconds an explosion's copy stays before it is removed.
 EXPLOSION_SECONDS = 2
+
+# How fast the view turns for a finger on the look pad: the framework's look sensitivity
+# (about 1.1 degrees a frame for a finger moving the pad's full unit, some 70 degrees a
+# second), quick enough to turn to a soldier at the side within a second.
+LOOK_SENSITIVITY = 20
 
 # Sides of the AI kit: the player's team and the soldiers it fights.
 PLAYER_SIDE = 0
@@ -316,7 +323,8 @@ def templates(chapter_index, roster, toughness):
              comp("AudioSource", clip="explosion", playOnAwake=True, spatialBlend=1)],
             active=False),
         obj("Grenade", "grenade",
-            [comp("Rigidbody", mass=0.4), comp("SphereCollider", radius=0.12),
+            [comp("Rigidbody", mass=0.4, friction=GRENADE_FRICTION),
+             comp("SphereCollider", radius=0.12),
              comp("vp_Grenade", ObjectSpawn="explosion", DamageMethodName=HIT_MESSAGE,
                   ExplosionSeconds=EXPLOSION_SECONDS),
              comp("gernade"),
@@ -441,7 +449,7 @@ def player(sky):
                   "Count": 1}],
              Units=[{"UnitType": "Bullet", "Capacity": 300, "Count": 120},
                     {"UnitType": "GrenadeThrower", "Capacity": 10, "Count": 3}]),
-        comp("vp_FPInput"),
+        comp("vp_FPInput", MouseLookSensitivity=[LOOK_SENSITIVITY, LOOK_SENSITIVITY]),
         comp("vp_FPCrosshair"),
         comp("cursorhandlerScript", originofraycast="player_camera"),
         comp("vp_FPInteractManager", enabled=False),
