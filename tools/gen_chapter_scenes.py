@@ -35,17 +35,17 @@ import sys
 # ---------------------------------------------------------------------------------------
 
 LEVELS = 40
-MAX_STAGES = 5
-MAX_SLOTS = 6
+MAX_STAGES = 4
+MAX_SLOTS = 5
 
 # Enemy types: health, seconds between shots, damage per shot, aim spread (degrees),
 # sight range, walking speed, body colour.
 ARCHETYPES = {
-    "Scout":    (50,  2.4, 3,  5.0, 32, 2.6, "#7d8c5a"),
-    "Rifleman": (90,  1.6, 5,  4.0, 38, 2.0, "#5f6e4a"),
-    "Gunner":   (140, 0.9, 4,  6.0, 36, 1.6, "#6e5040"),
-    "Sniper":   (80,  3.2, 16, 1.5, 55, 1.2, "#4a4f5a"),
-    "Heavy":    (220, 1.3, 9,  4.0, 34, 1.1, "#3f3a36"),
+    "Scout":    (50,  2.0, 3.0, 0.8, 50, 2.6, "#7d8c5a"),
+    "Rifleman": (80,  2.0, 3.0, 0.8, 52, 2.0, "#5f6e4a"),
+    "Gunner":   (110, 1.0, 1.4, 1.0, 50, 1.6, "#6e5040"),
+    "Sniper":   (70,  3.0, 5.0, 0.5, 60, 1.2, "#4a4f5a"),
+    "Heavy":    (160, 1.6, 2.4, 0.9, 48, 1.1, "#3f3a36"),
 }
 
 # index, scene name, file, ground colour, sky colour, ambience clip, toughness (scales
@@ -121,11 +121,14 @@ HIT_MESSAGE = "ApplyHit"
 # The bullet camera: the action camera shows, in slow motion, the round that kills the last
 # soldier a stage needs and, besides, at most one other killing round per KILL_SHOT_GAP game
 # seconds (EVERY_SHOT: every round fired instead). False leaves it out; the rounds then just
-# fly. The round's damage that the camera judges kills by is the least a round deals.
+# fly. The round's damage that the camera judges kills by is what a round deals on average.
 BULLET_CAMERA = True
 EVERY_SHOT = False
 KILL_SHOT_GAP = 20
-ROUND_DAMAGE = 30
+ROUND_DAMAGE = 40
+# The deepest slow motion starts when the round is this close to its target (metres): the
+# last instant before the hit, not the last 15 metres of its flight.
+CONFIRM_RANGE = 3
 # Grenades bite into the ground where they land rather than sliding on for tens of metres.
 GRENADE_FRICTION = 5
 # Seconds an explosion's copy stays before it is removed.
@@ -333,6 +336,7 @@ def templates(chapter_index, roster, toughness):
         # the soldiers' body parts as hit records.
         obj("PlayerBullet", "player_bullet",
             [comp("AS_Bullet", Speed=150, LifeTime=2, Damage=ROUND_DAMAGE,
+                  ConfirmRange=CONFIRM_RANGE,
                   DamageMethodName=HIT_MESSAGE,
                   BloodEffect="blood_effect", BulletHole="bullet_hole",
                   ActionCamera="bullet_camera" if BULLET_CAMERA else None),

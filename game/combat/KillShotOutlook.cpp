@@ -19,6 +19,7 @@ std::optional<kits::bullet::AS_ActionCamera::TargetOutlook> read(const engine::G
   }
   if (!health || !health->isAlive() || !health->IsTakingDamage || health->DamageMultiplier <= 0)
     return std::nullopt;
+  outlook.character = health->gameObject();
   // In the round's own damage: the health takes each hit times its multiplier.
   outlook.health = health->health() / health->DamageMultiplier;
   if (const auto* analyzer = health->getComponent<EnemyHealthAnalyzerScript>();

@@ -116,12 +116,22 @@ AS_ActionCamera::TargetReader AS_ActionCamera::setTargetReader(TargetReader r) {
 }
 
 AS_ActionCamera::KillCall AS_ActionCamera::judge(const AS_Bullet& bullet,
-                                                 const engine::GameObject& target) const {
+                                                 const engine::GameObject& target) {
   const TargetReader& read = reader();
   if (!read) return {};
   const std::optional<TargetOutlook> outlook = read(target);
   if (!outlook || outlook->health <= 0) return {};
-  const bool kill = static_cast<float>(bullet.Damage) * outlook->damageScale >= outlook->health;
+  std::erase_if(onItsWay_, [](const RoundOnItsWay& r) {
+    return !r.bullet || !r.bullet->flying() || r.bullet->HitCount > 0;
+  });
+  float left = outlook->health;
+  for (const RoundOnItsWay& r : onItsWay_)
+    if (outlook->character && r.character == outlook->character) left -= r.damage;
+  const float damage = static_cast<float>(bullet.Damage) * outlook->damageScale;
+  onItsWay_.push_back(
+      {engine::Ref<AS_Bullet>(const_cast<AS_Bullet*>(&bullet)), outlook->character, damage});
+  // Already taken care of by an earlier round: this one is no kill.
+  const bool kill = left > 0 && damage >= left;
   return {kill, kill && outlook->last};
 }
 

@@ -17,7 +17,8 @@
 // Which shots it shows: with `EveryShot` every round fired (the preset hears of each at once).
 // Otherwise only killing shots, judged when a round first detects its target: the round's
 // `Damage` times the hit collider's damage scale against the target's remaining health, both
-// read through the target reader that the game installs. A kill of the last target of its
+// read through the target reader that the game installs, less what the rounds already on
+// their way to the same character will take. A kill of the last target of its
 // group (the final kill) is always shown; another kill at most once per `KillShotGapSeconds`
 // of game time. A taken shot is handed to the preset from its first detection on (Shoot, then
 // FirstDetected, ...); rounds fired while a shot is shown are not shown.
@@ -47,6 +48,7 @@ class AS_ActionCamera : public engine::Behaviour {
     float health = 0;       // left before this round
     float damageScale = 1;  // of the collider met (a head takes more)
     bool last = false;      // the last one left of its group: its kill ends the group
+    const engine::GameObject* character = nullptr;  // whose health it is
   };
   // Reads a target's outlook; nothing when the object is no character (never a kill).
   using TargetReader = std::function<std::optional<TargetOutlook>(const engine::GameObject&)>;
@@ -109,7 +111,8 @@ class AS_ActionCamera : public engine::Behaviour {
     bool kill = false;
     bool final = false;
   };
-  KillCall judge(const AS_Bullet& bullet, const engine::GameObject& target) const;
+  // Rounds judged are remembered until they hit or go.
+  KillCall judge(const AS_Bullet& bullet, const engine::GameObject& target);
   // The round shown now (none between shots, and always none with EveryShot).
   AS_Bullet* shownShot() const;
   // Kill shots shown so far, final ones among them.
@@ -148,6 +151,12 @@ class AS_ActionCamera : public engine::Behaviour {
   bool viewActive_ = false;
   double actionEnd_ = 0;
   engine::Ref<AS_Bullet> shot_;
+  struct RoundOnItsWay {
+    engine::Ref<AS_Bullet> bullet;
+    const engine::GameObject* character;
+    float damage;
+  };
+  std::vector<RoundOnItsWay> onItsWay_;
   double nextKillShotAt_ = 0;  // game time
 };
 
