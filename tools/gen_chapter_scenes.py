@@ -17,9 +17,13 @@ body parts; the action camera follows rounds fired at soldiers (BULLET_CAMERA). 
 controls live under the canvas root that the level shows once the player may act. The
 team-deathmatch scene also marks the opponents with health bars and arrows.
 
-Difficulty rises with the level index: more stages (1..5), more spawn slots per stage
-(1..6), tougher enemy types and spawn points farther from the player. Level 0 of every
-chapter is one stage with one scout close in front of the player.
+Difficulty rises with the level index: more stages (1..4), more spawn slots per stage
+(1..5), tougher enemy types and spawn points farther from the player. Level 0 of every
+chapter is one stage with one scout close in front of the player. Every soldier sees the
+player's start and hits what it aims at, so a player who stands still is killed within 90 s
+from level 1 on and within 30 s on level 39; what grows with the level is how many soldiers
+there are and how long they take to bring down. `korvane autoplay --all --seeds 1-3` (and
+`--idle`) shows the curve; docs/performance.md records it.
 
 Run from anywhere:  python3 tools/gen_chapter_scenes.py
 The scene files are rewritten; scenes/build.json gets the entries it lacks, appended after
@@ -39,7 +43,9 @@ MAX_STAGES = 4
 MAX_SLOTS = 5
 
 # Enemy types: health, seconds between shots, damage per shot, aim spread (degrees),
-# sight range, walking speed, body colour.
+# sight range, walking speed, body colour. Every type does about 1.5 damage a second to a
+# player who stands in its sight (before the chapter's toughness); the sight ranges reach
+# the player's start from every spawn point.
 ARCHETYPES = {
     "Scout":    (50,  2.0, 3.0, 0.8, 50, 2.6, "#7d8c5a"),
     "Rifleman": (80,  2.0, 3.0, 0.8, 52, 2.0, "#5f6e4a"),
@@ -159,10 +165,10 @@ def slot_count(level):
 
 def level_enemy_types(level, roster):
     """Enemy types a level draws from: the weakest alone at first, more and tougher ones
-    later; the weakest drops out of the last quarter."""
+    later; the weakest drops out of the last eighth."""
     unlocked = 1 + level * len(roster) // LEVELS
     types = list(roster[:unlocked])
-    if level >= LEVELS * 3 // 4 and len(types) > 1:
+    if level >= LEVELS * 7 // 8 and len(types) > 1:
         types = types[1:]
     return types
 
