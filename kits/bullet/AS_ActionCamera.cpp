@@ -159,9 +159,9 @@ void AS_ActionCamera::shotFired(AS_Bullet& bullet) {
 void AS_ActionCamera::firstDetected(AS_Bullet& bullet, engine::GameObject& target,
                                     const glm::vec3& point) {
   if (!EveryShot) {
-    if (shot_ || viewActive_) return;  // one shot at a time
+    // Every round is judged (and remembered on its way), one shot is shown at a time.
     const KillCall call = judge(bullet, target);
-    if (!call.kill) return;
+    if (!call.kill || shot_ || viewActive_) return;
     if (!call.final && world().time() + engine::Scheduler::kTolerance < nextKillShotAt_) return;
     if (!call.final) nextKillShotAt_ = world().time() + KillShotGapSeconds;
     ++KillShotsShown;
