@@ -183,7 +183,10 @@ TEST_F(AutoplayTest, BadOptionsExitWith2AndOneLine) {
       {{"--chapter", "0", "--level", "40"}, "--level 40: no such level"},
       {{"--chapter", "0", "--level", "two"}, "--level: \"two\" is not a level index"},
       {{"--chapter", "0", "--level", "0", "--time-limit", "0"}, "--time-limit: \"0\""},
-      {{"--level", "0"}, "--chapter is required"},
+      {{"--level", "0"}, "give --chapter and --level, or --all"},
+      {{"--all", "--seeds", "3-1"}, "--seeds: \"3-1\" is not N or A-B"},
+      {{"--all", "--levels", "40"}, "--levels: \"40\""},
+      {{"--all", "--jobs", "0"}, "--jobs: \"0\""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.message);
