@@ -23,9 +23,8 @@ using engine::PlayerPrefs;
 
 constexpr int kLevelsPerChapter = 5;
 
-const std::vector<std::string> kScenes = {"rainGame Scene",    "desertGame Scene",
-                                          "snowGame Scene",    "Forest Game Scene",
-                                          "Scifi Game Scene",  "TDM_Mode"};
+const std::vector<std::string> kScenes = {"rainGame Scene",    "desertGame Scene", "snowGame Scene",
+                                          "Forest Game Scene", "Scifi Game Scene", "TDM_Mode"};
 
 bool highlighted(const engine::Ref<GameObject>& entry) {
   return entry->transform().child(0)->gameObject()->activeSelf();
@@ -88,9 +87,8 @@ TEST(ChapterSelection, ProgressAboveThirtyFiveOpensForestOrElseScifi) {
     bool forest, scifi;
   };
   const Case cases[] = {
-      {0, 0, false, false},   {35, 0, false, false}, {36, 0, true, false},
-      {0, 35, false, false},  {10, 36, false, true}, {40, 40, true, false},
-      {36, 36, true, false},
+      {0, 0, false, false},  {35, 0, false, false}, {36, 0, true, false},  {0, 35, false, false},
+      {10, 36, false, true}, {40, 40, true, false}, {36, 36, true, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE("rain " + std::to_string(c.rain) + ", desert " + std::to_string(c.desert));
@@ -203,9 +201,9 @@ TEST(LevelRows, EnablingOpensLevelsUpToTheProgressAndSelectsTheHighest) {
     int selectedAfter;
   };
   const Case cases[] = {
-      {0, 1, 0}, {2, 3, 2}, {4, 5, 4},
-      {7, 5, 4},   // past the last button: all open, the last selected
-      {-1, 0, 3},  // nothing opens, the earlier selection stays
+      {0, 1, 0},  {2, 3, 2},
+      {4, 5, 4},  {7, 5, 4},  // past the last button: all open, the last selected
+      {-1, 0, 3},             // nothing opens, the earlier selection stays
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.progress);

@@ -112,9 +112,12 @@ TEST(MainMenu, PlayerLevelBadgeShowsTheBandOfTheStoredExperience) {
     float fill;
   };
   const Case cases[] = {
-      {0, "LEVEL 0", 0.0f},         {50, "LEVEL 0", 0.5f},
-      {99, "LEVEL 0", 0.99f},       {100, "LEVEL 1", 0.5f},
-      {199, "LEVEL 1", 0.995f},     {200, "LEVEL 2", 200.0f / 300},
+      {0, "LEVEL 0", 0.0f},
+      {50, "LEVEL 0", 0.5f},
+      {99, "LEVEL 0", 0.99f},
+      {100, "LEVEL 1", 0.5f},
+      {199, "LEVEL 1", 0.995f},
+      {200, "LEVEL 2", 200.0f / 300},
       {1199, "LEVEL 11", 1199.0f / 1200},
       {1200, "scene text", 0.25f},  // left as the scene set it
       {5000, "scene text", 0.25f},
