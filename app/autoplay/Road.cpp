@@ -109,22 +109,42 @@ class RoadWalk {
     return {};
   }
 
-  // Presses the button, waiting up to kButtonWaitSeconds for it to become pressable.
-  bool click(const std::string& path) {
+  enum class Press { Clicked, SceneChanged, Blocked };
+
+  // Presses the button, waiting up to kButtonWaitSeconds for it to become pressable. A scene
+  // that moves on by itself while the road waits (a consent already given) ends the wait.
+  Press press(const std::string& path) {
+    const int loads = loads_;
     const double until = world_.time() + kButtonWaitSeconds;
     std::string why = notPressable(path);
     while (!why.empty() && world_.time() < until && !world_.quitRequested()) {
       world_.step();
+      if (loads_ != loads) return Press::SceneChanged;
       why = notPressable(path);
     }
     if (!why.empty()) {
       out_ << "result: road blocked: cannot click " << why << '\n';
       session_.finish();
-      return false;
+      return Press::Blocked;
     }
     out_ << "click: " << path << '\n';
     world_.find(path)->getComponent<engine::ui::Button>()->click();
-    return true;
+    return Press::Clicked;
+  }
+
+  // A press that must happen in the scene at hand.
+  bool click(const std::string& path) {
+    switch (press(path)) {
+      case Press::Clicked:
+        return true;
+      case Press::SceneChanged:
+        out_ << "result: road blocked: the scene changed before " << path << " was pressed\n";
+        session_.finish();
+        return false;
+      case Press::Blocked:
+        return false;
+    }
+    return false;
   }
 
   bool waitForSceneChange() {
