@@ -15,8 +15,11 @@
 #include "engine/core/World.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
 #include "game/combat/PlayerGunCheckPlayerScript.h"
 #include "game/menus/Korvane_ChapterSelectionScript.h"
 #include "game/menus/Korvane_WeaponMenuScript.h"
@@ -72,8 +75,8 @@ class MenuSceneTest : public ::testing::Test {
 
 TEST_F(MenuSceneTest, EveryRectangleStaysOnScreenFromFourByThreeToTwentyOneByNine) {
   load("KorvaneMainMenu");
-  for (const glm::vec2 screen : {glm::vec2(1440, 1080), glm::vec2(1920, 1080),
-                                 glm::vec2(2520, 1080)}) {
+  for (const glm::vec2 screen :
+       {glm::vec2(1440, 1080), glm::vec2(1920, 1080), glm::vec2(2520, 1080)}) {
     SCOPED_TRACE(std::to_string(int(screen.x)) + "x" + std::to_string(int(screen.y)));
     world().setScreenSize(screen);
     int checked = 0;
@@ -89,15 +92,25 @@ TEST_F(MenuSceneTest, EveryRectangleStaysOnScreenFromFourByThreeToTwentyOneByNin
     }
     EXPECT_GT(checked, 300);
   }
+  // Every widget has a rectangle to be drawn in, every image a sprite name.
+  for (engine::GameObject* g : world().objectsInOrder(true)) {
+    const bool widget =
+        g->getComponent<engine::ui::Text>() || g->getComponent<engine::ui::Image>() ||
+        g->getComponent<engine::ui::Button>() || g->getComponent<engine::ui::Toggle>() ||
+        g->getComponent<engine::ui::Slider>();
+    if (widget) EXPECT_NE(g->getComponent<engine::ui::RectTransform>(), nullptr) << g->path();
+    if (const auto* image = g->getComponent<engine::ui::Image>())
+      EXPECT_FALSE(image->sprite.empty()) << g->path();
+  }
 }
 
 TEST_F(MenuSceneTest, TheChapterPanelHoldsFortyLevelButtonsPerChapter) {
   load("KorvaneMainMenu");
   auto* chooser = component<Korvane_ChapterSelectionScript>();
   ASSERT_NE(chooser, nullptr);
-  for (const auto* list : {&chooser->level_contentsch1, &chooser->level_contentsch2,
-                           &chooser->level_contentsch3, &chooser->level_contentsch4,
-                           &chooser->level_contentsch5, &chooser->level_contentsch6})
+  for (const auto* list :
+       {&chooser->level_contentsch1, &chooser->level_contentsch2, &chooser->level_contentsch3,
+        &chooser->level_contentsch4, &chooser->level_contentsch5, &chooser->level_contentsch6})
     EXPECT_EQ(list->size(), 40u);
   const auto rows = world().findObjectsOfType<LevelButtonRow>(true);
   ASSERT_EQ(rows.size(), 6u);
@@ -120,8 +133,7 @@ TEST_F(MenuSceneTest, TheShopSellsTheGunsTheChapterPlayerCarriesUnderTheCatalogu
   }
   for (int i = 0; i < 7; ++i) {
     assault.push_back(K::getUpdatesAssault(i, 0).at(6));
-    EXPECT_EQ(shop->AssaultRifles[static_cast<std::size_t>(i)]->name,
-              "Assault_" + assault.back());
+    EXPECT_EQ(shop->AssaultRifles[static_cast<std::size_t>(i)]->name, "Assault_" + assault.back());
   }
   for (const char* chapter : {"rainGame Scene", "desertGame Scene", "snowGame Scene",
                               "Forest Game Scene", "Scifi Game Scene", "TDM_Mode"}) {
@@ -150,8 +162,7 @@ TEST_F(MenuSceneTest, TheSelectedWeaponsAreTheOnesInHand) {
   std::vector<std::string> carried;
   for (engine::Transform* t : holder->transform().children())
     if (!t->gameObject()->name.empty()) carried.push_back(t->gameObject()->name);
-  EXPECT_EQ(carried,
-            (std::vector<std::string>{"Pistol_C7", "Assault_RK-TP-89", "GrenadeThrower"}));
+  EXPECT_EQ(carried, (std::vector<std::string>{"Pistol_C7", "Assault_RK-TP-89", "GrenadeThrower"}));
 }
 
 TEST_F(MenuSceneTest, PricesMakeTheFirstPurchaseTakeAFewLevels) {

@@ -308,6 +308,7 @@ TEST(Skins, OnlyMoreCashThanThePriceBuysASkinAndNothingIsStoredOtherwise) {
       EXPECT_EQ(message->getComponent<engine::ui::Text>()->text, "Not Enough Coins");
       EXPECT_EQ(message->transform().localPosition(), glm::vec3(0, 200, 0));
       EXPECT_EQ(message->transform().localScale(), glm::vec3(0, 0, 0));
+      EXPECT_EQ(message->transform().localRotation(), glm::quat(1, 0, 0, 0)) << "a usable rotation";
       EXPECT_FALSE(s.changer->NotificationText->gameObject()->activeSelf()) << "template kept";
     }
   }
