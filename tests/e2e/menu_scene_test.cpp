@@ -98,9 +98,12 @@ TEST_F(MenuSceneTest, EveryRectangleStaysOnScreenFromFourByThreeToTwentyOneByNin
         g->getComponent<engine::ui::Text>() || g->getComponent<engine::ui::Image>() ||
         g->getComponent<engine::ui::Button>() || g->getComponent<engine::ui::Toggle>() ||
         g->getComponent<engine::ui::Slider>();
-    if (widget) EXPECT_NE(g->getComponent<engine::ui::RectTransform>(), nullptr) << g->path();
-    if (const auto* image = g->getComponent<engine::ui::Image>())
+    if (widget) {
+      EXPECT_NE(g->getComponent<engine::ui::RectTransform>(), nullptr) << g->path();
+    }
+    if (const auto* image = g->getComponent<engine::ui::Image>()) {
       EXPECT_FALSE(image->sprite.empty()) << g->path();
+    }
   }
 }
 
