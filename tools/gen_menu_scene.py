@@ -82,7 +82,7 @@ PANEL_POSITION = (0, -60)  # below the top bar
 COLOURS = {
     "panel": "#101820e6", "button": "#f0c040", "button_text": "#1a1a1a", "text": "#ffffff",
     "dim": "#9fb0c0", "cash": "#ffd23c", "highlight": "#ffffff80", "bar": "#3cd070",
-    "bar_back": "#ffffff30", "alert": "#ff5040", "locked": "#555555",
+    "bar_back": "#ffffff30", "alert": "#ff5040",
 }
 
 # ---------------------------------------------------------------------------------------
@@ -304,9 +304,10 @@ def chapter_button(chapter):
     highlight = obj("Highlight", components=[rect((0.5, 0.5), (0, 0), (212, 102)),
                                              image("highlight", COLOURS["highlight"])],
                     active=False)
+    # A locked chapter is drawn as any button that cannot be pressed; the panel opens it by
+    # progress without changing its look.
     return button("Chapter%d" % index, "chapter_%d" % index, title, (x, 330), clicks,
-                  (200, 90), color=colour if is_open else COLOURS["locked"],
-                  interactable=is_open, children=[highlight], font=28)
+                  (200, 90), color=colour, interactable=is_open, children=[highlight], font=28)
 
 
 def chapter_panel():
