@@ -54,10 +54,19 @@ int runCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
   CLI::App* play = cli.add_subcommand("play", "run the game from build position 0 until it quits");
   std::string chapter, level, timeLimit = "600";
   CLI::App* autoplay = cli.add_subcommand(
-      "autoplay", "play a Mission level with the built-in pilot and print a transcript");
-  autoplay->add_option("--chapter", chapter, "chapter index: 0 rain ... 5 team deathmatch")
+      "autoplay",
+      "play a Mission level with the built-in pilot and print a transcript: from launch "
+      "through the menus, or straight into the chapter given with --chapter");
+  autoplay
+      ->add_option("--chapter", chapter,
+                   "chapter index: 0 rain ... 5 team deathmatch; loads the chapter's scene "
+                   "straight away unless --from-launch is given (default: from launch, 1 desert)")
       ->type_name("C");
-  autoplay->add_option("--level", level, "level index of the chapter, 0 to 39")->type_name("L");
+  autoplay->add_option("--level", level, "level index of the chapter, 0 to 39 (default 0)")
+      ->type_name("L");
+  bool fromLaunch = false;
+  autoplay->add_flag("--from-launch", fromLaunch,
+                     "start at build position 0 and walk the menus by clicks even with --chapter");
   bool all = false, idle = false;
   std::string seeds, chapters, levels, jobs = "1";
   autoplay->add_flag("--all", all, "play every Mission level and print one line per level");
@@ -118,6 +127,7 @@ int runCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
   if (play->parsed()) return playCommand(options, out, err);
   if (autoplay->parsed()) {
     AutoplayOptions a;
+    a.fromLaunch = fromLaunch || chapter.empty();
     long long whole = 0;
     if (!automation::readNumber(timeLimit, a.timeLimit) || !(a.timeLimit > 0) ||
         a.timeLimit > kPlayTimeLimitSeconds * 60) {
@@ -152,15 +162,14 @@ int runCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
       a.jobs = static_cast<int>(whole);
       return autoplayAllCommand(options, a, out, err);
     }
-    if (chapter.empty() || level.empty()) {
-      err << "korvane: autoplay: give --chapter and --level, or --all\n";
-      return kExitBadInput;
+    if (!chapter.empty()) {
+      if (!automation::readWhole(chapter, whole) || whole < INT_MIN || whole > INT_MAX) {
+        err << "korvane: --chapter: \"" << chapter << "\" is not a chapter index\n";
+        return kExitBadInput;
+      }
+      a.chapter = static_cast<int>(whole);
     }
-    if (!automation::readWhole(chapter, whole) || whole < INT_MIN || whole > INT_MAX) {
-      err << "korvane: --chapter: \"" << chapter << "\" is not a chapter index\n";
-      return kExitBadInput;
-    }
-    a.chapter = static_cast<int>(whole);
+    if (level.empty()) level = "0";
     if (!automation::readWhole(level, whole) || whole < INT_MIN || whole > INT_MAX) {
       err << "korvane: --level: \"" << level << "\" is not a level index\n";
       return kExitBadInput;

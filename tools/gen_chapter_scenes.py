@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""Writes the six Mission chapter scenes (and the menu placeholder) under scenes/.
+"""Writes the six Mission chapter scenes under scenes/ (the menu scene has its own generator,
+tools/gen_menu_scene.py).
 
 Every chapter scene holds 40 prepared levels, all hidden, that share one set of templates
 (enemy soldiers, orb, markers, objective dialog, enemy bullet, grenade), one player, one
@@ -731,20 +732,6 @@ def chapter_scene(chapter):
     }
 
 
-def menu_placeholder():
-    return {
-        "name": MENU_SCENE[0],
-        "objects": [
-            obj("Main Camera", components=[comp("Camera", background="#101820")],
-                tag="MainCamera", position=[0, 1, -10]),
-            obj("Canvas", components=[rect(size=SCREEN)], children=[
-                label("Title", "KORVANE", (0, 120), (1200, 160), 110),
-                label("Subtitle", "Main menu", (0, -20), (1200, 80), 44, color="#9fb0c0"),
-            ]),
-        ],
-    }
-
-
 # ---------------------------------------------------------------------------------------
 # Output
 # ---------------------------------------------------------------------------------------
@@ -813,10 +800,6 @@ def main():
         with open(path, "w", encoding="utf-8") as f:
             f.write(scene_text(chapter_scene(chapter)))
         written.append(path)
-    menu_path = os.path.join(scenes_dir, MENU_SCENE[1])
-    with open(menu_path, "w", encoding="utf-8") as f:
-        f.write(scene_text(menu_placeholder()))
-    written.append(menu_path)
     # The menu first: the chapters' "back to menu" loads it by name, and the build order
     # puts it right after the start scene.
     added = update_build(scenes_dir, [MENU_SCENE] + [(c[1], c[2]) for c in CHAPTERS])

@@ -26,11 +26,14 @@ int dumpCommand(const AppOptions& options, const std::string& scene, std::ostrea
                 std::ostream& err);
 
 // What `autoplay` plays: a chapter (0-5) and a level of it (0-39), and the game time after
-// which an unfinished level counts as failed.
+// which an unfinished level counts as failed. From launch, the game starts at build position
+// 0 and the menus are walked by clicks (app/autoplay/Road.h); otherwise the chapter's scene
+// is loaded straight away with the choice stored as the menu would.
 struct AutoplayOptions {
-  int chapter = 0;
+  int chapter = 1;
   int level = 0;
   double timeLimit = 600;
+  bool fromLaunch = true;
   // --all: every level of the chosen chapters (all six by default) with each seed, spread
   // over `jobs` worker processes.
   bool all = false;
@@ -40,9 +43,9 @@ struct AutoplayOptions {
   int jobs = 1;
   bool idle = false;  // with --all: nobody plays (how long a player who stands still lasts)
 };
-// The chapter and level chosen as the menu would, played by the built-in pilot through the
-// touch controls until the level is complete or failed, with a transcript on out. 0 when
-// the level was completed, 1 when it failed.
+// The level played by the built-in pilot through the touch controls until it is complete or
+// failed, with a transcript on out. 0 when the level was completed (and, from launch, the
+// menu reached again), 1 when it failed.
 int autoplayCommand(const AppOptions& options, const AutoplayOptions& autoplay, std::ostream& out,
                     std::ostream& err);
 

@@ -114,6 +114,8 @@ class MissionE2ETest : public ::testing::Test {
 
   // The store as the menu leaves it for `level` of `chapter`, with `progress` open.
   void chooseLevel(const Chapter& chapter, int level, int progress) {
+    // A store that has been through the menu: the first-run set-up is behind it.
+    engine::PlayerPrefs::setInt("FirstTime", 1);
     engine::PlayerPrefs::setInt("Cash", kStartCash);
     engine::PlayerPrefs::setInt("w", chapter.index);
     engine::PlayerPrefs::setInt("chapter", chapter.index);
