@@ -4,9 +4,12 @@
 #include <climits>
 #include <cmath>
 #include <iostream>
+#include <type_traits>
 
 #include "app/AppOptions.h"
 #include "app/automation/Script.h"
+#include "app/autoplay/ChapterChoice.h"
+#include "app/autoplay/LevelSweep.h"
 #include "app/commands/Commands.h"
 #include "engine/prefs/PrefsStore.h"
 
@@ -51,16 +54,34 @@ int runCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
   CLI::App* play = cli.add_subcommand("play", "run the game from build position 0 until it quits");
   std::string chapter, level, timeLimit = "600", hunting;
   CLI::App* autoplay = cli.add_subcommand(
-      "autoplay", "play a Mission or hunting level with the built-in pilot and print a transcript");
+      "autoplay",
+      "play a Mission level with the built-in pilot and print a transcript: from launch "
+      "through the menus, or straight into the chapter given with --chapter");
   CLI::Option* chapterOption =
-      autoplay->add_option("--chapter", chapter, "chapter index: 0 rain ... 5 team deathmatch")
-          ->type_name("C");
+      autoplay->add_option("--chapter", chapter,
+                   "chapter index: 0 rain ... 5 team deathmatch; loads the chapter's scene "
+                   "straight away unless --from-launch is given (default: from launch, 1 desert)")
+      ->type_name("C");
   autoplay->add_option("--hunting", hunting, "a hunting level instead: sniper or assault")
       ->type_name("KIND")
       ->excludes(chapterOption);
-  autoplay->add_option("--level", level, "level index: of the chapter 0 to 39, hunting 0 to 5")
-      ->required()
+  autoplay->add_option("--level", level, "level index of the chapter, 0 to 39 (default 0)")
       ->type_name("L");
+  bool fromLaunch = false;
+  autoplay->add_flag("--from-launch", fromLaunch,
+                     "start at build position 0 and walk the menus by clicks even with --chapter");
+  bool all = false, idle = false;
+  std::string seeds, chapters, levels, jobs = "1";
+  autoplay->add_flag("--all", all, "play every Mission level and print one line per level");
+  autoplay->add_option("--seeds", seeds, "with --all: the seeds, N or A-B (default --seed)")
+      ->type_name("A-B");
+  autoplay->add_option("--chapters", chapters, "with --all: only these chapters, N or A-B")
+      ->type_name("A-B");
+  autoplay->add_option("--levels", levels, "with --all: only these levels, N or A-B")
+      ->type_name("A-B");
+  autoplay->add_flag("--idle", idle,
+                     "with --all: nobody plays; shows how long standing still lasts");
+  autoplay->add_option("--jobs", jobs, "with --all: worker processes (default 1)")->type_name("N");
   autoplay
       ->add_option("--time-limit", timeLimit,
                    "game seconds after which an unfinished level counts as failed (default 600)")
@@ -109,23 +130,8 @@ int runCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
   if (play->parsed()) return playCommand(options, out, err);
   if (autoplay->parsed()) {
     AutoplayOptions a;
-    a.hunting = hunting;
+    a.fromLaunch = fromLaunch || chapter.empty();
     long long whole = 0;
-    if (hunting.empty() && chapter.empty()) {
-      err << "korvane: autoplay: --chapter is required (or --hunting sniper|assault)\n";
-      return kExitBadInput;
-    }
-    if (!hunting.empty()) chapter = "0";
-    if (!automation::readWhole(chapter, whole) || whole < INT_MIN || whole > INT_MAX) {
-      err << "korvane: --chapter: \"" << chapter << "\" is not a chapter index\n";
-      return kExitBadInput;
-    }
-    a.chapter = static_cast<int>(whole);
-    if (!automation::readWhole(level, whole) || whole < INT_MIN || whole > INT_MAX) {
-      err << "korvane: --level: \"" << level << "\" is not a level index\n";
-      return kExitBadInput;
-    }
-    a.level = static_cast<int>(whole);
     if (!automation::readNumber(timeLimit, a.timeLimit) || !(a.timeLimit > 0) ||
         a.timeLimit > kPlayTimeLimitSeconds * 60) {
       err << "korvane: --time-limit: \"" << timeLimit
@@ -133,8 +139,60 @@ int runCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
           << ")\n";
       return kExitBadInput;
     }
-    return a.hunting.empty() ? autoplayCommand(options, a, out, err)
-                             : huntingAutoplayCommand(options, a, out, err);
+    if (!hunting.empty()) {
+      if (all || fromLaunch) {
+        err << "korvane: autoplay: --hunting plays one hunting level (no --all, --from-launch)\n";
+        return kExitBadInput;
+      }
+      a.hunting = hunting;
+      if (level.empty()) level = "0";
+      if (!automation::readWhole(level, whole) || whole < INT_MIN || whole > INT_MAX) {
+        err << "korvane: --level: \"" << level << "\" is not a level index\n";
+        return kExitBadInput;
+      }
+      a.level = static_cast<int>(whole);
+      return huntingAutoplayCommand(options, a, out, err);
+    }
+    if (all) {
+      a.all = true;
+      a.idle = idle;
+      std::vector<long long> values;
+      auto range = [&](const std::string& text, const char* name, long long low, long long high,
+                       auto& into) {
+        if (text.empty()) return true;
+        if (!autoplay::readRange(text, low, high, values)) {
+          err << "korvane: " << name << ": \"" << text << "\" is not N or A-B within " << low
+              << " to " << high << "\n";
+          return false;
+        }
+        for (long long v : values) into.push_back(static_cast<std::decay_t<decltype(into[0])>>(v));
+        return true;
+      };
+      if (!range(seeds, "--seeds", 0, LLONG_MAX, a.seeds) ||
+          !range(chapters, "--chapters", 0, autoplay::kChapterCount - 1, a.chapters) ||
+          !range(levels, "--levels", 0, autoplay::kMaxLevel, a.levels))
+        return kExitBadInput;
+      if (!automation::readWhole(jobs, whole) || whole < 1 || whole > 64) {
+        err << "korvane: --jobs: \"" << jobs << "\" is not a number of workers (1 to 64)\n";
+        return kExitBadInput;
+      }
+      a.jobs = static_cast<int>(whole);
+      return autoplayAllCommand(options, a, out, err);
+    }
+    if (!chapter.empty()) {
+      if (!automation::readWhole(chapter, whole) || whole < INT_MIN || whole > INT_MAX) {
+        err << "korvane: --chapter: \"" << chapter << "\" is not a chapter index\n";
+        return kExitBadInput;
+      }
+      a.chapter = static_cast<int>(whole);
+    }
+    if (level.empty()) level = "0";
+    if (!automation::readWhole(level, whole) || whole < INT_MIN || whole > INT_MAX) {
+      err << "korvane: --level: \"" << level << "\" is not a level index\n";
+      return kExitBadInput;
+    }
+    a.level = static_cast<int>(whole);
+    return autoplayCommand(options, a, out, err);
   }
   if (run->parsed()) return runCommand(options, script, out, err);
   if (scenes->parsed()) return scenesCommand(options, check, out, err);

@@ -1,4 +1,4 @@
-// One frame of a running mission: the busiest level (the last, five stages of six soldiers)
+// One frame of a running mission: the busiest level (the last, four stages of five soldiers)
 // of each chapter scene from scenes/, in the middle of its first stage: every soldier of the
 // stage alive and firing at the player, their markers placed every frame, projectiles in
 // flight. The player stands where every soldier sees him and cannot die, so each measured

@@ -1,8 +1,10 @@
 #!/bin/sh
-# The game's main job: the built-in pilot plays rain level 0 on a fresh temporary store and
-# prints its transcript (exit status 0 when the level is completed).
+# The game's main job: on a fresh temporary store, the game starts at build position 0 and
+# the road is walked as a player would (consent, the main menu by clicks, desert level 0
+# played by the built-in pilot, back to the menu); prints the transcript (exit status 0
+# when the level is completed and the menu reached again).
 set -e
 BUILD=${1:-build}
 STORE=$(mktemp -d)
 trap 'rm -rf "$STORE"' EXIT
-"$BUILD/korvane" autoplay --chapter 0 --level 0 --prefs "$STORE/prefs.json"
+"$BUILD/korvane" autoplay --prefs "$STORE/prefs.json"

@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""Writes the six Mission chapter scenes (and the menu placeholder) under scenes/.
+"""Writes the six Mission chapter scenes under scenes/ (the menu scene has its own generator,
+tools/gen_menu_scene.py).
 
 Every chapter scene holds 40 prepared levels, all hidden, that share one set of templates
 (enemy soldiers, orb, markers, objective dialog, enemy bullet, grenade), one player, one
@@ -17,9 +18,13 @@ body parts; the action camera follows rounds fired at soldiers (BULLET_CAMERA). 
 controls live under the canvas root that the level shows once the player may act. The
 team-deathmatch scene also marks the opponents with health bars and arrows.
 
-Difficulty rises with the level index: more stages (1..5), more spawn slots per stage
-(1..6), tougher enemy types and spawn points farther from the player. Level 0 of every
-chapter is one stage with one scout close in front of the player.
+Difficulty rises with the level index: more stages (1..4), more spawn slots per stage
+(1..5), tougher enemy types and spawn points farther from the player. Level 0 of every
+chapter is one stage with one scout close in front of the player. Every soldier sees the
+player's start and hits what it aims at, so a player who stands still is killed within 90 s
+from level 1 on and within 30 s on level 39; what grows with the level is how many soldiers
+there are and how long they take to bring down. `korvane autoplay --all --seeds 1-3` (and
+`--idle`) shows the curve; docs/performance.md records it.
 
 Run from anywhere:  python3 tools/gen_chapter_scenes.py
 The scene files are rewritten; scenes/build.json gets the entries it lacks, appended after
@@ -35,17 +40,19 @@ import sys
 # ---------------------------------------------------------------------------------------
 
 LEVELS = 40
-MAX_STAGES = 5
-MAX_SLOTS = 6
+MAX_STAGES = 4
+MAX_SLOTS = 5
 
 # Enemy types: health, seconds between shots, damage per shot, aim spread (degrees),
-# sight range, walking speed, body colour.
+# sight range, walking speed, body colour. Every type does about 1.5 damage a second to a
+# player who stands in its sight (before the chapter's toughness); the sight ranges reach
+# the player's start from every spawn point.
 ARCHETYPES = {
-    "Scout":    (50,  2.4, 3,  5.0, 32, 2.6, "#7d8c5a"),
-    "Rifleman": (90,  1.6, 5,  4.0, 38, 2.0, "#5f6e4a"),
-    "Gunner":   (140, 0.9, 4,  6.0, 36, 1.6, "#6e5040"),
-    "Sniper":   (80,  3.2, 16, 1.5, 55, 1.2, "#4a4f5a"),
-    "Heavy":    (220, 1.3, 9,  4.0, 34, 1.1, "#3f3a36"),
+    "Scout":    (50,  2.0, 3.0, 0.8, 50, 2.6, "#7d8c5a"),
+    "Rifleman": (80,  2.0, 3.0, 0.8, 52, 2.0, "#5f6e4a"),
+    "Gunner":   (110, 1.0, 1.4, 1.0, 50, 1.6, "#6e5040"),
+    "Sniper":   (70,  3.0, 5.0, 0.5, 60, 1.2, "#4a4f5a"),
+    "Heavy":    (160, 1.6, 2.4, 0.9, 48, 1.1, "#3f3a36"),
 }
 
 # index, scene name, file, ground colour, sky colour, ambience clip, toughness (scales
@@ -118,9 +125,26 @@ GRENADE_ITEM = "GrenadeThrower"
 # The message the soldiers' body parts take hit records under.
 HIT_MESSAGE = "ApplyHit"
 
-# The bullet camera: every round fired at a soldier is followed by the action camera in slow
-# motion (several real seconds per shot). False leaves it out; the rounds then just fly.
+# The bullet camera: the action camera shows, in slow motion, the round that kills the last
+# soldier a stage needs and, besides, at most one other killing round per KILL_SHOT_GAP game
+# seconds (EVERY_SHOT: every round fired instead). False leaves it out; the rounds then just
+# fly. The round's damage that the camera judges kills by is what a round deals on average.
 BULLET_CAMERA = True
+EVERY_SHOT = False
+KILL_SHOT_GAP = 20
+ROUND_DAMAGE = 40
+# The deepest slow motion starts when the round is this close to its target (metres): the
+# last instant before the hit, not the last 15 metres of its flight.
+CONFIRM_RANGE = 3
+# Grenades bite into the ground where they land rather than sliding on for tens of metres.
+GRENADE_FRICTION = 5
+# Seconds an explosion's copy stays before it is removed.
+EXPLOSION_SECONDS = 2
+
+# How fast the view turns for a finger on the look pad: the framework's look sensitivity
+# (about 1.1 degrees a frame for a finger moving the pad's full unit, some 70 degrees a
+# second), quick enough to turn to a soldier at the side within a second.
+LOOK_SENSITIVITY = 20
 
 # Sides of the AI kit: the player's team and the soldiers it fights.
 PLAYER_SIDE = 0
@@ -142,10 +166,10 @@ def slot_count(level):
 
 def level_enemy_types(level, roster):
     """Enemy types a level draws from: the weakest alone at first, more and tougher ones
-    later; the weakest drops out of the last quarter."""
+    later; the weakest drops out of the last eighth."""
     unlocked = 1 + level * len(roster) // LEVELS
     types = list(roster[:unlocked])
-    if level >= LEVELS * 3 // 4 and len(types) > 1:
+    if level >= LEVELS * 7 // 8 and len(types) > 1:
         types = types[1:]
     return types
 
@@ -309,14 +333,18 @@ def templates(chapter_index, roster, toughness):
              comp("AudioSource", clip="explosion", playOnAwake=True, spatialBlend=1)],
             active=False),
         obj("Grenade", "grenade",
-            [comp("Rigidbody", mass=0.4), comp("SphereCollider", radius=0.12),
-             comp("vp_Grenade", ObjectSpawn="explosion", DamageMethodName=HIT_MESSAGE),
+            [comp("Rigidbody", mass=0.4, friction=GRENADE_FRICTION),
+             comp("SphereCollider", radius=0.12),
+             comp("vp_Grenade", ObjectSpawn="explosion", DamageMethodName=HIT_MESSAGE,
+                  ExplosionSeconds=EXPLOSION_SECONDS),
              comp("gernade"),
              visual("sphere", (0.24, 0.24, 0.24), "#3a4a2a")], active=False),
         # The player's round: flown and hit-tested by the bullet camera's bullet; hits reach
         # the soldiers' body parts as hit records.
         obj("PlayerBullet", "player_bullet",
-            [comp("AS_Bullet", Speed=150, LifeTime=2, DamageMethodName=HIT_MESSAGE,
+            [comp("AS_Bullet", Speed=150, LifeTime=2, Damage=ROUND_DAMAGE,
+                  ConfirmRange=CONFIRM_RANGE,
+                  DamageMethodName=HIT_MESSAGE,
                   BloodEffect="blood_effect", BulletHole="bullet_hole",
                   ActionCamera="bullet_camera" if BULLET_CAMERA else None),
              visual("capsule", (0.03, 0.03, 0.3), "#ffe08a")], active=False),
@@ -432,7 +460,7 @@ def player(sky):
                   "Count": 1}],
              Units=[{"UnitType": "Bullet", "Capacity": 300, "Count": 120},
                     {"UnitType": "GrenadeThrower", "Capacity": 10, "Count": 3}]),
-        comp("vp_FPInput"),
+        comp("vp_FPInput", MouseLookSensitivity=[LOOK_SENSITIVITY, LOOK_SENSITIVITY]),
         comp("vp_FPCrosshair"),
         comp("cursorhandlerScript", originofraycast="player_camera"),
         comp("vp_FPInteractManager", enabled=False),
@@ -447,12 +475,13 @@ def player(sky):
 
 
 def bullet_camera(sky):
-    """The action camera that follows the player's rounds at soldiers; it takes the view
-    only while it shows a shot."""
+    """The action camera that shows the player's killing rounds; it takes the view only while
+    it shows a shot."""
     return obj("BulletCamera", "bullet_camera", [
         comp("Camera", enabled=False, fieldOfView=60, nearClip=0.05, farClip=400, depth=1,
              background=sky),
-        comp("AS_ActionCamera", PlayerCamera="player_camera", Distance=6,
+        comp("AS_ActionCamera", PlayerCamera="player_camera", Distance=6, EveryShot=EVERY_SHOT,
+             KillShotGapSeconds=KILL_SHOT_GAP,
              Presets=["bullet_camera:AP_BulletFollowPresetnew",
                       "bullet_camera:NewCameraEffectScript"], PresetIndex=0),
         comp("AP_BulletFollowPresetnew", ZoomMulti=1),
@@ -703,20 +732,6 @@ def chapter_scene(chapter):
     }
 
 
-def menu_placeholder():
-    return {
-        "name": MENU_SCENE[0],
-        "objects": [
-            obj("Main Camera", components=[comp("Camera", background="#101820")],
-                tag="MainCamera", position=[0, 1, -10]),
-            obj("Canvas", components=[rect(size=SCREEN)], children=[
-                label("Title", "KORVANE", (0, 120), (1200, 160), 110),
-                label("Subtitle", "Main menu", (0, -20), (1200, 80), 44, color="#9fb0c0"),
-            ]),
-        ],
-    }
-
-
 # ---------------------------------------------------------------------------------------
 # Output
 # ---------------------------------------------------------------------------------------
@@ -785,10 +800,6 @@ def main():
         with open(path, "w", encoding="utf-8") as f:
             f.write(scene_text(chapter_scene(chapter)))
         written.append(path)
-    menu_path = os.path.join(scenes_dir, MENU_SCENE[1])
-    with open(menu_path, "w", encoding="utf-8") as f:
-        f.write(scene_text(menu_placeholder()))
-    written.append(menu_path)
     # The menu first: the chapters' "back to menu" loads it by name, and the build order
     # puts it right after the start scene.
     added = update_build(scenes_dir, [MENU_SCENE] + [(c[1], c[2]) for c in CHAPTERS])

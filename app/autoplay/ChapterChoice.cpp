@@ -51,7 +51,8 @@ const ChapterEntry* chapterEntry(int index) {
 }
 
 bool firstRunIfFresh() {
-  if (engine::PlayerPrefs::getInt("FirstTime") != 0) return false;
+  // As the menu does on every start: a store set up before (Hunting mode shares
+  // "FirstTime") still gets the starter weapons owned.
   return K::firstRunSetup();
 }
 

@@ -20,7 +20,8 @@ constexpr int kMaxLevel = 39;
 // The chapter of an index 0..5; nullptr for any other.
 const ChapterEntry* chapterEntry(int index);
 
-// Runs the first-run set-up when the store has never had it; true when it ran.
+// Runs the menu's first-run set-up: the whole of it on a fresh store (true), else only the
+// check that the starter weapons are owned (false).
 bool firstRunIfFresh();
 // Stores the chapter and level choice as the chapter and level buttons do.
 void storeMenuChoice(const ChapterEntry& chapter, int level);

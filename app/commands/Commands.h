@@ -1,8 +1,10 @@
 #pragma once
 // The korvane commands. Each returns the process exit status: 0 on success, 2 for bad input
 // (after a one-line message naming the file and line), 1 when the game itself failed.
+#include <cstdint>
 #include <iosfwd>
 #include <string>
+#include <vector>
 
 #include "app/AppOptions.h"
 
@@ -24,23 +26,41 @@ int dumpCommand(const AppOptions& options, const std::string& scene, std::ostrea
                 std::ostream& err);
 
 // What `autoplay` plays: a chapter (0-5) and a level of it (0-39), and the game time after
-// which an unfinished level counts as failed.
+// which an unfinished level counts as failed. From launch, the game starts at build position
+// 0 and the menus are walked by clicks (app/autoplay/Road.h); otherwise the chapter's scene
+// is loaded straight away with the choice stored as the menu would.
 struct AutoplayOptions {
-  int chapter = 0;
+  int chapter = 1;
   int level = 0;
   double timeLimit = 600;
+  bool fromLaunch = true;
+  // --all: every level of the chosen chapters (all six by default) with each seed, spread
+  // over `jobs` worker processes.
+  bool all = false;
+  std::vector<int> chapters;
+  std::vector<int> levels;
+  std::vector<std::uint64_t> seeds;
+  int jobs = 1;
+  bool idle = false;  // with --all: nobody plays (how long a player who stands still lasts)
   std::string hunting;  // "sniper" or "assault": a hunting level instead of a chapter
 };
-// The chapter and level chosen as the menu would, played by the built-in pilot through the
-// touch controls until the level is complete or failed, with a transcript on out. 0 when
-// the level was completed, 1 when it failed.
+// The level played by the built-in pilot through the touch controls until it is complete or
+// failed, with a transcript on out. 0 when the level was completed (and, from launch, the
+// menu reached again), 1 when it failed.
 int autoplayCommand(const AppOptions& options, const AutoplayOptions& autoplay, std::ostream& out,
                     std::ostream& err);
+
 // A hunting level (autoplay.hunting, autoplay.level 0-5) chosen as the hunting menu would,
 // its intro skipped and the level played by the hunting pilot until a result panel shows.
 // 0 when complete, 1 when failed.
 int huntingAutoplayCommand(const AppOptions& options, const AutoplayOptions& autoplay,
                            std::ostream& out, std::ostream& err);
+
+// `autoplay --all`: one line per level played (chapter, level, seed, result, game time,
+// frames, kills, damage taken) and a summary. 0 when every level could be played (won or
+// lost), 2 for bad input.
+int autoplayAllCommand(const AppOptions& options, const AutoplayOptions& autoplay,
+                       std::ostream& out, std::ostream& err);
 
 // Seconds of unscaled time `play` waits for the application to quit before giving up.
 constexpr double kPlayTimeLimitSeconds = 600;

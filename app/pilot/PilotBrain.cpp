@@ -10,20 +10,12 @@
 namespace app::pilot {
 namespace {
 
+constexpr int kAssaultSlot = 2;
 constexpr int kThrowerSlot = 3;
+constexpr float kGravity = 9.81f;
 
 float flatDistance(const glm::vec3& a, const glm::vec3& b) {
   return std::hypot(a.x - b.x, a.z - b.z);
-}
-
-// The point's direction in the player's own frame: x to the right, y ahead (joystick axes).
-glm::vec2 localDirection(const glm::vec3& forward, const glm::vec3& from, const glm::vec3& to) {
-  glm::vec3 ahead{forward.x, 0, forward.z};
-  if (glm::length(ahead) < 1e-6f) ahead = {0, 0, 1};
-  ahead = glm::normalize(ahead);
-  const glm::vec3 right{ahead.z, 0, -ahead.x};
-  const glm::vec3 way{to.x - from.x, 0, to.z - from.z};
-  return {glm::dot(way, right), glm::dot(way, ahead)};
 }
 
 }  // namespace
@@ -38,6 +30,7 @@ void PilotBrain::reset() {
   blockedSince_ = -1;
   sidestepUntil_ = -1;
   sidestep_ = 0;
+  footwork_.reset();
 }
 
 PilotAction PilotBrain::decide(const PilotView& view, engine::Random& random) {
@@ -138,6 +131,11 @@ void PilotBrain::fight(const PilotView& view, const SoldierSight& target, engine
     action.moveX = sidestep_;
     return;
   }
+  const char* footNote = nullptr;
+  const glm::vec2 stick = footwork_.fighting(view, random, footNote);
+  action.moveX = stick.x;
+  action.moveY = stick.y;
+  if (footNote) action.note = footNote;
   if (error.total > tuning_.blockedAimTolerance || view.crosshairOn != 0) {
     blockedSince_ = -1;
     return;
@@ -176,9 +174,9 @@ void PilotBrain::throwGrenade(const PilotView& view, PilotAction& action) {
   if (plan.step != GrenadeStep::Recover && view.time - plan.since > tuning_.grenadeStepTimeout)
     next(GrenadeStep::Recover);
 
-  // Keep the throw on the group's middle as it moves.
+  // Keep the throw on the group's middle as it moves, lobbed to land there.
   if (const std::optional<glm::vec3> group = groupToBomb(view)) plan.point = *group;
-  const AimError error = aimError(view.eye, view.forward, plan.point);
+  const AimError error = aimError(view.eye, view.forward, lobbed(view.eye, plan.point));
   const glm::vec2 look = lookAxes(error, view.lookDegreesPerUnit, tuning_.lookShare);
 
   // Each step that is done hands over to the next one in the same frame.
@@ -218,6 +216,16 @@ void PilotBrain::throwGrenade(const PilotView& view, PilotAction& action) {
   }
 }
 
+glm::vec3 PilotBrain::lobbed(const glm::vec3& eye, const glm::vec3& point) const {
+  const glm::vec3 flat{point.x - eye.x, 0, point.z - eye.z};
+  const float distance = glm::length(flat);
+  if (distance < 1e-3f) return point;
+  // The launch angle of a throw at the thrower's speed that comes down that far away.
+  const float reach = kGravity * distance / (tuning_.grenadeSpeed * tuning_.grenadeSpeed);
+  const float angle = 0.5f * std::asin(std::min(1.0f, reach));
+  return eye + flat + glm::vec3(0, distance * std::tan(angle), 0);
+}
+
 void PilotBrain::manageWeapons(const PilotView& view, engine::Random& random, PilotAction& action) {
   if (action.swipe != Swipe::None || !gestureFree(view) || view.weaponSlot == 0) return;
   if (view.weaponSlot == kThrowerSlot) {
@@ -227,12 +235,17 @@ void PilotBrain::manageWeapons(const PilotView& view, engine::Random& random, Pi
   // Empty with no spare rounds the fire control can load: the other gun.
   const bool stuck = view.loadedRounds == 0 && !view.reloading && !view.canReload &&
                      view.time >= nextStuckSwitchAt_;
-  const bool due = view.time >= nextSwitchAt_ && !action.fire;
-  if (!stuck && !due) return;
-  if (stuck) nextStuckSwitchAt_ = view.time + tuning_.outOfRoundsRetry;
-  const Swipe direction = random.range(0, 2) == 0 ? Swipe::Left : Swipe::Right;
-  swipe(view, direction, stuck ? "out of rounds" : "switch weapon", action);
-  nextSwitchAt_ = view.time + random.range(tuning_.switchEveryMin, tuning_.switchEveryMax);
+  if (stuck) {
+    nextStuckSwitchAt_ = view.time + tuning_.outOfRoundsRetry;
+    swipe(view, view.weaponSlot == kAssaultSlot ? Swipe::Left : Swipe::Right, "out of rounds",
+          action);
+    return;
+  }
+  // The assault gun fires fastest: back to it from the pistol between bursts, now and then.
+  if (view.weaponSlot != kAssaultSlot && view.time >= nextSwitchAt_ && !action.fire) {
+    swipe(view, Swipe::Right, "to the assault gun", action);
+    nextSwitchAt_ = view.time + random.range(tuning_.switchEveryMin, tuning_.switchEveryMax);
+  }
 }
 
 void PilotBrain::swipe(const PilotView& view, Swipe direction, const char* why,

@@ -3,14 +3,17 @@
 // (PilotAction):
 //
 //   - a soldier in sight: turn toward the nearest one (its head when close or when only the
-//     head shows, else its chest) and hold fire while the crosshair is on any soldier; when
-//     the crosshair stays on something else in front of it (a fallen soldier, scenery), a
-//     step to the side;
-//   - three or more soldiers in sight close together: take the grenade thrower, aim at the
-//     middle of the group, throw, then swipe back to a gun;
+//     head shows, else its chest) and hold fire while the crosshair is on any soldier, moving
+//     as Footwork says (strafing, an orb nearby when hurt, falling back when health is low);
+//     when the crosshair stays on something else in front of it (a fallen soldier, scenery),
+//     a step to the side;
+//   - two or more soldiers in sight close together and within throwing range: take the
+//     grenade thrower, aim so that the throw comes down in the middle of the group, throw,
+//     then swipe back to a gun;
 //   - no soldier in sight: walk to the nearest dropped orb, else toward the nearest living
 //     soldier until it comes into sight;
-//   - now and then (and when the gun in hand is out of rounds) swipe to the other gun.
+//   - the assault gun is its gun: when it is out of rounds, a swipe to the pistol, and back
+//     to the assault gun a moment later.
 //
 // Random choices come from the generator it is given (the world's seeded one), so a run
 // repeats exactly.
@@ -18,6 +21,7 @@
 #include <glm/vec3.hpp>
 #include <optional>
 
+#include "app/pilot/Footwork.h"
 #include "app/pilot/PilotView.h"
 
 namespace engine {
@@ -29,13 +33,15 @@ namespace app::pilot {
 struct PilotTuning {
   float lookShare = 0.35f;   // of the aiming error closed per frame
   float headShotRange = 22;  // aims at heads closer than this, at chests beyond
-  float switchEveryMin = 8;  // seconds between two weapon switches, drawn in this range
-  float switchEveryMax = 16;
-  float groupRadius = 5;      // soldiers this close to one of them make a group with it
-  int groupSize = 3;          // soldiers in a group worth a grenade
-  float grenadeRangeMin = 8;  // distance to the group's middle
-  float grenadeRangeMax = 40;
-  float grenadeCooldown = 8;      // seconds from one throw to the next
+  // Seconds before it goes back from the pistol to the assault gun, drawn in this range.
+  float switchEveryMin = 1;
+  float switchEveryMax = 3;
+  float groupRadius = 12;      // soldiers this close to one of them make a group with it
+  int groupSize = 2;           // soldiers in a group worth a grenade
+  float grenadeRangeMin = 12;  // distance to the group's middle (the blast reaches 10)
+  float grenadeRangeMax = 45;
+  float grenadeSpeed = 26.5f;     // metres per second a throw leaves the hand at
+  float grenadeCooldown = 4;      // seconds from one throw to the next
   float grenadeAimTolerance = 2;  // degrees
   double grenadeStepTimeout = 3;  // seconds for any step of a throw before giving it up
   double gestureGap = 0.3;        // seconds between two swipes
@@ -73,6 +79,8 @@ class PilotBrain {
   void walkTo(const PilotView& view, const glm::vec3& point, float lookHeight,
               PilotAction& action) const;
   void throwGrenade(const PilotView& view, PilotAction& action);
+  // Where to aim for a throw that comes down at `point`.
+  glm::vec3 lobbed(const glm::vec3& eye, const glm::vec3& point) const;
   void manageWeapons(const PilotView& view, engine::Random& random, PilotAction& action);
   bool gestureFree(const PilotView& view) const { return view.time >= gestureFreeAt_; }
   void swipe(const PilotView& view, Swipe direction, const char* why, PilotAction& action);
@@ -87,6 +95,7 @@ class PilotBrain {
   double blockedSince_ = -1;
   double sidestepUntil_ = -1;
   float sidestep_ = 0;
+  Footwork footwork_;
 };
 
 }  // namespace app::pilot

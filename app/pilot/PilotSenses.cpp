@@ -21,6 +21,7 @@
 #include "kits/fp/vp_FPPlayerEventHandler.h"
 #include "kits/fp/vp_FPWeapon.h"
 #include "kits/fp/vp_FPWeaponShooter.h"
+#include "kits/fp/vp_PlayerDamageHandler.h"
 #include "kits/fp/vp_PlayerInventory.h"
 
 namespace app::pilot {
@@ -142,6 +143,10 @@ PilotView PilotSenses::look(engine::World& world) {
     return own ? own->sensitivity : vp_FPInput::kDefaultSensitivity;
   }() * world.timeScale();
   view.lookDegreesPerUnit = reader->MouseLookSensitivity * sensitivity;
+  if (const auto* damage = body.getComponent<kits::fp::vp_PlayerDamageHandler>()) {
+    view.health = damage->CurrentHealth;
+    view.maxHealth = damage->MaxHealth;
+  }
 
   // The living soldiers of this world.
   std::vector<const engine::GameObject*> soldiers;

@@ -40,6 +40,8 @@ struct PilotView {
   bool canReload = false;  // holding fire with the magazine empty would load it
   bool reloading = false;
   int grenades = 0;  // grenades left, loaded and spare
+  float health = 0;  // the player's, as the health read-out shows it
+  float maxHealth = 0;
 };
 
 enum class Swipe { None, Left, Right };

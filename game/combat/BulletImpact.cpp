@@ -4,6 +4,7 @@
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "game/combat/KillShotOutlook.h"
 #include "kits/ai/HitRecord.h"
 #include "kits/bullet/AS_Bullet.h"
 #include "kits/bullet/ImpactPose.h"
@@ -44,6 +45,7 @@ void apply(kits::bullet::AS_Bullet& bullet, const engine::RaycastHit& hit) {
 namespace {
 [[maybe_unused]] const bool kInstalled = [] {
   kits::bullet::AS_Bullet::setHitObserver(&apply);
+  kits::bullet::AS_ActionCamera::setTargetReader(&kill_shot_outlook::read);
   return true;
 }();
 }  // namespace

@@ -3,7 +3,8 @@
 // reaction: the damage sent to the hit object (a hit record of the AI kit with a random
 // damage of 30 to 49, under the bullet's damage message, then the bullet's do-hit message),
 // a blood effect above enemies and a bullet hole on scenery that vanishes after 2 seconds.
-// Installed as the bullet's hit observer at program start.
+// Installed as the bullet's hit observer at program start, together with the action camera's
+// target reader (KillShotOutlook).
 #include "engine/physics/RaycastHit.h"
 
 namespace kits::bullet {

@@ -22,6 +22,7 @@ void vp_Grenade::describe(engine::TypeInfo<vp_Grenade>& t) {
       .field("m_Source", &G::m_Source)
       .field("m_OriginalSource", &G::m_OriginalSource)
       .field("ObjectSpawn", &G::ObjectSpawn)
+      .field("ExplosionSeconds", &G::ExplosionSeconds)
       .field("DamageMethodName", &G::DamageMethodName)
       .field("DoHitMethodName", &G::DoHitMethodName)
       .operation("Explode", &G::Explode);
@@ -64,7 +65,11 @@ void vp_Grenade::Explode() {
   for (engine::Collider* c : engine::Physics::overlapSphere(at, kBlastRadius))
     inReach.emplace_back(c);
 
-  if (ObjectSpawn) world().instantiate(*ObjectSpawn, at, glm::quat(1, 0, 0, 0))->setActive(true);
+  if (ObjectSpawn) {
+    engine::GameObject* effect = world().instantiate(*ObjectSpawn, at, glm::quat(1, 0, 0, 0));
+    effect->setActive(true);
+    world().destroy(effect, ExplosionSeconds);
+  }
 
   const glm::vec3 push = transform()->forward() * kBlastPush;
   for (const engine::Ref<engine::Collider>& ref : inReach) {

@@ -1,6 +1,7 @@
 #pragma once
 // A thrown grenade: pushed forward when it is enabled, explodes after its lifetime, shows
 // the explosion effect, pushes and damages every enemy collider in reach and removes itself.
+// The explosion effect's copy is removed once the effect has played (`ExplosionSeconds`).
 // Drawn five times larger except in the city, sci-fi and team-deathmatch chapters.
 #include <string>
 
@@ -28,6 +29,7 @@ class vp_Grenade : public engine::Behaviour {
   engine::Ref<engine::GameObject> m_Source;          // the grenade itself
   engine::Ref<engine::GameObject> m_OriginalSource;  // who threw it
   engine::Ref<engine::GameObject> ObjectSpawn;       // explosion effect template
+  float ExplosionSeconds = 2;  // game seconds the explosion effect plays before it goes
   // Sent upwards from each enemy collider in reach, with a hit record; the AI soldiers'
   // body parts take hits under this name.
   std::string DamageMethodName;

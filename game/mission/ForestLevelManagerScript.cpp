@@ -93,7 +93,8 @@ engine::Coroutine ForestLevelManagerScript::timescale() {
 }
 
 void ForestLevelManagerScript::PlayerKilled() {
-  ForestLevelScript* level = levelWithActiveStage();
+  // A death fails the level also before its first stage has started.
+  ForestLevelScript* level = currentLevel();
   if (!level || levelFailed_) return;
   levelFailed_ = true;
   level->PlayerKilledSettingFunction();

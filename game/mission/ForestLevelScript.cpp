@@ -48,9 +48,12 @@ void ForestLevelScript::InitializeGameLevelsForest(ForestLevelManagerScript* FLM
 
 engine::Coroutine ForestLevelScript::stageSequence() {
   co_await engine::WaitForSeconds{kFirstStageDelaySeconds};
+  if (controlsHeldOff_) co_return;  // failed before the first stage
   startStage(LevelTriggerCounter);
   co_await engine::WaitForSeconds{kControlsDelaySeconds};
   if (controlsHeldOff_) co_return;
+  controlsOn_ = true;
+  if (levelTriggerObjectScript* stage = currentStage()) stage->setEnemiesHoldFire(false);
   if (PlayerController) PlayerController->setActive(true);
   if (PlayerObject) {
     player_controls::setInputEnabled(*PlayerObject, true);
@@ -111,6 +114,8 @@ void ForestLevelScript::PlayerKilledSettingFunction() {
 
 void ForestLevelScript::PlayerControllerDeActive() {
   controlsHeldOff_ = true;
+  controlsOn_ = false;
+  if (levelTriggerObjectScript* stage = currentStage()) stage->setEnemiesHoldFire(true);
   EnemyDeActive();
   if (PlayerController) PlayerController->setActive(false);
   if (PlayerObject) {
@@ -121,6 +126,8 @@ void ForestLevelScript::PlayerControllerDeActive() {
 
 void ForestLevelScript::PlayerControllerActive() {
   controlsHeldOff_ = false;
+  controlsOn_ = true;
+  if (levelTriggerObjectScript* stage = currentStage()) stage->setEnemiesHoldFire(false);
   EnenyActive();
   if (PlayerObject) {
     player_controls::setInputEnabled(*PlayerObject, true);

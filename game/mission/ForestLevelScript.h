@@ -7,6 +7,9 @@
 //   +1 s:   stage 1 starts (enemies spawned)
 //   +6 s:   touch controls shown, player input, crosshair and interaction on
 //   stage cleared -> next stage at once; last stage cleared -> the manager completes the level
+//
+// The soldiers of the current stage hold fire whenever the player's controls are off. A level
+// failed before its first stage (the player died at once) starts no stage.
 #include <vector>
 
 #include "engine/core/Behaviour.h"
@@ -49,6 +52,8 @@ class ForestLevelScript : public engine::Behaviour {
 
   // The stage being played; nullptr before the first stage has started.
   levelTriggerObjectScript* currentStage() const;
+  // Whether the player's controls are on (the stage's soldiers may fire).
+  bool controlsOn() const { return controlsOn_; }
 
  private:
   engine::Coroutine stageSequence();
@@ -59,4 +64,5 @@ class ForestLevelScript : public engine::Behaviour {
   // Set while the manager holds the player's controls off (pause, failure, completion), so
   // that the delayed switch-on of the level start does not hand them back.
   bool controlsHeldOff_ = false;
+  bool controlsOn_ = false;
 };

@@ -10,6 +10,7 @@
 #include "game/mission/LevelObjectScript.h"
 #include "game/mission/PlayerControlSwitch.h"
 #include "game/mission/enemyNaviagtorScript.h"
+#include "kits/ai/SoldierAI.h"
 #include "kits/ai/WaypointFollower.h"
 
 KORVANE_REGISTER(CoverAgentsConfigrationClass)
@@ -66,6 +67,7 @@ void levelTriggerObjectScript::showObjectiveDialog() {
   dialog->transform().setLocalPosition(kDialogPosition);
   dialog->transform().setLocalScale(kDialogScale);
   dialog->setActive(true);
+  copies_.emplace_back(dialog);
   if (auto* script = dialog->getComponent<LevelObjectScript>())
     script->ObjectiveDialogSetter(TriggerObjText);
 }
@@ -90,6 +92,8 @@ void levelTriggerObjectScript::spawnEnemies() {
     if (auto* follower = spawned->getComponent<kits::ai::WaypointFollower>();
         follower && slot.AIWpointsObject)
       follower->setWaypoints(slot.AIWpointsObject->Points);
+    if (auto* soldier = spawned->getComponent<kits::ai::SoldierAI>())
+      soldier->HoldFire = !(FLS && FLS->controlsOn());
     spawned->setActive(true);
     EnemySpawn.emplace_back(spawned);
   }
@@ -103,10 +107,18 @@ void levelTriggerObjectScript::copyMarkers(const std::string& label, engine::Gam
   offScreen = OffScreenEnemyIndecators ? world().instantiate(*OffScreenEnemyIndecators, container)
                                        : nullptr;
   if (onScreen) setFirstChildText(*onScreen, label);
+  if (onScreen) copies_.emplace_back(onScreen);
+  if (offScreen) copies_.emplace_back(offScreen);
 }
 
 engine::Coroutine levelTriggerObjectScript::markerSequence() {
   co_await engine::WaitForSeconds{kMarkerDelaySeconds};
+  if (ended_) {
+    // Cleared within the marker delay (the last stage stays shown): no markers to place.
+    co_await engine::WaitForSeconds{kAmmoDisplayDelaySeconds};
+    if (PlayerTarget) player_controls::setAmmoDisplayEnabled(*PlayerTarget, true);
+    co_return;
+  }
   engine::Camera* camera = FLS ? FLS->GetPlayerCamera() : nullptr;
   for (const auto& spawned : EnemySpawn) {
     if (!spawned) continue;
@@ -146,7 +158,16 @@ void levelTriggerObjectScript::TriggerObjectEnemyKilled() {
   const int slots = static_cast<int>(CoverAgentSetupObj.size());
   engine::log::info(gameObject()->path() + ": enemies killed " + std::to_string(levelEnemyCount) +
                     " of " + std::to_string(slots));
-  if (levelEnemyCount >= slots && FLS) FLS->NextLevelTrigger();
+  if (levelEnemyCount < slots || ended_) return;
+  ended_ = true;
+  removeCopies();
+  if (FLS) FLS->NextLevelTrigger();
+}
+
+void levelTriggerObjectScript::removeCopies() {
+  for (const auto& copy : copies_)
+    if (copy) world().destroy(copy.get());
+  copies_.clear();
 }
 
 void levelTriggerObjectScript::EnemyNavigationSystemTrigger() {
@@ -167,4 +188,10 @@ void levelTriggerObjectScript::indicatorDeactive() {
 void levelTriggerObjectScript::setEnemiesActive(bool active) {
   for (const auto& spawned : EnemySpawn)
     if (spawned) spawned->setActive(active);
+}
+
+void levelTriggerObjectScript::setEnemiesHoldFire(bool hold) {
+  for (const auto& spawned : EnemySpawn)
+    if (auto* soldier = spawned ? spawned->getComponent<kits::ai::SoldierAI>() : nullptr)
+      soldier->HoldFire = hold;
 }

@@ -2,7 +2,11 @@
 // One stage of a level. Starting it shows the objective dialog and spawns one enemy per
 // spawn slot; four seconds later every living enemy gets its marker pair and the
 // remaining-enemy counter appears; three seconds after that the ammunition read-out comes
-// on. When as many of its enemies have died as it has slots, the level moves on.
+// on. When as many of its enemies have died as it has slots, the stage ends: its marker pairs
+// and objective dialog copy are removed and the level moves on.
+//
+// Its soldiers hold fire while the level has the player's controls off (before they first
+// come on, and during pause, failure and completion).
 #include <string>
 #include <vector>
 
@@ -50,6 +54,12 @@ class levelTriggerObjectScript : public engine::Behaviour {
 
   // Shows or hides every enemy spawned for this stage, dead ones included.
   void setEnemiesActive(bool active);
+  // Tells every soldier of this stage to hold fire or to fire at will.
+  void setEnemiesHoldFire(bool hold);
+  // Whether the stage has been cleared.
+  bool ended() const { return ended_; }
+  // The marker and dialog copies the stage has made and not removed yet.
+  const std::vector<engine::Ref<engine::GameObject>>& copies() const { return copies_; }
 
  private:
   void showObjectiveDialog();
@@ -60,4 +70,9 @@ class levelTriggerObjectScript : public engine::Behaviour {
   void copyMarkers(const std::string& label, engine::GameObject*& onScreen,
                    engine::GameObject*& offScreen);
   void writeCounter();
+  // The stage is cleared: its marker pairs and objective dialog copy go.
+  void removeCopies();
+
+  std::vector<engine::Ref<engine::GameObject>> copies_;
+  bool ended_ = false;
 };

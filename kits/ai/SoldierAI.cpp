@@ -76,6 +76,10 @@ void SoldierAI::update() {
   SeesTarget = true;
   if (follower) follower->setHolding(true);
   if (motor) motor->faceTowards(aimPoint(*target));
+  if (HoldFire) {
+    sinceShot_ = 0;
+    return;
+  }
   sinceShot_ += static_cast<float>(world().deltaTime());
   if (FireInterval > 0 && sinceShot_ + 1e-6f < FireInterval) return;
   sinceShot_ = FireInterval > 0 ? sinceShot_ - FireInterval : 0;

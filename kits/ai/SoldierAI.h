@@ -5,6 +5,8 @@
 // deviated by up to `Spread` degrees (from the world's seeded random). A shot goes where
 // the deviated aim meets the first collider; the projectile delivers to that object.
 // Without a set target it picks the nearest living character of another side that it sees.
+// While `HoldFire` is set it still watches and turns, but fires nothing; its first shot after
+// that comes one fire interval after the hold ends.
 #include <glm/vec3.hpp>
 
 #include "engine/core/Behaviour.h"
@@ -25,6 +27,7 @@ class SoldierAI : public engine::Behaviour {
         .field("Damage", &SoldierAI::Damage)
         .field("ProjectileTemplate", &SoldierAI::ProjectileTemplate)
         .field("Muzzle", &SoldierAI::Muzzle)
+        .field("HoldFire", &SoldierAI::HoldFire)
         .field("SeesTarget", &SoldierAI::SeesTarget)
         .field("ShotsFired", &SoldierAI::ShotsFired);
   }
@@ -38,6 +41,7 @@ class SoldierAI : public engine::Behaviour {
   float Damage = 10;       // given to each projectile
   engine::Ref<engine::GameObject> ProjectileTemplate;  // none: a bare projectile
   engine::Ref<engine::GameObject> Muzzle;              // where shots start; none: the eyes
+  bool HoldFire = false;                               // sees and turns, but does not fire
   bool SeesTarget = false;
   int ShotsFired = 0;
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <glm/geometric.hpp>
+#include <utility>
 
 #include "engine/core/Scheduler.h"
 #include "engine/core/Transform.h"
@@ -23,6 +24,8 @@ void AS_ActionCamera::describe(engine::TypeInfo<AS_ActionCamera>& t) {
       .field("BlendSpeed", &C::BlendSpeed)
       .field("FOVSpeed", &C::FOVSpeed)
       .field("CollisionMargin", &C::CollisionMargin)
+      .field("EveryShot", &C::EveryShot)
+      .field("KillShotGapSeconds", &C::KillShotGapSeconds)
       .field("FOVTarget", &C::FOVTarget)
       .field("FOVStore", &C::FOVStore)
       .field("LookAtTarget", &C::LookAtTarget)
@@ -36,6 +39,8 @@ void AS_ActionCamera::describe(engine::TypeInfo<AS_ActionCamera>& t) {
       .field("Detected", &C::Detected)
       .field("HitTarget", &C::HitTarget)
       .field("CameraCollision", &C::CameraCollision)
+      .field("KillShotsShown", &C::KillShotsShown)
+      .field("FinalShotsShown", &C::FinalShotsShown)
       .operation("ActionDuration", &C::ActionDuration);
 }
 
@@ -101,7 +106,36 @@ AS_ActionPreset* AS_ActionCamera::choosePreset() {
   return live[static_cast<std::size_t>(std::clamp(PresetIndex, 0, last))];
 }
 
-void AS_ActionCamera::shotFired(AS_Bullet& bullet) {
+AS_ActionCamera::TargetReader& AS_ActionCamera::reader() {
+  static TargetReader targetReader;
+  return targetReader;
+}
+
+AS_ActionCamera::TargetReader AS_ActionCamera::setTargetReader(TargetReader r) {
+  return std::exchange(reader(), std::move(r));
+}
+
+AS_ActionCamera::KillCall AS_ActionCamera::judge(const AS_Bullet& bullet,
+                                                 const engine::GameObject& target) {
+  const TargetReader& read = reader();
+  if (!read) return {};
+  const std::optional<TargetOutlook> outlook = read(target);
+  if (!outlook || outlook->health <= 0) return {};
+  std::erase_if(onItsWay_, [](const RoundOnItsWay& r) {
+    return !r.bullet || !r.bullet->flying() || r.bullet->HitCount > 0;
+  });
+  float left = outlook->health;
+  for (const RoundOnItsWay& r : onItsWay_)
+    if (outlook->character && r.character == outlook->character) left -= r.damage;
+  const float damage = static_cast<float>(bullet.Damage) * outlook->damageScale;
+  onItsWay_.push_back(
+      {engine::Ref<AS_Bullet>(const_cast<AS_Bullet*>(&bullet)), outlook->character, damage});
+  // Already taken care of by an earlier round: this one is no kill.
+  const bool kill = left > 0 && damage >= left;
+  return {kill, kill && outlook->last};
+}
+
+void AS_ActionCamera::beginShot(AS_Bullet& bullet) {
   Detected = false;
   HitTarget = false;
   LookAtPositionSet = false;
@@ -110,19 +144,44 @@ void AS_ActionCamera::shotFired(AS_Bullet& bullet) {
   if (preset_) preset_->Shoot(bullet);
 }
 
+AS_Bullet* AS_ActionCamera::shownShot() const {
+  return shot_.get();
+}
+
+bool AS_ActionCamera::follows(const AS_Bullet& bullet) const {
+  return EveryShot || (shot_ && shot_.get() == &bullet);
+}
+
+void AS_ActionCamera::shotFired(AS_Bullet& bullet) {
+  if (EveryShot) beginShot(bullet);
+}
+
 void AS_ActionCamera::firstDetected(AS_Bullet& bullet, engine::GameObject& target,
                                     const glm::vec3& point) {
+  if (!EveryShot) {
+    // Every round is judged (and remembered on its way), one shot is shown at a time.
+    const KillCall call = judge(bullet, target);
+    if (!call.kill || shot_ || viewActive_) return;
+    if (!call.final && world().time() + engine::Scheduler::kTolerance < nextKillShotAt_) return;
+    if (!call.final) nextKillShotAt_ = world().time() + KillShotGapSeconds;
+    ++KillShotsShown;
+    if (call.final) ++FinalShotsShown;
+    shot_ = &bullet;
+    beginShot(bullet);
+  }
   if (preset_) preset_->FirstDetected(bullet, target, point);
   Detected = true;
 }
 
 void AS_ActionCamera::targetDetected(AS_Bullet& bullet, engine::GameObject& target,
                                      const glm::vec3& point) {
+  if (!follows(bullet)) return;
   if (preset_) preset_->TargetDetected(bullet, target, point);
 }
 
 void AS_ActionCamera::targetHit(AS_Bullet& bullet, engine::GameObject& target,
                                 const glm::vec3& point) {
+  if (!follows(bullet)) return;
   if (preset_) preset_->TargetHited(bullet, target, point);
   HitTarget = true;
 }
@@ -142,6 +201,7 @@ void AS_ActionCamera::takeView() {
 
 void AS_ActionCamera::returnView() {
   viewActive_ = false;
+  shot_.reset();
   InAction = false;
   if (camera_) {
     camera_->setEnabled(false);

@@ -13,7 +13,18 @@
 // it plus `CameraOffset`, or blending towards a set position; each shot follows its bullet) and
 // turns towards the object to look at, else towards the look-at position once one was set in the
 // current shot.
+//
+// Which shots it shows: with `EveryShot` every round fired (the preset hears of each at once).
+// Otherwise only killing shots, judged when a round first detects its target: the round's
+// `Damage` times the hit collider's damage scale against the target's remaining health, both
+// read through the target reader that the game installs, less what the rounds already on
+// their way to the same character will take. A kill of the last target of its
+// group (the final kill) is always shown; another kill at most once per `KillShotGapSeconds`
+// of game time. A taken shot is handed to the preset from its first detection on (Shoot, then
+// FirstDetected, ...); rounds fired while a shot is shown are not shown.
+#include <functional>
 #include <glm/vec3.hpp>
+#include <optional>
 #include <vector>
 
 #include "engine/core/Behaviour.h"
@@ -32,16 +43,30 @@ class AS_ActionCamera : public engine::Behaviour {
  public:
   static void describe(engine::TypeInfo<AS_ActionCamera>& t);
 
+  // What the game tells of a target a round is about to hit.
+  struct TargetOutlook {
+    float health = 0;       // left before this round
+    float damageScale = 1;  // of the collider met (a head takes more)
+    bool last = false;      // the last one left of its group: its kill ends the group
+    const engine::GameObject* character = nullptr;  // whose health it is
+  };
+  // Reads a target's outlook; nothing when the object is no character (never a kill).
+  using TargetReader = std::function<std::optional<TargetOutlook>(const engine::GameObject&)>;
+  // Returns the reader it replaces.
+  static TargetReader setTargetReader(TargetReader reader);
+
   // ---- settings ----
   std::vector<engine::Ref<AS_ActionPreset>> Presets;
   int PresetIndex = 0;        // the preset used for every shot (clamped to the list)
   bool RandomPreset = false;  // draw the preset for each shot instead
   // The view to return to; none: the main camera when the first action starts.
   engine::Ref<engine::Camera> PlayerCamera;
-  float Distance = 10;           // viewing distance (follow distance before LengthMult)
-  float BlendSpeed = 5;          // blended moves cover this share of the way per real second
-  float FOVSpeed = 5;            // the field of view eases at this share per real second
-  float CollisionMargin = 0.2f;  // kept from a wall when camera collision is on
+  float Distance = 10;            // viewing distance (follow distance before LengthMult)
+  float BlendSpeed = 5;           // blended moves cover this share of the way per real second
+  float FOVSpeed = 5;             // the field of view eases at this share per real second
+  float CollisionMargin = 0.2f;   // kept from a wall when camera collision is on
+  bool EveryShot = false;         // show every round, not only killing ones
+  float KillShotGapSeconds = 20;  // game seconds between two shown kills that are not final
 
   // ---- state the presets set and read ----
   float FOVTarget = 60;  // field of view the camera eases to
@@ -81,6 +106,19 @@ class AS_ActionCamera : public engine::Behaviour {
   void targetDetected(AS_Bullet& bullet, engine::GameObject& target, const glm::vec3& point);
   void targetHit(AS_Bullet& bullet, engine::GameObject& target, const glm::vec3& point);
 
+  // Whether `bullet`'s round, about to meet `target`, is a kill, and whether the final one.
+  struct KillCall {
+    bool kill = false;
+    bool final = false;
+  };
+  // Rounds judged are remembered until they hit or go.
+  KillCall judge(const AS_Bullet& bullet, const engine::GameObject& target);
+  // The round shown now (none between shots, and always none with EveryShot).
+  AS_Bullet* shownShot() const;
+  // Kill shots shown so far, final ones among them.
+  int KillShotsShown = 0;
+  int FinalShotsShown = 0;
+
   // The preset of the current shot (none before the first shot).
   AS_ActionPreset* currentPreset() const { return preset_.get(); }
   // Whether the view is this camera's now.
@@ -95,7 +133,11 @@ class AS_ActionCamera : public engine::Behaviour {
   void lateUpdate() override;
 
  private:
+  static TargetReader& reader();
   AS_ActionPreset* choosePreset();
+  void beginShot(AS_Bullet& bullet);
+  // Whether the moment of `bullet` belongs to the shot shown (every shot with EveryShot).
+  bool follows(const AS_Bullet& bullet) const;
   void takeView();
   void returnView();
   void moveCamera(float realDelta);
@@ -108,6 +150,14 @@ class AS_ActionCamera : public engine::Behaviour {
   bool blending_ = false;
   bool viewActive_ = false;
   double actionEnd_ = 0;
+  engine::Ref<AS_Bullet> shot_;
+  struct RoundOnItsWay {
+    engine::Ref<AS_Bullet> bullet;
+    const engine::GameObject* character;
+    float damage;
+  };
+  std::vector<RoundOnItsWay> onItsWay_;
+  double nextKillShotAt_ = 0;  // game time
 };
 
 }  // namespace kits::bullet

@@ -183,7 +183,11 @@ TEST_F(AutoplayTest, BadOptionsExitWith2AndOneLine) {
       {{"--chapter", "0", "--level", "40"}, "--level 40: no such level"},
       {{"--chapter", "0", "--level", "two"}, "--level: \"two\" is not a level index"},
       {{"--chapter", "0", "--level", "0", "--time-limit", "0"}, "--time-limit: \"0\""},
-      {{"--level", "0"}, "--chapter is required"},
+      {{"--all", "--seeds", "3-1"}, "--seeds: \"3-1\" is not N or A-B"},
+      {{"--all", "--levels", "40"}, "--levels: \"40\""},
+      {{"--all", "--jobs", "0"}, "--jobs: \"0\""},
+      {{"--level", "0", "--from-launch", "--chapter", "9"}, "--chapter 9: no such chapter"},
+      {{"--level", "41"}, "--level 41: no such level"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.message);

@@ -114,6 +114,8 @@ class MissionE2ETest : public ::testing::Test {
 
   // The store as the menu leaves it for `level` of `chapter`, with `progress` open.
   void chooseLevel(const Chapter& chapter, int level, int progress) {
+    // A store that has been through the menu: the first-run set-up is behind it.
+    engine::PlayerPrefs::setInt("FirstTime", 1);
     engine::PlayerPrefs::setInt("Cash", kStartCash);
     engine::PlayerPrefs::setInt("w", chapter.index);
     engine::PlayerPrefs::setInt("chapter", chapter.index);
@@ -284,8 +286,8 @@ TEST_F(MissionE2ETest, EveryChapterHoldsFortyLevelsThatGrowHarder) {
         EXPECT_LE(lastSlots, 2);
       }
     }
-    EXPECT_EQ(lastStages, 5);
-    EXPECT_EQ(lastSlots, 6);
+    EXPECT_EQ(lastStages, 4);
+    EXPECT_EQ(lastSlots, 5);
     // The player's grenades and bullets must reach the body parts under one name.
     const auto* grenade = world().find("/Templates/Grenade")->getComponent<vp_Grenade>();
     ASSERT_NE(grenade, nullptr);
@@ -366,9 +368,9 @@ TEST_P(MissionWinTest, KillingEverySoldierCompletesPaysAndSaves) {
 // meet row 1's goals; the panels of chapters 3-5 ask for 3 of each.
 INSTANTIATE_TEST_SUITE_P(Chapters, MissionWinTest,
                          ::testing::Values(WinCase{0, 0, 0, 140, 1},      // 1 stage, 1 scout
-                                           WinCase{3, 8, 8, 290, 9},      // 2 stages x 2
+                                           WinCase{3, 10, 10, 290, 11},   // 2 stages x 2
                                            WinCase{4, 20, 25, 340, 25},   // a replay: no move
-                                           WinCase{5, 39, 39, 390, 40}),  // 5 stages x 6
+                                           WinCase{5, 39, 39, 390, 40}),  // 4 stages x 5
                          [](const auto& info) {
                            return caseName(info.param.chapter, info.param.level);
                          });

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "app/pilot/Aim.h"
+#include "app/pilot/Footwork.h"
 #include "app/pilot/PilotBrain.h"
 #include "app/pilot/PilotHands.h"
 #include "app/pilot/PilotView.h"
@@ -57,6 +58,7 @@ PilotView liveView() {
   v.spareRounds = 100;
   v.canReload = true;
   v.grenades = 3;
+  v.health = v.maxHealth = 100;
   return v;
 }
 
@@ -197,21 +199,25 @@ TEST(PilotBrain, StepsAsideWhenSomethingElseTakesTheShotsAndAimsAtAHeadThatAlone
   PilotAction a = brain.decide(view, random);
   EXPECT_NEAR(a.lookY, 0, 1e-3f) << "aims at the head, not the hidden chest";
   EXPECT_FALSE(a.fire);
-  EXPECT_EQ(a.moveX, 0);
   int steppedAt = -1;
+  float step = 0;
   for (int frame = 1; frame <= 120 && steppedAt < 0; ++frame) {
     view.time = 10 + frame / 60.0;
-    if (brain.decide(view, random).moveX != 0) steppedAt = frame;
+    a = brain.decide(view, random);
+    if (a.note.find("line of fire blocked") != std::string::npos) {
+      steppedAt = frame;
+      step = a.moveX;
+    }
   }
   EXPECT_EQ(steppedAt, 60) << "after a second of blocked aim";
-  // The step lasts a second, then the pilot stands again.
-  view.time += 0.5;
-  EXPECT_NE(brain.decide(view, random).moveX, 0);
-  view.time += 0.6;
+  // The step holds its side for a second, whatever the strafing would do.
+  for (double later : {0.3, 0.6, 0.9}) {
+    view.time = 11 + later;
+    EXPECT_EQ(brain.decide(view, random).moveX, step);
+  }
+  view.time = 12.1;
   view.crosshairOn = 1;
-  a = brain.decide(view, random);
-  EXPECT_EQ(a.moveX, 0);
-  EXPECT_TRUE(a.fire);
+  EXPECT_TRUE(brain.decide(view, random).fire);
 }
 
 struct WalkCase {
@@ -263,12 +269,17 @@ TEST(PilotBrain, NothingIsPressedWhileTheControlsAreOff) {
   EXPECT_EQ(a.moveY, 0);
 }
 
+// Where a throw at 26.5 m/s must be aimed to come down `distance` metres away on flat ground.
+float lobElevation(float distance) {
+  return 0.5f * std::asin(9.81f * distance / (26.5f * 26.5f)) * kDegrees;
+}
+
 // Steps a grenade throw: the brain sees its own plan through the view it is given.
-TEST(PilotBrain, AGroupOfThreeGetsAGrenadeAndThePilotSwipesBackToAGun) {
+TEST(PilotBrain, TwoSoldiersTogetherGetALobbedGrenadeAndThePilotSwipesBackToAGun) {
   engine::Random random(1);
   PilotBrain brain;
   PilotView view = liveView();
-  view.soldiers = {soldier(1, {-1, 0, 15}), soldier(2, {1, 0, 15}), soldier(3, {0, 0, 17})};
+  view.soldiers = {soldier(1, {-4, 0, 20}), soldier(2, {4, 0, 20})};
 
   PilotAction a = brain.decide(view, random);
   EXPECT_TRUE(a.grenade) << "the grenade button";
@@ -280,8 +291,13 @@ TEST(PilotBrain, AGroupOfThreeGetsAGrenadeAndThePilotSwipesBackToAGun) {
 
   view.weaponSlot = 3;
   view.loadedRounds = 1;
-  // Aimed at the group's middle (about 15.7 m ahead, on the ground): the throw.
-  view.forward = glm::normalize(glm::vec3(0, 0, 15.667f) - view.eye);
+  // Aimed straight at the pair's feet the throw would fall short: it waits for the lob.
+  view.forward = glm::normalize(glm::vec3(0, 0, 20) - view.eye);
+  view.time += 1 / 60.0;
+  a = brain.decide(view, random);
+  EXPECT_FALSE(a.fire);
+  EXPECT_GT(a.lookY, 0) << "raises the aim";
+  view.forward = direction(0, lobElevation(20));
   view.time += 1 / 60.0;
   a = brain.decide(view, random);
   EXPECT_TRUE(a.fire) << "throws";
@@ -299,24 +315,23 @@ TEST(PilotBrain, AGroupOfThreeGetsAGrenadeAndThePilotSwipesBackToAGun) {
   view.time += 1;
   brain.decide(view, random);
   EXPECT_FALSE(brain.throwing());
-  // The group is still there, but the next grenade waits for the cooldown.
+  // The pair is still there, but the next grenade waits for the cooldown.
   view.time += 1;
   a = brain.decide(view, random);
   EXPECT_FALSE(a.grenade);
 }
 
-TEST(PilotBrain, TwoSoldiersTogetherOrAGroupTooCloseGetNoGrenade) {
+TEST(PilotBrain, AloneApartTooCloseOrOutOfReachThereIsNoGrenade) {
   struct Case {
     const char* name;
     std::vector<SoldierSight> soldiers;
   };
   const Case cases[] = {
-      {"two together", {soldier(1, {-1, 0, 15}), soldier(2, {1, 0, 15})}},
-      {"three apart", {soldier(1, {-6, 0, 15}), soldier(2, {0, 0, 15}), soldier(3, {6, 0, 15})}},
-      {"three on top of the player",
-       {soldier(1, {-1, 0, 3}), soldier(2, {1, 0, 3}), soldier(3, {0, 0, 4})}},
-      {"three, one hidden",
-       {soldier(1, {-1, 0, 15}), soldier(2, {1, 0, 15}), soldier(3, {0, 0, 17}, false)}},
+      {"one alone", {soldier(1, {0, 0, 20})}},
+      {"two apart", {soldier(1, {-7, 0, 20}), soldier(2, {7, 0, 20})}},
+      {"two too near the player", {soldier(1, {-1, 0, 8}), soldier(2, {1, 0, 8})}},
+      {"two out of reach", {soldier(1, {-1, 0, 50}), soldier(2, {1, 0, 50})}},
+      {"two, one hidden", {soldier(1, {-4, 0, 20}), soldier(2, {4, 0, 20}, false)}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -329,45 +344,136 @@ TEST(PilotBrain, TwoSoldiersTogetherOrAGroupTooCloseGetNoGrenade) {
 }
 
 // The weapon swipes of one minute of play with a soldier in sight that is never on the
-// crosshair.
-std::vector<double> swipesInAMinute(std::uint64_t seed) {
+// crosshair, starting with the gun in `slot`.
+std::vector<double> swipesInAMinute(std::uint64_t seed, int slot) {
   engine::Random random(seed);
   PilotBrain brain;
   PilotView view = liveView();
+  view.weaponSlot = slot;
   view.soldiers = {soldier(1, {10, 0, 30})};
   std::vector<double> at;
   for (int frame = 0; frame < 3600; ++frame) {
     view.time = 10 + frame / 60.0;
-    if (brain.decide(view, random).swipe != Swipe::None) at.push_back(view.time);
+    const PilotAction a = brain.decide(view, random);
+    if (a.swipe == Swipe::None) continue;
+    at.push_back(view.time);
+    EXPECT_EQ(a.swipe, Swipe::Right);
+    view.weaponSlot = 2;  // the swipe from the pistol lands on the assault gun
   }
   return at;
 }
 
-TEST(PilotBrain, SwitchesWeaponsNowAndThenTheSameWayForTheSameSeed) {
-  const std::vector<double> first = swipesInAMinute(42);
-  ASSERT_GE(first.size(), 3u);
-  ASSERT_LE(first.size(), 8u);
-  for (std::size_t i = 1; i < first.size(); ++i) {
-    EXPECT_GE(first[i] - first[i - 1], 8 - 1e-9);
-    EXPECT_LE(first[i] - first[i - 1], 16 + 1 / 60.0);
-  }
-  EXPECT_EQ(swipesInAMinute(42), first);
-  EXPECT_NE(swipesInAMinute(43), first);
+TEST(PilotBrain, GoesBackToTheAssaultGunAndStaysWithIt) {
+  const std::vector<double> first = swipesInAMinute(42, 1);
+  ASSERT_EQ(first.size(), 1u);
+  EXPECT_GE(first[0], 11 - 1e-9);
+  EXPECT_LE(first[0], 13 + 1 / 60.0);
+  EXPECT_EQ(swipesInAMinute(42, 1), first) << "the same for the same seed";
+  EXPECT_TRUE(swipesInAMinute(42, 2).empty());
 }
 
 TEST(PilotBrain, AnEmptyGunWithNoRoundsToLoadIsSwappedButNotEveryFrame) {
   engine::Random random(1);
   PilotBrain brain;
   PilotView view = liveView();
+  view.weaponSlot = 2;
   view.loadedRounds = 0;
   view.spareRounds = 0;
   view.canReload = false;
-  int swipes = 0;
+  std::vector<Swipe> swipes;
   for (int frame = 0; frame < 60 * 5; ++frame) {
     view.time = 10 + frame / 60.0;
-    if (brain.decide(view, random).swipe != Swipe::None) ++swipes;
+    const Swipe s = brain.decide(view, random).swipe;
+    if (s != Swipe::None) swipes.push_back(s);
   }
-  EXPECT_EQ(swipes, 2);  // at once and after the 3 s retry
+  // At once and after the 3 s retry, toward the pistol.
+  EXPECT_EQ(swipes, std::vector<Swipe>({Swipe::Left, Swipe::Left}));
+}
+
+// ---------------------------------------------------------------------------------------
+// Footwork
+
+TEST(PilotFootwork, StrafesWhileFiringAndTurnsBackEverySecondOrTwo) {
+  engine::Random random(3);
+  PilotBrain brain;
+  PilotView view = liveView();
+  view.soldiers = {soldier(1, {0, 0, 25})};
+  view.crosshairOn = 1;
+  std::vector<double> turns;
+  float side = 0;
+  for (int frame = 0; frame < 600; ++frame) {
+    view.time = 10 + frame / 60.0;
+    const PilotAction a = brain.decide(view, random);
+    EXPECT_TRUE(a.fire);
+    EXPECT_EQ(std::abs(a.moveX), 1.0f);
+    EXPECT_EQ(a.moveY, 0);
+    if (a.moveX != side) {
+      if (side != 0) turns.push_back(view.time);
+      side = a.moveX;
+    }
+  }
+  ASSERT_GE(turns.size(), 4u);
+  for (std::size_t i = 1; i < turns.size(); ++i) {
+    EXPECT_GE(turns[i] - turns[i - 1], 0.8 - 1e-6);
+    EXPECT_LE(turns[i] - turns[i - 1], 1.8 + 1 / 60.0);
+  }
+}
+
+struct FootworkCase {
+  const char* name;
+  float health;
+  std::vector<glm::vec3> orbs;
+  glm::vec2 stick;  // expected; (9, 9): strafing
+};
+
+TEST(PilotFootwork, HurtItTakesANearbyOrbLowItFallsBack) {
+  const glm::vec2 strafing{9, 9};
+  const FootworkCase cases[] = {
+      {"healthy, orb near", 90, {{5, 0.5f, 0}}, strafing},
+      {"hurt, orb to the right", 60, {{5, 0.5f, 0}}, {1, 0}},
+      {"hurt, orb out of reach", 60, {{0, 0.5f, 30}}, strafing},
+      {"low, no orb: away from the soldiers ahead", 30, {}, {0, -1}},
+      {"low, orb behind", 30, {{0, 0.5f, -6}}, {0, -1}},
+  };
+  for (const FootworkCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    engine::Random random(1);
+    app::pilot::Footwork footwork;
+    PilotView view = liveView();
+    view.health = c.health;
+    view.orbs = c.orbs;
+    view.soldiers = {soldier(1, {-3, 0, 25}), soldier(2, {3, 0, 25})};
+    const char* note = nullptr;
+    const glm::vec2 stick = footwork.fighting(view, random, note);
+    if (c.stick == strafing) {
+      EXPECT_EQ(std::abs(stick.x), 1.0f);
+      EXPECT_EQ(stick.y, 0);
+    } else {
+      EXPECT_NEAR(stick.x, c.stick.x, 1e-3f);
+      EXPECT_NEAR(stick.y, c.stick.y, 1e-3f);
+    }
+  }
+}
+
+TEST(PilotFootwork, KeepsToTheField) {
+  engine::Random random(1);
+  app::pilot::Footwork footwork;
+  PilotView view = liveView();
+  view.health = 30;  // falling back, toward the edge behind
+  view.soldiers = {soldier(1, {0, 0, -20})};
+  view.feet = {0, 0, -46};
+  view.eye = {0, 1.6f, -46};
+  const char* note = nullptr;
+  EXPECT_EQ(footwork.fighting(view, random, note), glm::vec2(0, 0)) << "no further back";
+  // Strafing at a side edge turns inward.
+  view.health = 100;
+  view.feet = {46, 0, 0};
+  view.eye = {46, 1.6f, 0};
+  view.soldiers = {soldier(1, {46, 0, 25})};
+  for (int frame = 0; frame < 120; ++frame) {
+    view.time = 10 + frame / 60.0;
+    EXPECT_LE(footwork.fighting(view, random, note).x, 0) << "never further right";
+  }
 }
 
 // ---------------------------------------------------------------------------------------

@@ -39,6 +39,7 @@ class PresetScene : public ::testing::Test {
     view = rig->addComponent<engine::Camera>();
     view->fieldOfView = 60;
     camera = rig->addComponent<AS_ActionCamera>();
+    camera->EveryShot = true;
     preset = rig->addComponent<P>();
     camera->Presets.emplace_back(preset);
     world.activateNew(*rig);

@@ -109,6 +109,21 @@ TEST_F(Grenade, HurtsEverySoldierInReachWhenItsLifetimeEnds) {
   EXPECT_EQ(blast->transform().position(), glm::vec3(0, 0, 0));
 }
 
+TEST_F(Grenade, TheExplosionGoesOnceItsEffectHasPlayed) {
+  vp_Grenade* grenade = throwGrenade(1);
+  grenade->ExplosionSeconds = 1.5f;
+  const std::size_t before = world.objectsInOrder(true).size();
+  world.runFor(1.05);
+  engine::Ref<GameObject> blast(world.find("Explosion(Clone)"));
+  ASSERT_TRUE(blast);
+  EXPECT_EQ(world.objectsInOrder(true).size(), before) << "the blast took the grenade's place";
+  world.runFor(1.4);
+  EXPECT_TRUE(blast) << "still playing";
+  world.runFor(0.15);
+  EXPECT_FALSE(blast);
+  EXPECT_EQ(world.objectsInOrder(true).size(), before - 1) << "nothing of the throw is left";
+}
+
 TEST_F(Grenade, EachEnemyColliderGetsItsOwnHitUnderTheConfiguredName) {
   GameObject* enemy = world.createObject("Enemy");
   auto* receiver = enemy->addComponent<CombatTestBlastReceiver>();

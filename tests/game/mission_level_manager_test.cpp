@@ -130,25 +130,42 @@ TEST(MissionLevelManager, StageOperationsDoNothingBeforeTheFirstStage) {
   scene.begin();
   scene.runUntil(0.5);
 
-  scene.manager->PlayerKilled();
   scene.manager->LevelPauseFunction();
   scene.manager->resume();
   scene.manager->ResetEnemy();
   scene.manager->DeactiveEnemy();
-  EXPECT_FALSE(scene.failPanel->activeSelf());
   EXPECT_FALSE(scene.pausePanel->activeSelf());
   EXPECT_FALSE(scene.counterPanel->activeSelf());
   EXPECT_FALSE(scene.touchControls->activeSelf());
   EXPECT_EQ(scene.world.timeScale(), 1.0f);
 
-  // Once the stage runs they act again; the early death call left nothing behind.
+  // Once the stage runs they act again.
   scene.runUntil(1);
   scene.manager->DeactiveEnemy();
   EXPECT_FALSE(scene.stage(0, 0)->EnemySpawn[0]->activeSelf());
   scene.manager->ResetEnemy();
   EXPECT_TRUE(scene.stage(0, 0)->EnemySpawn[0]->activeSelf());
+}
+
+TEST(MissionLevelManager, ADeathBeforeTheFirstStageFailsTheLevel) {
+  MissionScene scene;
+  scene.addLevel({2});
+  PlayerPrefs::setInt("w", 0);
+  Korvane_GameConstants::setCash(500);
+  scene.begin();
+  scene.runUntil(0.5);
+
   scene.manager->PlayerKilled();
   EXPECT_TRUE(scene.failPanel->activeSelf());
+  scene.manager->PlayerKilled();  // further hits after death change nothing
+  // No stage starts behind the failed panel and the controls stay off past the 6 s mark.
+  scene.runUntil(8);
+  EXPECT_EQ(scene.levels[0]->LevelTriggerCounter, 0);
+  EXPECT_TRUE(scene.stage(0, 0)->EnemySpawn.empty());
+  EXPECT_FALSE(scene.touchControls->activeSelf());
+  EXPECT_FALSE(scene.input->enabled());
+  EXPECT_TRUE(scene.failPanel->activeSelf());
+  EXPECT_EQ(Korvane_GameConstants::getCash(), 500);
 }
 
 // ---------------------------------------------------------------- failure

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "kits/ai/SoldierAI.h"
 #include "mission_test_support.h"
 
 namespace {
@@ -208,6 +209,82 @@ TEST(MissionStages, NextStageStartsAtOnceAndClearedStageMarkerSequenceStops) {
   while (scene.world.time() + 1e-6 < second + 4) scene.world.step();
   EXPECT_EQ(childLabels(*scene.indicators), (std::vector<std::string>{"ENEMY", "Target 1"}));
   EXPECT_EQ(scene.counterText->text, "1");
+}
+
+TEST(MissionStages, AClearedStageTakesItsMarkerPairsAndObjectiveDialogAlong) {
+  MissionScene scene;
+  scene.addLevel({2, 1});
+  scene.begin();
+  scene.runUntil(6);
+  // Two enemy pairs, the stage pointer pair and the (hidden) objective dialog.
+  EXPECT_EQ(scene.indicators->transform().childCount(), 7u);
+  EXPECT_EQ(scene.stage(0, 0)->copies().size(), 7u);
+  scene.kill(scene.stage(0, 0)->EnemySpawn[0]);
+  scene.kill(scene.stage(0, 0)->EnemySpawn[1]);
+  scene.world.step();
+  EXPECT_TRUE(scene.stage(0, 0)->ended());
+  EXPECT_TRUE(scene.stage(0, 0)->copies().empty());
+  ASSERT_EQ(scene.indicators->transform().childCount(), 1u) << "the next stage's dialog only";
+  EXPECT_EQ(scene.indicators->transform().child(0)->gameObject()->name, "ObjectiveDialog(Clone)");
+
+  // The last stage, cleared before its markers were due, stays shown but places none.
+  scene.kill(scene.stage(0, 1)->EnemySpawn[0]);
+  scene.world.step();
+  EXPECT_EQ(scene.indicators->transform().childCount(), 0u);
+  scene.runUntil(20);
+  EXPECT_EQ(scene.indicators->transform().childCount(), 0u);
+  EXPECT_TRUE(scene.ammoDisplay->enabled()) << "the read-out still comes on";
+}
+
+TEST(MissionStages, SoldiersHoldFireWhileThePlayersControlsAreOff) {
+  MissionScene scene;
+  auto* ai = scene.soldier->addComponent<kits::ai::SoldierAI>();
+  ai->FireInterval = 0.5f;
+  ai->SightRange = 40;
+  scene.addLevel({2});
+  scene.begin();
+  auto soldiers = [&] {
+    std::vector<kits::ai::SoldierAI*> all;
+    for (const auto& enemy : scene.stage(0, 0)->EnemySpawn)
+      all.push_back(enemy->getComponent<kits::ai::SoldierAI>());
+    return all;
+  };
+  auto shots = [&] {
+    int n = 0;
+    for (kits::ai::SoldierAI* s : soldiers()) n += s->ShotsFired;
+    return n;
+  };
+  scene.runUntil(6 - kFrame);
+  for (kits::ai::SoldierAI* s : soldiers()) {
+    EXPECT_TRUE(s->SeesTarget) << "they watch the player from the start";
+    EXPECT_TRUE(s->HoldFire);
+  }
+  EXPECT_EQ(shots(), 0);
+  scene.runUntil(6);
+  for (kits::ai::SoldierAI* s : soldiers()) EXPECT_FALSE(s->HoldFire);
+  scene.runUntil(6.5 - kFrame);
+  EXPECT_EQ(shots(), 0) << "the first shot comes one fire interval after the controls";
+  scene.runUntil(6.5);
+  EXPECT_EQ(shots(), 2);
+
+  struct Step {
+    const char* what;
+    void (ForestLevelManagerScript::*operation)();
+    bool hold;
+  };
+  const Step steps[] = {{"pause", &ForestLevelManagerScript::LevelPauseFunction, true},
+                        {"resume", &ForestLevelManagerScript::resume, false},
+                        {"failure", &ForestLevelManagerScript::PlayerKilled, true}};
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.what);
+    (scene.manager->*step.operation)();
+    for (kits::ai::SoldierAI* s : soldiers()) EXPECT_EQ(s->HoldFire, step.hold);
+  }
+  // Shown again behind the failed panel, they still do not fire.
+  const int before = shots();
+  scene.manager->ResetEnemy();
+  scene.runUntil(10);
+  EXPECT_EQ(shots(), before);
 }
 
 TEST(MissionStages, PauseHidesAndResumeShowsEveryEnemyOfTheStageIncludingDead) {

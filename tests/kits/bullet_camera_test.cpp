@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "kits/bullet/SlowMotion.h"
@@ -168,6 +170,118 @@ TEST_F(BulletActionCamera, PresetFindsTheCameraAboveIt) {
   EXPECT_EQ(found->ActionCam.get(), camera);
   engine::GameObject* loose = world.createObject("Loose");
   EXPECT_FALSE(loose->addComponent<BulletTestRecordingPreset>()->ActionCam);
+}
+
+// ---- which shots are shown ----
+
+// Targets whose outlook the test sets by name; the camera shows killing shots only.
+class BulletKillShots : public BulletScene {
+ protected:
+  using Outlook = kits::bullet::AS_ActionCamera::TargetOutlook;
+  void SetUp() override {
+    BulletScene::SetUp();
+    camera->EveryShot = false;
+    previousReader = kits::bullet::AS_ActionCamera::setTargetReader(
+        [this](const engine::GameObject& target) -> std::optional<Outlook> {
+          for (const auto& [name, outlook] : outlooks)
+            if (name == target.name) return outlook;
+          return std::nullopt;
+        });
+  }
+  void TearDown() override {
+    kits::bullet::AS_ActionCamera::setTargetReader(previousReader);
+    BulletScene::TearDown();
+  }
+  // A target 10 units ahead, with `health` left (the rounds deal 20).
+  void target(const std::string& name, float health, bool last = false, float scale = 1) {
+    engine::GameObject* character = box(name, {0, 0, 10}, {2, 2, 1}, "Enemy");
+    outlooks.emplace_back(name, Outlook{health, scale, last, character});
+  }
+  // Fires one round and lets it land.
+  std::vector<std::string> shot() {
+    preset->moments.clear();
+    fire();
+    world.runFor(0.5);
+    return preset->names();
+  }
+
+  std::vector<std::pair<std::string, Outlook>> outlooks;
+  kits::bullet::AS_ActionCamera::TargetReader previousReader;
+};
+
+const std::vector<std::string> kShown{"Shoot", "FirstDetected", "TargetDetected", "TargetHited"};
+
+TEST_F(BulletKillShots, OnlyARoundThatKillsIsShownAndItsPresetHearsTheWholeShot) {
+  struct Case {
+    const char* name;
+    float health, scale;
+    bool shown;
+  };
+  const Case cases[] = {
+      {"health left after the round", 21, 1, false},
+      {"the round takes the last of it", 20, 1, true},
+      {"a head that takes twice the damage", 40, 2, true},
+      {"already dead", 0, 1, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    outlooks.clear();
+    target(std::string("Target ") + c.name, c.health, false, c.scale);
+    EXPECT_EQ(shot(), c.shown ? kShown : std::vector<std::string>{});
+    world.destroy(world.find(std::string("/Target ") + c.name));
+    world.runFor(21);  // past the gap between two shown kills
+  }
+  // Scenery and objects the reader does not know are never shown.
+  box("Wall", {0, 0, 10}, {2, 2, 1});
+  EXPECT_TRUE(shot().empty());
+}
+
+TEST_F(BulletKillShots, AFinalKillAlwaysAnotherKillOncePerGap) {
+  target("Soldier", 10);
+  EXPECT_EQ(shot(), kShown);
+  EXPECT_EQ(camera->KillShotsShown, 1);
+  world.runFor(5);
+  EXPECT_TRUE(shot().empty()) << "a second kill within 20 s of game time";
+  outlooks[0].second.last = true;
+  EXPECT_EQ(shot(), kShown) << "the last soldier of its group: shown all the same";
+  EXPECT_EQ(camera->FinalShotsShown, 1);
+  outlooks[0].second.last = false;
+  world.runFor(20 - 5 - 1.5 - 0.1);
+  EXPECT_TRUE(shot().empty()) << "just short of 20 s after the last shown kill";
+  EXPECT_EQ(shot(), kShown) << "20 s on";
+  // The gap is counted in game time: slow motion stretches it.
+  world.setTimeScale(0.5f);
+  world.runFor(30);
+  EXPECT_TRUE(shot().empty()) << "15 s of game time";
+}
+
+TEST_F(BulletKillShots, RoundsAlreadyOnTheirWayCountAgainstTheHealthLeft) {
+  target("Soldier", 30);
+  preset->moments.clear();
+  kits::bullet::AS_Bullet* first = fire();
+  world.step();  // the first round is on its way (20 of the 30)
+  kits::bullet::AS_Bullet* second = fire();
+  world.runFor(0.5);
+  ASSERT_EQ(preset->moments.size(), 4u) << "one shot shown";
+  EXPECT_EQ(preset->names(), kShown);
+  EXPECT_NE(first, second);
+  // The shown shot is the second round's: it hears of it from its first detection on.
+  EXPECT_GT(preset->moments[0].frame, 1u);
+}
+
+TEST_F(BulletKillShots, WhileAShotIsShownOtherRoundsAreNot) {
+  target("Soldier", 10);
+  auto* realPreset = preset;
+  realPreset->moments.clear();
+  fire();
+  world.step();
+  world.step();
+  camera->ActionDuration(3);  // the preset's action keeps the view for a while
+  fire();
+  world.runFor(0.5);
+  EXPECT_EQ(realPreset->names(), kShown) << "the second round is not shown";
+  world.runFor(3);
+  EXPECT_EQ(shot(), std::vector<std::string>{}) << "within the gap after the first";
 }
 
 }  // namespace

@@ -89,6 +89,7 @@ class BulletScene : public ::testing::Test {
     rigCamera = rig->addComponent<engine::Camera>();
     rigCamera->fieldOfView = 60;
     camera = rig->addComponent<kits::bullet::AS_ActionCamera>();
+    camera->EveryShot = true;  // the kill-shot choice has tests of its own
     preset = rig->addComponent<BulletTestRecordingPreset>();
     camera->Presets.emplace_back(preset);
     world.activateNew(*rig);

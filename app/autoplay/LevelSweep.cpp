@@ -1,0 +1,343 @@
+#include "app/autoplay/LevelSweep.h"
+
+#include <poll.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <map>
+#include <ostream>
+#include <sstream>
+
+#include "app/Session.h"
+#include "app/automation/Script.h"
+#include "app/autoplay/ChapterChoice.h"
+#include "app/autoplay/MissionWatch.h"
+#include "app/pilot/Pilot.h"
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+#include "engine/prefs/PlayerPrefs.h"
+#include "engine/prefs/PrefsStore.h"
+#include "game/state/Korvane_GameConstants.h"
+
+namespace app::autoplay {
+namespace {
+
+constexpr double kTimeTolerance = 1e-6;
+constexpr double kSixtyFrames = 60;
+
+// Information lines of thousands of levels would drown the results: errors only.
+struct QuietLog {
+  QuietLog() { engine::log::setQuiet(true); }
+  ~QuietLog() { engine::log::setQuiet(false); }
+  QuietLog(const QuietLog&) = delete;
+  QuietLog& operator=(const QuietLog&) = delete;
+};
+
+struct Job {
+  std::size_t index;
+  int chapter, level;
+  std::uint64_t seed;
+};
+
+std::vector<Job> jobsOf(const SweepPlan& plan) {
+  std::vector<Job> jobs;
+  for (int c : plan.chapters)
+    for (int l : plan.levels)
+      for (std::uint64_t s : plan.seeds) jobs.push_back({jobs.size(), c, l, s});
+  return jobs;
+}
+
+bool playJob(const AppOptions& options, const Job& job, const SweepPlan& plan, LevelResult& r,
+             std::ostream& err) {
+  AppOptions own = options;
+  own.seed = job.seed;
+  r.seed = job.seed;
+  return playOneLevel(own, job.chapter, job.level, plan.timeLimit, plan.idle, r, err);
+}
+
+// One result as a line a worker sends to the parent.
+std::string encode(std::size_t index, const LevelResult& r) {
+  std::ostringstream line;
+  line.precision(17);
+  line << index << ' ' << r.won << ' ' << r.gameTime << ' ' << r.frames << ' ' << r.slowFrames
+       << ' ' << r.kills << ' ' << r.damageTaken << ' ' << r.stopped << '\n';
+  return line.str();
+}
+
+bool decode(const std::string& line, std::size_t& index, LevelResult& r) {
+  std::istringstream in(line);
+  if (!(in >> index >> r.won >> r.gameTime >> r.frames >> r.slowFrames >> r.kills >> r.damageTaken))
+    return false;
+  std::getline(in >> std::ws, r.stopped);
+  return true;
+}
+
+void writeAll(int fd, const std::string& text) {
+  std::size_t done = 0;
+  while (done < text.size()) {
+    const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return;
+    done += static_cast<std::size_t>(n);
+  }
+}
+
+// Worker `w` of `count` plays every count-th job and sends its results down `fd`; a job that
+// cannot be played sends "!" and the message.
+[[noreturn]] void work(const AppOptions& options, const SweepPlan& plan,
+                       const std::vector<Job>& jobs, int w, int count, int fd) {
+  for (std::size_t i = static_cast<std::size_t>(w); i < jobs.size();
+       i += static_cast<std::size_t>(count)) {
+    LevelResult r;
+    std::ostringstream err;
+    if (playJob(options, jobs[i], plan, r, err)) {
+      writeAll(fd, encode(jobs[i].index, r));
+    } else {
+      std::string message = err.str();
+      std::replace(message.begin(), message.end(), '\n', ' ');
+      writeAll(fd, "! " + message + "\n");
+    }
+  }
+  ::close(fd);
+  ::_exit(0);
+}
+
+std::string oneDecimal(double value) {
+  char buffer[32];
+  std::snprintf(buffer, sizeof buffer, "%.1f", value);
+  return buffer;
+}
+
+std::string twoDecimals(double value) {
+  char buffer[32];
+  std::snprintf(buffer, sizeof buffer, "%.2f", value);
+  return buffer;
+}
+
+}  // namespace
+
+bool playOneLevel(const AppOptions& options, int chapter, int level, double timeLimit, bool idle,
+                  LevelResult& r, std::ostream& err) {
+  r.chapter = chapter;
+  r.level = level;
+  r.seed = options.seed;
+  const ChapterEntry* entry = chapterEntry(chapter);
+  if (!entry) {
+    err << "autoplay: chapter " << chapter << ": no such chapter\n";
+    return false;
+  }
+  // A fresh store with the menu's first-run set-up, kept in memory.
+  engine::PlayerPrefs::store().clear();
+  std::ostream quiet(nullptr);
+  Session session(options, quiet, err);
+  if (!session.start(PrefsAccess::None)) return false;
+  engine::World& world = session.world();
+  const int sceneIndex = world.buildIndexOf(entry->scene);
+  if (sceneIndex < 0) {
+    err << session.buildFile() << ": the build order has no scene \"" << entry->scene << "\"\n";
+    return false;
+  }
+  Korvane_GameConstants::firstRunSetup();
+  storeMenuChoice(*entry, level);
+  if (!world.loadSceneNow(sceneIndex)) {
+    err << session.sceneFilePath(sceneIndex) << ": cannot load the scene \"" << entry->scene
+        << "\"\n";
+    return false;
+  }
+  MissionWatch watch(world, quiet);
+  if (!pilot::Pilot::canFly(world) || !watch.observe()) {
+    err << session.sceneFilePath(sceneIndex) << ": the scene has no mission for the pilot\n";
+    return false;
+  }
+  pilot::Pilot& pilot = pilot::Pilot::of(world);
+  pilot.setOn(!idle);
+  const double gameStart = world.time();
+  const double realStart = world.unscaledTime();
+  const std::uint64_t frameStart = world.frameCount();
+  while (watch.end() == MissionEnd::Running) {
+    if (world.time() - gameStart + kTimeTolerance >= timeLimit) {
+      r.stopped = "time limit";
+      break;
+    }
+    if (world.unscaledTime() - realStart >= 2 * timeLimit) {
+      r.stopped = "game time stood still";
+      break;
+    }
+    if (world.quitRequested()) {
+      r.stopped = "the application quit";
+      break;
+    }
+    world.step();
+    if (world.timeScale() > 0 && world.timeScale() < 1) ++r.slowFrames;
+    if (!watch.observe()) {
+      r.stopped = "the mission scene was left";
+      break;
+    }
+  }
+  pilot.setOn(false);
+  r.won = watch.end() == MissionEnd::Complete;
+  r.gameTime = world.time() - gameStart;
+  r.frames = world.frameCount() - frameStart;
+  r.kills = watch.counts().kills;
+  r.damageTaken = watch.counts().damageTaken;
+  return true;
+}
+
+bool sweep(const AppOptions& options, const SweepPlan& plan, std::vector<LevelResult>& results,
+           std::ostream& err) {
+  const std::vector<Job> jobs = jobsOf(plan);
+  results.assign(jobs.size(), {});
+  for (const Job& j : jobs) {
+    results[j.index].chapter = j.chapter;
+    results[j.index].level = j.level;
+    results[j.index].seed = j.seed;
+  }
+  const QuietLog quietLog;
+  const int count = std::clamp(plan.jobs, 1, std::max<int>(1, static_cast<int>(jobs.size())));
+  bool ok = true;
+  if (count == 1) {
+    for (const Job& j : jobs)
+      if (!playJob(options, j, plan, results[j.index], err)) ok = false;
+    return ok;
+  }
+
+  std::vector<int> fds;
+  std::vector<pid_t> pids;
+  for (int w = 0; w < count; ++w) {
+    int pipeFds[2];
+    if (::pipe(pipeFds) != 0) {
+      err << "autoplay: cannot start worker " << w << ": " << std::strerror(errno) << '\n';
+      ok = false;
+      break;
+    }
+    std::fflush(nullptr);
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+      for (int fd : fds) ::close(fd);
+      ::close(pipeFds[0]);
+      work(options, plan, jobs, w, count, pipeFds[1]);
+    }
+    ::close(pipeFds[1]);
+    if (pid < 0) {
+      ::close(pipeFds[0]);
+      err << "autoplay: cannot start worker " << w << ": " << std::strerror(errno) << '\n';
+      ok = false;
+      break;
+    }
+    fds.push_back(pipeFds[0]);
+    pids.push_back(pid);
+  }
+
+  // Read every worker's lines as they come, so that no pipe fills up.
+  std::vector<std::string> text(fds.size());
+  std::vector<pollfd> open;
+  for (int fd : fds) open.push_back({fd, POLLIN, 0});
+  std::size_t remaining = open.size();
+  while (remaining > 0) {
+    if (::poll(open.data(), open.size(), -1) < 0) {
+      if (errno == EINTR) continue;
+      break;
+    }
+    for (std::size_t i = 0; i < open.size(); ++i) {
+      if (open[i].fd < 0 || !(open[i].revents & (POLLIN | POLLHUP | POLLERR))) continue;
+      char buffer[4096];
+      const ssize_t n = ::read(open[i].fd, buffer, sizeof buffer);
+      if (n > 0) {
+        text[i].append(buffer, static_cast<std::size_t>(n));
+      } else if (n == 0 || errno != EINTR) {
+        ::close(open[i].fd);
+        open[i].fd = -1;
+        --remaining;
+      }
+    }
+  }
+  for (pid_t pid : pids) {
+    int status = 0;
+    while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+    }
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+      err << "autoplay: a worker process ended abnormally\n";
+      ok = false;
+    }
+  }
+
+  std::vector<bool> seen(jobs.size(), false);
+  for (const std::string& t : text) {
+    std::istringstream lines(t);
+    std::string line;
+    while (std::getline(lines, line)) {
+      if (line.rfind("! ", 0) == 0) {
+        err << line.substr(2) << '\n';
+        ok = false;
+        continue;
+      }
+      std::size_t index = 0;
+      LevelResult r;
+      if (!decode(line, index, r) || index >= jobs.size()) continue;
+      r.chapter = results[index].chapter;
+      r.level = results[index].level;
+      r.seed = results[index].seed;
+      results[index] = r;
+      seen[index] = true;
+    }
+  }
+  if (std::find(seen.begin(), seen.end(), false) != seen.end()) ok = false;
+  return ok;
+}
+
+void printLevel(const LevelResult& r, std::ostream& out) {
+  out << "chapter " << r.chapter << " level " << r.level << " seed " << r.seed << ": "
+      << (r.won ? "won" : "lost") << (r.stopped.empty() ? "" : " (" + r.stopped + ")")
+      << ", game time " << twoDecimals(r.gameTime) << " s, frames " << r.frames << ", kills "
+      << r.kills << ", damage taken " << oneDecimal(r.damageTaken) << '\n';
+}
+
+void printSummary(const std::vector<LevelResult>& results, std::ostream& out) {
+  std::map<int, std::pair<int, int>> perChapter;  // won, lost
+  int won = 0;
+  double slowShare = 0, gameTime = 0, frames = 0;
+  for (const LevelResult& r : results) {
+    auto& [w, l] = perChapter[r.chapter];
+    (r.won ? w : l) += 1;
+    won += r.won ? 1 : 0;
+    if (r.frames > 0)
+      slowShare += static_cast<double>(r.slowFrames) / static_cast<double>(r.frames);
+    gameTime += r.gameTime;
+    frames += static_cast<double>(r.frames);
+  }
+  out << "summary:\n";
+  for (const auto& [chapter, wl] : perChapter) {
+    const ChapterEntry* entry = chapterEntry(chapter);
+    out << "  chapter " << chapter << " (" << (entry ? entry->name : "?") << "): won " << wl.first
+        << ", lost " << wl.second << '\n';
+  }
+  const double n = results.empty() ? 1 : static_cast<double>(results.size());
+  out << "  all: won " << won << " of " << results.size() << " (" << oneDecimal(100.0 * won / n)
+      << " %)\n";
+  out << "  mean slow-motion share of frames: " << oneDecimal(100.0 * slowShare / n) << " %\n";
+  out << "  real duration at 60 frames a second / game time: "
+      << twoDecimals(gameTime > 0 ? frames / kSixtyFrames / gameTime : 0) << '\n';
+}
+
+bool readRange(const std::string& text, long long low, long long high,
+               std::vector<long long>& out) {
+  out.clear();
+  long long from = 0, to = 0;
+  const std::size_t dash = text.find('-', 1);
+  if (dash == std::string::npos) {
+    if (!automation::readWhole(text, from)) return false;
+    to = from;
+  } else if (!automation::readWhole(text.substr(0, dash), from) ||
+             !automation::readWhole(text.substr(dash + 1), to)) {
+    return false;
+  }
+  if (from < low || to > high || from > to) return false;
+  for (long long v = from; v <= to; ++v) out.push_back(v);
+  return true;
+}
+
+}  // namespace app::autoplay

@@ -1,0 +1,83 @@
+#include "app/autoplay/MissionPlay.h"
+
+#include <cstdio>
+#include <ostream>
+
+#include "app/pilot/Pilot.h"
+#include "engine/core/World.h"
+
+namespace app::autoplay {
+namespace {
+constexpr double kTimeTolerance = 1e-6;
+}
+
+std::string oneDecimal(double value) {
+  char buffer[32];
+  std::snprintf(buffer, sizeof buffer, "%.1f", value);
+  return buffer;
+}
+
+std::string twoDecimals(double value) {
+  char buffer[32];
+  std::snprintf(buffer, sizeof buffer, "%.2f", value);
+  return buffer;
+}
+
+MissionRun playWithPilot(engine::World& world, MissionWatch& watch, double timeLimit) {
+  pilot::Pilot& pilot = pilot::Pilot::of(world);
+  pilot.setNarrator([&watch](const std::string& gesture) { watch.note("pilot: " + gesture); });
+  pilot.setOn(true);
+
+  MissionRun run;
+  // Game time stands still while paused; real time bounds the run as well.
+  const double gameStart = world.time();
+  const double realStart = world.unscaledTime();
+  while (watch.end() == MissionEnd::Running) {
+    // Within a microsecond, as timed waits count, so that whole frames reach the limit.
+    if (world.time() - gameStart + kTimeTolerance >= timeLimit) {
+      run.stopped = "time limit of " + oneDecimal(timeLimit) + " s of game time reached";
+      break;
+    }
+    if (world.unscaledTime() - realStart >= 2 * timeLimit) {
+      run.stopped = "game time stood still";
+      break;
+    }
+    if (world.quitRequested()) {
+      run.stopped = "the application quit";
+      break;
+    }
+    world.step();
+    if (!watch.observe()) {
+      run.stopped = "the mission scene was left";
+      break;
+    }
+  }
+  pilot.setOn(false);
+  pilot.setNarrator(nullptr);
+  run.end = watch.end();
+  run.playTime = world.time() - gameStart;
+  return run;
+}
+
+void printCounts(const MissionCounts& c, std::ostream& out) {
+  out << "kills " << c.kills << ", head shots " << c.headShots << ", body shots " << c.bodyShots
+      << ", orbs " << c.orbs << ", shots fired " << c.shotsFired << ", damage taken "
+      << oneDecimal(c.damageTaken) << " (health " << oneDecimal(c.health) << ")\n";
+}
+
+void printTally(const MissionWatch& watch, std::ostream& out) {
+  if (watch.end() != MissionEnd::Complete) {
+    out << "tally: none (nothing is paid or saved for a failed level)\n";
+    return;
+  }
+  const Tally& t = watch.tally();
+  auto goal = [&](const char* name, bool met, int target) {
+    out << ", " << name << " " << (met ? "met" : "not met") << " (goal " << target << ")";
+  };
+  out << "tally: base " << t.base;
+  goal("head shots", t.headShotsMet, t.headShotGoal);
+  goal("orbs", t.orbsMet, t.orbGoal);
+  out << ", accuracy " << (t.accuracyMet ? "met" : "not met") << ", reward " << t.reward << '\n';
+}
+
+}  // namespace app::autoplay

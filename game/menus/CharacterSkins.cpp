@@ -1,0 +1,7 @@
+#include "game/menus/CharacterSkins.h"
+
+KORVANE_REGISTER(CharacterSkins)
+
+void CharacterSkins::describe(engine::TypeInfo<CharacterSkins>& t) {
+  t.field("CharacterMaterials", &CharacterSkins::CharacterMaterials);
+}

@@ -1,0 +1,12 @@
+#pragma once
+// One character skin, set in the scene: the materials that replace those of the character's
+// mesh when the skin is worn or previewed.
+#include <vector>
+
+#include "engine/core/TypeInfo.h"
+#include "engine/render/SkinnedMeshRenderer.h"
+
+struct CharacterSkins {
+  static void describe(engine::TypeInfo<CharacterSkins>& t);
+  std::vector<engine::Material> CharacterMaterials;
+};

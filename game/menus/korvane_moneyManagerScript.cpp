@@ -1,0 +1,29 @@
+#include "game/menus/korvane_moneyManagerScript.h"
+
+#include <string>
+
+#include "engine/ui/Text.h"
+#include "game/state/Korvane_GameConstants.h"
+
+KORVANE_REGISTER(korvane_moneyManagerScript)
+
+void korvane_moneyManagerScript::describe(engine::TypeInfo<korvane_moneyManagerScript>& t) {
+  t.field("MoneyText", &korvane_moneyManagerScript::MoneyText)
+      .operation("MoneyChanger", &korvane_moneyManagerScript::MoneyChanger);
+}
+
+void korvane_moneyManagerScript::onEnable() {
+  MoneyChanger();
+  startCoroutine(refresh());
+}
+
+void korvane_moneyManagerScript::MoneyChanger() {
+  if (MoneyText) MoneyText->text = std::to_string(Korvane_GameConstants::getCash());
+}
+
+engine::Coroutine korvane_moneyManagerScript::refresh() {
+  while (true) {
+    co_await engine::WaitForSeconds{kRefreshSeconds};
+    MoneyChanger();
+  }
+}
