@@ -1,21 +1,19 @@
 #include "game/hunting/DialogCreatorObjSecript.h"
 
-#include "engine/core/GameObject.h"
+#include <utility>
+
 #include "game/hunting/GameSceneManager.h"
 
 KORVANE_REGISTER(DialogCreatorObjSecript)
 
 void DialogCreatorObjSecript::describe(engine::TypeInfo<DialogCreatorObjSecript>& t) {
-  t.field("GSM", &DialogCreatorObjSecript::GSM).base<ConversationRunner>();
+  t.base<ConversationRunner>().field("GSM", &DialogCreatorObjSecript::GSM);
 }
 
-void DialogCreatorObjSecript::StartConversation(const MessageClassList& MCt,
+void DialogCreatorObjSecript::StartConversation(std::vector<MessageClass> MCt,
                                                 GameSceneManager* GSMt) {
   GSM = GSMt;
-  if (!isActiveAndEnabled()) return;
-  begin(MCt.MC1);
-}
-
-void DialogCreatorObjSecript::conversationEnded() {
-  if (GSM) GSM->activatePlayButton();
+  beginConversation(std::move(MCt), [this] {
+    if (GSM) GSM->activatePlayButton();
+  });
 }

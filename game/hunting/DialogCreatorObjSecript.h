@@ -1,7 +1,9 @@
 #pragma once
-// The hunting briefing's conversation runner: tells its GameSceneManager
-// (activatePlayButton) when the conversation has ended.
-#include "game/mission/ConversationRunner.h"
+// The hunting briefing's conversation runner: the game's one conversation runner, telling its
+// GameSceneManager (activatePlayButton) when the conversation has ended.
+#include <vector>
+
+#include "game/intro/ConversationRunner.h"
 
 class GameSceneManager;
 
@@ -9,11 +11,8 @@ class DialogCreatorObjSecript : public ConversationRunner {
  public:
   static void describe(engine::TypeInfo<DialogCreatorObjSecript>& t);
 
-  engine::Ref<GameSceneManager> GSM;
+  engine::Ref<GameSceneManager> GSM;  // told when the conversation has ended
 
-  // Does nothing while the runner is switched off or its object hidden.
-  void StartConversation(const MessageClassList& MCt, GameSceneManager* GSMt);
-
- protected:
-  void conversationEnded() override;
+  // Keeps the conversation and the manager and starts typing (nothing while hidden).
+  void StartConversation(std::vector<MessageClass> MCt, GameSceneManager* GSMt);
 };

@@ -67,7 +67,7 @@ engine::Coroutine GameSceneManager::briefing() {
     engine::log::error(gameObject()->path() + ": no briefing " + std::to_string(index));
     co_return;
   }
-  if (DCOS) DCOS->StartConversation(MC1[static_cast<std::size_t>(index)], this);
+  if (DCOS) DCOS->StartConversation(MC1[static_cast<std::size_t>(index)].MC1, this);
 }
 
 void GameSceneManager::activatePlayButton() {

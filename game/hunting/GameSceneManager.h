@@ -13,7 +13,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/TypeInfo.h"
 #include "engine/ui/Text.h"
-#include "game/mission/ConversationRunner.h"
+#include "game/intro/MessageClass.h"
 class DialogCreatorObjSecript;
 class gameLevelManagerScript;
 

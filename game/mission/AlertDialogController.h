@@ -1,20 +1,22 @@
 #pragma once
-// An alert panel whose message is set by its caller: the caller stores the text in the
-// class-wide MessageText and then shows the panel, which writes it into its Text when it is
-// enabled (so each showing shows the text current at that moment).
+// An alert panel whose text its caller chooses: set MessageText, then show the panel; each
+// time the panel is enabled it shows the text current at that moment.
 #include <string>
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Object.h"
 #include "engine/core/TypeInfo.h"
-#include "engine/ui/Text.h"
+
+namespace engine::ui {
+class Text;
+}
 
 class AlertDialogController : public engine::Behaviour {
  public:
   static void describe(engine::TypeInfo<AlertDialogController>& t);
 
-  inline static std::string MessageText;
-  engine::Ref<engine::ui::Text> Text;
+  static inline std::string MessageText;  // the text of the next alert
+  engine::Ref<engine::ui::Text> Text;     // the panel's text
 
  protected:
   void onEnable() override;

@@ -8,6 +8,7 @@
 #include "game/hunting/GameSceneManager.h"
 #include "game/hunting/animResponserScriptPlayer.h"
 #include "game/hunting/movetoApointScript.h"
+#include "game/intro/messageRowSetterScript.h"
 #include "tests/game/hunting_test_support.h"
 
 namespace {
@@ -163,7 +164,7 @@ TEST(HuntingIntro, TheRunnerTypesEachMessageAfterTwoSecondsAtAnEightiethPerChara
   MessageClassList talk;
   talk.MC1 = {{"ab", "Hunter", 1}, {"cd", "Command", 0}};
   const double t0 = s.world.time();
-  runner->StartConversation(talk, s.gsm);
+  runner->StartConversation(talk.MC1, s.gsm);
   // Checked a frame (1/60 s) either side of each moment.
   auto at = [&](double t) { s.world.runFor(t0 + t - s.world.time()); };
   auto rows = [&] { return runner->contentToSetTo->transform().childCount(); };
