@@ -13,6 +13,7 @@ struct AppOptions {
   double step = 1.0 / 60.0;
   glm::vec2 screen{1920, 1080};
   std::string logFile;  // empty: log to stderr only
+  std::string remoteConfigFile;  // empty: the remote settings keep their defaults
 };
 
 // The project's scenes/ folder, fixed when the application is built.

@@ -1,5 +1,5 @@
 #pragma once
-// Slots through which the game's pilot and advertising stand-in answer the automation
+// Slots through which the game's pilot and advertising service answer the automation
 // commands `pilot` and `ad`. Each slot holds any number of handlers; the first handler that
 // answers (returns true) wins. With no answer the runner reports that nothing responded.
 #include <functional>
