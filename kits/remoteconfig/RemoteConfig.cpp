@@ -80,9 +80,23 @@ bool RemoteConfig::readSource(std::map<std::string, Value>& values, double& thro
   }
   std::ostringstream text;
   text << in.rdbuf();
-  nlohmann::json doc = nlohmann::json::parse(text.str(), nullptr, false);
-  if (doc.is_discarded()) {
-    error = source_ + ": not valid JSON";
+  const std::string content = text.str();
+  nlohmann::json doc;
+  try {
+    doc = nlohmann::json::parse(content);
+  } catch (const nlohmann::json::parse_error& e) {
+    // FILE:LINE:COLUMN of the byte where reading stopped.
+    std::size_t line = 1, column = 1;
+    for (std::size_t i = 0; i + 1 < e.byte && i < content.size(); ++i) {
+      if (content[i] == '\n') {
+        ++line;
+        column = 1;
+      } else {
+        ++column;
+      }
+    }
+    error =
+        source_ + ":" + std::to_string(line) + ":" + std::to_string(column) + ": not valid JSON";
     return false;
   }
   if (!doc.is_object()) {

@@ -337,7 +337,7 @@ dump
 wait 5
 )")
                           .string(),
-                      "--prefs", prefs_.string()});
+                      "--prefs", prefs_.string(), "--scenes", kFixtures + "/demo"});
   ASSERT_EQ(r.status, 0) << r.err;
   std::vector<Json> docs = r.json();
   ASSERT_EQ(docs.size(), 5u) << r.out;
@@ -444,14 +444,14 @@ TEST_F(AutomationTest, AStoreThatCannotBeSavedFailsTheRunWithStatus1) {
 }
 
 TEST_F(AutomationTest, PlayRunsTheDemoUntilItQuits) {
-  Result r = korvane({"play", "--prefs", prefs_.string()});
+  Result r = korvane({"play", "--prefs", prefs_.string(), "--scenes", kFixtures + "/demo"});
   EXPECT_EQ(r.status, 0) << r.err;
   EXPECT_EQ(r.out, "scene: EngineDemo (#0)\n");
 }
 
 TEST_F(AutomationTest, TheBuiltBinaryPlaysTheDemo) {
   std::string command = std::string(KORVANE_BINARY) + " play --prefs '" + prefs_.string() +
-                        "' --step 0.05 2>/dev/null";
+                        "' --scenes '" + kFixtures + "/demo' --step 0.05 2>/dev/null";
   FILE* pipe = ::popen(command.c_str(), "r");
   ASSERT_NE(pipe, nullptr);
   std::string out;
