@@ -18,9 +18,11 @@
 Every UI object carries its rectangle, colour, sprite name and text. The building blocks and
 the file layout are those of gen_chapter_scenes.py.
 
-Run from anywhere:  python3 tools/gen_front_scenes.py
+Run from anywhere:  python3 tools/gen_front_scenes.py [OUT_DIR]
 The files are rewritten; scenes/build.json gets "KorvaneConsent" at position 0 (in place of
-a scene that is not part of the game) and "KorvaneIntro" after the existing entries.
+a scene that is not part of the game) and "KorvaneIntro" after the existing entries. With
+OUT_DIR everything, build.json included, is written there instead (the tests compare it with
+scenes/).
 """
 
 import json
@@ -310,10 +312,9 @@ def intro_scene():
 # Output
 # ---------------------------------------------------------------------------------------
 
-def update_build(scenes_dir):
+def update_build(scenes_dir, out_dir):
     """The consent scene at position 0, the intro after the existing entries."""
-    path = os.path.join(scenes_dir, "build.json")
-    with open(path, encoding="utf-8") as f:
+    with open(os.path.join(scenes_dir, "build.json"), encoding="utf-8") as f:
         entries = json.load(f).get("scenes", [])
     consent = {"name": CONSENT_SCENE[0], "file": CONSENT_SCENE[1]}
     entries = [e for e in entries if e.get("name") != CONSENT_SCENE[0]]
@@ -327,29 +328,30 @@ def update_build(scenes_dir):
     lines += ["    " + compact(e) + ("," if i + 1 < len(entries) else "")
               for i, e in enumerate(entries)]
     lines += ["  ]", "}"]
-    with open(path, "w", encoding="utf-8") as f:
+    with open(os.path.join(out_dir, "build.json"), "w", encoding="utf-8") as f:
         f.write("\n".join(lines) + "\n")
 
 
-def main():
+def main(argv):
     root = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
     scenes_dir = os.path.join(root, "scenes")
+    out_dir = os.path.abspath(argv[1]) if len(argv) > 1 else scenes_dir
     outputs = [
         (CONSENT_SCENE[1], consent_scene()),
         (INTRO_SCENE[1], intro_scene()),
         ("prefabs/sound_manager.json", sound_prefab()),
         ("prefabs/privacy_consent.json", privacy_prefab()),
     ]
-    os.makedirs(os.path.join(scenes_dir, "prefabs"), exist_ok=True)
+    os.makedirs(os.path.join(out_dir, "prefabs"), exist_ok=True)
     for name, scene in outputs:
-        path = os.path.join(scenes_dir, name)
+        path = os.path.join(out_dir, name)
         with open(path, "w", encoding="utf-8") as f:
             f.write(scene_text(scene))
         print("wrote %s (%d bytes)" % (os.path.relpath(path, root), os.path.getsize(path)))
-    update_build(scenes_dir)
+    update_build(scenes_dir, out_dir)
     print("build.json: %s at 0, %s listed" % (CONSENT_SCENE[0], INTRO_SCENE[0]))
     return 0
 
 
 if __name__ == "__main__":
-    sys.exit(main())
+    sys.exit(main(sys.argv))

@@ -3,6 +3,7 @@
 // and advertisements ended by the automation command `ad complete|close`.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -252,6 +253,52 @@ ad complete
                                       MediationSettings::rewardedAdUnitId, "Interstitial_Test"}));
   EXPECT_EQ(ads.placements(AdEventKind::Closed).size(), 1u);
   EXPECT_EQ(ads.placements(AdEventKind::Completed).size(), 2u);
+}
+
+TEST_F(FrontScenes, TheIntroTypesItsConversationAndEndsInTheMenuOrIsSkipped) {
+  Result whole = run(R"(scene KorvaneIntro
+wait 3.5
+dump
+wait 60
+)");
+  ASSERT_EQ(whole.status, 0) << whole.err;
+  std::vector<Json> docs = whole.json();
+  ASSERT_EQ(docs.size(), 1u);
+  const Json& objects = docs[0]["objects"];
+  EXPECT_EQ(objects["/Canvas/ChatPanel/Content/LeftMessageRow(Clone)/Name"]["text"],
+            "Commander Hale");
+  EXPECT_FALSE(objects["/Canvas/SkipButton"]["activeInHierarchy"]);
+  const std::vector<std::string> scenes = {"scene: KorvaneIntro (#8)",
+                                           "scene: KorvaneMainMenu (#1)"};
+  EXPECT_EQ(whole.lines(), scenes);
+  EXPECT_EQ(storedInts()["Cash"], 300);  // the first-run set-up ran on the way out
+
+  Result skipped = run(R"(scene KorvaneIntro
+wait 4
+click /Canvas/SkipButton
+frames 1
+)");
+  ASSERT_EQ(skipped.status, 0) << skipped.err;
+  EXPECT_EQ(skipped.lines(), scenes);
+  EXPECT_EQ(storedInts()["Cash"], 300);  // only once
+}
+
+TEST_F(FrontScenes, TheGeneratedFilesAreWhatTheGeneratorWrites) {
+  if (std::system("python3 --version >/dev/null 2>&1") != 0) GTEST_SKIP() << "no python3";
+  const std::string source = KORVANE_SOURCE_DIR;
+  const std::string command =
+      "python3 '" + source + "/tools/gen_front_scenes.py' '" + dir_.string() + "' >/dev/null";
+  ASSERT_EQ(std::system(command.c_str()), 0);
+  auto read = [](const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+  };
+  for (const char* file :
+       {"korvane_consent.json", "korvane_intro.json", "prefabs/sound_manager.json",
+        "prefabs/privacy_consent.json", "build.json"})
+    EXPECT_EQ(read(dir_ / file), read(fs::path(source) / "scenes" / file)) << file;
 }
 
 }  // namespace
