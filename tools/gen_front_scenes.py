@@ -274,7 +274,9 @@ def intro_scene():
                                              image("chat_panel", "#101820c0")], children=[
                     ui_label("Header", "INCOMING TRANSMISSION", (0, 265), (1100, 50), 32,
                              "#f0c060"),
-                    obj("Content", "content", [rect(position=(0, -30), size=(1180, 500))]),
+                    obj("Content", "content", [rect(position=(0, -30), size=(1180, 500)),
+                                               comp("VerticalLayoutGroup", spacing=12,
+                                                    padding=10, fromBottom=True)]),
                 ]),
                 obj("Portraits", children=[
                     obj("Commander", "char1", [rect(size=(120, 120)),
