@@ -1,8 +1,8 @@
 #pragma once
 // The advertising settings fixed at launch: the consent handed to the advertising service,
 // the application and placement identifiers the wrapper and its callers name, the banner
-// sizes and corners, the mediation partners that receive the consent, and the web addresses
-// the menus open. Only `userConsent` changes while the game runs (the consent screen sets it).
+// sizes and corners, and the mediation partners that receive the consent. Only `userConsent`
+// changes while the game runs (the consent screen sets it).
 #include <glm/vec2.hpp>
 #include <string>
 #include <vector>
@@ -37,11 +37,4 @@ struct MediationSettings {
   // The mediation partners, each handed the consent when the service starts.
   static inline std::vector<std::string> mediationPartners = {
       "mediation_video", "mediation_display", "mediation_house"};
-
-  // Web addresses the menus open (opened without a shell, as one argument to the opener).
-  static inline std::string storePageURL =
-      "https://play.example.com/store/apps/details?id=com.korvane.game";
-  static inline std::string makerPageURL =
-      "https://play.example.com/store/apps/dev?id=korvane.studio";
-  static inline std::string privacyPolicyURL;  // empty by default: nothing is opened
 };

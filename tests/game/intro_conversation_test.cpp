@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/anim/PlayableDirector.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
@@ -197,6 +198,25 @@ TEST(Conversation, AnEmptyConversationEndsAfterTwoSecondsASkippedOneNever) {
     f.world.runFor(20);
     EXPECT_EQ(f.typed(0), typed);
     EXPECT_TRUE(f.world.find("/Manager"));  // the end call never came
+  }
+}
+
+TEST(IntroManager, PlayResumesEveryCutscenePlayer) {
+  IntroFixture f(1.0 / 60);
+  Korvane_GameSceneManagerScript* m = f.manager({});
+  for (const char* name : {"TrackA", "TrackB"}) {
+    auto* d = f.world.createObject(name)->addComponent<engine::PlayableDirector>();
+    d->duration = 10;
+    d->pause();
+    m->playableDirectors.emplace_back(d);
+  }
+  f.world.runFor(1);
+  for (const auto& d : m->playableDirectors) EXPECT_TRUE(d->isPaused());
+  m->Play();
+  f.world.runFor(1);
+  for (const auto& d : m->playableDirectors) {
+    EXPECT_TRUE(d->isPlaying());
+    EXPECT_NEAR(d->time(), 1, 0.02);  // held while paused
   }
 }
 
