@@ -75,6 +75,8 @@ void AdService::attachClock(engine::World& world) {
 
 void AdService::record(AdEventKind kind, AdFormat format, const std::string& placement) {
   AdEvent e{kind, format, placement, started_ && consent_};
+  if (events_.size() >= kMaxEvents)
+    events_.erase(events_.begin(), events_.begin() + kMaxEvents / 2);
   events_.push_back(e);
   std::string line = std::string("ads: ") + eventName(kind);
   if (kind == AdEventKind::Start) {

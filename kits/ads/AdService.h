@@ -56,6 +56,8 @@ class AdService {
  public:
   // Seconds of real time a shown advertisement stays when nothing ends it.
   static constexpr double kAutoFinishSeconds = 3;
+  // How many events the service keeps (the oldest are dropped first).
+  static constexpr std::size_t kMaxEvents = 1024;
 
   static AdService& instance();
 
@@ -105,6 +107,7 @@ class AdService {
   // Seconds a load takes (default 0: loaded at once).
   void setLoadSeconds(double seconds) { loadSeconds_ = seconds < 0 ? 0 : seconds; }
 
+  // The last kMaxEvents events, oldest first.
   const std::vector<AdEvent>& events() const { return events_; }
   // The placements of every event of `kind`, oldest first.
   std::vector<std::string> placements(AdEventKind kind) const;

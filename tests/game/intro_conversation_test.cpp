@@ -16,8 +16,10 @@
 #include "game/intro/Korvane_DialogCreatorObjScript.h"
 #include "game/intro/Korvane_GameSceneManagerScript.h"
 #include "game/intro/Korvane_IntroLevelEndScript.h"
+#include "game/intro/Korvane_LevelIntroBikeScript.h"
 #include "game/intro/messageRowSetterScript.h"
 #include "game/mission/AlertDialogController.h"
+#include "game/mission/Korvane_LevelSceneManagerScript.h"
 #include "game/mission/Level1ManagerScript.h"
 
 namespace {
@@ -296,6 +298,45 @@ TEST(AlertDialog, ShowsTheTextCurrentAtEachShowing) {
     panel->setActive(false);
   }
   AlertDialogController::MessageText.clear();
+}
+
+TEST(LevelIntroBike, PlacesTheVehicleTurnsOneStepAndSwitchesToTheFirstCamera) {
+  engine::World world;
+  world.setFrameStep(0.25);
+  world.step();  // the last frame lasted 0.25 s
+  GameObject* starter = world.createObject("LevelStarter");
+  starter->setActive(false);
+  GameObject* cam1 = world.createObject("Cam1");
+  cam1->setActive(false);
+  GameObject* cam2 = world.createObject("Cam2");
+  GameObject* start = world.createObject("Start");
+  start->transform().setPosition({5, 0, 5});
+  GameObject* heading = world.createObject("GoTo");
+  heading->transform().setPosition({10, 0, 0});  // 90 degrees to the right of the vehicle
+  GameObject* g = world.createObjectInactive("Bike");
+  auto* bike = g->addComponent<Korvane_LevelIntroBikeScript>();
+  bike->LevelStarter = starter;
+  bike->Cam1 = cam1;
+  bike->Cam2 = cam2;
+  world.activateNew(*g);
+  EXPECT_TRUE(starter->activeSelf());
+
+  bike->PlayerIntroSceneSetup(start, heading, nullptr, nullptr);
+  EXPECT_EQ(bike->start.get(), start);
+  EXPECT_EQ(bike->GoToPoint.get(), heading);
+  EXPECT_EQ(g->transform().position(), glm::vec3(5, 0, 5));
+  EXPECT_NEAR(g->transform().eulerAngles().y, 90 * 0.25, 0.01);  // a quarter of the turn
+  EXPECT_TRUE(cam1->activeSelf());
+  EXPECT_FALSE(cam2->activeSelf());
+}
+
+TEST(LevelSceneManager, ResumeLevelPopupSetsTheTimeScaleBackToOne) {
+  engine::World world;
+  world.setTimeScale(0);
+  world.createObject("Manager")
+      ->addComponent<Korvane_LevelSceneManagerScript>()
+      ->ResumeLevelPopup();
+  EXPECT_FLOAT_EQ(world.timeScale(), 1);
 }
 
 }  // namespace
