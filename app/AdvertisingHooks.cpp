@@ -8,9 +8,9 @@ namespace {
 
 [[maybe_unused]] const int kAdHook =
     AutomationHooks::instance().addAd([](engine::World&, AdOutcome outcome) {
-      return kits::ads::AdService::instance().finishShowing(
-          outcome == AdOutcome::Completed ? kits::ads::AdEnd::Completed
-                                          : kits::ads::AdEnd::ClosedEarly);
+      return kits::ads::AdService::instance().finishShowing(outcome == AdOutcome::Completed
+                                                                ? kits::ads::AdEnd::Completed
+                                                                : kits::ads::AdEnd::ClosedEarly);
     });
 
 }  // namespace
