@@ -12,8 +12,9 @@ struct AppOptions {
   std::uint64_t seed = 1;
   double step = 1.0 / 60.0;
   glm::vec2 screen{1920, 1080};
-  std::string logFile;           // empty: log to stderr only
-  std::string remoteConfigFile;  // empty: the remote settings keep their defaults
+  std::string logFile;  // empty: log to stderr only
+  // The remote settings file (--remote-config); empty: the settings keep their defaults.
+  std::string remoteConfigFile;
 };
 
 // The project's scenes/ folder, fixed when the application is built.
