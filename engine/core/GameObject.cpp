@@ -54,7 +54,8 @@ bool GameObject::deliverMessage(const std::string& operation, const std::any& ar
   for (const Ref<Component>& r : receivers) {
     Component* c = r.get();
     if (!c || c->destroyed_) continue;
-    // Disabled behaviours still receive messages, as in the game's engine of origin.
+    // Disabled behaviours still receive messages: a message reaches every component that
+    // registers the operation, whatever its enabled flag.
     const TypeDescription* d = c->description();
     const OperationInfo* op = d ? d->operation(operation) : nullptr;
     if (!op) continue;

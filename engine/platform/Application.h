@@ -19,7 +19,7 @@ class Application {
   // Whether openURL starts the opener program (off by default).
   static void setOpenerEnabled(bool enabled);
   static bool openerEnabled();
-  // The program started for openURL (the platform's own by default; tests use a stand-in).
+  // The program started for openURL (the platform's own by default; tests set a script of theirs).
   static void setOpenerProgram(const std::string& program);
   static const std::string& openerProgram();
   // Waits for every started opener to exit; returns how many were waited for.
