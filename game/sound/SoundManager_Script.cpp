@@ -64,6 +64,10 @@ void SoundManager_Script::awake() {
   } else if (_instance.get() != this) {
     world().destroy(gameObject());
   }
+  // The switches decide what is stored: a scene that lacks them would silence the clicks.
+  if (!music || !sound)
+    engine::log::error(gameObject()->path() + ": SoundManager_Script: the " +
+                       (!music ? "music" : "sound") + " switch is not set in the scene");
   const bool musicOn = (music && music->isOn()) || engine::PlayerPrefs::getInt(kMusicKey) != 0;
   engine::PlayerPrefs::setInt(kMusicKey, musicOn ? 1 : 0);
   engine::PlayerPrefs::setInt(kSoundKey, sound && sound->isOn() ? 1 : 0);

@@ -7,7 +7,9 @@
 // read back). The first manager of a scene becomes the shared `_instance`; a second one in
 // the same scene removes itself at the end of the frame.
 //
-// Only buttonClickSound obeys the sound switch; every other effect always plays.
+// Only buttonClickSound obeys the sound switch; every other effect always plays. The scene
+// must set both switches (a prefab's instance sets them on the SoundManager_Script entry);
+// a manager created without them logs an error and stores their state as off.
 #include <string>
 
 #include "engine/core/Behaviour.h"
