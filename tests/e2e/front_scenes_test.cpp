@@ -186,6 +186,9 @@ dump
   EXPECT_FALSE(docs[1]["objects"]["/Canvas/PrivacyConsent/TermsPanel"]["activeInHierarchy"]);
   EXPECT_EQ(docs[1]["scene"], "Menu");
   EXPECT_EQ(docs[1]["prefs"]["int"]["userConsent"], 0);
+  // The sound manager's prefab, with the scene's switches set on its instance, stores them.
+  EXPECT_EQ(docs[1]["prefs"]["int"]["music"], 1);
+  EXPECT_EQ(docs[1]["prefs"]["int"]["sound"], 1);
   EXPECT_EQ(r.lines(), std::vector<std::string>{"scene: Menu (#1)"});
   EXPECT_FALSE(kits::ads::AdService::instance().started());
 
