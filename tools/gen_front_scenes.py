@@ -2,8 +2,8 @@
 """Writes the scenes at the front of the game and the two prefabs the menu scene uses.
 
 - scenes/korvane_consent.json, "KorvaneConsent" (build position 0): the backdrop, the consent
-  panel "/Canvas/TermsPanel" with its "YesButton" and "NoButton", the consent manager and
-  the remote-settings reader. A returning player passes on after 1.5 s.
+  panel "/Canvas/TermsPanel" with its "YesButton" and "NoButton", the consent manager, the
+  remote-settings reader and the analytics events. A returning player passes on after 1.5 s.
 - scenes/korvane_intro.json, "KorvaneIntro": two cutscene players (camera shots, and the
   end of the cutscene that leads to the menu), the typed conversation of CONVERSATION
   between two characters with its message-row templates and portraits, and the skip control
@@ -187,6 +187,7 @@ def consent_scene():
                      Background="background"),
             ]),
             obj("RemoteConfig", components=[comp("RemoteConfig_FB_Script")]),
+            obj("Analytics", components=[comp("Analytics")]),
         ],
     }
 
