@@ -13,8 +13,8 @@
 //
 // The service knows nothing of the game's switches: the game's wrapper decides whether a
 // request is made at all. Requests made before `start` are refused (logged and recorded as
-// Refused events, never as loads). Process-wide, like the platform service it models; `reset` returns it to the
-// state of a fresh launch (tests).
+// Refused events, never as loads). Process-wide, like the platform service it models;
+// `reset` returns it to the state of a fresh launch (tests).
 #include <cstdint>
 #include <functional>
 #include <string>
