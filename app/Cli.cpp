@@ -50,6 +50,9 @@ int runCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
   cli.add_option("--step", step, "frame step in seconds (default 1/60)")->type_name("SECONDS");
   cli.add_option("--screen", screen, "screen size in pixels (default 1920x1080)")->type_name("WxH");
   cli.add_option("--log", options.logFile, "also write the log to FILE")->type_name("FILE");
+  cli.add_option("--remote-config", options.remoteConfigFile,
+                 "remote settings as JSON (default: none, the settings keep their defaults)")
+      ->type_name("FILE");
 
   CLI::App* play = cli.add_subcommand("play", "run the game from build position 0 until it quits");
   std::string chapter, level, timeLimit = "600", hunting;

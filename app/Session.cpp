@@ -11,6 +11,9 @@
 #include "engine/prefs/PrefsStore.h"
 #include "engine/scene/BuildOrder.h"
 #include "engine/scene/SceneLoader.h"
+#include "game/services/MediationSettings.h"
+#include "kits/ads/AdService.h"
+#include "kits/remoteconfig/RemoteConfig.h"
 
 namespace app {
 
@@ -60,6 +63,12 @@ bool Session::start(PrefsAccess prefs, bool requireBuild) {
     err_ << buildProblems_.front() << '\n';
     return false;
   }
+
+  // A session is one launch: the platform services start fresh.
+  kits::ads::AdService::instance().reset();
+  kits::remoteconfig::RemoteConfig::instance().reset();
+  kits::remoteconfig::RemoteConfig::instance().setSourceFile(options_.remoteConfigFile);
+  MediationSettings::userConsent = false;
 
   prefs_ = prefs;
   if (prefs_ != PrefsAccess::None) {

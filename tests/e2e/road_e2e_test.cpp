@@ -172,7 +172,8 @@ TEST_F(RoadTest, AnAutomationScriptWalksTheRoadFromAFreshStore) {
     std::ifstream build(kScenes + "/build.json");
     const Json order = Json::parse(build);
     if (order["scenes"][0]["name"] == "KorvaneConsent")
-      script << "click " << app::autoplay::road_paths::kConsentYes << "\nframes 1\n";
+      // "Yes" loads the next scene 1.5 s after the press.
+      script << "click " << app::autoplay::road_paths::kConsentYes << "\nwait 1.6\n";
   }
   script << R"(frames 1
 inspect /Canvas/TopBar/CashPanel/CashText:Text
