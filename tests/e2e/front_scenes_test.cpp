@@ -271,7 +271,13 @@ wait 60
   EXPECT_EQ(objects["/Canvas/ChatPanel/Content/LeftMessageRow(Clone)/Name"]["text"],
             "Commander Hale");
   EXPECT_FALSE(objects["/Canvas/SkipButton"]["activeInHierarchy"]);
-  const std::vector<std::string> scenes = {"scene: KorvaneIntro (#2)",
+  // The intro's build position, as scenes/build.json lists it.
+  std::ifstream buildFile(std::string(KORVANE_SOURCE_DIR) + "/scenes/build.json");
+  const Json build = Json::parse(buildFile);
+  int intro = -1;
+  for (std::size_t i = 0; i < build["scenes"].size(); ++i)
+    if (build["scenes"][i]["name"] == "KorvaneIntro") intro = static_cast<int>(i);
+  const std::vector<std::string> scenes = {"scene: KorvaneIntro (#" + std::to_string(intro) + ")",
                                            "scene: KorvaneMainMenu (#1)"};
   EXPECT_EQ(whole.lines(), scenes);
   EXPECT_EQ(storedInts()["Cash"], 300);  // the first-run set-up ran on the way out
