@@ -533,7 +533,10 @@ def dialog_box():
              contentToSetTo="dialog_content", char1="portrait_command",
              char2="portrait_hunter", Message="message_pop", Text="type_click"),
         comp("AudioSource", playOnAwake=False)], [
-        obj("Content", "dialog_content", [rect(size=(1480, 400))]),
+        # The rows stack as a chat does, the newest at the bottom.
+        obj("Content", "dialog_content", [rect(size=(1480, 400)),
+                                          comp("VerticalLayoutGroup", spacing=12, padding=10,
+                                               fromBottom=True)]),
         row("RowRight", "row_right", "right"),
         row("RowLeft", "row_left", "left"),
         obj("PortraitCommand", "portrait_command", [rect(size=(1, 1)),
