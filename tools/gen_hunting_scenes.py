@@ -826,8 +826,9 @@ def menu_scene():
         AssaultLevels=["assault_button%d" % i for i in range(LEVELS)], LoadingScreen="loading")])
     store = panel("StoreMenu", "store_menu", [
         label("Title", "STORE", (0, 300), font=60),
-        label("Offer", "Coins come from hunting: every level pays on completion.", (0, 60),
-              (1100, 70), 34),
+        label("Offer", "Watch a video to the end for 200 coins.", (0, 120), (1100, 70), 34),
+        button("Video", "video_button", "WATCH VIDEO", (0, 0), [menu_call("ShowRewardVideo")],
+               size=(400, 100)),
         button("Back", None, "BACK", (0, -300), [menu_call("Back")], size=(240, 80)),
     ])
     alert = panel("AlertDialog", "alert", [

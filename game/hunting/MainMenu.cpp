@@ -8,6 +8,7 @@
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Text.h"
+#include "game/services/AdvertisingWrapper.h"
 #include "game/state/GameConstants.h"
 
 KORVANE_REGISTER(MainMenu)
@@ -38,6 +39,7 @@ void MainMenu::describe(engine::TypeInfo<MainMenu>& t) {
       .field("Music", &M::Music)
       .field("RateLink", &M::RateLink)
       .field("MoreGamesLink", &M::MoreGamesLink)
+      .field("RewardedPlacement", &M::RewardedPlacement)
       .operation("PlayButton", &M::PlayButton)
       .operation("WeaponsButton", &M::WeaponsButton)
       .operation("UpgradesButton", &M::UpgradesButton)
@@ -60,7 +62,8 @@ void MainMenu::describe(engine::TypeInfo<MainMenu>& t) {
       .operation("TurnOffSound", &M::TurnOffSound)
       .operation("GameSound", &M::GameSound)
       .operation("GameMusic", &M::GameMusic)
-      .operation("SetCashOnVideoClomplete", &M::SetCashOnVideoClomplete);
+      .operation("SetCashOnVideoClomplete", &M::SetCashOnVideoClomplete)
+      .operation("ShowRewardVideo", &M::ShowRewardVideo);
 }
 
 void MainMenu::awake() {
@@ -214,4 +217,12 @@ void MainMenu::SetCashOnVideoClomplete() {
   engine::log::info("rewarded video complete: 200 cash");
   GameConstants::incrementCash(kVideoReward);
   refreshCash();
+}
+
+void MainMenu::ShowRewardVideo() {
+  AdvertisingWrapper::loadRewardedVideo(RewardedPlacement);
+  engine::Ref<MainMenu> self = this;
+  AdvertisingWrapper::showRewardedVideo(RewardedPlacement, [self] {
+    if (self) self->SetCashOnVideoClomplete();
+  });
 }

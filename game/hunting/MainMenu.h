@@ -43,6 +43,7 @@ class MainMenu : public engine::Behaviour {
   // Outside links (settings).
   std::string RateLink = "https://play.google.com/store/apps/details?id=com.korvane.game";
   std::string MoreGamesLink = "https://play.google.com/store/apps/developer?id=Korvane";
+  std::string RewardedPlacement = "Rewarded_HuntingStore";  // advertising placement
 
   void PlayButton();
   void WeaponsButton();
@@ -67,6 +68,9 @@ class MainMenu : public engine::Behaviour {
   void GameSound(int value);
   void GameMusic(int value);
   void SetCashOnVideoClomplete();
+  // Asks for a rewarded video (the store panel's button); watched to the end, it pays
+  // through SetCashOnVideoClomplete while this menu is still loaded.
+  void ShowRewardVideo();
 
   // The first-run values, written only while "FirstTime" is 0; true when they were written.
   static bool FirstRunSetUp();

@@ -278,6 +278,41 @@ dump
   EXPECT_EQ(GameConstants::modeSelected, 0);
 }
 
+// The store panel's video: watched to the end it pays 200 cash, closed early nothing.
+TEST(HuntingScript, TheStoreVideoPaysTwoHundredWhenWatchedToTheEnd) {
+  korvane_test::TempFolder dir;
+  const std::string script = dir.file("video.txt");
+  std::ofstream(script) << R"(prefs RemoteConfigCheck int 1
+scene KorvaneConsent
+click /Canvas/TermsPanel/YesButton
+wait 8
+prefs FirstTime int 1
+prefs Cash int 40
+scene HuntingMainMenu
+click /Canvas/Store
+click /Canvas/StoreMenu/Video
+frames 5
+ad complete
+frames 1
+inspect /Canvas/Cash/Amount:Text
+click /Canvas/StoreMenu/Video
+frames 5
+ad close
+frames 1
+inspect /Canvas/Cash/Amount:Text
+)";
+  std::ostringstream out, err;
+  const int status = app::runCommandLine(
+      {"run", script, "--prefs", dir.file("prefs.json"), "--scenes",
+       std::string(KORVANE_SOURCE_DIR) + "/scenes", "--log", dir.file("log.txt")},
+      out, err);
+  ASSERT_EQ(status, 0) << out.str() << err.str();
+  const std::string text = out.str();
+  const auto first = text.find("{\"text\":\"240\"");
+  ASSERT_NE(first, std::string::npos) << text;
+  EXPECT_NE(text.find("{\"text\":\"240\"", first + 1), std::string::npos) << text;
+}
+
 // The committed hunting scenes are what their generator writes.
 TEST(HuntingScenes, TheCommittedScenesAreWhatTheGeneratorWrites) {
   if (std::system("python3 --version >/dev/null 2>&1") != 0) GTEST_SKIP() << "no python3";
