@@ -19,11 +19,14 @@ struct SceneReport {
 // Loads a scene file into the (empty) world: builds every object, sets fields, resolves
 // references, then delivers the creation and enabled calls root by root in file order.
 // Returns false when the file could not be read at all; content problems are reported and
-// skipped, and the rest loads.
+// skipped, and the rest loads. The file and its prefabs must resolve (symlinks followed)
+// inside the world's scenes folder, or the scene file's own folder when the world has none,
+// and be regular files of at most 64 MB; JSON nested deeper than 256 levels is refused.
 bool loadSceneFile(World& world, const std::string& path, SceneReport* report);
 
 // Reads a scene file into a private world without activating anything (no game code runs),
-// reporting the same problems as loading. True when the file has no problem.
-bool checkSceneFile(const std::string& path, SceneReport& report);
+// reporting the same problems as loading. Files must lie inside `folder` (empty: the scene
+// file's folder). True when the file has no problem.
+bool checkSceneFile(const std::string& path, SceneReport& report, const std::string& folder = "");
 
 }  // namespace engine

@@ -167,6 +167,7 @@ TEST_F(PrefsStoreTest, WritingAnotherTypeMovesTheKeyAndSurvivesReload) {
   ASSERT_TRUE(store.flush());
   store.setInt("k", 9);
   ASSERT_TRUE(store.flush());
+  store.detach();  // one store writes a file at a time
 
   PrefsStore loaded;
   ASSERT_TRUE(loaded.attachFile(path_));
@@ -291,6 +292,7 @@ TEST_P(PrefsCorruptFileTest, IsMovedAsideAndTheBackupLoaded) {
 
   // The next flush writes a good main file again.
   ASSERT_TRUE(store.flush());
+  store.detach();
   PrefsStore reloaded;
   EXPECT_TRUE(reloaded.attachFile(path_));
   expectGoodState(reloaded);
@@ -356,6 +358,7 @@ TEST_F(PrefsStoreTest, UnsavableValuesDoNotBreakTheSave) {
   ASSERT_TRUE(store.flush());
   ASSERT_EQ(errors_.size(), 1u);
   EXPECT_NE(errors_[0].find("\"nan\""), std::string::npos) << errors_[0];
+  store.detach();
 
   errors_.clear();
   PrefsStore loaded;
