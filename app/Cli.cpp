@@ -6,6 +6,7 @@
 #include <iostream>
 
 #include "app/AppOptions.h"
+#include "app/FrameCount.h"
 #include "app/automation/Script.h"
 #include "app/commands/Commands.h"
 #include "engine/prefs/PrefsStore.h"
@@ -91,9 +92,10 @@ int runCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
   }
   options.seed = static_cast<std::uint64_t>(seedValue);
   double seconds = 0;
-  if (!automation::readNumber(step, seconds) || seconds <= 0 || seconds > 1) {
-    err << "korvane: --step: \"" << step
-        << "\" is not a frame step (seconds, above 0, at most 1)\n";
+  if (!automation::readNumber(step, seconds) || !(seconds >= kMinFrameStep) ||
+      !(seconds <= kMaxFrameStep)) {
+    err << "korvane: --step: \"" << step << "\" is not a frame step (seconds, from "
+        << kMinFrameStep << " to " << kMaxFrameStep << ")\n";
     return kExitBadInput;
   }
   options.step = seconds;

@@ -15,7 +15,8 @@ namespace {
 void checkScene(const std::string& path, const std::string& folder, int index,
                 const std::string& name, std::vector<std::string>& problems) {
   std::error_code ec;
-  if (!std::filesystem::is_regular_file(path, ec)) {
+  // Anything else than a regular file is the loader's to report.
+  if (!std::filesystem::exists(path, ec)) {
     problems.push_back(path + ": the scene file is missing (build position " +
                        std::to_string(index) + ", \"" + name + "\")");
     return;
