@@ -371,6 +371,78 @@ TEST_F(PrefsStoreTest, UnsavableValuesDoNotBreakTheSave) {
             "b");
 }
 
+TEST_F(PrefsStoreTest, ASecondStoreOnTheSameFileIsRefusedUntilTheFirstLetsGo) {
+  PrefsStore first;
+  ASSERT_TRUE(first.attachFile(path_));
+  first.setInt("Cash", 420);
+  PrefsStore second;
+  second.setInt("left over", 1);
+  EXPECT_FALSE(second.attachFile(path_));
+  EXPECT_EQ(second.attachFailure(), PrefsStore::AttachFailure::Locked);
+  EXPECT_FALSE(second.attached());
+  EXPECT_TRUE(second.ints().empty());
+  EXPECT_NE(second.attachError().find("in use by another korvane process"), std::string::npos);
+  // Read-only access takes no lock.
+  PrefsStore reader;
+  EXPECT_TRUE(reader.attachFile(path_, PrefsStore::Access::ReadOnly));
+  EXPECT_FALSE(reader.flush());
+  first.detach();
+  EXPECT_TRUE(second.attachFile(path_));
+}
+
+TEST_F(PrefsStoreTest, AFileChangedUnderneathIsKeptBeforeTheGameWrites) {
+  writeGoodState();
+  PrefsStore store;
+  ASSERT_TRUE(store.attachFile(path_));
+  const std::string external = R"({"int": {"Cash": 99999}, "float": {}, "string": {}})";
+  writeText(path_, external);
+  store.setInt("Cash", 1600);
+  ASSERT_TRUE(store.flush());
+  std::vector<fs::path> kept;
+  for (const auto& entry : fs::directory_iterator(folder_.path()))
+    if (entry.path().string().starts_with(PrefsStore::externalPrefix(path_)))
+      kept.push_back(entry.path());
+  ASSERT_EQ(kept.size(), 1u);
+  EXPECT_EQ(readText(kept[0].string()), external);
+  ASSERT_EQ(errors_.size(), 1u);
+  EXPECT_NE(errors_[0].find("changed by another program"), std::string::npos) << errors_[0];
+  EXPECT_NE(errors_[0].find(kept[0].string()), std::string::npos) << errors_[0];
+
+  // The store's own saves, and a file touched but not changed, are no external change.
+  store.setInt("Cash", 1700);
+  ASSERT_TRUE(store.flush());
+  fs::last_write_time(path_, fs::last_write_time(path_) + std::chrono::seconds(5));
+  store.setInt("Cash", 1800);
+  ASSERT_TRUE(store.flush());
+  EXPECT_EQ(errors_.size(), 1u);
+}
+
+TEST_F(PrefsStoreTest, AFailedSaveWaitsBeforeRetryingAndReportsTheRecovery) {
+  std::vector<std::string> infos;
+  engine::log::setSink([&](engine::log::Level level, std::string_view line) {
+    (level == engine::log::Level::Error ? errors_ : infos).emplace_back(line);
+  });
+  writeText(folder_.file("blocker"), "a file where a folder should be");
+  PrefsStore store;
+  ASSERT_TRUE(store.attachFile(folder_.file("blocker/prefs.json")));
+  store.setInt("a", 1);
+  EXPECT_FALSE(store.flushIfDue());
+  EXPECT_TRUE(store.failing());
+  for (int frame = 0; frame < 100; ++frame) {
+    store.setInt("a", frame);
+    EXPECT_FALSE(store.flushIfDue());  // waiting: not even tried
+  }
+  EXPECT_FALSE(store.flush());  // tried, still failing, not reported again
+  EXPECT_EQ(errors_.size(), 1u);
+  fs::remove(folder_.file("blocker"));
+  ASSERT_TRUE(store.flush());
+  EXPECT_FALSE(store.failing());
+  ASSERT_EQ(infos.size(), 1u);
+  EXPECT_NE(infos[0].find("saved " + folder_.file("blocker/prefs.json") + " again after 2"),
+            std::string::npos)
+      << infos[0];
+}
+
 TEST(PrefsDefaultPathTest, FollowsXdgDataHomeThenHome) {
   struct Case {
     const char* xdg;  // nullptr: unset
@@ -496,11 +568,14 @@ int savedStep(const std::string& path) {
   return counter;
 }
 
-TEST(PrefsStoreKillTest, KilledWriterLeavesOldOrNewStateOnDisk) {
+// Five cases of 200 kills each (1,000 in all), run side by side by ctest.
+class PrefsStoreKillTest : public ::testing::TestWithParam<unsigned> {};
+
+TEST_P(PrefsStoreKillTest, KilledWriterLeavesOldOrNewStateOnDisk) {
   TempFolder folder;
   const std::string path = folder.file("prefs.json");
   const std::string backup = PrefsStore::backupPath(path);
-  std::mt19937 rng(20240611);
+  std::mt19937 rng(GetParam());
   std::uniform_int_distribution<int> delayMicros(0, 10000);
   int lastCounter = 0;
   int lastBackupCounter = 0;
@@ -551,5 +626,7 @@ TEST(PrefsStoreKillTest, KilledWriterLeavesOldOrNewStateOnDisk) {
   // The writer got through many saves, so the checks above saw real state changes.
   EXPECT_GT(lastCounter, 10);
 }
+
+INSTANTIATE_TEST_SUITE_P(Prefs, PrefsStoreKillTest, ::testing::Values(20240611u, 1u, 2u, 3u, 4u));
 
 }  // namespace
