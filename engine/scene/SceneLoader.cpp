@@ -453,4 +453,11 @@ bool checkSceneFile(const std::string& path, SceneReport& report, const std::str
   return read && report.problems.size() == before;
 }
 
+std::size_t sceneObjectCount(const std::string& path, const std::string& folder) {
+  World scratch;
+  std::vector<std::string> problems;
+  if (!run(scratch, path, folder, problems, false)) return 0;
+  return scratch.objectCount();
+}
+
 }  // namespace engine

@@ -1,6 +1,7 @@
 #pragma once
 // Scene files: JSON descriptions of a scene's objects, components and fields
 // (docs/scene-format.md).
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -28,5 +29,10 @@ bool loadSceneFile(World& world, const std::string& path, SceneReport* report);
 // reporting the same problems as loading. Files must lie inside `folder` (empty: the scene
 // file's folder). True when the file has no problem.
 bool checkSceneFile(const std::string& path, SceneReport& report, const std::string& folder = "");
+
+// The number of objects the file builds (prefab instances included), read into a private
+// world without activating anything; 0 when it cannot be read. Files must lie inside
+// `folder` (empty: the scene file's folder).
+std::size_t sceneObjectCount(const std::string& path, const std::string& folder = "");
 
 }  // namespace engine
