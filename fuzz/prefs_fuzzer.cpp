@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
+#include <iostream>
 
 #include "engine/core/Log.h"
 #include "engine/prefs/PrefsStore.h"
@@ -25,7 +26,9 @@ bool sameFloats(const engine::PrefsStore::FloatMap& a, const engine::PrefsStore:
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   static const bool quiet = [] {
-    engine::log::setSink([](engine::log::Level, std::string_view) {});
+    // The store reports every damaged input; the log's echo to stderr would slow the run.
+    // Sanitizer reports write to the descriptor directly and still show.
+    std::cerr.rdbuf(nullptr);
     return true;
   }();
   (void)quiet;
