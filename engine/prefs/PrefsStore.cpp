@@ -322,6 +322,22 @@ std::string utcStamp() {
   return buffer;
 }
 
+// The file a path names once symlinks are followed, even to a target that does not exist
+// yet (a dangling link then gets its target written, not replaced by a plain file). A path
+// that is no symlink is kept as given.
+std::string symlinkTarget(const std::string& path) {
+  std::error_code ec;
+  fs::path current = path;
+  for (int hops = 0; hops < 40 && fs::is_symlink(fs::symlink_status(current, ec)); ++hops) {
+    fs::path next = fs::read_symlink(current, ec);
+    if (ec) break;
+    current = next.is_absolute() ? next : current.parent_path() / next;
+  }
+  if (current == fs::path(path)) return path;
+  fs::path resolved = fs::weakly_canonical(fs::absolute(current, ec), ec);
+  return ec ? current.string() : resolved.string();
+}
+
 // The mode new files get: what the process's umask leaves of rw-rw-rw-.
 unsigned newFileMode() {
   const mode_t mask = ::umask(0);
@@ -424,12 +440,8 @@ bool PrefsStore::attachFile(const std::string& path, Access access) {
     return refuse(AttachFailure::EmptyPath, "cannot attach a file with an empty path");
 
   // A symlinked file is written in place: everything happens beside its target.
-  std::string target = path;
   std::error_code ec;
-  if (fs::is_symlink(fs::symlink_status(path, ec))) {
-    fs::path resolved = fs::weakly_canonical(fs::absolute(path, ec), ec);
-    if (!ec) target = resolved.string();
-  }
+  const std::string target = symlinkTarget(path);
   const bool writing = access == Access::ReadWrite;
 
   if (writing) {

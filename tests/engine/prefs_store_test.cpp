@@ -443,6 +443,19 @@ TEST_F(PrefsStoreTest, AFailedSaveWaitsBeforeRetryingAndReportsTheRecovery) {
       << infos[0];
 }
 
+TEST_F(PrefsStoreTest, ADanglingSymlinkGetsItsTargetWritten) {
+  fs::create_directory(folder_.file("real"));
+  fs::create_symlink("real/state.json", path_);
+  PrefsStore store;
+  ASSERT_TRUE(store.attachFile(path_));
+  EXPECT_EQ(store.target(), fs::weakly_canonical(folder_.file("real/state.json")).string());
+  store.setInt("Cash", 5);
+  ASSERT_TRUE(store.flush());
+  EXPECT_TRUE(fs::is_symlink(path_));
+  EXPECT_EQ(Json::parse(readText(folder_.file("real/state.json")))["int"]["Cash"], 5);
+  EXPECT_TRUE(fs::exists(folder_.file("real/state.json.bak")));
+}
+
 TEST(PrefsDefaultPathTest, FollowsXdgDataHomeThenHome) {
   struct Case {
     const char* xdg;  // nullptr: unset
