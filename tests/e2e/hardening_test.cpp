@@ -368,7 +368,9 @@ TEST_F(HardeningTest, AnUnreadablePrefsFileIsAnErrorAndStaysWhereItIs) {
   ::chmod(folder_.file("script.txt").c_str(), 0644);
   Outcome r = korvane({"run", folder_.file("script.txt"), "--scenes", scenes_, "--prefs", prefs_},
                       asNobody);
-  ASSERT_NE(r.status, 122) << "cannot run as the user nobody";
+  if (r.status == 122)
+    GTEST_SKIP() << "running as root, and the program cannot be started as the user nobody, "
+                    "for whom the permission bits would count";
   EXPECT_EQ(r.status, 2) << r.err;
   EXPECT_EQ(r.err,
             "prefs: " + prefs_ +
