@@ -2,17 +2,21 @@
 // problems and returns; it never crashes, hangs or reads outside its folder.
 #include <cstddef>
 #include <cstdint>
+#include <filesystem>
+#include <string>
 
-#include "engine/core/Log.h"
 #include "engine/scene/SceneLoader.h"
 #include "fuzz/FuzzFolder.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  static const bool quiet = [] {
-    engine::log::setSink([](engine::log::Level, std::string_view) {});
+  static const bool ready = [] {
+    // The test prefabs beside the input, so that prefab references have files to reach.
+    std::error_code ignored;
+    std::filesystem::copy(std::string(KORVANE_SOURCE_DIR) + "/tests/engine/scenes/prefabs",
+                          korvane_fuzz::folder() / "prefabs", ignored);
     return true;
   }();
-  (void)quiet;
+  (void)ready;
   const auto path = korvane_fuzz::folder() / "scene.json";
   korvane_fuzz::writeFile(path, data, size);
   engine::SceneReport report;
