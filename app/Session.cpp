@@ -79,7 +79,12 @@ bool Session::start(PrefsAccess prefs, bool requireBuild) {
     // writes the file.
     if (prefs_ == PrefsAccess::ReadOnly) store.detach();
   }
-  if (prefs_ == PrefsAccess::ReadWrite) world_->onEndOfFrame([this] { flushPrefs(); });
+  // After a failed save the store waits a while before the frame loop tries again.
+  if (prefs_ == PrefsAccess::ReadWrite)
+    world_->onEndOfFrame([] {
+      engine::PrefsStore& store = engine::PlayerPrefs::store();
+      if (store.attached() && store.dirty()) store.flushIfDue();
+    });
   return true;
 }
 
@@ -109,7 +114,7 @@ int Session::findScene(const std::string& nameOrNumber) const {
 bool Session::flushPrefs() {
   engine::PrefsStore& store = engine::PlayerPrefs::store();
   if (prefs_ != PrefsAccess::ReadWrite || !store.attached() || !store.dirty()) return true;
-  return store.flushIfDue();
+  return store.flush();
 }
 
 bool Session::finish() {
@@ -119,9 +124,7 @@ bool Session::finish() {
   if (world_) world_->clearScene();
   if (prefs_ != PrefsAccess::None) {
     // The last save is tried even while the store waits after a failed one.
-    engine::PrefsStore& store = engine::PlayerPrefs::store();
-    finishOk_ =
-        prefs_ != PrefsAccess::ReadWrite || !store.attached() || !store.dirty() || store.flush();
+    finishOk_ = flushPrefs();
     if (!finishOk_) err_ << options_.prefsPath << ": the preferences could not be saved\n";
     // The process-wide store does not keep this session's values.
     engine::PlayerPrefs::store().detach();

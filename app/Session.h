@@ -50,8 +50,8 @@ class Session {
   // if neither.
   int findScene(const std::string& nameOrNumber) const;
 
-  // Writes the store when it has unsaved changes (ReadWrite only; after a failed save, once
-  // the store's wait is over). False if that failed or is still waiting.
+  // Writes the store now when it has unsaved changes (ReadWrite only), even while the store
+  // waits after a failed save; the end-of-frame saves respect that wait. False if it failed.
   bool flushPrefs();
   // Empties the scene, flushes the store and detaches it. False if the last flush failed.
   // Safe to call more than once.
