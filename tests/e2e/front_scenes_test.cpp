@@ -169,6 +169,14 @@ wait 2
 }
 
 TEST_F(FrontScenes, ThePrivacyButtonOfALaterSceneShowsThePanelAgainAndLoadsNothing) {
+  // The fixture's menu uses the game's own prefabs, which must lie inside its scenes folder.
+  const fs::path scenes = dir_ / "scenes";
+  fs::create_directories(scenes / "prefabs");
+  for (const char* file : {"build.json", "start.json", "menu.json"})
+    fs::copy_file(kFixtures + "/privacy/" + file, scenes / file);
+  for (const char* file : {"privacy_consent.json", "sound_manager.json"})
+    fs::copy_file(std::string(KORVANE_SOURCE_DIR) + "/scenes/prefabs/" + file,
+                  scenes / "prefabs" / file);
   Result r = run(R"(prefs TermsShown int 1
 prefs userConsent int 1
 scene Menu
@@ -178,7 +186,7 @@ click /Canvas/PrivacyConsent/TermsPanel/NoButton
 wait 3
 dump
 )",
-                 {"--scenes", kFixtures + "/privacy"});
+                 {"--scenes", scenes.string()});
   ASSERT_EQ(r.status, 0) << r.err;
   std::vector<Json> docs = r.json();
   ASSERT_EQ(docs.size(), 2u);
@@ -194,8 +202,7 @@ dump
 
   // Both prefabs of the menu load without a problem.
   std::ostringstream out, err;
-  EXPECT_EQ(
-      app::runCommandLine({"scenes", "--check", "--scenes", kFixtures + "/privacy"}, out, err), 0)
+  EXPECT_EQ(app::runCommandLine({"scenes", "--check", "--scenes", scenes.string()}, out, err), 0)
       << out.str() << err.str();
 }
 

@@ -24,7 +24,6 @@ using Json = nlohmann::json;
 namespace {
 
 const std::string kScenes = std::string(KORVANE_SOURCE_DIR) + "/scenes";
-const std::string kRoadFixture = std::string(KORVANE_SOURCE_DIR) + "/tests/e2e/fixtures/road";
 
 struct Outcome {
   int status = -1;
@@ -135,7 +134,7 @@ TEST_F(RoadTest, FromLaunchTheRoadPlaysDesertLevel0AndReturnsToTheMenu) {
 }
 
 TEST_F(RoadTest, TheConsentSceneIsAnsweredWhenTheBuildStartsWithIt) {
-  const Outcome r = korvane({"autoplay", "--scenes", kRoadFixture, "--seed", "3"});
+  const Outcome r = korvane({"autoplay", "--scenes", kScenes, "--seed", "3"});
   ASSERT_EQ(r.status, 0) << r.out << r.err;
   const std::vector<std::string> first = linesStarting(r.out, {"scene: ", "click: "});
   ASSERT_GE(first.size(), 3u) << r.out;
