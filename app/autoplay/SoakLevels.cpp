@@ -3,7 +3,11 @@
 #include <ostream>
 
 #include "app/autoplay/ChapterChoice.h"
+#include "app/autoplay/HuntWatch.h"
 #include "app/autoplay/MissionWatch.h"
+#include "game/hunting/LevelSelectController.h"
+#include "game/hunting/MainMenu.h"
+#include "game/state/GameConstants.h"
 
 namespace app::autoplay {
 namespace {
@@ -30,6 +34,23 @@ LevelJudge missionJudge(engine::World& world) {
   };
 }
 
+LevelJudge huntingJudge(engine::World& world) {
+  // The watch taps the intro's skip button as a player would.
+  auto watch = std::make_shared<HuntWatch>(world, nowhere());
+  return [watch] {
+    if (!watch->observe()) return LevelEnd::NoLevel;
+    switch (watch->end()) {
+      case HuntEnd::Complete:
+        return LevelEnd::Won;
+      case HuntEnd::Failed:
+        return LevelEnd::Lost;
+      case HuntEnd::Running:
+        break;
+    }
+    return LevelEnd::Running;
+  };
+}
+
 }  // namespace
 
 std::vector<SoakLevel> missionSoakLevels() {
@@ -49,9 +70,26 @@ std::vector<SoakLevel> missionSoakLevels() {
 }
 
 std::vector<SoakLevel> huntingSoakLevels() {
-  // Hunting levels join here as rows like the Mission ones: the scene, the menu's choice,
-  // and a judge that reads the level's win and loss from the running scene.
-  return {};
+  constexpr int kHuntingLevels = 6;
+  std::vector<SoakLevel> levels;
+  for (int mode : {0, 1})
+    for (int level = 0; level < kHuntingLevels; ++level)
+      levels.push_back(SoakLevel{
+          "Hunting",
+          std::string(mode == 0 ? "sniper" : "assault") + " level " + std::to_string(level),
+          LevelSelectController::kGameplayScene,
+          [mode, level] {
+            // The hunting menu: its first run, the mode button and the level button.
+            MainMenu::FirstRunSetUp();
+            GameConstants::modeSelected = mode;
+            GameConstants::levelSelected = level;
+            if (mode == 0)
+              GameConstants::setSniperLevelSelected(level);
+            else
+              GameConstants::setAssaultLevelSelected(level);
+          },
+          huntingJudge});
+  return levels;
 }
 
 std::vector<SoakLevel> soakLevels() {

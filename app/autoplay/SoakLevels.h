@@ -31,7 +31,7 @@ struct SoakLevel {
 
 // Every Mission level: chapters 0..5, levels 0..39 each.
 std::vector<SoakLevel> missionSoakLevels();
-// Every Hunting level (none until the Hunting scenes are in the build order).
+// Every Hunting level: sniper levels 0..5, then assault levels 0..5.
 std::vector<SoakLevel> huntingSoakLevels();
 // Mission levels first, then Hunting levels.
 std::vector<SoakLevel> soakLevels();

@@ -11,6 +11,7 @@
 
 #include "app/Session.h"
 #include "app/autoplay/SoakLevels.h"
+#include "app/pilot/HuntingPilot.h"
 #include "app/commands/Commands.h"
 #include "app/pilot/Pilot.h"
 #include "engine/core/Log.h"
@@ -48,8 +49,15 @@ std::string twoDecimals(double value) {
 // Plays the loaded level with the pilot until it is won or lost, or the time limit passes.
 LevelEnd playLoadedLevel(engine::World& world, const autoplay::LevelJudge& judge,
                          double timeLimit) {
-  pilot::Pilot& pilot = pilot::Pilot::of(world);
-  pilot.setOn(true);
+  // The hunting scene has a pilot of its own.
+  const bool hunting = pilot::HuntingPilot::canFly(world);
+  auto setOn = [&](bool on) {
+    if (hunting)
+      pilot::HuntingPilot::of(world).setOn(on);
+    else
+      pilot::Pilot::of(world).setOn(on);
+  };
+  setOn(true);
   const double gameStart = world.time();
   const double realStart = world.unscaledTime();
   LevelEnd end = judge();
@@ -62,7 +70,7 @@ LevelEnd playLoadedLevel(engine::World& world, const autoplay::LevelJudge& judge
     world.step();
     end = judge();
   }
-  pilot.setOn(false);
+  setOn(false);
   return end;
 }
 
