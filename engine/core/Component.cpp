@@ -14,8 +14,20 @@ World& Component::world() const {
   return gameObject_->world();
 }
 
+namespace detail {
+std::uint32_t nextTestedTypeId() {
+  static std::uint32_t next = 0;
+  return next++;
+}
+}  // namespace detail
+
+void Component::takeDescription() {
+  type_ = TypeRegistry::instance().of(*this);
+  kinship_ = type_ ? &type_->kinship : nullptr;
+}
+
 const TypeDescription* Component::description() const {
-  return TypeRegistry::instance().of(*this);
+  return type_ ? type_ : TypeRegistry::instance().of(*this);
 }
 
 std::string Component::typeName() const {

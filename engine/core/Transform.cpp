@@ -243,15 +243,15 @@ void Transform::setParent(Transform* parent, bool worldPositionStays) {
     auto& siblings = parent_->children_;
     siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
   } else {
-    auto& roots = w.roots_;
-    roots.erase(std::remove(roots.begin(), roots.end(), gameObject()), roots.end());
+    w.removeRoot(*gameObject());
   }
   parent_ = parent;
   touch();
+  w.structureChanged();
   if (parent_)
     parent_->children_.push_back(this);
   else
-    w.roots_.push_back(gameObject());
+    w.addRoot(*gameObject());
   if (worldPositionStays) {
     setPosition(p);
     setRotation(r);
@@ -301,7 +301,7 @@ bool Transform::isChildOf(const Transform& other) const {
 std::size_t Transform::siblingIndex() const {
   const auto& list = parent_ ? parent_->children_ : std::vector<Transform*>{};
   if (!parent_) {
-    const auto& roots = gameObject()->world().roots_;
+    const auto& roots = gameObject()->world().roots();
     return static_cast<std::size_t>(std::find(roots.begin(), roots.end(), gameObject()) -
                                     roots.begin());
   }
@@ -314,10 +314,14 @@ void Transform::setSiblingIndex(std::size_t index) {
     list.erase(std::remove(list.begin(), list.end(), this), list.end());
     list.insert(list.begin() + static_cast<long>(std::min(index, list.size())), this);
   } else {
-    auto& roots = world().roots_;
+    World& w = world();
+    w.compactRoots();
+    auto& roots = w.roots_;
     roots.erase(std::remove(roots.begin(), roots.end(), gameObject()), roots.end());
     roots.insert(roots.begin() + static_cast<long>(std::min(index, roots.size())), gameObject());
+    w.compactRoots();  // renumbers the roots
   }
+  world().structureChanged();
 }
 
 }  // namespace engine

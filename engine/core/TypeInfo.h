@@ -3,6 +3,7 @@
 // operations once. The description serves the scene loader, template copies, the state
 // dump, messages by name and the automation commands.
 #include <any>
+#include <cstdint>
 #include <functional>
 #include <glm/gtc/quaternion.hpp>
 #include <glm/vec2.hpp>
@@ -87,6 +88,9 @@ class TypeDescription {
   std::function<std::unique_ptr<Component>()> create;  // components
   std::function<void*(Component*)> self;               // component -> described object
   std::function<bool(const Component*)> isInstance;    // this type or derived
+  // Answers of components of exactly this type to type tests, by tested type id (0 not yet
+  // known, 1 yes, -1 no); see Component::as.
+  mutable std::vector<std::int8_t> kinship;
 
   const FieldInfo* field(const std::string& n) const;
   const OperationInfo* operation(const std::string& n) const;
@@ -137,6 +141,9 @@ void copyValue(void* dst, const void* src) {
 template <class T>
 const FieldType& fieldTypeOf();
 
+// Stores `o` in a Ref<GameObject>; false when it is not an object.
+bool setObjectRef(void* ref, Object* o);
+
 template <class T>
 FieldType makeFieldType() {
   FieldType t;
@@ -170,12 +177,7 @@ FieldType makeFieldType() {
     t.getRef = [](const void* p) -> Object* { return static_cast<const T*>(p)->get(); };
     if constexpr (std::is_same_v<Target, GameObject>) {
       t.kind = FieldKind::ObjectRef;
-      t.setRef = [](void* p, Object* o) {
-        auto* g = dynamic_cast<GameObject*>(o);
-        if (o && !g) return false;
-        *static_cast<T*>(p) = T(g);
-        return true;
-      };
+      t.setRef = &setObjectRef;
     } else {
       t.kind = FieldKind::ComponentRef;
       t.setRef = [](void* p, Object* o) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <exception>
 
+#include "engine/core/Assert.h"
 #include "engine/core/Log.h"
 #include "engine/core/TypeInfo.h"
 #include "engine/scene/SceneLoader.h"
@@ -46,7 +47,9 @@ World::~World() {
 
 World& World::current() {
   if (!currentWorld()) {
-    // Static facades used with no world: keep one for the whole run.
+    KORVANE_ASSERT(currentWorld(), "a world facade was used with no world");
+    // Where asserts are off, say so once and keep one world for the rest of the run.
+    log::error("a world facade (time, scenes, input) was used with no world; using an empty one");
     static World fallback;
     return fallback;
   }
@@ -69,12 +72,13 @@ GameObject* World::createObjectInactive(const std::string& name, Transform* pare
   g->index_ = objects_.size();
   GameObject* raw = g.get();
   objects_.push_back(std::move(g));
+  structureChanged();
   if (parent) {
     raw->transform_->parent_ = parent;
     raw->transform_->touch();
     parent->children_.push_back(raw->transform_);
   } else {
-    roots_.push_back(raw);
+    addRoot(*raw);
   }
   return raw;
 }
@@ -286,6 +290,7 @@ void World::destroy(Object* object, double delay) {
   }
   if (object->destroyPending()) return;
   object->markDestroyPending();
+  structureChanged();
   if (auto* g = dynamic_cast<GameObject*>(object)) {
     // Children go with their parent.
     std::vector<GameObject*> stack{g};
@@ -312,6 +317,7 @@ void World::destroyComponentNow(Component& c) {
   if (&c == c.gameObject_->transform_) return;  // a transform goes with its object
   deliverDisable(c);
   c.destroyed_ = true;
+  structureChanged();
   if (auto* b = dynamic_cast<Behaviour*>(&c)) {
     scheduler_.stopAll(*b);
     scheduler_.cancelInvokes(*b);
@@ -337,6 +343,7 @@ void World::destroyNow(GameObject& g) {
   if (!self) return;
   bool wasActive = g.activeInHierarchy_;
   g.activeInHierarchy_ = false;
+  structureChanged();
   std::vector<Component*> comps;
   for (const auto& c : g.components_) comps.push_back(c.get());
   for (Component* c : comps) {
@@ -361,7 +368,7 @@ void World::destroyNow(GameObject& g) {
     auto& sib = t->parent_->children_;
     sib.erase(std::remove(sib.begin(), sib.end(), t), sib.end());
   } else {
-    roots_.erase(std::remove(roots_.begin(), roots_.end(), &g), roots_.end());
+    removeRoot(g);
   }
   for (Transform* c : t->children_) {  // already destroyed above
     c->parent_ = nullptr;
@@ -371,8 +378,41 @@ void World::destroyNow(GameObject& g) {
   removeObjectSlot(g);
 }
 
+void World::addRoot(GameObject& g) {
+  g.rootIndex_ = roots_.size();
+  roots_.push_back(&g);
+}
+
+void World::removeRoot(GameObject& g) {
+  std::size_t i = g.rootIndex_;
+  KORVANE_ASSERT(i < roots_.size() && roots_[i] == &g, "a root object out of its slot");
+  if (i >= roots_.size() || roots_[i] != &g) return;
+  if (i + 1 == roots_.size()) {
+    roots_.pop_back();
+    while (!roots_.empty() && !roots_.back()) {
+      roots_.pop_back();
+      --rootHoles_;
+    }
+    return;
+  }
+  roots_[i] = nullptr;
+  ++rootHoles_;
+}
+
+void World::compactRoots() const {
+  std::size_t w = 0;
+  for (std::size_t r = 0; r < roots_.size(); ++r)
+    if (GameObject* g = roots_[r]) {
+      g->rootIndex_ = w;
+      roots_[w++] = g;
+    }
+  roots_.resize(w);
+  rootHoles_ = 0;
+}
+
 void World::removeObjectSlot(GameObject& g) {
   std::size_t i = g.index_;
+  KORVANE_ASSERT(i < objects_.size() && objects_[i].get() == &g, "an object out of its slot");
   if (i >= objects_.size() || objects_[i].get() != &g) return;
   std::unique_ptr<GameObject> doomed = std::move(objects_[i]);
   if (i + 1 != objects_.size()) {
@@ -420,6 +460,7 @@ void World::processDestroys() {
 std::vector<GameObject*> World::objectsInOrder(bool includeInactive) const {
   std::vector<GameObject*> out;
   out.reserve(objects_.size());
+  if (rootHoles_) compactRoots();
   std::vector<GameObject*> stack(roots_.rbegin(), roots_.rend());
   while (!stack.empty()) {
     GameObject* g = stack.back();
@@ -440,7 +481,7 @@ GameObject* World::find(const std::string& path) const {
   std::string rootName =
       path.substr(start, slash == std::string::npos ? std::string::npos : slash - start);
   for (GameObject* r : roots_) {
-    if (r->name != rootName || r->destroyPending()) continue;
+    if (!r || r->name != rootName || r->destroyPending()) continue;
     if (slash == std::string::npos) return r;
     if (Transform* t = r->transform_->find(path.substr(slash + 1))) return t->gameObject();
   }
@@ -553,7 +594,12 @@ void World::applyPendingLoad() {
 void World::clearScene() {
   for (std::size_t i = 0; i < systemOrder_.size(); ++i) systemOrder_[i]->sceneUnloading();
   // Destroy from the roots; every object goes with its root.
-  while (!roots_.empty()) destroyNow(*roots_.back());
+  while (!roots_.empty()) {
+    if (GameObject* last = roots_.back())
+      destroyNow(*last);
+    else
+      compactRoots();
+  }
   while (!objects_.empty()) destroyNow(*objects_.back());
   destroyQueue_.clear();
   delayedDestroys_.clear();

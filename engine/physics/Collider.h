@@ -58,7 +58,7 @@ class Collider : public Component {
   mutable glm::vec4 cachedSettings_{0, 0, 0, 0};
   mutable bool cached_ = false;
   mutable Rigidbody* cachedBody_ = nullptr;
-  mutable std::uint64_t bodyVersion_ = 0, bodyGeneration_ = 0;
+  mutable std::uint64_t bodyVersion_ = 0;  // world structure version of cachedBody_
   mutable bool bodyCached_ = false;
 };
 
