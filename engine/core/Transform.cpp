@@ -1,5 +1,7 @@
 #include "engine/core/Transform.h"
 
+#include "engine/core/Assert.h"
+
 #include <algorithm>
 #include <cmath>
 #include <glm/gtc/matrix_transform.hpp>
@@ -232,6 +234,18 @@ void Transform::translate(const glm::vec3& delta, bool relativeToSelf) {
   setPosition(position() + (relativeToSelf ? transformDirection(delta) : delta));
 }
 
+void Transform::reportPose() {
+  poseReported_ = true;
+  if (gameObject()) world().movedPoses_.emplace_back(this);
+}
+
+void Transform::watchPose(int delta) {
+  for (Transform* t = this; t; t = t->parent_) {
+    KORVANE_ASSERT(delta > 0 || t->poseWatchers_ > 0, "a pose watcher counted out twice");
+    t->poseWatchers_ = static_cast<std::uint32_t>(static_cast<int>(t->poseWatchers_) + delta);
+  }
+}
+
 void Transform::setParent(Transform* parent, bool worldPositionStays) {
   if (parent == parent_ || parent == this) return;
   if (parent && parent->isChildOf(*this)) return;  // would make a cycle
@@ -239,6 +253,8 @@ void Transform::setParent(Transform* parent, bool worldPositionStays) {
   glm::quat r = rotation();
   glm::vec3 s = lossyScale();
   World& w = world();
+  // The watchers below move with this transform to its new ancestors.
+  for (Transform* t = parent_; t && poseWatchers_; t = t->parent_) t->poseWatchers_ -= poseWatchers_;
   if (parent_) {
     auto& siblings = parent_->children_;
     siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
@@ -252,6 +268,7 @@ void Transform::setParent(Transform* parent, bool worldPositionStays) {
     parent_->children_.push_back(this);
   else
     w.addRoot(*gameObject());
+  for (Transform* t = parent_; t && poseWatchers_; t = t->parent_) t->poseWatchers_ += poseWatchers_;
   if (worldPositionStays) {
     setPosition(p);
     setRotation(r);

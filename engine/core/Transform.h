@@ -81,6 +81,11 @@ class Transform : public Component {
 
   // Grows whenever this transform or one of its ancestors has moved, turned, scaled or
   // changed parent since; caches of world-space values compare it.
+  // Counts a pose watcher in (delta 1) or out (-1) of this transform and its ancestors.
+  void watchPose(int delta);
+  // Takes the report of a moved pose (see World::takeMovedPoses).
+  void clearPoseReport() { poseReported_ = false; }
+  std::uint32_t poseWatchers() const { return poseWatchers_; }
   std::uint64_t chainVersion() const {
     std::uint64_t v = version_;
     for (const Transform* t = parent_; t; t = t->parent_) v = v > t->version_ ? v : t->version_;
@@ -96,7 +101,15 @@ class Transform : public Component {
   Transform* parent_ = nullptr;
   std::vector<Transform*> children_;
   std::uint64_t version_ = 0;
-  void touch() { version_ = ++changes_; }
+  // Pose watchers (the physics scene's colliders) on this object or below: a change of this
+  // transform's pose is reported to the world once until the watcher takes the reports.
+  std::uint32_t poseWatchers_ = 0;
+  bool poseReported_ = false;
+  void touch() {
+    version_ = ++changes_;
+    if (poseWatchers_ && !poseReported_) reportPose();
+  }
+  void reportPose();
   static inline std::uint64_t changes_ = 0;
 };
 

@@ -63,7 +63,7 @@ TypeRegistry& TypeRegistry::instance() {
 
 void TypeRegistry::add(TypeDescription* d) {
   d->name = withoutNamespace(d->name);
-  auto clash = byName_.find(d->name);
+  [[maybe_unused]] auto clash = byName_.find(d->name);
   KORVANE_ASSERT(clash == byName_.end() || clash->second->type == d->type,
                  "two types registered under one name");
   byName_[d->name] = d;

@@ -76,6 +76,14 @@ class World {
   // destroy requested), a component added or removed, an object re-parented or reordered
   // among its siblings. Caches of lists derived from the hierarchy compare it.
   std::uint64_t structureVersion() const { return structureVersion_; }
+  // The transforms with pose watchers below them that moved, turned, scaled or changed parent
+  // since the last call (each once; see Transform::watchPose). The caller clears their
+  // reports.
+  std::vector<Ref<Transform>> takeMovedPoses() {
+    std::vector<Ref<Transform>> out;
+    out.swap(movedPoses_);
+    return out;
+  }
   // All objects in scene order (depth first from the roots).
   std::vector<GameObject*> objectsInOrder(bool includeInactive = true) const;
   // Finds an object by path from the scene root ("/Canvas/Shop/BuyButton" or "Canvas/Shop").
@@ -194,6 +202,7 @@ class World {
   mutable std::vector<GameObject*> roots_;  // holes (nullptr) after removals, see removeRoot
   mutable std::size_t rootHoles_ = 0;
   std::uint64_t structureVersion_ = 0;
+  std::vector<Ref<Transform>> movedPoses_;
   std::vector<Behaviour*> behaviours_;  // update list; holes are compacted after the frame
   bool behavioursHaveHoles_ = false;
   std::vector<Ref<Behaviour>> startQueue_;

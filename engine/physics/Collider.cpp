@@ -58,6 +58,10 @@ Rigidbody* Collider::attachedRigidbody() const {
   return cachedBody_;
 }
 
+void Collider::shapeChanged() {
+  if (scene_) scene_->broad_.update(proxy_, cachedWorldShape().bounds());
+}
+
 void Collider::onEnable() {
   world().system<PhysicsScene>().add(*this);
 }

@@ -5,6 +5,7 @@
 // deviated by up to `Spread` degrees (from the world's seeded random). A shot goes where
 // the deviated aim meets the first collider; the projectile delivers to that object.
 // Without a set target it picks the nearest living character of another side that it sees.
+#include <cstdint>
 #include <glm/vec3.hpp>
 
 #include "engine/core/Behaviour.h"
@@ -44,7 +45,8 @@ class SoldierAI : public engine::Behaviour {
   glm::vec3 eyePoint() const;
   glm::vec3 aimPoint(const engine::GameObject& target) const;
   // Whether `target` is within sight range with nothing but the soldier's own colliders
-  // between the eyes and its aim point.
+  // between the eyes and its aim point. Tested once per frame and target: later questions
+  // in the same frame get the same answer.
   bool canSee(const engine::GameObject& target) const;
   // The target engaged now: the set one, else the nearest visible opponent (may be null).
   engine::GameObject* currentTarget() const;
@@ -55,6 +57,11 @@ class SoldierAI : public engine::Behaviour {
  private:
   void fireAt(const engine::GameObject& target);
   float sinceShot_ = 0;
+  bool testSight(const engine::GameObject& target) const;
+  // The last sight test: its frame, target and answer.
+  mutable std::uint64_t sightFrame_ = 0;
+  mutable const engine::GameObject* sightTarget_ = nullptr;
+  mutable bool sightClear_ = false;
 };
 
 }  // namespace kits::ai
