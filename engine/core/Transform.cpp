@@ -1,11 +1,10 @@
 #include "engine/core/Transform.h"
 
-#include "engine/core/Assert.h"
-
 #include <algorithm>
 #include <cmath>
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "engine/core/Assert.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 
@@ -126,10 +125,17 @@ glm::vec3 Transform::localEulerAngles() const {
 }
 void Transform::setLocalEulerAngles(const glm::vec3& d) {
   localRotation_ = math::fromEuler(d);
+  touch();  // world-space caches below must see the turn
 }
 
 glm::vec3 Transform::position() const {
-  return parent_ ? parent_->transformPoint(localPosition_) : localPosition_;
+  if (!parent_) return localPosition_;
+  const std::uint64_t v = chainVersion();
+  if (positionVersion_ != v) {
+    worldPosition_ = parent_->transformPoint(localPosition_);
+    positionVersion_ = v;
+  }
+  return worldPosition_;
 }
 
 void Transform::setPosition(const glm::vec3& p) {
@@ -138,7 +144,13 @@ void Transform::setPosition(const glm::vec3& p) {
 }
 
 glm::quat Transform::rotation() const {
-  return parent_ ? glm::normalize(parent_->rotation() * localRotation_) : localRotation_;
+  if (!parent_) return localRotation_;
+  const std::uint64_t v = chainVersion();
+  if (rotationVersion_ != v) {
+    worldRotation_ = glm::normalize(parent_->rotation() * localRotation_);
+    rotationVersion_ = v;
+  }
+  return worldRotation_;
 }
 
 void Transform::setRotation(const glm::quat& q) {
@@ -254,7 +266,8 @@ void Transform::setParent(Transform* parent, bool worldPositionStays) {
   glm::vec3 s = lossyScale();
   World& w = world();
   // The watchers below move with this transform to its new ancestors.
-  for (Transform* t = parent_; t && poseWatchers_; t = t->parent_) t->poseWatchers_ -= poseWatchers_;
+  for (Transform* t = parent_; t && poseWatchers_; t = t->parent_)
+    t->poseWatchers_ -= poseWatchers_;
   if (parent_) {
     auto& siblings = parent_->children_;
     siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
@@ -268,7 +281,8 @@ void Transform::setParent(Transform* parent, bool worldPositionStays) {
     parent_->children_.push_back(this);
   else
     w.addRoot(*gameObject());
-  for (Transform* t = parent_; t && poseWatchers_; t = t->parent_) t->poseWatchers_ += poseWatchers_;
+  for (Transform* t = parent_; t && poseWatchers_; t = t->parent_)
+    t->poseWatchers_ += poseWatchers_;
   if (worldPositionStays) {
     setPosition(p);
     setRotation(r);

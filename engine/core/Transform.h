@@ -101,6 +101,11 @@ class Transform : public Component {
   Transform* parent_ = nullptr;
   std::vector<Transform*> children_;
   std::uint64_t version_ = 0;
+  // World position and rotation as last computed, with the chain version they belong to.
+  mutable glm::vec3 worldPosition_{0, 0, 0};
+  mutable glm::quat worldRotation_{1, 0, 0, 0};
+  mutable std::uint64_t positionVersion_ = ~std::uint64_t(0);
+  mutable std::uint64_t rotationVersion_ = ~std::uint64_t(0);
   // Pose watchers (the physics scene's colliders) on this object or below: a change of this
   // transform's pose is reported to the world once until the watcher takes the reports.
   std::uint32_t poseWatchers_ = 0;

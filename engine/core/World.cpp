@@ -109,7 +109,7 @@ void World::activateNew(const std::vector<GameObject*>& roots) {
   }
   for (GameObject* g : order)
     for (const auto& c : g->components_)
-      if (auto* b = dynamic_cast<Behaviour*>(c.get()); b && b->updateIndex_ == std::size_t(-1)) {
+      if (auto* b = c->as<Behaviour>(); b && b->updateIndex_ == std::size_t(-1)) {
         b->updateIndex_ = behaviours_.size();
         behaviours_.push_back(b);
       }
@@ -121,7 +121,7 @@ void World::activateNew(const std::vector<GameObject*>& roots) {
 void World::registerComponent(Component& c) {
   GameObject& g = *c.gameObject_;
   if (g.constructing_) return;  // activateNew registers it
-  if (auto* b = dynamic_cast<Behaviour*>(&c)) {
+  if (auto* b = c.as<Behaviour>()) {
     b->updateIndex_ = behaviours_.size();
     behaviours_.push_back(b);
   }
@@ -138,7 +138,7 @@ void World::deliverEnable(Component& c) {
   if (c.enableDelivered_ || c.destroyed_ || !c.enabled_) return;
   if (!c.gameObject_->activeInHierarchy_) return;
   c.enableDelivered_ = true;
-  if (auto* b = dynamic_cast<Behaviour*>(&c); b && !b->started_) startQueue_.emplace_back(b);
+  if (auto* b = c.as<Behaviour>(); b && !b->started_) startQueue_.emplace_back(b);
   guarded(c, "onEnable", [&] { c.onEnable(); });
 }
 
@@ -175,7 +175,7 @@ void World::propagateActive(GameObject& g) {
       Component* c = r.get();
       if (!c) continue;
       deliverDisable(*c);
-      if (auto* b = dynamic_cast<Behaviour*>(c)) scheduler_.stopAll(*b);
+      if (auto* b = c->as<Behaviour>()) scheduler_.stopAll(*b);
     }
   }
   if (!self) return;
@@ -318,12 +318,12 @@ void World::destroyComponentNow(Component& c) {
   deliverDisable(c);
   c.destroyed_ = true;
   structureChanged();
-  if (auto* b = dynamic_cast<Behaviour*>(&c)) {
+  if (auto* b = c.as<Behaviour>()) {
     scheduler_.stopAll(*b);
     scheduler_.cancelInvokes(*b);
   }
   if (c.awoken_) guarded(c, "onDestroy", [&] { c.onDestroy(); });
-  if (auto* b = dynamic_cast<Behaviour*>(&c); b && b->updateIndex_ < behaviours_.size()) {
+  if (auto* b = c.as<Behaviour>(); b && b->updateIndex_ < behaviours_.size()) {
     behaviours_[b->updateIndex_] = nullptr;
     behavioursHaveHoles_ = true;
   }
@@ -348,7 +348,7 @@ void World::destroyNow(GameObject& g) {
   for (const auto& c : g.components_) comps.push_back(c.get());
   for (Component* c : comps) {
     if (wasActive) deliverDisable(*c);
-    if (auto* b = dynamic_cast<Behaviour*>(c)) {
+    if (auto* b = c->as<Behaviour>()) {
       scheduler_.stopAll(*b);
       scheduler_.cancelInvokes(*b);
       if (b->updateIndex_ < behaviours_.size()) {

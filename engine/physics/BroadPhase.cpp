@@ -16,11 +16,9 @@ BroadPhase::Range BroadPhase::rangeOf(const geom::Bounds& bounds) {
     const float c = std::floor(v / kCellSize);
     return int(std::clamp(c, -1e6f, 1e6f));  // far-away or endless shapes stay in range
   };
-  if (!std::isfinite(lo.x) || !std::isfinite(lo.z) || !std::isfinite(hi.x) ||
-      !std::isfinite(hi.z))
+  if (!std::isfinite(lo.x) || !std::isfinite(lo.z) || !std::isfinite(hi.x) || !std::isfinite(hi.z))
     return Range{0, 0, int(kMaxCells), int(kMaxCells)};  // wide
-  return Range{cell(lo.x - kSlack), cell(lo.z - kSlack), cell(hi.x + kSlack),
-               cell(hi.z + kSlack)};
+  return Range{cell(lo.x - kSlack), cell(lo.z - kSlack), cell(hi.x + kSlack), cell(hi.z + kSlack)};
 }
 
 BroadPhase::Proxy BroadPhase::add(Collider* collider, const geom::Bounds& bounds) {

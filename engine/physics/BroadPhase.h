@@ -166,12 +166,10 @@ void BroadPhase::forRay(const glm::vec3& origin, const glm::vec3& direction, flo
   const float inf = std::numeric_limits<float>::infinity();
   const float deltaX = std::abs(d[0]) < 1e-9f ? inf : kCellSize / std::abs(d[0]);
   const float deltaZ = std::abs(d[1]) < 1e-9f ? inf : kCellSize / std::abs(d[1]);
-  float nextX = std::abs(d[0]) < 1e-9f
-                    ? inf
-                    : ((x + (stepX > 0 ? 1 : 0)) * kCellSize - o[0]) / d[0];
-  float nextZ = std::abs(d[1]) < 1e-9f
-                    ? inf
-                    : ((z + (stepZ > 0 ? 1 : 0)) * kCellSize - o[1]) / d[1];
+  float nextX =
+      std::abs(d[0]) < 1e-9f ? inf : ((x + (stepX > 0 ? 1 : 0)) * kCellSize - o[0]) / d[0];
+  float nextZ =
+      std::abs(d[1]) < 1e-9f ? inf : ((z + (stepZ > 0 ? 1 : 0)) * kCellSize - o[1]) / d[1];
   if (nextX == inf && nextZ == inf) {  // straight up or down: one column
     visitCell(x, z, visit);
     return;

@@ -41,7 +41,8 @@ class ContactTracker {
   // Finds the pairs touching now and compares them with the previous step.
   // Adds to `out` the indices of the entries whose bounds may come within `margin` of the
   // entry's (a superset; every pair is tested exactly).
-  using Near = std::function<void(const ColliderEntry&, float margin, std::vector<std::size_t>& out)>;
+  using Near =
+      std::function<void(const ColliderEntry&, float margin, std::vector<std::size_t>& out)>;
   void collect(const std::vector<ColliderEntry>& entries, const Near& nearTo);
   // Sends the events found by the last collect.
   void dispatch();

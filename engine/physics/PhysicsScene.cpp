@@ -56,7 +56,7 @@ void PhysicsScene::add(Collider& c) {
   ColliderEntry e;
   e.collider = &c;
   e.id = c.id_;
-  e.controller = dynamic_cast<CharacterController*>(&c);
+  e.controller = c.as<CharacterController>();
   entries_.push_back(e);
   c.proxy_ = broad_.add(&c, c.cachedWorldShape().bounds());
   c.transform()->watchPose(1);
@@ -108,7 +108,7 @@ void PhysicsScene::refreshEntries() {
   polled_ = true;
   for (ColliderEntry& e : entries_) {
     Collider& c = *e.collider;
-    e.shape = c.worldShape();
+    e.shape = c.cachedWorldShape();  // the same shape, recomputed only when it changed
     e.bounds = e.shape.bounds();
     broad_.update(c.proxy_, e.bounds);  // shape settings may have changed too
     Rigidbody* rb = c.attachedRigidbody();
@@ -124,13 +124,14 @@ void PhysicsScene::fixedStep(double deltaTime) {
   // The solver moved bodies: the pairs are found among the entries' shapes as they stand.
   for (const Ref<Transform>& r : world_.takeMovedPoses())
     if (Transform* t = r.get()) t->clearPoseReport();
-  for (const ColliderEntry& e : entries_) broad_.update(e.collider->proxy_, e.bounds);
-  contacts_.collect(entries_, [this](const ColliderEntry& e, float margin,
-                                     std::vector<std::size_t>& out) {
-    const glm::vec3 grow(margin);
-    broad_.forBox(e.bounds.min() - grow, e.bounds.max() + grow,
-                  [&out](Collider* c) { out.push_back(c->sceneIndex_); });
-  });
+  for (const ColliderEntry& e : entries_)
+    if (e.body) broad_.update(e.collider->proxy_, e.bounds);
+  contacts_.collect(entries_,
+                    [this](const ColliderEntry& e, float margin, std::vector<std::size_t>& out) {
+                      const glm::vec3 grow(margin);
+                      broad_.forBox(e.bounds.min() - grow, e.bounds.max() + grow,
+                                    [&out](Collider* c) { out.push_back(c->sceneIndex_); });
+                    });
   contacts_.dispatch();
 }
 
@@ -165,7 +166,7 @@ void PhysicsScene::deliver(const ContactEvent& e) {
       GameObject* g = receiver.get();
       if (!g || !g->activeInHierarchy() || g->destroyPending() || k >= g->components().size())
         break;
-      auto* b = dynamic_cast<Behaviour*>(g->components()[k].get());
+      auto* b = g->components()[k]->as<Behaviour>();
       if (!b || !b->enabled() || b->destroyPending()) continue;
       Collider* other = e.other.get();
       if (!other) return;
@@ -241,9 +242,8 @@ void PhysicsScene::syncBelow(const Transform& t) const {
 }
 
 std::vector<Collider*> PhysicsScene::candidates(const glm::vec3& origin,
-                                                const glm::vec3& unitDirection,
-                                                float maxDistance, float radius,
-                                                std::uint32_t layerMask,
+                                                const glm::vec3& unitDirection, float maxDistance,
+                                                float radius, std::uint32_t layerMask,
                                                 bool includeTriggers) const {
   syncPoses();
   std::vector<Collider*> out;
@@ -281,7 +281,7 @@ bool PhysicsScene::castNearest(const std::vector<Collider*>& candidates, Cast&& 
     if (nearest && (h.distance > best.distance ||
                     (h.distance == best.distance && c->sceneIndex_ > nearest->sceneIndex_)))
       continue;
-    if (accept && *accept && !(*accept)(*c)) continue;
+    if (accept && *accept && !(*accept)(*c, h.distance)) continue;
     best = h;
     nearest = c;
   }

@@ -37,8 +37,8 @@ class PhysicsScene : public WorldSystem {
  public:
   static constexpr float kInfinity = std::numeric_limits<float>::infinity();
 
-  // Which colliders a filtered query may hit.
-  using ColliderFilter = std::function<bool(const Collider&)>;
+  // Which hits a filtered query takes: the collider and the distance along the cast.
+  using ColliderFilter = std::function<bool(const Collider&, float distance)>;
 
   explicit PhysicsScene(World& world);
   ~PhysicsScene() override;

@@ -21,7 +21,7 @@ bool isWithin(const engine::GameObject& object, const engine::GameObject& root) 
 bool firstHit(const glm::vec3& origin, const glm::vec3& direction, float maxDistance,
               const engine::GameObject& self, engine::RaycastHit& hit) {
   return self.world().system<engine::PhysicsScene>().raycastNearest(
-      origin, direction, hit, maxDistance, [&self](const engine::Collider& c) {
+      origin, direction, hit, maxDistance, [&self](const engine::Collider& c, float) {
         return !c.gameObject() || !isWithin(*c.gameObject(), self);
       });
 }
