@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <span>
 
 #include "engine/core/Assert.h"
 #include "engine/core/Log.h"
@@ -344,8 +345,14 @@ void World::destroyNow(GameObject& g) {
   bool wasActive = g.activeInHierarchy_;
   g.activeInHierarchy_ = false;
   structureChanged();
-  std::vector<Component*> comps;
-  for (const auto& c : g.components_) comps.push_back(c.get());
+  // A snapshot of the components, on the stack for the usual few.
+  Component* few[8];
+  std::vector<Component*> many;
+  const std::size_t count = g.components_.size();
+  if (count > 8) many.resize(count);
+  Component** snapshot = count > 8 ? many.data() : few;
+  for (std::size_t i = 0; i < count; ++i) snapshot[i] = g.components_[i].get();
+  const std::span<Component*> comps(snapshot, count);
   for (Component* c : comps) {
     if (wasActive) deliverDisable(*c);
     if (auto* b = c->as<Behaviour>()) {
