@@ -79,10 +79,11 @@ class World {
   // The transforms with pose watchers below them that moved, turned, scaled or changed parent
   // since the last call (each once; see Transform::watchPose). The caller clears their
   // reports.
-  std::vector<Ref<Transform>> takeMovedPoses() {
-    std::vector<Ref<Transform>> out;
-    out.swap(movedPoses_);
-    return out;
+  bool hasMovedPoses() const { return !movedPoses_.empty(); }
+  // `into` is emptied first; its storage is kept for the next reports.
+  void takeMovedPoses(std::vector<Ref<Transform>>& into) {
+    into.clear();
+    into.swap(movedPoses_);
   }
   // All objects in scene order (depth first from the roots).
   std::vector<GameObject*> objectsInOrder(bool includeInactive = true) const;

@@ -55,14 +55,16 @@ void BroadPhase::remove(Proxy p) {
   entries_[p].collider = nullptr;
   free_.push_back(p);
   if (--live_ == 0) {
-    cells_.clear();
+    columns_.clear();
+    grid_ = Range{};
+    gridWidth_ = 0;
     anyOccupied_ = false;
   }
 }
 
 void BroadPhase::place(Proxy p) {
   Entry& e = entries_[p];
-  if (e.range.cells() > kMaxCells) {
+  if (e.range.cells() > kMaxCells || (!inGrid(e.range) && !growTo(e.range))) {
     e.wide = true;
     e.wideIndex = wide_.size();
     wide_.push_back(p);
@@ -70,7 +72,7 @@ void BroadPhase::place(Proxy p) {
   }
   e.wide = false;
   for (int x = e.range.x0; x <= e.range.x1; ++x)
-    for (int z = e.range.z0; z <= e.range.z1; ++z) cells_[key(x, z)].push_back(p);
+    for (int z = e.range.z0; z <= e.range.z1; ++z) column(x, z).push_back(p);
   if (!anyOccupied_) {
     occupied_ = e.range;
     anyOccupied_ = true;
@@ -94,16 +96,44 @@ void BroadPhase::unplace(Proxy p) {
   }
   for (int x = e.range.x0; x <= e.range.x1; ++x)
     for (int z = e.range.z0; z <= e.range.z1; ++z) {
-      auto it = cells_.find(key(x, z));
-      if (it == cells_.end()) continue;
-      auto& list = it->second;
+      auto& list = column(x, z);
       auto at = std::find(list.begin(), list.end(), p);
+      KORVANE_ASSERT(at != list.end(), "a collider missing from a column of its range");
       if (at != list.end()) {
         *at = list.back();
         list.pop_back();
       }
-      if (list.empty()) cells_.erase(it);
     }
+}
+
+bool BroadPhase::growTo(const Range& r) {
+  // Some room around, so that a collider walking out does not regrow it every column.
+  constexpr int kRoom = 4;
+  Range g = r;
+  if (!columns_.empty()) {
+    g.x0 = std::min(g.x0, grid_.x0);
+    g.z0 = std::min(g.z0, grid_.z0);
+    g.x1 = std::max(g.x1, grid_.x1);
+    g.z1 = std::max(g.z1, grid_.z1);
+  }
+  g.x0 -= kRoom;
+  g.z0 -= kRoom;
+  g.x1 += kRoom;
+  g.z1 += kRoom;
+  if (g.cells() > kMaxGridCells) return false;
+  std::vector<std::vector<Proxy>> old;
+  old.swap(columns_);
+  const Range before = grid_;
+  const std::size_t beforeWidth = gridWidth_;
+  grid_ = g;
+  gridWidth_ = std::size_t(g.x1 - g.x0 + 1);
+  columns_.resize(gridWidth_ * std::size_t(g.z1 - g.z0 + 1));
+  // The columns keep their lists, in the same order.
+  for (int z = before.z0; z <= before.z1 && !old.empty(); ++z)
+    for (int x = before.x0; x <= before.x1; ++x)
+      column(x, z) =
+          std::move(old[std::size_t(x - before.x0) + std::size_t(z - before.z0) * beforeWidth]);
+  return true;
 }
 
 void BroadPhase::beginQuery() {

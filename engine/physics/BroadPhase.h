@@ -1,6 +1,8 @@
 #pragma once
 // The scene queries' first filter: a grid of square columns over the ground plane (x, z),
-// each listing the colliders whose world bounds reach into it. A ray visits only the columns
+// each listing the colliders whose world bounds reach into it. The grid is an array over
+// the columns in use, grown when a collider comes outside it (up to kMaxGridCells columns;
+// colliders beyond that count as wide). A ray visits only the columns
 // it crosses, a sphere or box only those it covers; colliders spanning many columns (the
 // ground, long walls) sit in one list that every query visits. Each collider is visited at
 // most once per query. The grid holds whatever bounds it was last given: the physics scene
@@ -10,7 +12,6 @@
 #include <cstdint>
 #include <glm/vec3.hpp>
 #include <limits>
-#include <unordered_map>
 #include <vector>
 
 #include "engine/physics/Shape.h"
@@ -24,6 +25,7 @@ class BroadPhase {
   static constexpr float kCellSize = 4.0f;
   // Colliders covering more columns than this go to the list every query visits.
   static constexpr long kMaxCells = 64;
+  static constexpr long kMaxGridCells = 512 * 512;
 
   using Proxy = std::uint32_t;
   static constexpr Proxy kNone = 0xFFFFFFFFu;
@@ -59,9 +61,14 @@ class BroadPhase {
   };
 
   static Range rangeOf(const geom::Bounds& bounds);
-  static std::uint64_t key(int x, int z) {
-    return (std::uint64_t(std::uint32_t(x)) << 32) | std::uint32_t(z);
+  bool inGrid(const Range& r) const {
+    return r.x0 >= grid_.x0 && r.z0 >= grid_.z0 && r.x1 <= grid_.x1 && r.z1 <= grid_.z1;
   }
+  std::vector<Proxy>& column(int x, int z) {
+    return columns_[std::size_t(x - grid_.x0) + std::size_t(z - grid_.z0) * gridWidth_];
+  }
+  // Grows the grid to take `r` too; false when that would make it too large.
+  bool growTo(const Range& r);
   void place(Proxy proxy);
   void unplace(Proxy proxy);
   // Visits the colliders of one column not yet visited by the current query.
@@ -76,7 +83,9 @@ class BroadPhase {
   std::vector<Entry> entries_;
   std::vector<Proxy> free_;
   std::size_t live_ = 0;
-  std::unordered_map<std::uint64_t, std::vector<Proxy>> cells_;
+  Range grid_;  // the columns the array covers (empty at first)
+  std::size_t gridWidth_ = 0;
+  std::vector<std::vector<Proxy>> columns_;
   std::vector<Proxy> wide_;
   // The columns ever occupied since the grid was last empty (queries of infinite length
   // stop at its edge).
@@ -89,9 +98,8 @@ class BroadPhase {
 
 template <class Visit>
 void BroadPhase::visitCell(int x, int z, Visit& visit) {
-  auto it = cells_.find(key(x, z));
-  if (it == cells_.end()) return;
-  for (Proxy p : it->second) {
+  if (x < grid_.x0 || x > grid_.x1 || z < grid_.z0 || z > grid_.z1) return;
+  for (Proxy p : column(x, z)) {
     Entry& e = entries_[p];
     if (e.stamp == stamp_) continue;
     e.stamp = stamp_;
@@ -126,7 +134,7 @@ void BroadPhase::forBox(const glm::vec3& lo, const glm::vec3& hi, Visit&& visit)
   r.z0 = std::max(r.z0, occupied_.z0);
   r.x1 = std::min(r.x1, occupied_.x1);
   r.z1 = std::min(r.z1, occupied_.z1);
-  if (r.x1 >= r.x0 && r.z1 >= r.z0 && r.cells() > long(cells_.size()) + kMaxCells) {
+  if (r.x1 >= r.x0 && r.z1 >= r.z0 && r.cells() > long(live_) + kMaxCells) {
     visitAll(visit);  // cheaper than looking up every column
     return;
   }

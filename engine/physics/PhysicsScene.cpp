@@ -102,7 +102,8 @@ void PhysicsScene::remove(Rigidbody& b) {
 
 void PhysicsScene::refreshEntries() {
   // Every collider is brought up to date below, moved or not.
-  for (const Ref<Transform>& r : world_.takeMovedPoses())
+  world_.takeMovedPoses(moved_);
+  for (const Ref<Transform>& r : moved_)
     if (Transform* t = r.get()) t->clearPoseReport();
   polledFrame_ = world_.frameCount();
   polled_ = true;
@@ -122,7 +123,8 @@ void PhysicsScene::fixedStep(double deltaTime) {
   refreshEntries();
   BodySolver::step(bodies_, entries_, gravity_, static_cast<float>(deltaTime));
   // The solver moved bodies: the pairs are found among the entries' shapes as they stand.
-  for (const Ref<Transform>& r : world_.takeMovedPoses())
+  world_.takeMovedPoses(moved_);
+  for (const Ref<Transform>& r : moved_)
     if (Transform* t = r.get()) t->clearPoseReport();
   for (const ColliderEntry& e : entries_)
     if (e.body) broad_.update(e.collider->proxy_, e.bounds);
@@ -226,10 +228,11 @@ void PhysicsScene::syncPoses() const {
     for (const ColliderEntry& e : entries_)
       broad_.update(e.collider->proxy_, e.collider->cachedWorldShape().bounds());
   }
-  std::vector<Ref<Transform>> moved = world_.takeMovedPoses();
-  for (const Ref<Transform>& r : moved)
+  if (!world_.hasMovedPoses()) return;
+  world_.takeMovedPoses(moved_);
+  for (const Ref<Transform>& r : moved_)
     if (Transform* t = r.get()) t->clearPoseReport();
-  for (const Ref<Transform>& r : moved)
+  for (const Ref<Transform>& r : moved_)
     if (Transform* t = r.get()) syncBelow(*t);
 }
 

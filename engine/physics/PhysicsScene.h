@@ -118,6 +118,7 @@ class PhysicsScene : public WorldSystem {
   std::vector<ColliderEntry> entries_;
   std::vector<Rigidbody*> bodies_;
   mutable BroadPhase broad_;
+  mutable std::vector<Ref<Transform>> moved_;  // poses taken from the world, reused
   mutable std::uint64_t polledFrame_ = 0;
   mutable bool polled_ = false;
   ContactTracker contacts_;
