@@ -23,11 +23,10 @@ std::uint32_t nextTestedTypeId() {
 
 void Component::takeDescription() {
   type_ = TypeRegistry::instance().of(*this);
-  kinship_ = type_ ? &type_->kinship : nullptr;
 }
 
 const TypeDescription* Component::description() const {
-  return type_ ? type_ : TypeRegistry::instance().of(*this);
+  return type_ ? static_cast<const TypeDescription*>(type_) : TypeRegistry::instance().of(*this);
 }
 
 std::string Component::typeName() const {

@@ -15,6 +15,13 @@ class Transform;
 class TypeDescription;
 class World;
 
+// The part of a type description that answers type tests (see Component::as): for
+// components of exactly that type, one answer per tested type id (0 not yet known, 1 yes,
+// -1 no).
+struct TypeKinship {
+  mutable std::vector<std::int8_t> kinship;
+};
+
 namespace detail {
 // A small number for each C++ type that type tests ask about, given on first use.
 std::uint32_t nextTestedTypeId();
@@ -55,9 +62,9 @@ class Component : public Object {
     if constexpr (std::is_same_v<T, Component>) {
       return this;
     } else {
-      if (!kinship_) return dynamic_cast<T*>(this);
+      if (!type_) return dynamic_cast<T*>(this);
       const std::uint32_t id = detail::testedTypeId<T>();
-      std::vector<std::int8_t>& answers = *kinship_;
+      std::vector<std::int8_t>& answers = type_->kinship;
       if (id >= answers.size()) answers.resize(id + 1, 0);
       if (answers[id] == 0) answers[id] = dynamic_cast<T*>(this) ? 1 : -1;
       if (answers[id] < 0) return nullptr;
@@ -83,8 +90,7 @@ class Component : public Object {
   // and that description's answers to type tests.
   void takeDescription();
   GameObject* gameObject_ = nullptr;
-  const TypeDescription* type_ = nullptr;
-  std::vector<std::int8_t>* kinship_ = nullptr;
+  const TypeKinship* type_ = nullptr;  // the TypeDescription, or nullptr when not registered
   bool enabled_ = true;
   bool awoken_ = false;
   bool enableDelivered_ = false;  // onEnable called and no onDisable since

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "engine/core/Argument.h"
+#include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/math/Color.h"
 
@@ -77,7 +78,7 @@ struct OperationInfo {
   std::function<std::any(void* self, const std::any& arg)> invoke;
 };
 
-class TypeDescription {
+class TypeDescription : public TypeKinship {
  public:
   std::string name;
   std::type_index type = typeid(void);
@@ -88,9 +89,6 @@ class TypeDescription {
   std::function<std::unique_ptr<Component>()> create;  // components
   std::function<void*(Component*)> self;               // component -> described object
   std::function<bool(const Component*)> isInstance;    // this type or derived
-  // Answers of components of exactly this type to type tests, by tested type id (0 not yet
-  // known, 1 yes, -1 no); see Component::as.
-  mutable std::vector<std::int8_t> kinship;
 
   const FieldInfo* field(const std::string& n) const;
   const OperationInfo* operation(const std::string& n) const;
