@@ -21,9 +21,9 @@
 
 namespace {
 
-class BenchTicker : public engine::Behaviour {
+class BenchInvokeHost : public engine::Behaviour {
  public:
-  static void describe(engine::TypeInfo<BenchTicker>&) {}
+  static void describe(engine::TypeInfo<BenchInvokeHost>&) {}
   int ticks = 0;
 };
 
@@ -82,7 +82,7 @@ BENCHMARK(BM_SeeingSoldiers)
 void BM_RepeatingInvokes(benchmark::State& state) {
   const int n = static_cast<int>(state.range(0));
   engine::World world;
-  auto* ticker = world.createObject("Ticker")->addComponent<BenchTicker>();
+  auto* ticker = world.createObject("Ticker")->addComponent<BenchInvokeHost>();
   for (int i = 0; i < n; ++i) ticker->invoke([ticker] { ++ticker->ticks; }, 0, world.frameStep());
   world.step();
   const int before = ticker->ticks;
@@ -109,7 +109,7 @@ void BM_TeardownRoots(benchmark::State& state) {
   for (auto _ : state) {
     state.PauseTiming();
     auto world = std::make_unique<engine::World>();
-    for (int i = 0; i < n; ++i) world->createObject("Root")->addComponent<BenchTicker>();
+    for (int i = 0; i < n; ++i) world->createObject("Root")->addComponent<BenchInvokeHost>();
     state.ResumeTiming();
     world.reset();
   }
@@ -126,4 +126,4 @@ BENCHMARK(BM_TeardownRoots)
 
 }  // namespace
 
-KORVANE_REGISTER(BenchTicker);
+KORVANE_REGISTER(BenchInvokeHost);
