@@ -124,8 +124,7 @@ glm::vec3 Transform::localEulerAngles() const {
   return math::toEuler(localRotation_);
 }
 void Transform::setLocalEulerAngles(const glm::vec3& d) {
-  localRotation_ = math::fromEuler(d);
-  touch();  // world-space caches below must see the turn
+  assign(localRotation_, math::fromEuler(d));
 }
 
 glm::vec3 Transform::position() const {
@@ -139,8 +138,7 @@ glm::vec3 Transform::position() const {
 }
 
 void Transform::setPosition(const glm::vec3& p) {
-  localPosition_ = parent_ ? parent_->inverseTransformPoint(p) : p;
-  touch();
+  assign(localPosition_, parent_ ? parent_->inverseTransformPoint(p) : p);
 }
 
 glm::quat Transform::rotation() const {
@@ -154,9 +152,8 @@ glm::quat Transform::rotation() const {
 }
 
 void Transform::setRotation(const glm::quat& q) {
-  localRotation_ =
-      glm::normalize(parent_ ? glm::inverse(parent_->rotation()) * glm::normalize(q) : q);
-  touch();
+  assign(localRotation_,
+         glm::normalize(parent_ ? glm::inverse(parent_->rotation()) * glm::normalize(q) : q));
 }
 
 glm::vec3 Transform::eulerAngles() const {

@@ -2,6 +2,7 @@
 // Position, rotation and scale of an object relative to its parent; Y up, forward +Z,
 // left-handed, euler angles in degrees (applied Z, then X, then Y).
 #include <cstdint>
+#include <cstring>
 #include <glm/gtc/quaternion.hpp>
 #include <glm/mat4x4.hpp>
 #include <glm/vec3.hpp>
@@ -21,20 +22,13 @@ class Transform : public Component {
   static void describe(TypeInfo<Transform>&) {}
 
   glm::vec3 localPosition() const { return localPosition_; }
-  void setLocalPosition(const glm::vec3& p) {
-    localPosition_ = p;
-    touch();
-  }
+  // Setting a value equal to the current one (bit for bit) changes nothing, not even the
+  // version: caches stay valid.
+  void setLocalPosition(const glm::vec3& p) { assign(localPosition_, p); }
   glm::quat localRotation() const { return localRotation_; }
-  void setLocalRotation(const glm::quat& q) {
-    localRotation_ = glm::normalize(q);
-    touch();
-  }
+  void setLocalRotation(const glm::quat& q) { assign(localRotation_, glm::normalize(q)); }
   glm::vec3 localScale() const { return localScale_; }
-  void setLocalScale(const glm::vec3& s) {
-    localScale_ = s;
-    touch();
-  }
+  void setLocalScale(const glm::vec3& s) { assign(localScale_, s); }
   glm::vec3 localEulerAngles() const;
   void setLocalEulerAngles(const glm::vec3& degrees);
 
@@ -115,6 +109,12 @@ class Transform : public Component {
     if (poseWatchers_ && !poseReported_) reportPose();
   }
   void reportPose();
+  template <class V>
+  void assign(V& field, const V& value) {
+    if (std::memcmp(&field, &value, sizeof(V)) == 0) return;
+    field = value;
+    touch();
+  }
   static inline std::uint64_t changes_ = 0;
 };
 
