@@ -96,6 +96,25 @@ TEST(CoreStructureVersion, GrowsWithEveryChangeOfTheHierarchyAndOnlyThen) {
   }
 }
 
+TEST(CorePoseVersion, SettingTheSameValueKeepsCachesAndAnyChangeShowsBelow) {
+  World world;
+  GameObject* parent = world.createObject("Parent");
+  GameObject* child = world.createObject("Child", &parent->transform());
+  child->transform().setLocalPosition({1, 0, 0});
+  parent->transform().setEulerAngles({0, 90, 0});
+  const glm::vec3 before = child->transform().position();
+  const std::uint64_t version = child->transform().chainVersion();
+  parent->transform().setEulerAngles({0, 90, 0});
+  parent->transform().setPosition(parent->transform().position());
+  child->transform().setLocalScale({1, 1, 1});
+  EXPECT_EQ(child->transform().chainVersion(), version) << "nothing changed";
+  parent->transform().setLocalEulerAngles({0, 180, 0});
+  EXPECT_GT(child->transform().chainVersion(), version);
+  const glm::vec3 expected = parent->transform().transformPoint({1, 0, 0});
+  EXPECT_EQ(child->transform().position(), expected) << "the kept pose follows";
+  EXPECT_NE(child->transform().position(), before);
+}
+
 TEST(CoreRoots, RemovalKeepsSceneOrderAndIndices) {
   World world;
   std::vector<GameObject*> roots;
