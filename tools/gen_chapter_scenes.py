@@ -26,11 +26,14 @@ from level 1 on and within 30 s on level 39; what grows with the level is how ma
 there are and how long they take to bring down. `korvane autoplay --all --seeds 1-3` (and
 `--idle`) shows the curve; docs/performance.md records it.
 
-Run from anywhere:  python3 tools/gen_chapter_scenes.py
-The scene files are rewritten; scenes/build.json gets the entries it lacks, appended after
-the existing ones (existing entries keep their positions).
+Run from anywhere:  python3 tools/gen_chapter_scenes.py [--out DIR]
+The scene files are rewritten in DIR (default: the repository's scenes/ folder); DIR's
+build.json, when there is one, gets the entries it lacks, appended after the existing ones
+(existing entries keep their positions). The test suite writes into a temporary folder and
+compares with the committed files.
 """
 
+import argparse
 import json
 import os
 import sys
@@ -793,7 +796,11 @@ def update_build(scenes_dir, wanted):
 
 def main():
     root = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
-    scenes_dir = os.path.join(root, "scenes")
+    parser = argparse.ArgumentParser(description="Writes the six Mission chapter scenes.")
+    parser.add_argument("--out", default=os.path.join(root, "scenes"),
+                        help="folder to write the scene files into (default: scenes/)")
+    scenes_dir = parser.parse_args().out
+    os.makedirs(scenes_dir, exist_ok=True)
     written = []
     for chapter in CHAPTERS:
         path = os.path.join(scenes_dir, chapter[2])
@@ -802,9 +809,11 @@ def main():
         written.append(path)
     # The menu first: the chapters' "back to menu" loads it by name, and the build order
     # puts it right after the start scene.
-    added = update_build(scenes_dir, [MENU_SCENE] + [(c[1], c[2]) for c in CHAPTERS])
+    added = []
+    if os.path.exists(os.path.join(scenes_dir, "build.json")):
+        added = update_build(scenes_dir, [MENU_SCENE] + [(c[1], c[2]) for c in CHAPTERS])
     for path in written:
-        print("wrote %s (%d bytes)" % (os.path.relpath(path, root), os.path.getsize(path)))
+        print("wrote %s (%d bytes)" % (path, os.path.getsize(path)))
     for name in added:
         print("build.json: added \"%s\"" % name)
     return 0
