@@ -60,7 +60,8 @@ ARCHETYPES = {
 
 # index, scene name, file, ground colour, sky colour, ambience clip, toughness (scales
 # enemy health and damage), enemy types from weakest to strongest, scenery shape and
-# colour, stage objectives.
+# colour, stage objectives. The index and scene name of each chapter are those of the game's
+# chapter table (game/state/ChapterFacts.cpp); the test suite checks that they agree.
 CHAPTERS = [
     (0, "rainGame Scene", "rain_game.json", "#3d4a3e", "#56606b", "rain_loop", 1.00,
      ("Scout", "Rifleman", "Gunner", "Sniper"), ("box", "#6b5a3a"),
@@ -799,7 +800,15 @@ def main():
     parser = argparse.ArgumentParser(description="Writes the six Mission chapter scenes.")
     parser.add_argument("--out", default=os.path.join(root, "scenes"),
                         help="folder to write the scene files into (default: scenes/)")
-    scenes_dir = parser.parse_args().out
+    parser.add_argument("--facts", action="store_true",
+                        help="print the chapter table's index, scene name and file as JSON "
+                             "and write nothing (the test suite compares them with the "
+                             "game's chapter table)")
+    args = parser.parse_args()
+    if args.facts:
+        print(json.dumps([{"index": c[0], "scene": c[1], "file": c[2]} for c in CHAPTERS]))
+        return 0
+    scenes_dir = args.out
     os.makedirs(scenes_dir, exist_ok=True)
     written = []
     for chapter in CHAPTERS:

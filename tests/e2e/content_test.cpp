@@ -13,6 +13,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -23,6 +24,7 @@
 #include "app/Session.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "game/state/ChapterFacts.h"
 #include "tests/support/TempFolder.h"
 
 namespace {
@@ -45,14 +47,15 @@ std::string findPython() {
   return {};
 }
 
-// Runs `python script --out folder` without a shell, its output into `log`; the exit status.
-int runGenerator(const std::string& python, const std::string& script, const fs::path& folder,
-                 const std::string& log) {
+// Runs `python script ARGS...` without a shell, its output into `log`; the exit status.
+int runPython(const std::string& python, const std::string& script,
+              const std::vector<std::string>& scriptArgs, const std::string& log) {
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_addopen(&actions, 1, log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
   posix_spawn_file_actions_adddup2(&actions, 1, 2);
-  std::vector<std::string> args = {python, script, "--out", folder.string()};
+  std::vector<std::string> args = {python, script};
+  args.insert(args.end(), scriptArgs.begin(), scriptArgs.end());
   std::vector<char*> argv;
   for (std::string& a : args) argv.push_back(a.data());
   argv.push_back(nullptr);
@@ -133,7 +136,7 @@ TEST(Content, EveryGeneratorWritesExactlyTheCommittedScenes) {
   fs::copy_file(fs::path(kScenes) / "build.json", out / "build.json");
   for (const fs::path& generator : generators) {
     const std::string log = (logs / generator.filename()).string() + ".log";
-    EXPECT_EQ(runGenerator(python, generator.string(), out, log), 0)
+    EXPECT_EQ(runPython(python, generator.string(), {"--out", out.string()}, log), 0)
         << generator.filename() << " failed:\n"
         << readFile(log);
   }
@@ -155,6 +158,35 @@ TEST(Content, EveryGeneratorWritesExactlyTheCommittedScenes) {
     ++compared;
   }
   EXPECT_GT(compared, 1);
+}
+
+// The chapter generator names the chapters as the game does: the same index for the same
+// scene name, and the build order gives that scene the generator's file.
+TEST(Content, TheChapterGeneratorAgreesWithTheGamesChapterTable) {
+  const std::string python = findPython();
+  if (python.empty())
+    FAIL() << "python3 is not on PATH: the scene generators under tools/ need it "
+              "(scripts/install-deps.sh installs it)";
+  korvane_test::TempFolder folder;
+  const std::string log = folder.file("facts.json");
+  ASSERT_EQ(runPython(python, kTools + "/gen_chapter_scenes.py", {"--facts"}, log), 0)
+      << readFile(log);
+  const nlohmann::json facts = nlohmann::json::parse(readFile(log), nullptr, false);
+  ASSERT_TRUE(facts.is_array()) << readFile(log);
+  const nlohmann::json build = nlohmann::json::parse(readFile(kScenes + "/build.json"));
+  ASSERT_EQ(facts.size(), chapter_facts::all().size());
+  for (const nlohmann::json& f : facts) {
+    const chapter_facts::ChapterFacts* c = chapter_facts::find(f.value("index", -1));
+    ASSERT_NE(c, nullptr) << f.dump();
+    EXPECT_EQ(f.value("scene", ""), c->scene) << "chapter " << c->index;
+    int entries = 0;
+    for (const nlohmann::json& e : build["scenes"])
+      if (e.value("name", "") == c->scene) {
+        EXPECT_EQ(e.value("file", ""), f.value("file", "")) << c->scene;
+        ++entries;
+      }
+    EXPECT_EQ(entries, 1) << "build.json entries for \"" << c->scene << "\"";
+  }
 }
 
 }  // namespace
