@@ -5,7 +5,9 @@ tools/gen_menu_scene.py).
 Every chapter scene holds 40 prepared levels, all hidden, that share one set of templates
 (enemy soldiers, orb, markers, objective dialog, enemy bullet, grenade), one player, one
 canvas with the HUD and the pause, failed and complete panels, and one field of spawn
-points with their patrol routes. A level root holds only its player spawn and its stages;
+points with their patrol routes. The player and the canvas are prefabs written next to the
+scenes (scenes/prefabs/player.json and hud.json) that every chapter uses with its own
+overrides. A level root holds only its player spawn and its stages;
 each stage lists spawn slots that point at the shared spawn points.
 
 The player is the first-person framework's player, wired for touch play: motor, event hub,
