@@ -2,7 +2,9 @@ BUILD ?= build
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
 
-.PHONY: deps configure build test play sanitize format clean
+FUZZ_SECONDS ?= 20
+
+.PHONY: deps configure build test play sanitize fuzz format clean
 
 deps:
 	@./scripts/install-deps.sh
@@ -22,8 +24,11 @@ play: build
 sanitize:
 	@$(MAKE) test BUILD=build-asan CMAKE_FLAGS="-DKORVANE_SANITIZE=ON -DKORVANE_WERROR=ON -DCMAKE_BUILD_TYPE=Debug"
 
+fuzz: deps
+	@JOBS=$(JOBS) ./fuzz/run.sh $(FUZZ_SECONDS) build-fuzz
+
 format:
-	@find engine kits game app tests bench -name '*.cpp' -o -name '*.h' | xargs clang-format -i
+	@find engine kits game app tests bench fuzz -name '*.cpp' -o -name '*.h' | xargs clang-format -i
 
 clean:
 	@rm -rf build build-*

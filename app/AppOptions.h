@@ -13,6 +13,8 @@ struct AppOptions {
   double step = 1.0 / 60.0;
   glm::vec2 screen{1920, 1080};
   std::string logFile;  // empty: log to stderr only
+  // The remote settings file (--remote-config); empty: the settings keep their defaults.
+  std::string remoteConfigFile;
 };
 
 // The project's scenes/ folder, fixed when the application is built.

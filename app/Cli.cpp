@@ -7,6 +7,7 @@
 #include <type_traits>
 
 #include "app/AppOptions.h"
+#include "app/FrameCount.h"
 #include "app/automation/Script.h"
 #include "app/autoplay/ChapterChoice.h"
 #include "app/autoplay/LevelSweep.h"
@@ -50,6 +51,9 @@ int runCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
   cli.add_option("--step", step, "frame step in seconds (default 1/60)")->type_name("SECONDS");
   cli.add_option("--screen", screen, "screen size in pixels (default 1920x1080)")->type_name("WxH");
   cli.add_option("--log", options.logFile, "also write the log to FILE")->type_name("FILE");
+  cli.add_option("--remote-config", options.remoteConfigFile,
+                 "remote settings as JSON (default: none, the settings keep their defaults)")
+      ->type_name("FILE");
 
   CLI::App* play = cli.add_subcommand("play", "run the game from build position 0 until it quits");
   std::string chapter, level, timeLimit = "600";
@@ -83,6 +87,17 @@ int runCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
       ->add_option("--time-limit", timeLimit,
                    "game seconds after which an unfinished level counts as failed (default 600)")
       ->type_name("SECONDS");
+  std::string soakLevels = "0", soakStride = "1", soakTime = "600";
+  CLI::App* soak = cli.add_subcommand(
+      "soak", "play every level in order with the built-in pilot, reporting memory and objects");
+  soak->add_option("--levels", soakLevels, "play only the first N levels (default 0: all)")
+      ->type_name("N");
+  soak->add_option("--stride", soakStride,
+                   "play every K-th level only, from the first (default 1: every level)")
+      ->type_name("K");
+  soak->add_option("--time-limit", soakTime,
+                   "game seconds after which an unfinished level counts as lost (default 600)")
+      ->type_name("SECONDS");
   std::string script;
   CLI::App* run = cli.add_subcommand("run", "run an automation script (docs/automation.md)");
   run->add_option("SCRIPT", script, "the script file")->required()->type_name("");
@@ -112,9 +127,10 @@ int runCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
   }
   options.seed = static_cast<std::uint64_t>(seedValue);
   double seconds = 0;
-  if (!automation::readNumber(step, seconds) || seconds <= 0 || seconds > 1) {
-    err << "korvane: --step: \"" << step
-        << "\" is not a frame step (seconds, above 0, at most 1)\n";
+  if (!automation::readNumber(step, seconds) || !(seconds >= kMinFrameStep) ||
+      !(seconds <= kMaxFrameStep)) {
+    err << "korvane: --step: \"" << step << "\" is not a frame step (seconds, from "
+        << kMinFrameStep << " to " << kMaxFrameStep << ")\n";
     return kExitBadInput;
   }
   options.step = seconds;
@@ -176,6 +192,29 @@ int runCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
     }
     a.level = static_cast<int>(whole);
     return autoplayCommand(options, a, out, err);
+  }
+  if (soak->parsed()) {
+    SoakOptions s;
+    long long whole = 0;
+    if (!automation::readWhole(soakLevels, whole) || whole < 0 || whole > INT_MAX) {
+      err << "korvane: --levels: \"" << soakLevels << "\" is not a number of levels\n";
+      return kExitBadInput;
+    }
+    s.levels = static_cast<int>(whole);
+    if (!automation::readWhole(soakStride, whole) || whole < 1 || whole > INT_MAX) {
+      err << "korvane: --stride: \"" << soakStride
+          << "\" is not a stride (a whole number from 1)\n";
+      return kExitBadInput;
+    }
+    s.stride = static_cast<int>(whole);
+    if (!automation::readNumber(soakTime, s.timeLimit) || !(s.timeLimit > 0) ||
+        s.timeLimit > kPlayTimeLimitSeconds * 60) {
+      err << "korvane: --time-limit: \"" << soakTime
+          << "\" is not a time limit (seconds, above 0, at most " << kPlayTimeLimitSeconds * 60
+          << ")\n";
+      return kExitBadInput;
+    }
+    return soakCommand(options, s, out, err);
   }
   if (run->parsed()) return runCommand(options, script, out, err);
   if (scenes->parsed()) return scenesCommand(options, check, out, err);

@@ -11,6 +11,9 @@
 #include "engine/prefs/PrefsStore.h"
 #include "engine/scene/BuildOrder.h"
 #include "engine/scene/SceneLoader.h"
+#include "game/services/MediationSettings.h"
+#include "kits/ads/AdService.h"
+#include "kits/remoteconfig/RemoteConfig.h"
 
 namespace app {
 
@@ -61,16 +64,36 @@ bool Session::start(PrefsAccess prefs, bool requireBuild) {
     return false;
   }
 
+  // A session is one launch: the platform services start fresh.
+  kits::ads::AdService::instance().reset();
+  kits::remoteconfig::RemoteConfig::instance().reset();
+  kits::remoteconfig::RemoteConfig::instance().setSourceFile(options_.remoteConfigFile);
+  MediationSettings::userConsent = false;
+
   prefs_ = prefs;
   if (prefs_ != PrefsAccess::None) {
     // A damaged file is moved aside and reported by the store; the game goes on from the
-    // backup, so that is not a failure here.
-    engine::PlayerPrefs::store().attachFile(options_.prefsPath);
+    // backup, so that is not a failure here. A file held by another process, or one that
+    // cannot be read at all, is.
+    engine::PrefsStore& store = engine::PlayerPrefs::store();
+    store.attachFile(options_.prefsPath, prefs_ == PrefsAccess::ReadOnly
+                                             ? engine::PrefsStore::Access::ReadOnly
+                                             : engine::PrefsStore::Access::ReadWrite);
+    if (!store.attached()) {
+      err_ << store.attachError() << '\n';
+      prefs_ = PrefsAccess::None;
+      return false;
+    }
     // Read only: keep the values, drop the link, so that not even a save by the game
     // writes the file.
-    if (prefs_ == PrefsAccess::ReadOnly) engine::PlayerPrefs::store().detach();
+    if (prefs_ == PrefsAccess::ReadOnly) store.detach();
   }
-  if (prefs_ == PrefsAccess::ReadWrite) world_->onEndOfFrame([this] { flushPrefs(); });
+  // After a failed save the store waits a while before the frame loop tries again.
+  if (prefs_ == PrefsAccess::ReadWrite)
+    world_->onEndOfFrame([] {
+      engine::PrefsStore& store = engine::PlayerPrefs::store();
+      if (store.attached() && store.dirty()) store.flushIfDue();
+    });
   return true;
 }
 
@@ -109,6 +132,7 @@ bool Session::finish() {
   // Components may still write values while the scene is torn down.
   if (world_) world_->clearScene();
   if (prefs_ != PrefsAccess::None) {
+    // The last save is tried even while the store waits after a failed one.
     finishOk_ = flushPrefs();
     if (!finishOk_) err_ << options_.prefsPath << ": the preferences could not be saved\n";
     // The process-wide store does not keep this session's values.

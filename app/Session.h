@@ -30,7 +30,8 @@ class Session {
   Session& operator=(const Session&) = delete;
 
   // Opens the log file, reads the build order and attaches the store. With
-  // `requireBuild` a missing or bad build order fails. False after a one-line message on err.
+  // `requireBuild` a missing or bad build order fails; so does a preferences file another
+  // process holds or one that cannot be read. False after a one-line message on err.
   bool start(PrefsAccess prefs, bool requireBuild = true);
   // Problems met while reading the build order ("FILE:LINE: message" or "FILE: message").
   const std::vector<std::string>& buildProblems() const { return buildProblems_; }
@@ -49,7 +50,8 @@ class Session {
   // if neither.
   int findScene(const std::string& nameOrNumber) const;
 
-  // Writes the store now when it has unsaved changes (ReadWrite only). False if that failed.
+  // Writes the store now when it has unsaved changes (ReadWrite only), even while the store
+  // waits after a failed save; the end-of-frame saves respect that wait. False if it failed.
   bool flushPrefs();
   // Empties the scene, flushes the store and detaches it. False if the last flush failed.
   // Safe to call more than once.

@@ -61,4 +61,74 @@ void BM_PrefsFlush(benchmark::State& state) {
 }
 BENCHMARK(BM_PrefsFlush)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
+// A store of 100,000 keys (a third of each type): loading and saving stay linear in the
+// number of keys, well under half a second each.
+constexpr int kManyKeys = 100000;
+
+void fillMany(engine::PrefsStore& store, int salt) {
+  for (int i = 0; i < kManyKeys; ++i) {
+    const std::string key = "Key " + std::to_string(i);
+    switch (i % 3) {
+      case 0:
+        store.setInt(key, i + salt);
+        break;
+      case 1:
+        store.setFloat(key, 0.5f * static_cast<float>(i + salt));
+        break;
+      default:
+        store.setString(key, "Value " + std::to_string(i + salt));
+    }
+  }
+}
+
+void BM_PrefsSaveManyKeys(benchmark::State& state) {
+  TempFolder folder;
+  engine::PrefsStore store;
+  if (folder.path().empty() || !store.attachFile(folder.path() + "/prefs.json")) {
+    state.SkipWithError("cannot attach a prefs file in a temporary folder");
+    return;
+  }
+  fillMany(store, 0);
+  int value = 0;
+  for (auto _ : state) {
+    store.setInt("Key 0", ++value);
+    if (!store.flush()) {
+      state.SkipWithError("flush failed");
+      break;
+    }
+  }
+  state.SetItemsProcessed(state.iterations() * kManyKeys);
+  state.counters["keys"] = kManyKeys;
+}
+BENCHMARK(BM_PrefsSaveManyKeys)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_PrefsLoadManyKeys(benchmark::State& state) {
+  TempFolder folder;
+  const std::string path = folder.path() + "/prefs.json";
+  {
+    engine::PrefsStore writer;
+    if (folder.path().empty() || !writer.attachFile(path)) {
+      state.SkipWithError("cannot attach a prefs file in a temporary folder");
+      return;
+    }
+    fillMany(writer, 7);
+    if (!writer.flush()) {
+      state.SkipWithError("the first flush failed");
+      return;
+    }
+  }
+  for (auto _ : state) {
+    engine::PrefsStore store;
+    if (!store.attachFile(path) ||
+        store.ints().size() + store.floats().size() + store.strings().size() !=
+            static_cast<std::size_t>(kManyKeys)) {
+      state.SkipWithError("load failed");
+      break;
+    }
+  }
+  state.SetItemsProcessed(state.iterations() * kManyKeys);
+  state.counters["keys"] = kManyKeys;
+}
+BENCHMARK(BM_PrefsLoadManyKeys)->Unit(benchmark::kMillisecond)->UseRealTime();
+
 }  // namespace

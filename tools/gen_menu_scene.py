@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
-"""Writes the Mission menu scene "KorvaneMainMenu" (scenes/korvane_main_menu.json) and the
-two prefab files it names when they are missing (scenes/prefabs/sound_manager.json and
-scenes/prefabs/privacy_consent.json, each one bare root object).
+"""Writes the Mission menu scene "KorvaneMainMenu" (scenes/korvane_main_menu.json). The two
+prefab files it names (scenes/prefabs/sound_manager.json and
+scenes/prefabs/privacy_consent.json) are written by tools/gen_front_scenes.py.
 
 The scene: a camera, the menu's audio sources, the sound manager and the privacy button
 (prefab objects), and one canvas holding the top bar (player badge, cash label) and the
@@ -73,9 +73,8 @@ SKINS = [
 REWARDED_PLACEMENT = "Rewarded_MainMenu"
 INTERSTITIAL_PLACEMENT = "Interstitial_ModeSelection"
 
-# The sound manager's fields and switches wired into the settings panel. Its component type
-# comes with the sound subsystem; set this to True once that type is registered.
-WIRE_SOUND_MANAGER = False
+# The sound manager's fields and switches wired into the settings panel.
+WIRE_SOUND_MANAGER = True
 
 SCREEN_HEIGHT = 1080
 SAFE_WIDTH = 1440          # 4:3 on a 1080-pixel screen
@@ -550,9 +549,6 @@ def settings_panel():
         button("PrivacyPolicyButton", "privacy_policy_button", "PRIVACY POLICY", (-380, -330),
                [call("player_level", "PRIVACYPOLICY", "Korvane_MainMenuLevelPlayerScript")],
                (320, 80), font=28),
-        # The consent component's own privacy button (its component comes with the prefab).
-        obj("PrivacyConsent", "privacy_consent",
-            [rect((0.5, 0.5), (380, -330), (320, 80))], prefab="prefabs/privacy_consent.json"),
         back_button("settings_back_button", "settings_panel", (0, -400)),
     ]
     return panel("SettingsPanel", "settings_panel", children, [settings])
@@ -598,6 +594,8 @@ def menu_scene():
         settings_panel(),
         exit_panel(),
         loading_screen(),
+        # The consent component: its privacy button (top left) shows its own consent panel.
+        obj("PrivacyConsent", "privacy_consent", prefab="prefabs/privacy_consent.json"),
     ])
     return {
         "name": MENU_SCENE[0],
@@ -615,10 +613,6 @@ def menu_scene():
             canvas,
         ],
     }
-
-
-def prefab(root_name):
-    return {"name": root_name, "objects": [{"name": root_name}]}
 
 
 # ---------------------------------------------------------------------------------------
@@ -672,16 +666,6 @@ def main():
     with open(path, "w", encoding="utf-8") as f:
         f.write(scene_text(menu_scene()))
     print("wrote %s (%d bytes)" % (path, os.path.getsize(path)))
-    prefabs = os.path.join(scenes_dir, "prefabs")
-    os.makedirs(prefabs, exist_ok=True)
-    for file_name, root_name in (("sound_manager.json", "SoundManager"),
-                                 ("privacy_consent.json", "PrivacyConsent")):
-        prefab_path = os.path.join(prefabs, file_name)
-        if os.path.exists(prefab_path):
-            continue
-        with open(prefab_path, "w", encoding="utf-8") as f:
-            f.write(scene_text(prefab(root_name)))
-        print("wrote %s" % prefab_path)
     return 0
 
 

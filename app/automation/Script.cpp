@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "app/automation/ScriptLexer.h"
+#include "engine/io/JsonLimits.h"
 
 namespace app::automation {
 namespace {
@@ -181,6 +182,12 @@ LineResult parseLine(const std::string& line, int lineNumber, Command& command,
       // The value is the raw rest of the line, so that JSON keeps its quotes and blanks.
       c.json = line.substr(tokens[3].begin, tokens.back().end - tokens[3].begin);
       ok = checkTarget(c.target, error);
+      engine::io::JsonLimitBreak limit;
+      if (ok && !engine::io::withinJsonLimits(c.json, limit)) {
+        error = "not valid JSON at column " + std::to_string(tokens[3].begin + limit.column) +
+                ": " + limit.message;
+        ok = false;
+      }
       if (ok) {
         try {
           [[maybe_unused]] auto parsed = nlohmann::json::parse(c.json);
@@ -190,6 +197,9 @@ LineResult parseLine(const std::string& line, int lineNumber, Command& command,
           std::size_t cut = what.find(": ", what.find("column"));
           error = "not valid JSON at column " + std::to_string(tokens[3].begin + e.byte) + ": " +
                   (cut == std::string::npos ? what : what.substr(cut + 2));
+          ok = false;
+        } catch (const nlohmann::json::exception& e) {
+          error = std::string("not valid JSON: ") + e.what();
           ok = false;
         }
       }

@@ -164,7 +164,19 @@ class RoadWalk {
     return false;
   }
 
-  bool consent() { return click(road_paths::kConsentYes) && moveOn("the consent answer"); }
+  // A fresh store gets the consent panel answered; a consent given before lets the scene
+  // move on by itself while the road waits for the panel.
+  bool consent() {
+    switch (press(road_paths::kConsentYes)) {
+      case Press::Clicked:
+        return moveOn("the consent answer");
+      case Press::SceneChanged:
+        return true;
+      case Press::Blocked:
+        return false;
+    }
+    return false;
+  }
 
   std::string cashLabel() const {
     engine::GameObject* g = world_.find(road_paths::kMenuCashLabel);

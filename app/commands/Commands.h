@@ -55,6 +55,19 @@ int autoplayCommand(const AppOptions& options, const AutoplayOptions& autoplay, 
 int autoplayAllCommand(const AppOptions& options, const AutoplayOptions& autoplay,
                        std::ostream& out, std::ostream& err);
 
+// What `soak` plays: every `stride`-th row of the soak table, the first `levels` of them
+// (0: all), each until won, lost, or `timeLimit` seconds of game time.
+struct SoakOptions {
+  int levels = 0;
+  int stride = 1;
+  double timeLimit = 600;
+};
+// The built-in pilot plays the levels in order from a fresh store in memory, with a line
+// per level: won or lost, the object count after the load next to the scene file's own,
+// and the resident memory. 0 when every count matched, 1 otherwise.
+int soakCommand(const AppOptions& options, const SoakOptions& soak, std::ostream& out,
+                std::ostream& err);
+
 // Seconds of unscaled time `play` waits for the application to quit before giving up.
 constexpr double kPlayTimeLimitSeconds = 600;
 

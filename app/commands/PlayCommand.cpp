@@ -1,6 +1,7 @@
 #include <cmath>
 #include <ostream>
 
+#include "app/FrameCount.h"
 #include "app/Session.h"
 #include "app/commands/Commands.h"
 #include "engine/core/World.h"
@@ -22,8 +23,12 @@ int playCommand(const AppOptions& options, std::ostream& out, std::ostream& err)
     return kExitBadInput;
   }
   // Headless there is no one to close the window: stop a game that never quits.
-  const auto limit =
-      static_cast<std::uint64_t>(std::ceil(kPlayTimeLimitSeconds / world.frameStep()));
+  std::uint64_t limit = 0;
+  if (!framesCovering(kPlayTimeLimitSeconds, world.frameStep(), limit)) {
+    err << "play: the frame step " << world.frameStep() << " s is outside " << kMinFrameStep
+        << " to " << kMaxFrameStep << " s\n";
+    return kExitBadInput;
+  }
   std::uint64_t frames = 0;
   while (!world.quitRequested() && frames < limit) {
     world.step();

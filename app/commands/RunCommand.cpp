@@ -6,6 +6,7 @@
 #include "app/automation/Script.h"
 #include "app/automation/ScriptRunner.h"
 #include "app/commands/Commands.h"
+#include "kits/ads/AdService.h"
 
 namespace app {
 
@@ -29,6 +30,8 @@ int runCommand(const AppOptions& options, const std::string& script, std::ostrea
   Session session(options, out, err);
   if (!session.start(PrefsAccess::ReadWrite)) return kExitBadInput;
   session.printSceneChanges();
+  // Advertisements on show wait for the script's `ad complete|close`.
+  kits::ads::AdService::instance().setHeldByScript(true);
   automation::ScriptRunner runner(session);
   auto outcome = runner.run(commands, error);
   bool saved = session.finish();

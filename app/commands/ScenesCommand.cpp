@@ -12,10 +12,11 @@ namespace app {
 namespace {
 
 // Every problem of one scene file, each as "FILE: /object/path: message".
-void checkScene(const std::string& path, int index, const std::string& name,
-                std::vector<std::string>& problems) {
+void checkScene(const std::string& path, const std::string& folder, int index,
+                const std::string& name, std::vector<std::string>& problems) {
   std::error_code ec;
-  if (!std::filesystem::is_regular_file(path, ec)) {
+  // Anything else than a regular file is the loader's to report.
+  if (!std::filesystem::exists(path, ec)) {
     problems.push_back(path + ": the scene file is missing (build position " +
                        std::to_string(index) + ", \"" + name + "\")");
     return;
@@ -23,7 +24,7 @@ void checkScene(const std::string& path, int index, const std::string& name,
   engine::SceneReport report;
   bool read = false;
   try {
-    read = engine::checkSceneFile(path, report);
+    read = engine::checkSceneFile(path, report, folder);
   } catch (const std::exception& e) {
     report.problems.push_back(path + ": the check stopped: " + e.what());
   } catch (...) {
@@ -53,7 +54,8 @@ int scenesCommand(const AppOptions& options, bool check, std::ostream& out, std:
   for (std::size_t i = 0; i < build.size(); ++i) {
     std::size_t before = problems.size();
     int index = static_cast<int>(i);
-    checkScene(session.sceneFilePath(index), index, build[i].name, problems);
+    checkScene(session.sceneFilePath(index), session.options().scenesDir, index, build[i].name,
+               problems);
     if (problems.size() != before) ++badScenes;
   }
   for (const std::string& p : problems) out << p << '\n';

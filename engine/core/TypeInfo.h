@@ -171,7 +171,8 @@ FieldType makeFieldType() {
     if constexpr (std::is_same_v<Target, GameObject>) {
       t.kind = FieldKind::ObjectRef;
       t.setRef = [](void* p, Object* o) {
-        auto* g = dynamic_cast<GameObject*>(o);
+        // Target (= GameObject) keeps the cast dependent, so the type may still be incomplete.
+        auto* g = dynamic_cast<Target*>(o);
         if (o && !g) return false;
         *static_cast<T*>(p) = T(g);
         return true;

@@ -1,6 +1,7 @@
 #include "engine/prefs/AtomicFile.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -54,7 +55,8 @@ bool syncFolder(const std::string& folder, std::string& error) {
 
 }  // namespace
 
-bool replaceFile(const std::string& path, std::string_view data, std::string& error) {
+bool replaceFile(const std::string& path, std::string_view data, std::string& error,
+                 unsigned mode) {
   std::string pattern = path + std::string(kTempInfix) + std::string(kTempRandomLength, 'X');
   std::vector<char> name(pattern.begin(), pattern.end());
   name.push_back('\0');
@@ -66,7 +68,10 @@ bool replaceFile(const std::string& path, std::string_view data, std::string& er
   const std::string temp(name.data());
 
   const char* step = nullptr;
-  if (!writeAll(fd, data)) {
+  // mkostemp makes the file private; it gets the mode the file it replaces had.
+  if (::fchmod(fd, static_cast<mode_t>(mode & 07777)) != 0) {
+    step = "set the mode of";
+  } else if (!writeAll(fd, data)) {
     step = "write";
   } else if (::fsync(fd) != 0) {
     step = "sync";

@@ -42,8 +42,9 @@ void PlayerPrefs::deleteAll() {
 }
 
 void PlayerPrefs::save() {
-  // In memory only until a file is attached; nothing to write then.
-  if (store().attached() && store().dirty()) store().flush();
+  // In memory only until a file is attached; nothing to write then. After a failed save the
+  // store waits a while before it tries again.
+  if (store().attached() && store().dirty()) store().flushIfDue();
 }
 
 }  // namespace engine

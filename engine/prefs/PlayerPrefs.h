@@ -18,7 +18,8 @@ class PlayerPrefs {
   static bool hasKey(const std::string& key);
   static void deleteKey(const std::string& key);
   static void deleteAll();
-  // Flushes to disk now when there are unsaved changes.
+  // Flushes to disk now when there are unsaved changes (after a failed save, once its wait
+  // is over).
   static void save();
 
   // The store behind the static calls (one per process; in memory until a file is attached).

@@ -2,11 +2,10 @@
 
 #include <exception>
 #include <filesystem>
-#include <fstream>
 #include <nlohmann/json.hpp>
 #include <set>
-#include <sstream>
 
+#include "engine/io/ReadFile.h"
 #include "engine/scene/FieldJson.h"
 
 namespace engine {
@@ -17,17 +16,16 @@ using fieldjson::Json;
 
 bool readEntries(const std::string& path, std::vector<SceneEntry>& scenes,
                  std::vector<std::string>& problems) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream text;
-  if (in) text << in.rdbuf();
-  if (!in || in.bad()) {
-    problems.push_back(path + ": cannot read the file");
+  std::string text;
+  if (io::ReadResult read = io::readDataFile(path, text); read.status != io::ReadStatus::Ok) {
+    problems.push_back(path + ": cannot read the file" +
+                       (read.status == io::ReadStatus::Missing ? "" : ": " + read.error));
     return false;
   }
   Json doc;
   int line = 0, column = 0;
   std::string message;
-  if (!fieldjson::parse(text.str(), doc, line, column, message)) {
+  if (!fieldjson::parse(text, doc, line, column, message)) {
     problems.push_back(path + ":" + std::to_string(line) + ":" + std::to_string(column) + ": " +
                        message);
     return false;

@@ -10,9 +10,20 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/io/JsonLimits.h"
 
 namespace engine::fieldjson {
 namespace {
+
+// The library's text without its "[json.exception...] " tag and "parse error at ...: " lead.
+std::string libraryMessage(const Json::exception& e) {
+  std::string what = e.what();
+  std::size_t at = what.find("parse error");
+  std::size_t colon = at == std::string::npos ? std::string::npos : what.find(": ", at);
+  if (colon != std::string::npos) return what.substr(colon + 2);
+  std::size_t tagEnd = what.find("] ");
+  return tagEnd == std::string::npos ? what : what.substr(tagEnd + 2);
+}
 
 bool wrongKind(const FieldType& type, const Json& value, const std::string& where, ReadSink& sink) {
   sink.problem(where, "expected " + kindName(type) + ", got " + describe(value));
@@ -511,6 +522,13 @@ bool resolveReference(const FieldType& type, void* storage, const std::string& t
 }
 
 bool parse(const std::string& text, Json& out, int& line, int& column, std::string& message) {
+  io::JsonLimitBreak limit;
+  if (!io::withinJsonLimits(text, limit)) {
+    line = limit.line;
+    column = limit.column;
+    message = limit.message;
+    return false;
+  }
   try {
     out = Json::parse(text);
     return true;
@@ -527,10 +545,13 @@ bool parse(const std::string& text, Json& out, int& line, int& column, std::stri
       }
     column = static_cast<int>(byte - lineStart);
     if (column < 1) column = 1;
-    std::string what = e.what();
-    std::size_t at = what.find("parse error");
-    std::size_t colon = at == std::string::npos ? std::string::npos : what.find(": ", at);
-    message = colon == std::string::npos ? what : what.substr(colon + 2);
+    message = libraryMessage(e);
+    return false;
+  } catch (const Json::exception& e) {
+    // Anything else the parser refuses (a number it cannot hold) has no position.
+    line = 1;
+    column = 1;
+    message = libraryMessage(e);
     return false;
   }
 }

@@ -5,17 +5,17 @@
 
 #include <exception>
 #include <filesystem>
-#include <fstream>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <set>
-#include <sstream>
 #include <string_view>
 #include <unordered_map>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/TypeInfo.h"
 #include "engine/core/World.h"
+#include "engine/io/FolderBounds.h"
+#include "engine/io/ReadFile.h"
 #include "engine/scene/BindingCheck.h"
 #include "engine/scene/FieldJson.h"
 
@@ -61,19 +61,11 @@ bool inField(const std::string& where, const std::string& prefix) {
          where[prefix.size()] == '.';
 }
 
-bool readText(const std::string& path, std::string& text) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return false;
-  std::ostringstream s;
-  s << in.rdbuf();
-  if (in.bad()) return false;
-  text = s.str();
-  return true;
-}
-
 class Loader {
  public:
-  Loader(World& world, std::vector<std::string>& problems) : world_(world), problems_(problems) {}
+  // Every file read must lie inside `root` (the scenes folder).
+  Loader(World& world, std::vector<std::string>& problems, std::string root)
+      : world_(world), problems_(problems), root_(std::move(root)) {}
 
   // Builds the file's objects without activating them; false if the file is unreadable.
   bool build(const std::string& path) {
@@ -163,9 +155,13 @@ class Loader {
     auto cached = documents_.find(path);
     if (cached != documents_.end()) return cached->second.get();
     std::unique_ptr<Json> doc;
-    std::string text;
-    if (!readText(path, text)) {
-      problems_.push_back(path + ": cannot read the file");
+    std::string text, real, why;
+    io::ReadResult read;
+    if (!io::resolveInside(root_, path, real, why)) {
+      problems_.push_back(path + ": not read: " + why);
+    } else if (read = io::readDataFile(real, text); read.status != io::ReadStatus::Ok) {
+      problems_.push_back(path + ": cannot read the file" +
+                          (read.status == io::ReadStatus::Missing ? "" : ": " + read.error));
     } else {
       auto parsed = std::make_unique<Json>();
       int line = 0, column = 0;
@@ -507,6 +503,7 @@ class Loader {
 
   World& world_;
   std::vector<std::string>& problems_;
+  const std::string root_;
   std::vector<std::unique_ptr<IdScope>> scopes_;
   std::vector<PendingRef> pending_;
   std::vector<Ref<GameObject>> roots_;
@@ -526,11 +523,12 @@ void removeRepeats(std::vector<std::string>& lines, std::size_t from) {
   lines = std::move(out);
 }
 
-bool run(World& world, const std::string& path, std::vector<std::string>& problems, bool activate) {
+bool run(World& world, const std::string& path, const std::string& root,
+         std::vector<std::string>& problems, bool activate) {
   std::size_t before = problems.size();
   bool ok = false;
   try {
-    Loader loader(world, problems);
+    Loader loader(world, problems, root.empty() ? fs::path(path).parent_path().string() : root);
     ok = loader.build(path);
     if (ok && activate) loader.activate();
   } catch (const std::exception& e) {
@@ -545,17 +543,24 @@ bool run(World& world, const std::string& path, std::vector<std::string>& proble
 bool loadSceneFile(World& world, const std::string& path, SceneReport* report) {
   SceneReport local;
   SceneReport& r = report ? *report : local;
-  return run(world, path, r.problems, true);
+  return run(world, path, world.scenesFolder(), r.problems, true);
 }
 
-bool checkSceneFile(const std::string& path, SceneReport& report) {
+bool checkSceneFile(const std::string& path, SceneReport& report, const std::string& folder) {
   // A private world: objects are built and references resolved, but nothing is activated,
   // so no game code runs; the world's destructor removes everything without calls.
   World scratch;
   std::size_t before = report.problems.size();
-  bool read = run(scratch, path, report.problems, false);
+  bool read = run(scratch, path, folder, report.problems, false);
   if (read) checkBindings(scratch, path, report.problems);
   return read && report.problems.size() == before;
+}
+
+std::size_t sceneObjectCount(const std::string& path, const std::string& folder) {
+  World scratch;
+  std::vector<std::string> problems;
+  if (!run(scratch, path, folder, problems, false)) return 0;
+  return scratch.objectCount();
 }
 
 }  // namespace engine

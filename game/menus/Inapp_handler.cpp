@@ -25,7 +25,7 @@ void Inapp_handler::describe(engine::TypeInfo<Inapp_handler>& t) {
 void Inapp_handler::onEnable() {
   unsubscribe();
   engine::Ref<Inapp_handler> self(this);
-  listener_ = AdvertisingWrapper::addRewardedVideoCompletedListener([self] {
+  listener_ = AdvertisingWrapper::subscribeRewardedCompleted([self] {
     if (Inapp_handler* handler = self.get()) handler->reward();
   });
 }
@@ -40,7 +40,7 @@ void Inapp_handler::onDestroy() {
 
 void Inapp_handler::unsubscribe() {
   if (listener_ == 0) return;
-  AdvertisingWrapper::removeRewardedVideoCompletedListener(listener_);
+  AdvertisingWrapper::unsubscribe(listener_);
   listener_ = 0;
 }
 

@@ -1,30 +1,110 @@
 #include "game/services/AdvertisingWrapper.h"
 
-#include <utility>
-
 #include "engine/core/Log.h"
+#include "engine/core/World.h"
+#include "engine/prefs/PlayerPrefs.h"
+#include "game/services/MediationSettings.h"
+#include "kits/ads/AdService.h"
+
+using kits::ads::AdFormat;
+using kits::ads::AdService;
 
 namespace {
+
 std::vector<std::string>& requests() {
   static std::vector<std::string> list;
   return list;
 }
 
-struct RewardedVideos {
-  bool loaded = false;
-  bool showing = false;
-  int nextId = 1;
-  std::vector<std::pair<int, std::function<void()>>> listeners;
-};
-RewardedVideos& rewarded() {
-  static RewardedVideos state;
-  return state;
+// The service counts its real-time durations on the frames of the current world.
+void attachClock() {
+  if (engine::World::hasCurrent()) AdService::attachClock(engine::World::current());
 }
+
+// Whether a request may go out; logs why not.
+bool mayRequest(const char* what, const std::string& placement) {
+  attachClock();
+  if (!AdService::instance().started()) {
+    engine::log::info(std::string("advertising: ") + what + " \"" + placement +
+                      "\" not requested: the service is not started");
+    return false;
+  }
+  if (engine::PlayerPrefs::getInt(AdvertisingWrapper::kSwitchKey) != 1) {
+    engine::log::info(std::string("advertising: ") + what + " \"" + placement +
+                      "\" not requested: advertising is switched off remotely");
+    return false;
+  }
+  return true;
+}
+
 }  // namespace
+
+void AdvertisingWrapper::start(bool consent) {
+  attachClock();
+  AdService::instance().start(MediationSettings::applicationId, consent,
+                              MediationSettings::mediationPartners);
+}
+
+bool AdvertisingWrapper::started() {
+  return AdService::instance().started();
+}
+
+bool AdvertisingWrapper::adsEnabled() {
+  return started() && engine::PlayerPrefs::getInt(kSwitchKey) == 1;
+}
 
 void AdvertisingWrapper::requestInterstitial(const std::string& placementName) {
   requests().push_back(placementName);
   engine::log::info("advertising: interstitial requested for placement \"" + placementName + "\"");
+  if (!mayRequest("interstitial", placementName)) return;
+  AdService::instance().load(AdFormat::Interstitial, placementName);
+  if (AdService::instance().isLoaded(AdFormat::Interstitial, placementName))
+    AdService::instance().show(AdFormat::Interstitial, placementName);
+}
+
+void AdvertisingWrapper::loadInterstitial(const std::string& placementName) {
+  if (mayRequest("interstitial", placementName))
+    AdService::instance().load(AdFormat::Interstitial, placementName);
+}
+
+bool AdvertisingWrapper::showInterstitial(const std::string& placementName) {
+  if (!mayRequest("interstitial", placementName)) return false;
+  return AdService::instance().show(AdFormat::Interstitial, placementName);
+}
+
+void AdvertisingWrapper::loadRewardedVideo(const std::string& placementName) {
+  if (mayRequest("rewarded video", placementName))
+    AdService::instance().load(AdFormat::Rewarded, placementName);
+}
+
+bool AdvertisingWrapper::showRewardedVideo(const std::string& placementName,
+                                           std::function<void()> onCompleted) {
+  if (!mayRequest("rewarded video", placementName)) return false;
+  return AdService::instance().show(AdFormat::Rewarded, placementName,
+                                    [onCompleted = std::move(onCompleted)](kits::ads::AdEnd end) {
+                                      if (end == kits::ads::AdEnd::Completed && onCompleted)
+                                        onCompleted();
+                                    });
+}
+
+int AdvertisingWrapper::subscribeRewardedCompleted(std::function<void()> onCompleted) {
+  return AdService::instance().subscribeRewardedCompleted(
+      [onCompleted = std::move(onCompleted)](const std::string&) {
+        if (onCompleted) onCompleted();
+      });
+}
+
+void AdvertisingWrapper::unsubscribe(int subscription) {
+  AdService::instance().unsubscribe(subscription);
+}
+
+bool AdvertisingWrapper::showBanner(const std::string& placementName) {
+  if (!mayRequest("banner", placementName)) return false;
+  return AdService::instance().showBanner(placementName);
+}
+
+void AdvertisingWrapper::hideBanner(const std::string& placementName) {
+  AdService::instance().hideBanner(placementName);
 }
 
 const std::vector<std::string>& AdvertisingWrapper::interstitialRequests() {
@@ -33,52 +113,4 @@ const std::vector<std::string>& AdvertisingWrapper::interstitialRequests() {
 
 void AdvertisingWrapper::clearRequests() {
   requests().clear();
-  rewarded().loaded = false;
-  rewarded().showing = false;
-}
-
-void AdvertisingWrapper::loadRewardedVideo(const std::string& placementName) {
-  RewardedVideos& r = rewarded();
-  if (r.loaded) return;
-  engine::log::info("advertising: rewarded video requested for placement \"" + placementName +
-                    "\"");
-  r.loaded = true;
-}
-
-bool AdvertisingWrapper::showRewardedVideo(const std::string& placementName) {
-  RewardedVideos& r = rewarded();
-  if (!r.loaded || r.showing) return false;
-  r.loaded = false;
-  r.showing = true;
-  engine::log::info("advertising: rewarded video shown for placement \"" + placementName + "\"");
-  return true;
-}
-
-bool AdvertisingWrapper::rewardedVideoShowing() {
-  return rewarded().showing;
-}
-
-bool AdvertisingWrapper::endRewardedVideo(bool completed) {
-  RewardedVideos& r = rewarded();
-  if (!r.showing) return false;
-  r.showing = false;
-  engine::log::info(completed ? "advertising: rewarded video completed"
-                              : "advertising: rewarded video closed early");
-  if (!completed) return true;
-  // A listener may add or remove listeners: tell a copy.
-  const auto listeners = r.listeners;
-  for (const auto& [id, listener] : listeners)
-    if (listener) listener();
-  return true;
-}
-
-int AdvertisingWrapper::addRewardedVideoCompletedListener(std::function<void()> listener) {
-  RewardedVideos& r = rewarded();
-  r.listeners.emplace_back(r.nextId, std::move(listener));
-  return r.nextId++;
-}
-
-void AdvertisingWrapper::removeRewardedVideoCompletedListener(int id) {
-  auto& list = rewarded().listeners;
-  std::erase_if(list, [id](const auto& entry) { return entry.first == id; });
 }

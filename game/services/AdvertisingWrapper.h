@@ -1,33 +1,72 @@
 #pragma once
-// The game's single door to the advertising service. This build has no advertising
-// network behind it: a request is logged and remembered, returns at once and never fails,
-// so callers can ask for an advertisement and carry on in the same frame.
+// The game's single door to the advertising service (kits/ads). Every call returns at once.
+//
+// Rules the wrapper keeps for the whole game:
+// - `start(consent)` starts the service once, with the player's consent, which the service
+//   hands to each mediation partner (MediationSettings::mediationPartners). The consent
+//   screen calls it; later calls change nothing.
+// - Nothing reaches the service before `start`, nor while the stored switch
+//   "RemoteConfigCheck" is 0 (advertising switched off remotely). Such calls are logged
+//   ("advertising: ... not requested: ...") and still listed in `interstitialRequests`.
+// - Requests are personalised only when the player consented (the service was started with
+//   consent true).
+//
+// Rewarded videos pay through their completion: a video watched to the end calls the
+// `onCompleted` given to showRewardedVideo and every subscriber of
+// subscribeRewardedCompleted; one closed early calls neither. A menu that pays only while
+// its handler is enabled subscribes in onEnable and unsubscribes in onDisable:
+//
+//   void Inapp_handler::onEnable() {
+//     subscription_ = AdvertisingWrapper::subscribeRewardedCompleted([this] { reward(); });
+//   }
+//   void Inapp_handler::onDisable() { AdvertisingWrapper::unsubscribe(subscription_); }
+//   void Inapp_handler::showRewardVideo() {
+//     AdvertisingWrapper::loadRewardedVideo(MediationSettings::rewardedAdUnitId);
+//     AdvertisingWrapper::showRewardedVideo(MediationSettings::rewardedAdUnitId);
+//   }
+//
+// With no network behind the service, a shown advertisement stays until the automation
+// command `ad complete|close` ends it, or (no script) for a few seconds, watched to the end.
 #include <functional>
 #include <string>
 #include <vector>
 
 class AdvertisingWrapper {
  public:
-  // Asks for an interstitial of the named placement, to be shown once it has loaded.
+  // The stored remote switch: 1 while advertising is on.
+  static constexpr const char* kSwitchKey = "RemoteConfigCheck";
+
+  // Starts the advertising service once with the consent flag; later calls are ignored.
+  static void start(bool consent);
+  static bool started();
+  // Whether requests may reach the service now: started and "RemoteConfigCheck" is 1.
+  static bool adsEnabled();
+
+  // Asks for an interstitial of the placement, shown as soon as it has loaded (at once,
+  // without a network). Also listed in interstitialRequests, whether or not it was sent.
   static void requestInterstitial(const std::string& placementName);
+  // Loads an interstitial of the placement (nothing when one is loaded already).
+  static void loadInterstitial(const std::string& placementName);
+  // Shows the loaded interstitial of the placement; false when none is loaded or ads are off.
+  static bool showInterstitial(const std::string& placementName);
 
-  // Every placement asked for since launch (or the last clear), oldest first.
-  static const std::vector<std::string>& interstitialRequests();
-  // Forgets the requests, and any rewarded video loaded or on show (listeners stay).
-  static void clearRequests();
-
-  // ---- Rewarded videos ----
-  // Asks for a rewarded video of the placement to be loaded (nothing new is asked while one
-  // is loaded). Without a network the video is ready at once.
+  // Loads a rewarded video (only while none is loaded or loading for the placement).
   static void loadRewardedVideo(const std::string& placementName);
-  // Shows the loaded rewarded video; false, showing nothing, when none is loaded.
-  static bool showRewardedVideo(const std::string& placementName);
-  // Whether a rewarded video is on show.
-  static bool rewardedVideoShowing();
-  // The video on show ends: watched to the end (every completion listener is told) or closed
-  // early (nobody is told). False when no video was showing.
-  static bool endRewardedVideo(bool completed);
-  // Listeners of completed rewarded videos; the id removes the listener again.
-  static int addRewardedVideoCompletedListener(std::function<void()> listener);
-  static void removeRewardedVideoCompletedListener(int id);
+  // Shows the loaded rewarded video; `onCompleted` runs once if it is watched to the end and
+  // never if it is closed early. False (nothing shown, nothing paid) when none is loaded.
+  static bool showRewardedVideo(const std::string& placementName,
+                                std::function<void()> onCompleted = {});
+  // The completion notification of every rewarded video; returns an id for unsubscribe.
+  static int subscribeRewardedCompleted(std::function<void()> onCompleted);
+  static void unsubscribe(int subscription);
+
+  // Shows or hides the banner of the placement.
+  static bool showBanner(const std::string& placementName);
+  static void hideBanner(const std::string& placementName);
+
+  // Every interstitial placement the game asked for since launch (or the last clear),
+  // oldest first, whether or not it reached the service.
+  static const std::vector<std::string>& interstitialRequests();
+  // Forgets the list above (tests).
+  static void clearRequests();
 };

@@ -24,7 +24,6 @@ using Json = nlohmann::json;
 namespace {
 
 const std::string kScenes = std::string(KORVANE_SOURCE_DIR) + "/scenes";
-const std::string kRoadFixture = std::string(KORVANE_SOURCE_DIR) + "/tests/e2e/fixtures/road";
 
 struct Outcome {
   int status = -1;
@@ -135,7 +134,7 @@ TEST_F(RoadTest, FromLaunchTheRoadPlaysDesertLevel0AndReturnsToTheMenu) {
 }
 
 TEST_F(RoadTest, TheConsentSceneIsAnsweredWhenTheBuildStartsWithIt) {
-  const Outcome r = korvane({"autoplay", "--scenes", kRoadFixture, "--seed", "3"});
+  const Outcome r = korvane({"autoplay", "--scenes", kScenes, "--seed", "3"});
   ASSERT_EQ(r.status, 0) << r.out << r.err;
   const std::vector<std::string> first = linesStarting(r.out, {"scene: ", "click: "});
   ASSERT_GE(first.size(), 3u) << r.out;
@@ -172,7 +171,8 @@ TEST_F(RoadTest, AnAutomationScriptWalksTheRoadFromAFreshStore) {
     std::ifstream build(kScenes + "/build.json");
     const Json order = Json::parse(build);
     if (order["scenes"][0]["name"] == "KorvaneConsent")
-      script << "click " << app::autoplay::road_paths::kConsentYes << "\nframes 1\n";
+      // "Yes" loads the next scene 1.5 s after the press.
+      script << "click " << app::autoplay::road_paths::kConsentYes << "\nwait 1.6\n";
   }
   script << R"(frames 1
 inspect /Canvas/TopBar/CashPanel/CashText:Text

@@ -167,6 +167,7 @@ TEST_F(PrefsStoreTest, WritingAnotherTypeMovesTheKeyAndSurvivesReload) {
   ASSERT_TRUE(store.flush());
   store.setInt("k", 9);
   ASSERT_TRUE(store.flush());
+  store.detach();  // one store writes a file at a time
 
   PrefsStore loaded;
   ASSERT_TRUE(loaded.attachFile(path_));
@@ -291,6 +292,7 @@ TEST_P(PrefsCorruptFileTest, IsMovedAsideAndTheBackupLoaded) {
 
   // The next flush writes a good main file again.
   ASSERT_TRUE(store.flush());
+  store.detach();
   PrefsStore reloaded;
   EXPECT_TRUE(reloaded.attachFile(path_));
   expectGoodState(reloaded);
@@ -356,6 +358,7 @@ TEST_F(PrefsStoreTest, UnsavableValuesDoNotBreakTheSave) {
   ASSERT_TRUE(store.flush());
   ASSERT_EQ(errors_.size(), 1u);
   EXPECT_NE(errors_[0].find("\"nan\""), std::string::npos) << errors_[0];
+  store.detach();
 
   errors_.clear();
   PrefsStore loaded;
@@ -366,6 +369,91 @@ TEST_F(PrefsStoreTest, UnsavableValuesDoNotBreakTheSave) {
   EXPECT_EQ(loaded.getString("bad utf8"),
             "a\xef\xbf\xbd"
             "b");
+}
+
+TEST_F(PrefsStoreTest, ASecondStoreOnTheSameFileIsRefusedUntilTheFirstLetsGo) {
+  PrefsStore first;
+  ASSERT_TRUE(first.attachFile(path_));
+  first.setInt("Cash", 420);
+  PrefsStore second;
+  second.setInt("left over", 1);
+  EXPECT_FALSE(second.attachFile(path_));
+  EXPECT_EQ(second.attachFailure(), PrefsStore::AttachFailure::Locked);
+  EXPECT_FALSE(second.attached());
+  EXPECT_TRUE(second.ints().empty());
+  EXPECT_NE(second.attachError().find("in use by another korvane process"), std::string::npos);
+  // Read-only access takes no lock.
+  PrefsStore reader;
+  EXPECT_TRUE(reader.attachFile(path_, PrefsStore::Access::ReadOnly));
+  EXPECT_FALSE(reader.flush());
+  first.detach();
+  EXPECT_TRUE(second.attachFile(path_));
+}
+
+TEST_F(PrefsStoreTest, AFileChangedUnderneathIsKeptBeforeTheGameWrites) {
+  writeGoodState();
+  PrefsStore store;
+  ASSERT_TRUE(store.attachFile(path_));
+  const std::string external = R"({"int": {"Cash": 99999}, "float": {}, "string": {}})";
+  writeText(path_, external);
+  store.setInt("Cash", 1600);
+  ASSERT_TRUE(store.flush());
+  std::vector<fs::path> kept;
+  for (const auto& entry : fs::directory_iterator(folder_.path()))
+    if (entry.path().string().starts_with(PrefsStore::externalPrefix(path_)))
+      kept.push_back(entry.path());
+  ASSERT_EQ(kept.size(), 1u);
+  EXPECT_EQ(readText(kept[0].string()), external);
+  ASSERT_EQ(errors_.size(), 1u);
+  EXPECT_NE(errors_[0].find("changed by another program"), std::string::npos) << errors_[0];
+  EXPECT_NE(errors_[0].find(kept[0].string()), std::string::npos) << errors_[0];
+
+  // The store's own saves, and a file touched but not changed, are no external change.
+  store.setInt("Cash", 1700);
+  ASSERT_TRUE(store.flush());
+  fs::last_write_time(path_, fs::last_write_time(path_) + std::chrono::seconds(5));
+  store.setInt("Cash", 1800);
+  ASSERT_TRUE(store.flush());
+  EXPECT_EQ(errors_.size(), 1u);
+}
+
+TEST_F(PrefsStoreTest, AFailedSaveWaitsBeforeRetryingAndReportsTheRecovery) {
+  std::vector<std::string> infos;
+  engine::log::setSink([&](engine::log::Level level, std::string_view line) {
+    (level == engine::log::Level::Error ? errors_ : infos).emplace_back(line);
+  });
+  writeText(folder_.file("blocker"), "a file where a folder should be");
+  PrefsStore store;
+  ASSERT_TRUE(store.attachFile(folder_.file("blocker/prefs.json")));
+  store.setInt("a", 1);
+  EXPECT_FALSE(store.flushIfDue());
+  EXPECT_TRUE(store.failing());
+  for (int frame = 0; frame < 100; ++frame) {
+    store.setInt("a", frame);
+    EXPECT_FALSE(store.flushIfDue());  // waiting: not even tried
+  }
+  EXPECT_FALSE(store.flush());  // tried, still failing, not reported again
+  EXPECT_EQ(errors_.size(), 1u);
+  fs::remove(folder_.file("blocker"));
+  ASSERT_TRUE(store.flush());
+  EXPECT_FALSE(store.failing());
+  ASSERT_EQ(infos.size(), 1u);
+  EXPECT_NE(infos[0].find("saved " + folder_.file("blocker/prefs.json") + " again after 2"),
+            std::string::npos)
+      << infos[0];
+}
+
+TEST_F(PrefsStoreTest, ADanglingSymlinkGetsItsTargetWritten) {
+  fs::create_directory(folder_.file("real"));
+  fs::create_symlink("real/state.json", path_);
+  PrefsStore store;
+  ASSERT_TRUE(store.attachFile(path_));
+  EXPECT_EQ(store.target(), fs::weakly_canonical(folder_.file("real/state.json")).string());
+  store.setInt("Cash", 5);
+  ASSERT_TRUE(store.flush());
+  EXPECT_TRUE(fs::is_symlink(path_));
+  EXPECT_EQ(Json::parse(readText(folder_.file("real/state.json")))["int"]["Cash"], 5);
+  EXPECT_TRUE(fs::exists(folder_.file("real/state.json.bak")));
 }
 
 TEST(PrefsDefaultPathTest, FollowsXdgDataHomeThenHome) {
@@ -493,11 +581,14 @@ int savedStep(const std::string& path) {
   return counter;
 }
 
-TEST(PrefsStoreKillTest, KilledWriterLeavesOldOrNewStateOnDisk) {
+// Five cases of 200 kills each (1,000 in all), run side by side by ctest.
+class PrefsStoreKillTest : public ::testing::TestWithParam<unsigned> {};
+
+TEST_P(PrefsStoreKillTest, KilledWriterLeavesOldOrNewStateOnDisk) {
   TempFolder folder;
   const std::string path = folder.file("prefs.json");
   const std::string backup = PrefsStore::backupPath(path);
-  std::mt19937 rng(20240611);
+  std::mt19937 rng(GetParam());
   std::uniform_int_distribution<int> delayMicros(0, 10000);
   int lastCounter = 0;
   int lastBackupCounter = 0;
@@ -548,5 +639,7 @@ TEST(PrefsStoreKillTest, KilledWriterLeavesOldOrNewStateOnDisk) {
   // The writer got through many saves, so the checks above saw real state changes.
   EXPECT_GT(lastCounter, 10);
 }
+
+INSTANTIATE_TEST_SUITE_P(Prefs, PrefsStoreKillTest, ::testing::Values(20240611u, 1u, 2u, 3u, 4u));
 
 }  // namespace

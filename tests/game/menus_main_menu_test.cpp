@@ -14,6 +14,7 @@
 #include "game/menus/Korvane_MainMenuScript.h"
 #include "game/services/AdvertisingWrapper.h"
 #include "game/state/Korvane_GameConstants.h"
+#include "kits/ads/AdService.h"
 #include "menus_test_support.h"
 
 namespace {
@@ -160,6 +161,8 @@ TEST(MainMenu, PageButtonsOpenTheirAddressesAndAnEmptyOneOpensNothing) {
 struct RewardedVideo : menus_test::MenuWorld {
   RewardedVideo() {
     PlayerPrefs::setInt("Cash", 1000);
+    PlayerPrefs::setInt(AdvertisingWrapper::kSwitchKey, 1);
+    AdvertisingWrapper::start(true);
     engine::GameObject* canvas = hidden("Canvas");
     handler = canvas->addComponent<Inapp_handler>();
     for (auto** label : {&header, &shop, &skins}) {
@@ -196,9 +199,10 @@ TEST(MainMenu, RewardedVideoPaysOnlyOnCompletionWhileTheHandlerIsEnabled) {
     RewardedVideo v;
     for (int i = 0; i < c.videos; ++i) {
       v.handler->showRewardVideo();
-      ASSERT_TRUE(AdvertisingWrapper::rewardedVideoShowing());
+      ASSERT_TRUE(kits::ads::AdService::instance().showing());
       if (!c.handlerEnabled) v.handler->setEnabled(false);
-      AdvertisingWrapper::endRewardedVideo(c.completed);
+      kits::ads::AdService::instance().finishShowing(c.completed ? kits::ads::AdEnd::Completed
+                                                                 : kits::ads::AdEnd::ClosedEarly);
     }
     EXPECT_EQ(K::getCash(), c.cashAfter);
     const std::string shown = c.cashAfter == 1000 ? "old" : std::to_string(c.cashAfter);
@@ -213,7 +217,7 @@ TEST(MainMenu, RewardedVideoWithoutAHandlerInTheSceneAnymorePaysNothing) {
   v.handler->showRewardVideo();
   v.world.destroy(v.handler->gameObject());
   v.world.step();
-  AdvertisingWrapper::endRewardedVideo(true);
+  kits::ads::AdService::instance().finishShowing(kits::ads::AdEnd::Completed);
   EXPECT_EQ(K::getCash(), 1000);
 }
 

@@ -8,6 +8,7 @@
 #include "engine/core/World.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "game/services/AdvertisingWrapper.h"
+#include "kits/ads/AdService.h"
 
 namespace menus_test {
 
@@ -16,11 +17,13 @@ using engine::GameObject;
 struct MenuWorld {
   explicit MenuWorld(double step = 1.0 / 60) {
     engine::PlayerPrefs::deleteAll();
+    kits::ads::AdService::instance().reset();
     AdvertisingWrapper::clearRequests();
     world.setFrameStep(step);
   }
   ~MenuWorld() {
     engine::PlayerPrefs::deleteAll();
+    kits::ads::AdService::instance().reset();
     AdvertisingWrapper::clearRequests();
   }
 

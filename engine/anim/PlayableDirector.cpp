@@ -1,0 +1,94 @@
+#include "engine/anim/PlayableDirector.h"
+
+#include <algorithm>
+#include <numeric>
+
+#include "engine/core/World.h"
+
+KORVANE_REGISTER(engine::TimelineCue)
+KORVANE_REGISTER(engine::PlayableDirector)
+
+namespace engine {
+namespace {
+constexpr double kTolerance = 1e-6;
+}
+
+void TimelineCue::describe(TypeInfo<TimelineCue>& t) {
+  t.field("time", &TimelineCue::time).field("action", &TimelineCue::action);
+}
+
+void PlayableDirector::describe(TypeInfo<PlayableDirector>& t) {
+  t.field("timeline", &PlayableDirector::timeline)
+      .field("duration", &PlayableDirector::duration)
+      .field("playOnAwake", &PlayableDirector::playOnAwake)
+      .field("loop", &PlayableDirector::loop)
+      .field("cues", &PlayableDirector::cues)
+      .operation("Play", &PlayableDirector::play)
+      .operation("Pause", &PlayableDirector::pause)
+      .operation("Resume", &PlayableDirector::resume)
+      .operation("Stop", &PlayableDirector::stop);
+}
+
+void PlayableDirector::onEnable() {
+  if (playOnAwake) play();
+}
+
+void PlayableDirector::play() {
+  order_.resize(cues.size());
+  std::iota(order_.begin(), order_.end(), std::size_t{0});
+  std::stable_sort(order_.begin(), order_.end(),
+                   [this](std::size_t a, std::size_t b) { return cues[a].time < cues[b].time; });
+  playing_ = true;
+  paused_ = false;
+  time_ = 0;
+  nextCue_ = 0;
+}
+
+void PlayableDirector::pause() {
+  if (playing_) paused_ = true;
+}
+
+void PlayableDirector::resume() {
+  if (!playing_) {
+    play();
+    return;
+  }
+  paused_ = false;
+}
+
+void PlayableDirector::stop() {
+  playing_ = false;
+  paused_ = false;
+  time_ = 0;
+  nextCue_ = 0;
+}
+
+void PlayableDirector::fireUpTo(double t) {
+  while (nextCue_ < order_.size() && playing_) {
+    const std::size_t index = order_[nextCue_];
+    if (index >= cues.size() || cues[index].time > t + kTolerance) break;
+    ++nextCue_;
+    // A cue may stop, pause or destroy this player; copy the binding first.
+    ui::Binding action = cues[index].action;
+    ui::fire(action, *this);
+    if (destroyPending()) return;
+  }
+}
+
+void PlayableDirector::update() {
+  if (!isPlaying()) return;
+  if (nextCue_ == 0 && time_ == 0) fireUpTo(0);
+  time_ += world().deltaTime();
+  fireUpTo(time_);
+  if (!playing_) return;
+  if (time_ + kTolerance >= duration) {
+    if (loop) {
+      play();
+    } else {
+      time_ = duration;
+      playing_ = false;
+    }
+  }
+}
+
+}  // namespace engine

@@ -1,0 +1,17 @@
+#include "game/intro/Korvane_DialogCreatorObjScript.h"
+
+#include "game/intro/Korvane_GameSceneManagerScript.h"
+
+KORVANE_REGISTER(Korvane_DialogCreatorObjScript)
+
+void Korvane_DialogCreatorObjScript::describe(engine::TypeInfo<Korvane_DialogCreatorObjScript>& t) {
+  t.base<ConversationRunner>().field("GSM", &Korvane_DialogCreatorObjScript::GSM);
+}
+
+void Korvane_DialogCreatorObjScript::StartConversation(std::vector<MessageClass> MCt,
+                                                       Korvane_GameSceneManagerScript* GSMt) {
+  GSM = GSMt;
+  beginConversation(std::move(MCt), [this] {
+    if (GSM) GSM->activatePlayButton();
+  });
+}

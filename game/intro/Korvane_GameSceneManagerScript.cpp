@@ -1,0 +1,49 @@
+#include "game/intro/Korvane_GameSceneManagerScript.h"
+
+#include "engine/anim/PlayableDirector.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+#include "game/intro/Korvane_DialogCreatorObjScript.h"
+
+KORVANE_REGISTER(Korvane_GameSceneManagerScript)
+
+void Korvane_GameSceneManagerScript::describe(engine::TypeInfo<Korvane_GameSceneManagerScript>& t) {
+  using M = Korvane_GameSceneManagerScript;
+  t.field("playableDirectors", &M::playableDirectors)
+      .field("MC1", &M::MC1)
+      .field("DCOS", &M::DCOS)
+      .operation("SkipButtonEvent", &M::SkipButtonEvent)
+      .operation("Play", &M::Play)
+      .operation("activatePlayButton", &M::activatePlayButton);
+}
+
+void Korvane_GameSceneManagerScript::awake() {
+  startCoroutine(introStart());
+}
+
+engine::Coroutine Korvane_GameSceneManagerScript::introStart() {
+  co_await engine::WaitForSeconds{kStartDelaySeconds};
+  if (!DCOS || MC1.empty()) {
+    engine::log::error(gameObject()->path() + ": Korvane_GameSceneManagerScript: " +
+                       (DCOS ? "MC1 holds no conversation" : "DCOS is not set"));
+    co_return;
+  }
+  DCOS->StartConversation(MC1.front().MC1, this);
+}
+
+void Korvane_GameSceneManagerScript::SkipButtonEvent() {
+  if (!DCOS) return;
+  DCOS->setEnabled(false);
+  DCOS->gameObject()->setActive(false);
+}
+
+void Korvane_GameSceneManagerScript::Play() {
+  for (const auto& director : playableDirectors)
+    if (director) director->resume();
+}
+
+void Korvane_GameSceneManagerScript::activatePlayButton() {
+  world().destroy(gameObject(), kRemoveDelaySeconds);
+  if (DCOS) world().destroy(DCOS->gameObject(), kRemoveDelaySeconds);
+}

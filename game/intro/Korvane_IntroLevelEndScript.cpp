@@ -1,0 +1,25 @@
+#include "game/intro/Korvane_IntroLevelEndScript.h"
+
+#include "engine/scene/SceneManager.h"
+#include "game/state/Korvane_GameConstants.h"
+
+KORVANE_REGISTER(Korvane_IntroLevelEndScript)
+
+void Korvane_IntroLevelEndScript::describe(engine::TypeInfo<Korvane_IntroLevelEndScript>& t) {
+  t.field("SkipButton", &Korvane_IntroLevelEndScript::SkipButton)
+      .operation("JumpToMenu", &Korvane_IntroLevelEndScript::JumpToMenu);
+}
+
+void Korvane_IntroLevelEndScript::onEnable() {
+  startCoroutine(showSkip());
+}
+
+engine::Coroutine Korvane_IntroLevelEndScript::showSkip() {
+  co_await engine::WaitForSeconds{kSkipDelaySeconds};
+  if (SkipButton) SkipButton->setActive(true);
+}
+
+void Korvane_IntroLevelEndScript::JumpToMenu() {
+  Korvane_GameConstants::firstRunSetup();
+  engine::SceneManager::loadScene(kMenuScene);
+}

@@ -1,0 +1,13 @@
+#include "game/mission/AlertDialogController.h"
+
+#include "engine/ui/Text.h"
+
+KORVANE_REGISTER(AlertDialogController)
+
+void AlertDialogController::describe(engine::TypeInfo<AlertDialogController>& t) {
+  t.field("Text", &AlertDialogController::Text);
+}
+
+void AlertDialogController::onEnable() {
+  if (Text) Text->text = MessageText;
+}

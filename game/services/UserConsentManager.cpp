@@ -1,0 +1,76 @@
+#include "game/services/UserConsentManager.h"
+
+#include "engine/core/Log.h"
+#include "engine/prefs/PlayerPrefs.h"
+#include "engine/scene/SceneManager.h"
+#include "game/services/AdvertisingWrapper.h"
+#include "game/services/MediationSettings.h"
+
+KORVANE_REGISTER(UserConsentManager)
+
+namespace {
+void show(const engine::Ref<engine::GameObject>& object, bool shown) {
+  if (object) object->setActive(shown);
+}
+
+void logConsent() {
+  engine::log::info(std::string("consent: user consent ") +
+                    (MediationSettings::userConsent ? "true" : "false"));
+}
+}  // namespace
+
+void UserConsentManager::describe(engine::TypeInfo<UserConsentManager>& t) {
+  using M = UserConsentManager;
+  t.field("TermsPanel", &M::TermsPanel)
+      .field("PrivacyButton", &M::PrivacyButton)
+      .field("Background", &M::Background)
+      .operation("OnClickYes", &M::OnClickYes)
+      .operation("OnClickNo", &M::OnClickNo)
+      .operation("LoadNextScene", &M::LoadNextScene)
+      .operation("Loading", &M::Loading);
+}
+
+bool UserConsentManager::inFirstScene() {
+  return engine::SceneManager::activeSceneBuildIndex() == 0;
+}
+
+void UserConsentManager::start() {
+  if (!inFirstScene()) {
+    show(Background, false);
+    show(PrivacyButton, true);
+    return;
+  }
+  if (engine::PlayerPrefs::getInt(kTermsShownKey) == 0) {
+    show(TermsPanel, true);
+    return;
+  }
+  MediationSettings::userConsent = engine::PlayerPrefs::getInt(kConsentKey) != 0;
+  logConsent();
+  invoke("LoadNextScene", kPassOnDelaySeconds);
+}
+
+void UserConsentManager::OnClickYes() {
+  answer(true);
+}
+
+void UserConsentManager::OnClickNo() {
+  answer(false);
+}
+
+void UserConsentManager::answer(bool consent) {
+  engine::PlayerPrefs::setInt(kConsentKey, consent ? 1 : 0);
+  engine::PlayerPrefs::setInt(kTermsShownKey, 1);
+  MediationSettings::userConsent = consent;
+  logConsent();
+  show(TermsPanel, false);
+  if (inFirstScene()) invoke("LoadNextScene", kPassOnDelaySeconds);
+}
+
+void UserConsentManager::LoadNextScene() {
+  AdvertisingWrapper::start(MediationSettings::userConsent);
+  invoke("Loading", kLoadDelaySeconds);
+}
+
+void UserConsentManager::Loading() {
+  engine::SceneManager::loadScene(engine::SceneManager::activeSceneBuildIndex() + 1);
+}
