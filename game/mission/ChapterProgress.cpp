@@ -4,6 +4,9 @@
 
 namespace chapter_progress {
 
+static_assert(kTeamDeathmatch + 1 == chapter_facts::kChapterCount,
+              "the chapter indices are those of the chapter table");
+
 std::optional<int> selectedLevel(int chapter) {
   const chapter_facts::ChapterFacts* facts = chapter_facts::find(chapter);
   if (!facts) return std::nullopt;
