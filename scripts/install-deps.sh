@@ -1,7 +1,7 @@
 #!/bin/sh
 # Installs the Debian packages the build needs, only those that are missing.
 set -e
-PACKAGES="cmake make g++ nlohmann-json3-dev libglm-dev libcli11-dev libgtest-dev libbenchmark-dev clang libclang-rt-14-dev"
+PACKAGES="cmake make g++ clang libclang-rt-14-dev python3 nlohmann-json3-dev libglm-dev libcli11-dev libgtest-dev libbenchmark-dev"
 missing=""
 for p in $PACKAGES; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing="$missing $p"

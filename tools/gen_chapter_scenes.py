@@ -5,7 +5,9 @@ tools/gen_menu_scene.py).
 Every chapter scene holds 40 prepared levels, all hidden, that share one set of templates
 (enemy soldiers, orb, markers, objective dialog, enemy bullet, grenade), one player, one
 canvas with the HUD and the pause, failed and complete panels, and one field of spawn
-points with their patrol routes. A level root holds only its player spawn and its stages;
+points with their patrol routes. The player and the canvas are prefabs written next to the
+scenes (scenes/prefabs/player.json and hud.json) that every chapter uses with its own
+overrides. A level root holds only its player spawn and its stages;
 each stage lists spawn slots that point at the shared spawn points.
 
 The player is the first-person framework's player, wired for touch play: motor, event hub,
@@ -26,11 +28,14 @@ from level 1 on and within 30 s on level 39; what grows with the level is how ma
 there are and how long they take to bring down. `korvane autoplay --all --seeds 1-3` (and
 `--idle`) shows the curve; docs/performance.md records it.
 
-Run from anywhere:  python3 tools/gen_chapter_scenes.py
-The scene files are rewritten; scenes/build.json gets the entries it lacks, appended after
-the existing ones (existing entries keep their positions).
+Run from anywhere:  python3 tools/gen_chapter_scenes.py [--out DIR]
+The scene files are rewritten in DIR (default: the repository's scenes/ folder); DIR's
+build.json, when there is one, gets the entries it lacks, appended after the existing ones
+(existing entries keep their positions). The test suite writes into a temporary folder and
+compares with the committed files.
 """
 
+import argparse
 import json
 import os
 import sys
@@ -57,7 +62,8 @@ ARCHETYPES = {
 
 # index, scene name, file, ground colour, sky colour, ambience clip, toughness (scales
 # enemy health and damage), enemy types from weakest to strongest, scenery shape and
-# colour, stage objectives.
+# colour, stage objectives. The index and scene name of each chapter are those of the game's
+# chapter table (game/state/ChapterFacts.cpp); the test suite checks that they agree.
 CHAPTERS = [
     (0, "rainGame Scene", "rain_game.json", "#3d4a3e", "#56606b", "rain_loop", 1.00,
      ("Scout", "Rifleman", "Gunner", "Sniper"), ("box", "#6b5a3a"),
@@ -145,6 +151,15 @@ EXPLOSION_SECONDS = 2
 # (about 1.1 degrees a frame for a finger moving the pad's full unit, some 70 degrees a
 # second), quick enough to turn to a soldier at the side within a second.
 LOOK_SENSITIVITY = 20
+
+# The player and the HUD canvas are the same in every chapter but for a value or two: each is
+# one prefab file, and every chapter uses it with its own overrides (the sky behind the
+# player's view; the chapter's name on the HUD, the reward of chapters outside the reward
+# table, the team deathmatch's health bars). Ids inside a prefab are its own: the prefab
+# reaches the chapter's objects as "../id", the chapter reaches the prefab's as
+# "player/id" or "canvas/id".
+PLAYER_PREFAB = ("prefabs/player.json", "player")
+HUD_PREFAB = ("prefabs/hud.json", "canvas")
 
 # Sides of the AI kit: the player's team and the soldiers it fights.
 PLAYER_SIDE = 0
@@ -243,7 +258,22 @@ def visual(shape, size, color):
     return comp("Visual", shape=shape, size=list(size), color=color)
 
 
-def call(operation, target="manager", component="ForestLevelManagerScript"):
+def scene_ref(oid):
+    """An object of the chapter, from inside a prefab."""
+    return "../" + oid
+
+
+def player_ref(oid):
+    """An object inside the player prefab, from the chapter."""
+    return PLAYER_PREFAB[1] + "/" + oid
+
+
+def hud_ref(oid):
+    """An object inside the HUD prefab, from the chapter."""
+    return HUD_PREFAB[1] + "/" + oid
+
+
+def call(operation, target=scene_ref("manager"), component="ForestLevelManagerScript"):
     return {"target": target, "component": component, "operation": operation}
 
 
@@ -408,7 +438,7 @@ def gun(kind, index, entry, item):
     name, rate, reload_seconds, size, colour = entry
     return obj("%s_%s" % (kind.title(), name), "%s%d" % (kind, index),
                [comp("vp_FPWeapon", ItemName=item),
-                comp("vp_FPWeaponShooter", ProjectilePrefab="player_bullet",
+                comp("vp_FPWeaponShooter", ProjectilePrefab=scene_ref("player_bullet"),
                      ProjectileFiringRate=rate, ReloadDuration=reload_seconds),
                 visual("box", size, colour)],
                active=False, position=[0.2, -0.22, 0.25 + size[2] / 2])
@@ -419,7 +449,8 @@ def gun(kind, index, entry, item):
 HOLDER_PISTOL_POSITION = [0.015, 0.06, 0.02]
 
 
-def player(sky):
+def player():
+    """The player prefab; the chapter sets the sky behind its view."""
     # Weapon slots follow the order of the weapons under the player: 1 pistol, 2 assault
     # gun, 3 grenade thrower. The gun check keeps the selected gun of each kind and puts the
     # three in that order when the player comes into play.
@@ -427,14 +458,14 @@ def player(sky):
     assault = [gun("assault", i, e, ASSAULT_ITEM) for i, e in enumerate(ASSAULT_GUNS)]
     thrower = obj("GrenadeThrower", "grenade_thrower",
                   [comp("vp_FPWeapon", ItemName=GRENADE_ITEM),
-                   comp("vp_FPWeaponThrower", ProjectilePrefab="grenade"),
+                   comp("vp_FPWeaponThrower", ProjectilePrefab=scene_ref("grenade")),
                    visual("sphere", (0.12, 0.12, 0.12), "#3a4a2a")],
                   active=False, position=[0.2, -0.2, 0.4])
     holder = obj("WeaponHolder", "weapon_holder", children=pistols + assault + [thrower],
                  position=HOLDER_PISTOL_POSITION)
     # The view: the player's first child, with the weapon holder as its own first child.
     camera = obj("FPSCamera", "player_camera",
-                 [comp("Camera", fieldOfView=60, nearClip=0.1, farClip=400, background=sky),
+                 [comp("Camera", fieldOfView=60, nearClip=0.1, farClip=400),
                   comp("vp_FPCamera"), comp("AudioListener"),
                   comp("ScreenColorFilter", enabled=False, color="#ff0000"),
                   comp("BloodOverlay")],
@@ -444,9 +475,10 @@ def player(sky):
         comp("CharacterController", center=[0, 0.9, 0], radius=0.4, height=1.8),
         comp("vp_FPPlayerEventHandler"),
         comp("vp_FPController"),
-        comp("vp_FPPlayerDamageHandler", MaxHealth=100, GLMS="manager",
+        comp("vp_FPPlayerDamageHandler", MaxHealth=100, GLMS=scene_ref("manager"),
              EffectBlood="player_camera:BloodOverlay", effects="player_camera:ScreenColorFilter",
-             txt="hud_health", HealthSlider="hud_health_bar"),
+             txt=scene_ref(hud_ref("hud_health")),
+             HealthSlider=scene_ref(hud_ref("hud_health_bar"))),
         comp("PlayerGunCheckPlayerScript",
              PistolGun=["pistol%d" % i for i in range(len(PISTOLS))],
              AssaultGuns=["assault%d" % i for i in range(len(ASSAULT_GUNS))],
@@ -464,9 +496,10 @@ def player(sky):
         comp("vp_FPCrosshair"),
         comp("cursorhandlerScript", originofraycast="player_camera"),
         comp("vp_FPInteractManager", enabled=False),
-        comp("PlayerBulletAddScript", enabled=False, AmmoAmountText="hud_ammo"),
+        comp("PlayerBulletAddScript", enabled=False,
+             AmmoAmountText=scene_ref(hud_ref("hud_ammo"))),
         comp("PlayerComponentHandlerScript", ColleckSound="orb_pickup",
-             ASSSS="player:AudioSource", PauseMenu="pause_panel"),
+             ASSSS="player:AudioSource", PauseMenu=scene_ref(hud_ref("pause_panel"))),
         comp("Actor", Side=PLAYER_SIDE),
         comp("AudioSource", clip="orb_pickup", playOnAwake=False),
     ]
@@ -480,7 +513,7 @@ def bullet_camera(sky):
     return obj("BulletCamera", "bullet_camera", [
         comp("Camera", enabled=False, fieldOfView=60, nearClip=0.05, farClip=400, depth=1,
              background=sky),
-        comp("AS_ActionCamera", PlayerCamera="player_camera", Distance=6, EveryShot=EVERY_SHOT,
+        comp("AS_ActionCamera", PlayerCamera=player_ref("player_camera"), Distance=6, EveryShot=EVERY_SHOT,
              KillShotGapSeconds=KILL_SHOT_GAP,
              Presets=["bullet_camera:AP_BulletFollowPresetnew",
                       "bullet_camera:NewCameraEffectScript"], PresetIndex=0),
@@ -546,7 +579,7 @@ def touch_controls():
     # The zone is worked out again from the screen when the controls are created; this is
     # its value on the scene's own screen.
     zone = {"x": 1300, "y": 810, "width": width // 2, "height": height // 2}
-    swipe = comp("GunSwipeTouchScript", player="player",
+    swipe = comp("GunSwipeTouchScript", player=scene_ref("player"),
                  pistal=["pic_pistol%d" % i for i in range(len(PISTOLS))],
                  riffle=["pic_assault%d" % i for i in range(len(ASSAULT_GUNS))],
                  topLeft=zone)
@@ -608,19 +641,17 @@ def goal_marks(prefix, title, y):
                ])
 
 
-def canvas(chapter_index, chapter_name):
-    price = PANEL_PRICE.get(chapter_index)
+def canvas():
+    """The HUD prefab: the canvas with the HUD, the markers and the objective dialog, the
+    touch controls and the pause, failed and complete panels. The chapter writes its name
+    on the objective hint (hud_overrides)."""
     tally = comp("Korvane_GameLevelCompleteScript",
                  AccuracyUnComplete="accuracy_unmet", AccuracyComplete="accuracy_met",
                  HeadUnComplete="head_unmet", HeadComplete="head_met",
                  OrbsUnComplete="orbs_unmet", OrbsComplete="orbs_met",
                  LevelRewardMoneyText="reward_text")
-    if price is not None:
-        # Chapters outside the reward table keep these values.
-        tally.update(LevelPrice=price, OrbsToCollectTotal=3, HeadShotToCollectTotal=3,
-                     AccuracyToCollectTotal=50)
     panel_rect = rect(size=(1000, 760))
-    hud = obj("HUD", components=[rect(size=SCREEN)], children=[
+    hud = obj("HUD", "hud", components=[rect(size=SCREEN)], children=[
         obj("PauseButton", "pause_button",
             [rect((1, 1), (-80, -80), (100, 100)), image("icon_pause"),
              comp("Button", onClick=[call("LevelPauseFunction")])]),
@@ -628,7 +659,7 @@ def canvas(chapter_index, chapter_name):
         obj("HealthBar", "hud_health_bar",
             [rect((0, 1), (200, -110), (280, 24)), image("bar_health", "#d23c3c")]),
         label("AmmoText", "0 / 0", (-200, 60), (320, 60), 40, (1, 0), oid="hud_ammo"),
-        label("ObjectiveHint", chapter_name, (0, -50), (900, 50), 30, (0.5, 1),
+        label("ObjectiveHint", "", (0, -50), (900, 50), 30, (0.5, 1),
               oid="objective_hint", color="#ffd23c"),
     ])
     counter = obj("EnemyCounter", "enemy_counter",
@@ -663,10 +694,28 @@ def canvas(chapter_index, chapter_name):
         button("MenuButton", "complete_menu_button", "MAIN MENU", (180, -260),
                "JumpToMainMenu"),
     ], active=False)
-    markers = [enemy_display()] if chapter_index == TDM_CHAPTER else []
     return obj("Canvas", "canvas", [rect(size=SCREEN)],
-               [hud] + markers + [counter, indicators, touch_controls(), pause, failed,
-                                  complete])
+               [hud, counter, indicators, touch_controls(), pause, failed, complete])
+
+
+def hud_overrides(chapter_index, chapter_name):
+    """What a chapter changes in the HUD prefab."""
+    overrides = {"objective_hint": {"components": [comp("Text", text=chapter_name)]}}
+    price = PANEL_PRICE.get(chapter_index)
+    if price is not None:
+        # Chapters outside the reward table keep these values.
+        overrides["complete_panel"] = {"components": [comp(
+            "Korvane_GameLevelCompleteScript", LevelPrice=price, OrbsToCollectTotal=3,
+            HeadShotToCollectTotal=3, AccuracyToCollectTotal=50)]}
+    if chapter_index == TDM_CHAPTER:
+        # Drawn right after the HUD's own elements, under the counter and the panels.
+        overrides["hud"] = {"children": [enemy_display()]}
+    return overrides
+
+
+def prefab_use(prefab, overrides):
+    path, oid = prefab
+    return {"id": oid, "prefab": path, "overrides": overrides}
 
 
 # ---------------------------------------------------------------------------------------
@@ -684,10 +733,11 @@ def level_root(level, roster, objectives):
             [comp("levelTriggerObjectScript",
                   TriggerObjText="%s: eliminate %d %s" % (objectives[s], slots, plural),
                   TriggerPointerText="SECTOR " + "ABCDE"[s],
-                  TriggerObjectiveText="objective_hint",
-                  OnScreenEnemyIndecators="marker_on", OffScreenEnemyIndecators="marker_off",
-                  parentOfIndicators="indicators", LOS="objective_dialog",
-                  EnemyCounter="enemy_count",
+                  TriggerObjectiveText=hud_ref("objective_hint"),
+                  OnScreenEnemyIndecators=hud_ref("marker_on"),
+                  OffScreenEnemyIndecators=hud_ref("marker_off"),
+                  parentOfIndicators=hud_ref("indicators"), LOS=hud_ref("objective_dialog"),
+                  EnemyCounter=hud_ref("enemy_count"),
                   CoverAgentSetupObj=[
                       {"spawnPoint": "sp%02d" % spawn_index(level, s, k),
                        "AIWpointsObject": "sp%02d" % spawn_index(level, s, k)}
@@ -695,10 +745,11 @@ def level_root(level, roster, objectives):
             active=False))
     start = PLAYER_STARTS[level % len(PLAYER_STARTS)]
     script = comp("ForestLevelScript", PlayerObject="player",
-                  playerspawn="l%02d_start" % level, PlayerController="touch_controls",
+                  playerspawn="l%02d_start" % level,
+                  PlayerController=hud_ref("touch_controls"),
                   enemy=["enemy_" + kind.lower() for kind in level_enemy_types(level, roster)],
                   LevelTriggers=["l%02ds%d" % (level, s + 1) for s in range(stages)],
-                  playerCamera="player_camera", LevelCASH=level_cash(level))
+                  playerCamera=player_ref("player_camera"), LevelCASH=level_cash(level))
     return obj("Level%02d" % level, "level%02d" % level, [script],
                [obj("PlayerSpawn", "l%02d_start" % level, position=list(start))] +
                stage_objects, active=False)
@@ -710,8 +761,8 @@ def chapter_scene(chapter):
     levels = [level_root(level, roster, objectives) for level in range(LEVELS)]
     manager = obj("LevelManager", "manager", [
         comp("ForestLevelManagerScript", GameLevels=["level%02d" % i for i in range(LEVELS)],
-             LevelComplete="complete_panel", LevelFail="fail_panel", LevelPause="pause_panel",
-             EnemyCounter="enemy_counter"),
+             LevelComplete=hud_ref("complete_panel"), LevelFail=hud_ref("fail_panel"),
+             LevelPause=hud_ref("pause_panel"), EnemyCounter=hud_ref("enemy_counter")),
         comp("AudioSource", clip=ambience, loop=True, playOnAwake=True, volume=0.6),
     ])
     overview = obj("OverviewCamera", components=[comp("Camera", depth=-1, background=sky)],
@@ -724,9 +775,10 @@ def chapter_scene(chapter):
             ground(ground_colour, scenery),
             spawn_points(),
             templates(index, roster, toughness),
-            player(sky),
+            prefab_use(PLAYER_PREFAB,
+                       {"player_camera": {"components": [comp("Camera", background=sky)]}}),
         ] + ([bullet_camera(sky)] if BULLET_CAMERA else []) + [
-            canvas(index, name),
+            prefab_use(HUD_PREFAB, hud_overrides(index, name)),
             obj("Levels", children=levels),
         ],
     }
@@ -743,9 +795,18 @@ def compact(value):
 def write_object(o, depth, out):
     """One object: its own keys on one line, one line per component, children nested."""
     pad = "  " * depth
-    head = {k: v for k, v in o.items() if k not in ("components", "children")}
+    head = {k: v for k, v in o.items() if k not in ("overrides", "components", "children")}
     parts = [compact(head)[1:-1]]
-    out.append(pad + "{" + parts[0] + ("," if "components" in o or "children" in o else ""))
+    out.append(pad + "{" + parts[0] +
+               ("," if any(k in o for k in ("overrides", "components", "children")) else ""))
+    if "overrides" in o:
+        # One line per overridden object.
+        out.append(pad + '  "overrides": {')
+        items = list(o["overrides"].items())
+        for i, (oid, keys) in enumerate(items):
+            out.append(pad + "    " + compact(oid) + ": " + compact(keys) +
+                       ("," if i + 1 < len(items) else ""))
+        out.append(pad + "  }" + ("," if "components" in o or "children" in o else ""))
     if "components" in o:
         out.append(pad + '  "components": [')
         for i, c in enumerate(o["components"]):
@@ -793,8 +854,27 @@ def update_build(scenes_dir, wanted):
 
 def main():
     root = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
-    scenes_dir = os.path.join(root, "scenes")
+    parser = argparse.ArgumentParser(description="Writes the six Mission chapter scenes.")
+    parser.add_argument("--out", default=os.path.join(root, "scenes"),
+                        help="folder to write the scene files into (default: scenes/)")
+    parser.add_argument("--facts", action="store_true",
+                        help="print the chapter table's index, scene name and file as JSON "
+                             "and write nothing (the test suite compares them with the "
+                             "game's chapter table)")
+    args = parser.parse_args()
+    if args.facts:
+        print(json.dumps([{"index": c[0], "scene": c[1], "file": c[2]} for c in CHAPTERS]))
+        return 0
+    scenes_dir = args.out
+    os.makedirs(scenes_dir, exist_ok=True)
     written = []
+    os.makedirs(os.path.join(scenes_dir, "prefabs"), exist_ok=True)
+    for (path, _oid), (name, root_object) in ((PLAYER_PREFAB, ("Player", player())),
+                                               (HUD_PREFAB, ("HUD", canvas()))):
+        path = os.path.join(scenes_dir, path)
+        with open(path, "w", encoding="utf-8") as f:
+            f.write(scene_text({"name": name, "objects": [root_object]}))
+        written.append(path)
     for chapter in CHAPTERS:
         path = os.path.join(scenes_dir, chapter[2])
         with open(path, "w", encoding="utf-8") as f:
@@ -802,9 +882,11 @@ def main():
         written.append(path)
     # The menu first: the chapters' "back to menu" loads it by name, and the build order
     # puts it right after the start scene.
-    added = update_build(scenes_dir, [MENU_SCENE] + [(c[1], c[2]) for c in CHAPTERS])
+    added = []
+    if os.path.exists(os.path.join(scenes_dir, "build.json")):
+        added = update_build(scenes_dir, [MENU_SCENE] + [(c[1], c[2]) for c in CHAPTERS])
     for path in written:
-        print("wrote %s (%d bytes)" % (os.path.relpath(path, root), os.path.getsize(path)))
+        print("wrote %s (%d bytes)" % (path, os.path.getsize(path)))
     for name in added:
         print("build.json: added \"%s\"" % name)
     return 0

@@ -18,13 +18,14 @@
 Every UI object carries its rectangle, colour, sprite name and text. The building blocks and
 the file layout are those of gen_chapter_scenes.py.
 
-Run from anywhere:  python3 tools/gen_front_scenes.py [OUT_DIR]
+Run from anywhere:  python3 tools/gen_front_scenes.py [--out OUT_DIR | OUT_DIR]
 The files are rewritten; scenes/build.json gets "KorvaneConsent" at position 0 (in place of
 a scene that is not part of the game) and "KorvaneIntro" after the existing entries. With
 OUT_DIR everything, build.json included, is written there instead (the tests compare it with
 scenes/).
 """
 
+import argparse
 import json
 import os
 import sys
@@ -339,7 +340,11 @@ def update_build(scenes_dir, out_dir):
 def main(argv):
     root = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
     scenes_dir = os.path.join(root, "scenes")
-    out_dir = os.path.abspath(argv[1]) if len(argv) > 1 else scenes_dir
+    parser = argparse.ArgumentParser(description="Writes the consent and intro scenes.")
+    parser.add_argument("out_dir", nargs="?", help="folder to write into (as --out)")
+    parser.add_argument("--out", help="folder to write into (default: scenes/)")
+    args = parser.parse_args(argv[1:])
+    out_dir = os.path.abspath(args.out or args.out_dir or scenes_dir)
     outputs = [
         (CONSENT_SCENE[1], consent_scene()),
         (INTRO_SCENE[1], intro_scene()),

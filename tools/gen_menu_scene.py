@@ -15,9 +15,12 @@ the middle and stay within 1440 pixels of width, so they fit from 4:3 to 21:9; t
 items are anchored to the top corners. The canvas itself has no rectangle: its children
 are placed on the screen.
 
-Run from anywhere:  python3 tools/gen_menu_scene.py
+Run from anywhere:  python3 tools/gen_menu_scene.py [--out DIR]
+The files go to DIR (default: the repository's scenes/ folder); the test suite writes them
+into a temporary folder and compares them with the committed ones.
 """
 
+import argparse
 import json
 import os
 import sys
@@ -654,11 +657,15 @@ def scene_text(scene):
 
 def main():
     root = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
-    scenes_dir = os.path.join(root, "scenes")
+    parser = argparse.ArgumentParser(description="Writes the Mission menu scene.")
+    parser.add_argument("--out", default=os.path.join(root, "scenes"),
+                        help="folder to write the scene files into (default: scenes/)")
+    scenes_dir = parser.parse_args().out
+    os.makedirs(scenes_dir, exist_ok=True)
     path = os.path.join(scenes_dir, MENU_SCENE[1])
     with open(path, "w", encoding="utf-8") as f:
         f.write(scene_text(menu_scene()))
-    print("wrote %s (%d bytes)" % (os.path.relpath(path, root), os.path.getsize(path)))
+    print("wrote %s (%d bytes)" % (path, os.path.getsize(path)))
     return 0
 
 

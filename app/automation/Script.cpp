@@ -43,10 +43,6 @@ const CommandForm kCommands[] = {
     {"quit", CommandKind::Quit, 0, 0, "quit"},
 };
 
-std::string inQuotes(const std::string& s) {
-  return "\"" + s + "\"";
-}
-
 bool readOnOff(const std::string& word, bool& on, std::string& error) {
   if (word == "on" || word == "off") {
     on = word == "on";
@@ -305,6 +301,10 @@ bool parseScript(const std::string& text, std::vector<Command>& commands, Script
     }
   }
   return true;
+}
+
+std::string inQuotes(const std::string& s) {
+  return "\"" + s + "\"";
 }
 
 }  // namespace app::automation

@@ -73,4 +73,7 @@ bool readWhole(const std::string& text, long long& value);
 // Key names the `key` command accepts.
 bool isKnownKey(const std::string& name);
 
+// `s` between double quotes, as messages quote what a script wrote.
+std::string inQuotes(const std::string& s);
+
 }  // namespace app::automation

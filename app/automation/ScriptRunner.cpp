@@ -34,10 +34,6 @@ bool isTransform(const engine::Component& c) {
   return c.gameObject() && &c.gameObject()->transform() == &c;
 }
 
-std::string inQuotes(const std::string& s) {
-  return "\"" + s + "\"";
-}
-
 // A widget a player could use: shown, enabled and interactable.
 void requireUsable(const engine::Behaviour& widget, bool interactable, const std::string& noun) {
   const engine::GameObject* g = widget.gameObject();

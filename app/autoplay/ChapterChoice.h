@@ -2,18 +2,14 @@
 // The Mission chapters as the menu offers them, and the store entries the menu leaves when
 // the player picks a chapter and a level: the chapter index under "w" and "chapter", the
 // level under the chapter's selected-level key.
-#include <string>
+#include "game/state/ChapterFacts.h"
 
 namespace app::autoplay {
 
-struct ChapterEntry {
-  int index;
-  const char* name;         // for the transcript
-  const char* scene;        // the chapter's scene in the build order
-  const char* progressKey;  // the chapter's progress value
-};
+// A chapter's index, transcript name, scene and store keys.
+using ChapterEntry = chapter_facts::ChapterFacts;
 
-constexpr int kChapterCount = 6;
+constexpr int kChapterCount = chapter_facts::kChapterCount;
 // The highest level index a chapter scene plays.
 constexpr int kMaxLevel = 39;
 

@@ -58,6 +58,8 @@ class Behaviour : public Component {
   bool started_ = false;
   std::size_t updateIndex_ = static_cast<std::size_t>(-1);
   std::vector<std::uint64_t> sequences_;
+  std::uint64_t invokeEpoch_ = 0;  // grows when its delayed calls are cancelled
+  std::size_t invokeCount_ = 0;    // delayed calls still to come
 };
 
 }  // namespace engine

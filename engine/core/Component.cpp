@@ -14,8 +14,19 @@ World& Component::world() const {
   return gameObject_->world();
 }
 
+namespace detail {
+std::uint32_t nextTestedTypeId() {
+  static std::uint32_t next = 0;
+  return next++;
+}
+}  // namespace detail
+
+void Component::takeDescription() {
+  type_ = TypeRegistry::instance().of(*this);
+}
+
 const TypeDescription* Component::description() const {
-  return TypeRegistry::instance().of(*this);
+  return type_ ? static_cast<const TypeDescription*>(type_) : TypeRegistry::instance().of(*this);
 }
 
 std::string Component::typeName() const {

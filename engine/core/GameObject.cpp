@@ -9,6 +9,7 @@ namespace engine {
 GameObject::GameObject(World& world) : world_(&world) {
   auto t = std::make_unique<Transform>();
   t->gameObject_ = this;
+  t->takeDescription();
   transform_ = t.get();
   components_.push_back(std::move(t));
 }
@@ -30,7 +31,9 @@ Component* GameObject::addComponent(const std::string& typeName) {
 Component* GameObject::attach(std::unique_ptr<Component> component) {
   Component* raw = component.get();
   raw->gameObject_ = this;
+  raw->takeDescription();
   components_.push_back(std::move(component));
+  world_->structureChanged();
   world_->registerComponent(*raw);
   return raw;
 }

@@ -45,14 +45,16 @@ class GameObject : public Object {
   template <class T>
   T* getComponent() const {
     for (const auto& c : components_)
-      if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyed_) return t;
+      if (!c->destroyed_)
+        if (T* t = c->template as<T>()) return t;
     return nullptr;
   }
   template <class T>
   std::vector<T*> getComponents() const {
     std::vector<T*> out;
     for (const auto& c : components_)
-      if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyed_) out.push_back(t);
+      if (!c->destroyed_)
+        if (T* t = c->template as<T>()) out.push_back(t);
     return out;
   }
   template <class T>
@@ -113,8 +115,9 @@ class GameObject : public Object {
   std::vector<std::unique_ptr<Component>> components_;
   bool activeSelf_ = true;
   bool activeInHierarchy_ = false;
-  bool constructing_ = true;  // lifecycle calls wait until the object is placed in the world
-  std::size_t index_ = 0;     // slot in the world's object list
+  bool constructing_ = true;   // lifecycle calls wait until the object is placed in the world
+  std::size_t index_ = 0;      // slot in the world's object list
+  std::size_t rootIndex_ = 0;  // place in the world's root list, while a root
 };
 
 template <class T>

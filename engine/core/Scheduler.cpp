@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <exception>
 
+#include "engine/core/Assert.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -31,7 +32,7 @@ void Scheduler::clear() {
   nextFrame_.clear();
   endOfFrame_.clear();
   until_.clear();
-  invokes_.clear();
+  invokes_ = InvokeQueue();
 }
 
 std::uint64_t Scheduler::start(Behaviour& owner, Coroutine sequence) {
@@ -200,21 +201,35 @@ void Scheduler::stopAll(Behaviour& owner) {
   std::vector<std::uint64_t> ids;
   ids.swap(owner.sequences_);
   for (std::uint64_t id : ids) stop(id);
+  KORVANE_ASSERT(owner.sequences_.empty(), "a sequence was started while its owner stopped all");
 }
 
 void Scheduler::invoke(Behaviour& owner, std::function<void()> fn, double delay, double repeat) {
-  invokes_.push_back(
-      Invoke{Ref<Behaviour>(&owner), std::move(fn), world_.time() + delay, repeat, order_++});
+  invokes_.push(Invoke{Ref<Behaviour>(&owner),
+                       std::make_shared<const std::function<void()>>(std::move(fn)),
+                       world_.time() + delay, repeat, order_++, owner.invokeEpoch_});
+  ++owner.invokeCount_;
 }
 
 void Scheduler::cancelInvokes(const Behaviour& owner) {
-  for (Invoke& i : invokes_)
-    if (i.owner.get() == &owner) i.owner.reset();
+  // The queued calls stay where they are and are dropped when they come up.
+  auto& b = const_cast<Behaviour&>(owner);
+  ++b.invokeEpoch_;
+  b.invokeCount_ = 0;
 }
 
 bool Scheduler::hasInvokes(const Behaviour& owner) const {
-  return std::any_of(invokes_.begin(), invokes_.end(),
-                     [&](const Invoke& i) { return i.owner.get() == &owner; });
+  return owner.invokeCount_ > 0;
+}
+
+bool Scheduler::live(const Invoke& i) {
+  const Behaviour* b = i.owner.get();
+  return b && b->invokeEpoch_ == i.epoch;
+}
+
+const Scheduler::Invoke* Scheduler::nextInvoke() {
+  while (!invokes_.empty() && !live(invokes_.top())) invokes_.pop();
+  return invokes_.empty() ? nullptr : &invokes_.top();
 }
 
 bool Scheduler::runQueue(Queue& q, bool gameClock) {
@@ -224,22 +239,22 @@ bool Scheduler::runQueue(Queue& q, bool gameClock) {
     bool sequenceDue = !q.empty() && q.top().at <= now + kTolerance;
     // Delayed calls keep game time too: whichever deadline is earlier goes first.
     if (gameClock) {
-      auto best = invokes_.end();
-      for (auto it = invokes_.begin(); it != invokes_.end(); ++it)
-        if (it->owner && it->at <= now + kTolerance &&
-            (best == invokes_.end() || it->at < best->at ||
-             (it->at == best->at && it->order < best->order)))
-          best = it;
-      if (best != invokes_.end() &&
+      const Invoke* best = nextInvoke();
+      if (best && best->at <= now + kTolerance &&
           (!sequenceDue || best->at < q.top().at - kTolerance ||
            (best->at <= q.top().at + kTolerance && best->order < q.top().order))) {
         any = true;
         Invoke call = *best;
-        if (call.repeat > 0)
-          best->at += call.repeat;
-        else
-          best->owner.reset();
-        if (Behaviour* b = call.owner.get()) world_.guarded(*b, "invoke", call.fn);
+        invokes_.pop();
+        Behaviour* b = call.owner.get();
+        if (call.repeat > 0) {
+          Invoke again = call;
+          again.at += call.repeat;
+          invokes_.push(std::move(again));
+        } else {
+          --b->invokeCount_;
+        }
+        world_.guarded(*b, "invoke", *call.fn);
         continue;
       }
     }
@@ -269,11 +284,7 @@ bool Scheduler::runQueue(Queue& q, bool gameClock) {
 bool Scheduler::runInvokes() {
   // Calls made by other calls or by real-time sequences; deadline order as above.
   Queue none;
-  bool any = runQueue(none, true);
-  invokes_.erase(
-      std::remove_if(invokes_.begin(), invokes_.end(), [](const Invoke& i) { return !i.owner; }),
-      invokes_.end());
-  return any;
+  return runQueue(none, true);
 }
 
 template <class Decide>

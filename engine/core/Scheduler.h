@@ -31,7 +31,9 @@ class Scheduler {
   bool running(std::uint64_t id) const { return sequences_.count(id) > 0; }
   std::size_t count() const { return sequences_.size(); }
 
-  // Delayed calls (invoke); they fire whether or not the object is active.
+  // Delayed calls (invoke); they fire whether or not the object is active. They wait in a
+  // queue ordered by deadline (then by the order they were asked for); cancelling all of a
+  // behaviour's calls takes constant time.
   void invoke(Behaviour& owner, std::function<void()> fn, double delay, double repeat);
   void cancelInvokes(const Behaviour& owner);
   bool hasInvokes(const Behaviour& owner) const;
@@ -63,11 +65,21 @@ class Scheduler {
   using Queue = std::priority_queue<Due, std::vector<Due>, std::greater<Due>>;
   struct Invoke {
     Ref<Behaviour> owner;
-    std::function<void()> fn;
+    std::shared_ptr<const std::function<void()>> fn;
     double at;
     double repeat;
     std::uint64_t order;
+    std::uint64_t epoch;  // the owner's invoke epoch when asked; a later one cancelled it
   };
+  struct InvokeLater {
+    bool operator()(const Invoke& a, const Invoke& b) const {
+      return a.at != b.at ? a.at > b.at : a.order > b.order;
+    }
+  };
+  using InvokeQueue = std::priority_queue<Invoke, std::vector<Invoke>, InvokeLater>;
+  static bool live(const Invoke& i);
+  // Drops cancelled calls from the front; the earliest live call, or nullptr.
+  const Invoke* nextInvoke();
 
   void resume(Sequence& s);
   void place(Sequence& s);
@@ -88,7 +100,7 @@ class Scheduler {
   std::uint64_t order_ = 0;
   Queue game_, real_;
   std::vector<std::uint64_t> nextFrame_, endOfFrame_, until_;
-  std::vector<Invoke> invokes_;
+  InvokeQueue invokes_;
 };
 
 }  // namespace engine

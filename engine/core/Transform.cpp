@@ -4,6 +4,7 @@
 #include <cmath>
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "engine/core/Assert.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 
@@ -123,26 +124,36 @@ glm::vec3 Transform::localEulerAngles() const {
   return math::toEuler(localRotation_);
 }
 void Transform::setLocalEulerAngles(const glm::vec3& d) {
-  localRotation_ = math::fromEuler(d);
+  assign(localRotation_, math::fromEuler(d));
 }
 
 glm::vec3 Transform::position() const {
-  return parent_ ? parent_->transformPoint(localPosition_) : localPosition_;
+  if (!parent_) return localPosition_;
+  const std::uint64_t v = chainVersion();
+  if (positionVersion_ != v) {
+    worldPosition_ = parent_->transformPoint(localPosition_);
+    positionVersion_ = v;
+  }
+  return worldPosition_;
 }
 
 void Transform::setPosition(const glm::vec3& p) {
-  localPosition_ = parent_ ? parent_->inverseTransformPoint(p) : p;
-  touch();
+  assign(localPosition_, parent_ ? parent_->inverseTransformPoint(p) : p);
 }
 
 glm::quat Transform::rotation() const {
-  return parent_ ? glm::normalize(parent_->rotation() * localRotation_) : localRotation_;
+  if (!parent_) return localRotation_;
+  const std::uint64_t v = chainVersion();
+  if (rotationVersion_ != v) {
+    worldRotation_ = glm::normalize(parent_->rotation() * localRotation_);
+    rotationVersion_ = v;
+  }
+  return worldRotation_;
 }
 
 void Transform::setRotation(const glm::quat& q) {
-  localRotation_ =
-      glm::normalize(parent_ ? glm::inverse(parent_->rotation()) * glm::normalize(q) : q);
-  touch();
+  assign(localRotation_,
+         glm::normalize(parent_ ? glm::inverse(parent_->rotation()) * glm::normalize(q) : q));
 }
 
 glm::vec3 Transform::eulerAngles() const {
@@ -232,6 +243,18 @@ void Transform::translate(const glm::vec3& delta, bool relativeToSelf) {
   setPosition(position() + (relativeToSelf ? transformDirection(delta) : delta));
 }
 
+void Transform::reportPose() {
+  poseReported_ = true;
+  if (gameObject()) world().movedPoses_.emplace_back(this);
+}
+
+void Transform::watchPose(int delta) {
+  for (Transform* t = this; t; t = t->parent_) {
+    KORVANE_ASSERT(delta > 0 || t->poseWatchers_ > 0, "a pose watcher counted out twice");
+    t->poseWatchers_ = static_cast<std::uint32_t>(static_cast<int>(t->poseWatchers_) + delta);
+  }
+}
+
 void Transform::setParent(Transform* parent, bool worldPositionStays) {
   if (parent == parent_ || parent == this) return;
   if (parent && parent->isChildOf(*this)) return;  // would make a cycle
@@ -239,19 +262,24 @@ void Transform::setParent(Transform* parent, bool worldPositionStays) {
   glm::quat r = rotation();
   glm::vec3 s = lossyScale();
   World& w = world();
+  // The watchers below move with this transform to its new ancestors.
+  for (Transform* t = parent_; t && poseWatchers_; t = t->parent_)
+    t->poseWatchers_ -= poseWatchers_;
   if (parent_) {
     auto& siblings = parent_->children_;
     siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
   } else {
-    auto& roots = w.roots_;
-    roots.erase(std::remove(roots.begin(), roots.end(), gameObject()), roots.end());
+    w.removeRoot(*gameObject());
   }
   parent_ = parent;
   touch();
+  w.structureChanged();
   if (parent_)
     parent_->children_.push_back(this);
   else
-    w.roots_.push_back(gameObject());
+    w.addRoot(*gameObject());
+  for (Transform* t = parent_; t && poseWatchers_; t = t->parent_)
+    t->poseWatchers_ += poseWatchers_;
   if (worldPositionStays) {
     setPosition(p);
     setRotation(r);
@@ -301,7 +329,7 @@ bool Transform::isChildOf(const Transform& other) const {
 std::size_t Transform::siblingIndex() const {
   const auto& list = parent_ ? parent_->children_ : std::vector<Transform*>{};
   if (!parent_) {
-    const auto& roots = gameObject()->world().roots_;
+    const auto& roots = gameObject()->world().roots();
     return static_cast<std::size_t>(std::find(roots.begin(), roots.end(), gameObject()) -
                                     roots.begin());
   }
@@ -314,10 +342,14 @@ void Transform::setSiblingIndex(std::size_t index) {
     list.erase(std::remove(list.begin(), list.end(), this), list.end());
     list.insert(list.begin() + static_cast<long>(std::min(index, list.size())), this);
   } else {
-    auto& roots = world().roots_;
+    World& w = world();
+    w.compactRoots();
+    auto& roots = w.roots_;
     roots.erase(std::remove(roots.begin(), roots.end(), gameObject()), roots.end());
     roots.insert(roots.begin() + static_cast<long>(std::min(index, roots.size())), gameObject());
+    w.compactRoots();  // renumbers the roots
   }
+  world().structureChanged();
 }
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 // Position, rotation and scale of an object relative to its parent; Y up, forward +Z,
 // left-handed, euler angles in degrees (applied Z, then X, then Y).
 #include <cstdint>
+#include <cstring>
 #include <glm/gtc/quaternion.hpp>
 #include <glm/mat4x4.hpp>
 #include <glm/vec3.hpp>
@@ -21,20 +22,13 @@ class Transform : public Component {
   static void describe(TypeInfo<Transform>&) {}
 
   glm::vec3 localPosition() const { return localPosition_; }
-  void setLocalPosition(const glm::vec3& p) {
-    localPosition_ = p;
-    touch();
-  }
+  // Setting a value equal to the current one (bit for bit) changes nothing, not even the
+  // version: caches stay valid.
+  void setLocalPosition(const glm::vec3& p) { assign(localPosition_, p); }
   glm::quat localRotation() const { return localRotation_; }
-  void setLocalRotation(const glm::quat& q) {
-    localRotation_ = glm::normalize(q);
-    touch();
-  }
+  void setLocalRotation(const glm::quat& q) { assign(localRotation_, glm::normalize(q)); }
   glm::vec3 localScale() const { return localScale_; }
-  void setLocalScale(const glm::vec3& s) {
-    localScale_ = s;
-    touch();
-  }
+  void setLocalScale(const glm::vec3& s) { assign(localScale_, s); }
   glm::vec3 localEulerAngles() const;
   void setLocalEulerAngles(const glm::vec3& degrees);
 
@@ -81,6 +75,11 @@ class Transform : public Component {
 
   // Grows whenever this transform or one of its ancestors has moved, turned, scaled or
   // changed parent since; caches of world-space values compare it.
+  // Counts a pose watcher in (delta 1) or out (-1) of this transform and its ancestors.
+  void watchPose(int delta);
+  // Takes the report of a moved pose (see World::takeMovedPoses).
+  void clearPoseReport() { poseReported_ = false; }
+  std::uint32_t poseWatchers() const { return poseWatchers_; }
   std::uint64_t chainVersion() const {
     std::uint64_t v = version_;
     for (const Transform* t = parent_; t; t = t->parent_) v = v > t->version_ ? v : t->version_;
@@ -96,7 +95,26 @@ class Transform : public Component {
   Transform* parent_ = nullptr;
   std::vector<Transform*> children_;
   std::uint64_t version_ = 0;
-  void touch() { version_ = ++changes_; }
+  // World position and rotation as last computed, with the chain version they belong to.
+  mutable glm::vec3 worldPosition_{0, 0, 0};
+  mutable glm::quat worldRotation_{1, 0, 0, 0};
+  mutable std::uint64_t positionVersion_ = ~std::uint64_t(0);
+  mutable std::uint64_t rotationVersion_ = ~std::uint64_t(0);
+  // Pose watchers (the physics scene's colliders) on this object or below: a change of this
+  // transform's pose is reported to the world once until the watcher takes the reports.
+  std::uint32_t poseWatchers_ = 0;
+  bool poseReported_ = false;
+  void touch() {
+    version_ = ++changes_;
+    if (poseWatchers_ && !poseReported_) reportPose();
+  }
+  void reportPose();
+  template <class V>
+  void assign(V& field, const V& value) {
+    if (std::memcmp(&field, &value, sizeof(V)) == 0) return;
+    field = value;
+    touch();
+  }
   static inline std::uint64_t changes_ = 0;
 };
 

@@ -4,7 +4,9 @@
 
 #include <cstdlib>
 
+#include "engine/core/Assert.h"
 #include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
 
 namespace engine {
 namespace {
@@ -16,6 +18,15 @@ std::string withoutNamespace(std::string name) {
   return name;
 }
 }  // namespace
+
+namespace detail {
+bool setObjectRef(void* ref, Object* o) {
+  auto* g = dynamic_cast<GameObject*>(o);
+  if (o && !g) return false;
+  *static_cast<Ref<GameObject>*>(ref) = Ref<GameObject>(g);
+  return true;
+}
+}  // namespace detail
 
 std::string demangledName(const std::type_info& type) {
   int status = 0;
@@ -52,6 +63,9 @@ TypeRegistry& TypeRegistry::instance() {
 
 void TypeRegistry::add(TypeDescription* d) {
   d->name = withoutNamespace(d->name);
+  [[maybe_unused]] auto clash = byName_.find(d->name);
+  KORVANE_ASSERT(clash == byName_.end() || clash->second->type == d->type,
+                 "two types registered under one name");
   byName_[d->name] = d;
   byType_[d->type] = d;
 }

@@ -3,6 +3,7 @@
 // operations once. The description serves the scene loader, template copies, the state
 // dump, messages by name and the automation commands.
 #include <any>
+#include <cstdint>
 #include <functional>
 #include <glm/gtc/quaternion.hpp>
 #include <glm/vec2.hpp>
@@ -15,6 +16,7 @@
 #include <vector>
 
 #include "engine/core/Argument.h"
+#include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/math/Color.h"
 
@@ -76,7 +78,7 @@ struct OperationInfo {
   std::function<std::any(void* self, const std::any& arg)> invoke;
 };
 
-class TypeDescription {
+class TypeDescription : public TypeKinship {
  public:
   std::string name;
   std::type_index type = typeid(void);
@@ -137,6 +139,9 @@ void copyValue(void* dst, const void* src) {
 template <class T>
 const FieldType& fieldTypeOf();
 
+// Stores `o` in a Ref<GameObject>; false when it is not an object.
+bool setObjectRef(void* ref, Object* o);
+
 template <class T>
 FieldType makeFieldType() {
   FieldType t;
@@ -170,13 +175,7 @@ FieldType makeFieldType() {
     t.getRef = [](const void* p) -> Object* { return static_cast<const T*>(p)->get(); };
     if constexpr (std::is_same_v<Target, GameObject>) {
       t.kind = FieldKind::ObjectRef;
-      t.setRef = [](void* p, Object* o) {
-        // Target (= GameObject) keeps the cast dependent, so the type may still be incomplete.
-        auto* g = dynamic_cast<Target*>(o);
-        if (o && !g) return false;
-        *static_cast<T*>(p) = T(g);
-        return true;
-      };
+      t.setRef = &setObjectRef;
     } else {
       t.kind = FieldKind::ComponentRef;
       t.setRef = [](void* p, Object* o) {

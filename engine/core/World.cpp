@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <exception>
+#include <span>
 
+#include "engine/core/Assert.h"
 #include "engine/core/Log.h"
 #include "engine/core/TypeInfo.h"
 #include "engine/scene/SceneLoader.h"
@@ -46,7 +48,9 @@ World::~World() {
 
 World& World::current() {
   if (!currentWorld()) {
-    // Static facades used with no world: keep one for the whole run.
+    KORVANE_ASSERT(currentWorld(), "a world facade was used with no world");
+    // Where asserts are off, say so once and keep one world for the rest of the run.
+    log::error("a world facade (time, scenes, input) was used with no world; using an empty one");
     static World fallback;
     return fallback;
   }
@@ -69,12 +73,13 @@ GameObject* World::createObjectInactive(const std::string& name, Transform* pare
   g->index_ = objects_.size();
   GameObject* raw = g.get();
   objects_.push_back(std::move(g));
+  structureChanged();
   if (parent) {
     raw->transform_->parent_ = parent;
     raw->transform_->touch();
     parent->children_.push_back(raw->transform_);
   } else {
-    roots_.push_back(raw);
+    addRoot(*raw);
   }
   return raw;
 }
@@ -105,7 +110,7 @@ void World::activateNew(const std::vector<GameObject*>& roots) {
   }
   for (GameObject* g : order)
     for (const auto& c : g->components_)
-      if (auto* b = dynamic_cast<Behaviour*>(c.get()); b && b->updateIndex_ == std::size_t(-1)) {
+      if (auto* b = c->as<Behaviour>(); b && b->updateIndex_ == std::size_t(-1)) {
         b->updateIndex_ = behaviours_.size();
         behaviours_.push_back(b);
       }
@@ -117,7 +122,7 @@ void World::activateNew(const std::vector<GameObject*>& roots) {
 void World::registerComponent(Component& c) {
   GameObject& g = *c.gameObject_;
   if (g.constructing_) return;  // activateNew registers it
-  if (auto* b = dynamic_cast<Behaviour*>(&c)) {
+  if (auto* b = c.as<Behaviour>()) {
     b->updateIndex_ = behaviours_.size();
     behaviours_.push_back(b);
   }
@@ -134,7 +139,7 @@ void World::deliverEnable(Component& c) {
   if (c.enableDelivered_ || c.destroyed_ || !c.enabled_) return;
   if (!c.gameObject_->activeInHierarchy_) return;
   c.enableDelivered_ = true;
-  if (auto* b = dynamic_cast<Behaviour*>(&c); b && !b->started_) startQueue_.emplace_back(b);
+  if (auto* b = c.as<Behaviour>(); b && !b->started_) startQueue_.emplace_back(b);
   guarded(c, "onEnable", [&] { c.onEnable(); });
 }
 
@@ -171,7 +176,7 @@ void World::propagateActive(GameObject& g) {
       Component* c = r.get();
       if (!c) continue;
       deliverDisable(*c);
-      if (auto* b = dynamic_cast<Behaviour*>(c)) scheduler_.stopAll(*b);
+      if (auto* b = c->as<Behaviour>()) scheduler_.stopAll(*b);
     }
   }
   if (!self) return;
@@ -286,6 +291,7 @@ void World::destroy(Object* object, double delay) {
   }
   if (object->destroyPending()) return;
   object->markDestroyPending();
+  structureChanged();
   if (auto* g = dynamic_cast<GameObject*>(object)) {
     // Children go with their parent.
     std::vector<GameObject*> stack{g};
@@ -312,12 +318,13 @@ void World::destroyComponentNow(Component& c) {
   if (&c == c.gameObject_->transform_) return;  // a transform goes with its object
   deliverDisable(c);
   c.destroyed_ = true;
-  if (auto* b = dynamic_cast<Behaviour*>(&c)) {
+  structureChanged();
+  if (auto* b = c.as<Behaviour>()) {
     scheduler_.stopAll(*b);
     scheduler_.cancelInvokes(*b);
   }
   if (c.awoken_) guarded(c, "onDestroy", [&] { c.onDestroy(); });
-  if (auto* b = dynamic_cast<Behaviour*>(&c); b && b->updateIndex_ < behaviours_.size()) {
+  if (auto* b = c.as<Behaviour>(); b && b->updateIndex_ < behaviours_.size()) {
     behaviours_[b->updateIndex_] = nullptr;
     behavioursHaveHoles_ = true;
   }
@@ -337,11 +344,18 @@ void World::destroyNow(GameObject& g) {
   if (!self) return;
   bool wasActive = g.activeInHierarchy_;
   g.activeInHierarchy_ = false;
-  std::vector<Component*> comps;
-  for (const auto& c : g.components_) comps.push_back(c.get());
+  structureChanged();
+  // A snapshot of the components, on the stack for the usual few.
+  Component* few[8];
+  std::vector<Component*> many;
+  const std::size_t count = g.components_.size();
+  if (count > 8) many.resize(count);
+  Component** snapshot = count > 8 ? many.data() : few;
+  for (std::size_t i = 0; i < count; ++i) snapshot[i] = g.components_[i].get();
+  const std::span<Component*> comps(snapshot, count);
   for (Component* c : comps) {
     if (wasActive) deliverDisable(*c);
-    if (auto* b = dynamic_cast<Behaviour*>(c)) {
+    if (auto* b = c->as<Behaviour>()) {
       scheduler_.stopAll(*b);
       scheduler_.cancelInvokes(*b);
       if (b->updateIndex_ < behaviours_.size()) {
@@ -361,7 +375,7 @@ void World::destroyNow(GameObject& g) {
     auto& sib = t->parent_->children_;
     sib.erase(std::remove(sib.begin(), sib.end(), t), sib.end());
   } else {
-    roots_.erase(std::remove(roots_.begin(), roots_.end(), &g), roots_.end());
+    removeRoot(g);
   }
   for (Transform* c : t->children_) {  // already destroyed above
     c->parent_ = nullptr;
@@ -371,8 +385,41 @@ void World::destroyNow(GameObject& g) {
   removeObjectSlot(g);
 }
 
+void World::addRoot(GameObject& g) {
+  g.rootIndex_ = roots_.size();
+  roots_.push_back(&g);
+}
+
+void World::removeRoot(GameObject& g) {
+  std::size_t i = g.rootIndex_;
+  KORVANE_ASSERT(i < roots_.size() && roots_[i] == &g, "a root object out of its slot");
+  if (i >= roots_.size() || roots_[i] != &g) return;
+  if (i + 1 == roots_.size()) {
+    roots_.pop_back();
+    while (!roots_.empty() && !roots_.back()) {
+      roots_.pop_back();
+      --rootHoles_;
+    }
+    return;
+  }
+  roots_[i] = nullptr;
+  ++rootHoles_;
+}
+
+void World::compactRoots() const {
+  std::size_t w = 0;
+  for (std::size_t r = 0; r < roots_.size(); ++r)
+    if (GameObject* g = roots_[r]) {
+      g->rootIndex_ = w;
+      roots_[w++] = g;
+    }
+  roots_.resize(w);
+  rootHoles_ = 0;
+}
+
 void World::removeObjectSlot(GameObject& g) {
   std::size_t i = g.index_;
+  KORVANE_ASSERT(i < objects_.size() && objects_[i].get() == &g, "an object out of its slot");
   if (i >= objects_.size() || objects_[i].get() != &g) return;
   std::unique_ptr<GameObject> doomed = std::move(objects_[i]);
   if (i + 1 != objects_.size()) {
@@ -420,6 +467,7 @@ void World::processDestroys() {
 std::vector<GameObject*> World::objectsInOrder(bool includeInactive) const {
   std::vector<GameObject*> out;
   out.reserve(objects_.size());
+  if (rootHoles_) compactRoots();
   std::vector<GameObject*> stack(roots_.rbegin(), roots_.rend());
   while (!stack.empty()) {
     GameObject* g = stack.back();
@@ -440,7 +488,7 @@ GameObject* World::find(const std::string& path) const {
   std::string rootName =
       path.substr(start, slash == std::string::npos ? std::string::npos : slash - start);
   for (GameObject* r : roots_) {
-    if (r->name != rootName || r->destroyPending()) continue;
+    if (!r || r->name != rootName || r->destroyPending()) continue;
     if (slash == std::string::npos) return r;
     if (Transform* t = r->transform_->find(path.substr(slash + 1))) return t->gameObject();
   }
@@ -553,7 +601,12 @@ void World::applyPendingLoad() {
 void World::clearScene() {
   for (std::size_t i = 0; i < systemOrder_.size(); ++i) systemOrder_[i]->sceneUnloading();
   // Destroy from the roots; every object goes with its root.
-  while (!roots_.empty()) destroyNow(*roots_.back());
+  while (!roots_.empty()) {
+    if (GameObject* last = roots_.back())
+      destroyNow(*last);
+    else
+      compactRoots();
+  }
   while (!objects_.empty()) destroyNow(*objects_.back());
   destroyQueue_.clear();
   delayedDestroys_.clear();

@@ -42,7 +42,9 @@ class World {
   World(const World&) = delete;
   World& operator=(const World&) = delete;
 
-  // The world the static facades (Time, SceneManager, ...) act on.
+  // The world the static facades (Time, SceneManager, ...) act on. Using them with no world
+  // is a programmer's error: it fails an assert where asserts are on, and is logged once
+  // (with a world kept for the rest of the run) where they are off.
   static World& current();
   static bool hasCurrent();
 
@@ -65,7 +67,24 @@ class World {
   // Destroys at once (tests and the scene loader; game code uses destroy).
   void destroyImmediate(Object* object);
 
-  const std::vector<GameObject*>& roots() const { return roots_; }
+  // The scene's root objects in scene order.
+  const std::vector<GameObject*>& roots() const {
+    if (rootHoles_) compactRoots();
+    return roots_;
+  }
+  // Grows whenever the scene's structure changes: an object created or destroyed (or its
+  // destroy requested), a component added or removed, an object re-parented or reordered
+  // among its siblings. Caches of lists derived from the hierarchy compare it.
+  std::uint64_t structureVersion() const { return structureVersion_; }
+  // The transforms with pose watchers below them that moved, turned, scaled or changed parent
+  // since the last call (each once; see Transform::watchPose). The caller clears their
+  // reports.
+  bool hasMovedPoses() const { return !movedPoses_.empty(); }
+  // `into` is emptied first; its storage is kept for the next reports.
+  void takeMovedPoses(std::vector<Ref<Transform>>& into) {
+    into.clear();
+    into.swap(movedPoses_);
+  }
   // All objects in scene order (depth first from the roots).
   std::vector<GameObject*> objectsInOrder(bool includeInactive = true) const;
   // Finds an object by path from the scene root ("/Canvas/Shop/BuyButton" or "Canvas/Shop").
@@ -168,6 +187,11 @@ class World {
   void destroyNow(GameObject& g);
   void destroyComponentNow(Component& c);
   void removeObjectSlot(GameObject& g);
+  void structureChanged() { ++structureVersion_; }
+  void addRoot(GameObject& g);
+  // Leaves a hole in the root list (filled by the next compaction): constant time, order kept.
+  void removeRoot(GameObject& g);
+  void compactRoots() const;
   void processDestroys();
   void applyPendingLoad();
   void runStarts();
@@ -176,7 +200,10 @@ class World {
                             std::unordered_map<const Object*, Object*>& map);
 
   std::vector<std::unique_ptr<GameObject>> objects_;
-  std::vector<GameObject*> roots_;
+  mutable std::vector<GameObject*> roots_;  // holes (nullptr) after removals, see removeRoot
+  mutable std::size_t rootHoles_ = 0;
+  std::uint64_t structureVersion_ = 0;
+  std::vector<Ref<Transform>> movedPoses_;
   std::vector<Behaviour*> behaviours_;  // update list; holes are compacted after the frame
   bool behavioursHaveHoles_ = false;
   std::vector<Ref<Behaviour>> startQueue_;

@@ -46,10 +46,9 @@ int CharacterController::move(const glm::vec3& delta) {
   glm::vec3 hi = glm::max(from.max(), to.max()) + glm::vec3(kSkin);
   geom::Bounds sweep{(lo + hi) * 0.5f, (hi - lo) * 0.5f};
   nearby_.clear();
-  for (std::size_t i = 0; i < scene->colliderCount(); ++i) {
-    Collider& c = scene->colliderAt(i);
-    if (&c == this || c.isTrigger || c.transform()->isChildOf(t)) continue;
-    geom::Shape s = c.worldShape();
+  for (Collider* c : scene->collidersNear(lo, hi)) {
+    if (c == this || c->isTrigger || c->transform()->isChildOf(t)) continue;
+    const geom::Shape& s = c->cachedWorldShape();
     if (s.bounds().intersects(sweep)) nearby_.push_back(s);
   }
 

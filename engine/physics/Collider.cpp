@@ -47,14 +47,19 @@ const geom::Shape& Collider::cachedWorldShape() const {
 
 Rigidbody* Collider::attachedRigidbody() const {
   if (!gameObject()) return nullptr;
-  std::uint64_t version = transform()->chainVersion();
-  if (!bodyCached_ || version != bodyVersion_ || Rigidbody::generation() != bodyGeneration_) {
+  // Which body a collider moves with changes only with the hierarchy's structure (a body
+  // added or removed, the object re-parented), not with poses.
+  const std::uint64_t version = world().structureVersion();
+  if (!bodyCached_ || version != bodyVersion_) {
     cachedBody_ = gameObject()->getComponentInParent<Rigidbody>();
     bodyVersion_ = version;
-    bodyGeneration_ = Rigidbody::generation();
     bodyCached_ = true;
   }
   return cachedBody_;
+}
+
+void Collider::shapeChanged() {
+  if (scene_) scene_->broad_.update(proxy_, cachedWorldShape().bounds());
 }
 
 void Collider::onEnable() {

@@ -38,6 +38,10 @@ class Collider : public Component {
                float maxDistance) const;
   // The rigidbody on this object or its nearest ancestor that has one.
   Rigidbody* attachedRigidbody() const;
+  // Tells the physics scene that `center` or the shape's size changed, so that queries see
+  // the new shape at once (otherwise they see it from the next frame on; poses are always
+  // seen at once).
+  void shapeChanged();
   // Whether the physics scene knows the collider (it is enabled and its object active).
   bool inScene() const { return scene_ != nullptr; }
 
@@ -52,13 +56,14 @@ class Collider : public Component {
   PhysicsScene* scene_ = nullptr;
   std::size_t sceneIndex_ = 0;
   std::uint64_t id_ = 0;  // unique per stay in the scene; orders contacts deterministically
+  std::uint32_t proxy_ = 0xFFFFFFFFu;  // handle in the scene's broad phase
   mutable geom::Shape cachedShape_{};
   mutable std::uint64_t cachedVersion_ = 0;
   mutable glm::vec3 cachedCenter_{0, 0, 0};
   mutable glm::vec4 cachedSettings_{0, 0, 0, 0};
   mutable bool cached_ = false;
   mutable Rigidbody* cachedBody_ = nullptr;
-  mutable std::uint64_t bodyVersion_ = 0, bodyGeneration_ = 0;
+  mutable std::uint64_t bodyVersion_ = 0;  // world structure version of cachedBody_
   mutable bool bodyCached_ = false;
 };
 

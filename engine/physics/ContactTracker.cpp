@@ -23,12 +23,15 @@ bool carries(const ColliderEntry& owner, const ColliderEntry& other) {
 
 }  // namespace
 
-void ContactTracker::collect(const std::vector<ColliderEntry>& entries) {
+void ContactTracker::collect(const std::vector<ColliderEntry>& entries, const Near& nearTo) {
   next_.clear();
+  std::vector<std::size_t> near;
   for (std::size_t i = 0; i < entries.size(); ++i) {
     const ColliderEntry& ei = entries[i];
     if (!ei.isBody()) continue;
-    for (std::size_t j = 0; j < entries.size(); ++j) {
+    near.clear();
+    nearTo(ei, kContactOffset, near);
+    for (std::size_t j : near) {
       const ColliderEntry& ej = entries[j];
       if (j == i || (ej.isBody() && j < i)) continue;  // body pairs are met from both sides
       if (ei.body && ei.body == ej.body) continue;

@@ -39,7 +39,11 @@ class ContactTracker {
   explicit ContactTracker(Sink sink) : sink_(std::move(sink)) {}
 
   // Finds the pairs touching now and compares them with the previous step.
-  void collect(const std::vector<ColliderEntry>& entries);
+  // Adds to `out` the indices of the entries whose bounds may come within `margin` of the
+  // entry's (a superset; every pair is tested exactly).
+  using Near =
+      std::function<void(const ColliderEntry&, float margin, std::vector<std::size_t>& out)>;
+  void collect(const std::vector<ColliderEntry>& entries, const Near& nearTo);
   // Sends the events found by the last collect.
   void dispatch();
   // The collider with this id left the scene: its pairs end now.

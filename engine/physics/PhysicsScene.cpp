@@ -1,9 +1,11 @@
 #include "engine/physics/PhysicsScene.h"
 
 #include <algorithm>
+#include <cmath>
 #include <glm/geometric.hpp>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
 #include "engine/physics/BodySolver.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/Collider.h"
@@ -36,7 +38,11 @@ PhysicsScene::PhysicsScene(World& world)
     : world_(world), contacts_([this](const ContactEvent& e) { deliver(e); }) {}
 
 PhysicsScene::~PhysicsScene() {
-  for (ColliderEntry& e : entries_) e.collider->scene_ = nullptr;
+  for (ColliderEntry& e : entries_) {
+    e.collider->scene_ = nullptr;
+    e.collider->proxy_ = BroadPhase::kNone;
+    e.collider->transform()->watchPose(-1);
+  }
   for (Rigidbody* b : bodies_) b->scene_ = nullptr;
 }
 
@@ -50,8 +56,10 @@ void PhysicsScene::add(Collider& c) {
   ColliderEntry e;
   e.collider = &c;
   e.id = c.id_;
-  e.controller = dynamic_cast<CharacterController*>(&c);
+  e.controller = c.as<CharacterController>();
   entries_.push_back(e);
+  c.proxy_ = broad_.add(&c, c.cachedWorldShape().bounds());
+  c.transform()->watchPose(1);
 }
 
 void PhysicsScene::remove(Collider& c) {
@@ -63,6 +71,9 @@ void PhysicsScene::remove(Collider& c) {
   }
   entries_.pop_back();
   c.scene_ = nullptr;
+  broad_.remove(c.proxy_);
+  c.proxy_ = BroadPhase::kNone;
+  c.transform()->watchPose(-1);
   // Out of the scene first, so that the exit calls no longer find it in queries.
   contacts_.removeCollider(c.id_);
 }
@@ -90,10 +101,17 @@ void PhysicsScene::remove(Rigidbody& b) {
 // ---------------------------------------------------------------- step
 
 void PhysicsScene::refreshEntries() {
+  // Every collider is brought up to date below, moved or not.
+  world_.takeMovedPoses(moved_);
+  for (const Ref<Transform>& r : moved_)
+    if (Transform* t = r.get()) t->clearPoseReport();
+  polledFrame_ = world_.frameCount();
+  polled_ = true;
   for (ColliderEntry& e : entries_) {
     Collider& c = *e.collider;
-    e.shape = c.worldShape();
+    e.shape = c.cachedWorldShape();  // the same shape, recomputed only when it changed
     e.bounds = e.shape.bounds();
+    broad_.update(c.proxy_, e.bounds);  // shape settings may have changed too
     Rigidbody* rb = c.attachedRigidbody();
     e.body = rb && rb->inScene() ? rb : nullptr;
     e.solid = !c.isTrigger;
@@ -104,7 +122,18 @@ void PhysicsScene::fixedStep(double deltaTime) {
   if (!(deltaTime > 0)) return;
   refreshEntries();
   BodySolver::step(bodies_, entries_, gravity_, static_cast<float>(deltaTime));
-  contacts_.collect(entries_);
+  // The solver moved bodies: the pairs are found among the entries' shapes as they stand.
+  world_.takeMovedPoses(moved_);
+  for (const Ref<Transform>& r : moved_)
+    if (Transform* t = r.get()) t->clearPoseReport();
+  for (const ColliderEntry& e : entries_)
+    if (e.body) broad_.update(e.collider->proxy_, e.bounds);
+  contacts_.collect(entries_,
+                    [this](const ColliderEntry& e, float margin, std::vector<std::size_t>& out) {
+                      const glm::vec3 grow(margin);
+                      broad_.forBox(e.bounds.min() - grow, e.bounds.max() + grow,
+                                    [&out](Collider* c) { out.push_back(c->sceneIndex_); });
+                    });
   contacts_.dispatch();
 }
 
@@ -139,7 +168,7 @@ void PhysicsScene::deliver(const ContactEvent& e) {
       GameObject* g = receiver.get();
       if (!g || !g->activeInHierarchy() || g->destroyPending() || k >= g->components().size())
         break;
-      auto* b = dynamic_cast<Behaviour*>(g->components()[k].get());
+      auto* b = g->components()[k]->as<Behaviour>();
       if (!b || !b->enabled() || b->destroyPending()) continue;
       Collider* other = e.other.get();
       if (!other) return;
@@ -190,62 +219,128 @@ void PhysicsScene::deliver(const ContactEvent& e) {
 
 // ---------------------------------------------------------------- queries
 
-template <class Visit>
-void PhysicsScene::forEachCandidate(std::uint32_t layerMask, bool includeTriggers,
-                                    Visit&& visit) const {
-  for (const ColliderEntry& e : entries_) {
-    Collider& c = *e.collider;
-    if (!includeTriggers && c.isTrigger) continue;
-    if (!LayerMask::contains(layerMask, c.gameObject()->layer)) continue;
-    visit(c, c.cachedWorldShape());
+void PhysicsScene::syncPoses() const {
+  // Sizes and centres are plain fields: they are looked at once a frame (and at once after
+  // Collider::shapeChanged).
+  if (polledFrame_ != world_.frameCount() || !polled_) {
+    polledFrame_ = world_.frameCount();
+    polled_ = true;
+    for (const ColliderEntry& e : entries_)
+      broad_.update(e.collider->proxy_, e.collider->cachedWorldShape().bounds());
   }
+  if (!world_.hasMovedPoses()) return;
+  world_.takeMovedPoses(moved_);
+  for (const Ref<Transform>& r : moved_)
+    if (Transform* t = r.get()) t->clearPoseReport();
+  for (const Ref<Transform>& r : moved_)
+    if (Transform* t = r.get()) syncBelow(*t);
+}
+
+void PhysicsScene::syncBelow(const Transform& t) const {
+  if (t.poseWatchers() == 0) return;
+  for (const auto& component : t.gameObject()->components())
+    if (Collider* c = component->as<Collider>(); c && c->scene_ == this)
+      broad_.update(c->proxy_, c->cachedWorldShape().bounds());
+  for (const Transform* child : t.children()) syncBelow(*child);
+}
+
+std::vector<Collider*> PhysicsScene::candidates(const glm::vec3& origin,
+                                                const glm::vec3& unitDirection, float maxDistance,
+                                                float radius, std::uint32_t layerMask,
+                                                bool includeTriggers) const {
+  syncPoses();
+  std::vector<Collider*> out;
+  auto take = [&](Collider* c) {
+    if (!includeTriggers && c->isTrigger) return;
+    if (!LayerMask::contains(layerMask, c->gameObject()->layer)) return;
+    out.push_back(c);
+  };
+  if (radius <= 0) {
+    broad_.forRay(origin, unitDirection, maxDistance, take);
+    return out;
+  }
+  // A sphere sweep: the box around the swept segment, grown by the radius.
+  constexpr float kFar = 1e30f;
+  glm::vec3 lo(-kFar), hi(kFar);
+  if (std::isfinite(maxDistance)) {
+    const glm::vec3 end = origin + unitDirection * maxDistance;
+    lo = glm::min(origin, end) - glm::vec3(radius);
+    hi = glm::max(origin, end) + glm::vec3(radius);
+  }
+  broad_.forBox(lo, hi, take);
+  return out;
 }
 
 template <class Cast>
-std::vector<RaycastHit> PhysicsScene::castAll(const glm::vec3& direction, Cast&& cast,
-                                              std::uint32_t mask, bool includeTriggers) const {
-  std::vector<RaycastHit> out;
-  glm::vec3 dir;
-  if (!unitDirection(direction, dir)) return out;
-  forEachCandidate(mask, includeTriggers, [&](Collider& c, const geom::Shape& s) {
+bool PhysicsScene::castNearest(const std::vector<Collider*>& candidates, Cast&& cast,
+                               const ColliderFilter* accept, RaycastHit& hit) const {
+  // Keep the nearest candidate (the earlier in the scene's list on a tie) and fill the hit
+  // record once, at the end.
+  Collider* nearest = nullptr;
+  geom::RayHit best;
+  for (Collider* c : candidates) {
     geom::RayHit h;
-    if (!cast(s, dir, h)) return;
-    fillHit(out.emplace_back(), h, c);
+    if (!cast(c->cachedWorldShape(), h)) continue;
+    if (nearest && (h.distance > best.distance ||
+                    (h.distance == best.distance && c->sceneIndex_ > nearest->sceneIndex_)))
+      continue;
+    if (accept && *accept && !(*accept)(*c, h.distance)) continue;
+    best = h;
+    nearest = c;
+  }
+  if (nearest) fillHit(hit, best, *nearest);
+  return nearest != nullptr;
+}
+
+template <class Cast>
+std::vector<RaycastHit> PhysicsScene::castAll(const std::vector<Collider*>& candidates,
+                                              Cast&& cast) const {
+  struct Found {
+    geom::RayHit hit;
+    Collider* collider;
+  };
+  std::vector<Found> found;
+  for (Collider* c : candidates) {
+    geom::RayHit h;
+    if (cast(c->cachedWorldShape(), h)) found.push_back(Found{h, c});
+  }
+  std::sort(found.begin(), found.end(), [](const Found& a, const Found& b) {
+    return a.hit.distance != b.hit.distance ? a.hit.distance < b.hit.distance
+                                            : a.collider->sceneIndex_ < b.collider->sceneIndex_;
   });
-  std::stable_sort(out.begin(), out.end(), [](const RaycastHit& a, const RaycastHit& b) {
-    return a.distance < b.distance;
-  });
+  std::vector<RaycastHit> out(found.size());
+  for (std::size_t i = 0; i < found.size(); ++i) fillHit(out[i], found[i].hit, *found[i].collider);
   return out;
 }
 
 bool PhysicsScene::raycast(const glm::vec3& origin, const glm::vec3& direction, RaycastHit& hit,
                            float maxDistance, std::uint32_t layerMask, bool includeTriggers) const {
+  return raycastNearest(origin, direction, hit, maxDistance, nullptr, layerMask, includeTriggers);
+}
+
+bool PhysicsScene::raycastNearest(const glm::vec3& origin, const glm::vec3& direction,
+                                  RaycastHit& hit, float maxDistance, const ColliderFilter& accept,
+                                  std::uint32_t layerMask, bool includeTriggers) const {
   glm::vec3 dir;
   if (!unitDirection(direction, dir)) return false;
-  // Keep the nearest candidate and fill the hit record once, at the end.
-  Collider* nearest = nullptr;
-  geom::RayHit best;
-  forEachCandidate(layerMask, includeTriggers, [&](Collider& c, const geom::Shape& s) {
-    geom::RayHit h;
-    if (geom::raycast(s, origin, dir, maxDistance, h) && (!nearest || h.distance < best.distance)) {
-      best = h;
-      nearest = &c;
-    }
-  });
-  if (nearest) fillHit(hit, best, *nearest);
-  return nearest != nullptr;
+  return castNearest(
+      candidates(origin, dir, maxDistance, 0, layerMask, includeTriggers),
+      [&](const geom::Shape& s, geom::RayHit& h) {
+        return geom::raycast(s, origin, dir, maxDistance, h);
+      },
+      &accept, hit);
 }
 
 std::vector<RaycastHit> PhysicsScene::raycastAll(const glm::vec3& origin,
                                                  const glm::vec3& direction, float maxDistance,
                                                  std::uint32_t layerMask,
                                                  bool includeTriggers) const {
-  return castAll(
-      direction,
-      [&](const geom::Shape& s, const glm::vec3& dir, geom::RayHit& h) {
-        return geom::raycast(s, origin, dir, maxDistance, h);
-      },
-      layerMask, includeTriggers);
+  glm::vec3 dir;
+  if (!unitDirection(direction, dir)) return {};
+  return castAll(candidates(origin, dir, maxDistance, 0, layerMask, includeTriggers),
+                 [&](const geom::Shape& s, geom::RayHit& h) {
+                   return geom::raycast(s, origin, dir, maxDistance, h);
+                 });
 }
 
 bool PhysicsScene::sphereCast(const glm::vec3& origin, float radius, const glm::vec3& direction,
@@ -253,30 +348,34 @@ bool PhysicsScene::sphereCast(const glm::vec3& origin, float radius, const glm::
                               bool includeTriggers) const {
   glm::vec3 dir;
   if (!unitDirection(direction, dir)) return false;
-  Collider* nearest = nullptr;
-  geom::RayHit best;
-  forEachCandidate(layerMask, includeTriggers, [&](Collider& c, const geom::Shape& s) {
-    geom::RayHit h;
-    if (geom::sphereCast(s, origin, radius, dir, maxDistance, h) &&
-        (!nearest || h.distance < best.distance)) {
-      best = h;
-      nearest = &c;
-    }
-  });
-  if (nearest) fillHit(hit, best, *nearest);
-  return nearest != nullptr;
+  return castNearest(
+      candidates(origin, dir, maxDistance, std::max(radius, 1e-6f), layerMask, includeTriggers),
+      [&](const geom::Shape& s, geom::RayHit& h) {
+        return geom::sphereCast(s, origin, radius, dir, maxDistance, h);
+      },
+      nullptr, hit);
 }
 
 std::vector<RaycastHit> PhysicsScene::sphereCastAll(const glm::vec3& origin, float radius,
                                                     const glm::vec3& direction, float maxDistance,
                                                     std::uint32_t layerMask,
                                                     bool includeTriggers) const {
+  glm::vec3 dir;
+  if (!unitDirection(direction, dir)) return {};
   return castAll(
-      direction,
-      [&](const geom::Shape& s, const glm::vec3& dir, geom::RayHit& h) {
+      candidates(origin, dir, maxDistance, std::max(radius, 1e-6f), layerMask, includeTriggers),
+      [&](const geom::Shape& s, geom::RayHit& h) {
         return geom::sphereCast(s, origin, radius, dir, maxDistance, h);
-      },
-      layerMask, includeTriggers);
+      });
+}
+
+std::vector<Collider*> PhysicsScene::collidersNear(const glm::vec3& lo, const glm::vec3& hi) const {
+  syncPoses();
+  std::vector<Collider*> out;
+  broad_.forBox(lo, hi, [&out](Collider* c) { out.push_back(c); });
+  std::sort(out.begin(), out.end(),
+            [](const Collider* a, const Collider* b) { return a->sceneIndex_ < b->sceneIndex_; });
+  return out;
 }
 
 std::vector<Collider*> PhysicsScene::overlapSphere(const glm::vec3& center, float radius,
@@ -285,10 +384,16 @@ std::vector<Collider*> PhysicsScene::overlapSphere(const glm::vec3& center, floa
   std::vector<Collider*> out;
   if (!(radius >= 0)) return out;
   geom::Shape probe = geom::Shape::sphere(center, radius);
-  forEachCandidate(layerMask, includeTriggers, [&](Collider& c, const geom::Shape& s) {
+  syncPoses();
+  broad_.forBox(center - glm::vec3(radius), center + glm::vec3(radius), [&](Collider* c) {
+    if (!includeTriggers && c->isTrigger) return;
+    if (!LayerMask::contains(layerMask, c->gameObject()->layer)) return;
     geom::ContactInfo info;
-    if (geom::contact(s, probe, 0, info)) out.push_back(&c);
+    if (geom::contact(c->cachedWorldShape(), probe, 0, info)) out.push_back(c);
   });
+  // In scene order, as the colliders stand in the scene's list.
+  std::sort(out.begin(), out.end(),
+            [](const Collider* a, const Collider* b) { return a->sceneIndex_ < b->sceneIndex_; });
   return out;
 }
 

@@ -12,13 +12,18 @@
 //
 // Queries ignore triggers unless asked, and see a cast that starts inside a collider as a hit
 // at distance 0 (point at the origin for rays, the nearest surface point for sphere casts,
-// normal facing back along the cast).
+// normal facing back along the cast). They test only the colliders the broad phase
+// (BroadPhase.h) finds near the ray or volume, with the colliders' current poses; equally
+// near hits come in the order the colliders entered the scene's list (colliderAt), as
+// overlaps do.
 #include <cstdint>
+#include <functional>
 #include <glm/vec3.hpp>
 #include <limits>
 #include <vector>
 
 #include "engine/core/World.h"
+#include "engine/physics/BroadPhase.h"
 #include "engine/physics/ColliderEntry.h"
 #include "engine/physics/ContactTracker.h"
 #include "engine/physics/RaycastHit.h"
@@ -31,6 +36,9 @@ class Rigidbody;
 class PhysicsScene : public WorldSystem {
  public:
   static constexpr float kInfinity = std::numeric_limits<float>::infinity();
+
+  // Which hits a filtered query takes: the collider and the distance along the cast.
+  using ColliderFilter = std::function<bool(const Collider&, float distance)>;
 
   explicit PhysicsScene(World& world);
   ~PhysicsScene() override;
@@ -45,6 +53,12 @@ class PhysicsScene : public WorldSystem {
   bool raycast(const glm::vec3& origin, const glm::vec3& direction, RaycastHit& hit,
                float maxDistance = kInfinity, std::uint32_t layerMask = LayerMask::kAll,
                bool includeTriggers = false) const;
+  // The nearest collider along the ray that `accept` takes (sight lines skip the looker's
+  // own colliders this way); false when there is none.
+  bool raycastNearest(const glm::vec3& origin, const glm::vec3& direction, RaycastHit& hit,
+                      float maxDistance, const ColliderFilter& accept,
+                      std::uint32_t layerMask = LayerMask::kAll,
+                      bool includeTriggers = false) const;
   // Every collider along the ray, nearest first.
   std::vector<RaycastHit> raycastAll(const glm::vec3& origin, const glm::vec3& direction,
                                      float maxDistance = kInfinity,
@@ -61,6 +75,9 @@ class PhysicsScene : public WorldSystem {
   std::vector<Collider*> overlapSphere(const glm::vec3& center, float radius,
                                        std::uint32_t layerMask = LayerMask::kAll,
                                        bool includeTriggers = false) const;
+  // The colliders whose world bounds may reach into the box [lo, hi] (triggers included), in
+  // the order of the scene's list: a short list to test exactly, never missing one that does.
+  std::vector<Collider*> collidersNear(const glm::vec3& lo, const glm::vec3& hi) const;
   // The first collider between two points.
   bool linecast(const glm::vec3& start, const glm::vec3& end, RaycastHit& hit,
                 std::uint32_t layerMask = LayerMask::kAll, bool includeTriggers = false) const;
@@ -82,16 +99,28 @@ class PhysicsScene : public WorldSystem {
   void refreshEntries();
   void deliver(const ContactEvent& e);
 
-  template <class Visit>
-  void forEachCandidate(std::uint32_t layerMask, bool includeTriggers, Visit&& visit) const;
+  // Brings the broad phase up to date with the poses that changed since the last query.
+  void syncPoses() const;
+  void syncBelow(const Transform& t) const;
+  // The colliders near the ray (or, for a positive `radius`, the swept sphere) that pass
+  // the layer and trigger filters, in no set order.
+  std::vector<Collider*> candidates(const glm::vec3& origin, const glm::vec3& unitDirection,
+                                    float maxDistance, float radius, std::uint32_t layerMask,
+                                    bool includeTriggers) const;
   template <class Cast>
-  std::vector<RaycastHit> castAll(const glm::vec3& direction, Cast&& cast, std::uint32_t mask,
-                                  bool includeTriggers) const;
+  bool castNearest(const std::vector<Collider*>& candidates, Cast&& cast,
+                   const ColliderFilter* accept, RaycastHit& hit) const;
+  template <class Cast>
+  std::vector<RaycastHit> castAll(const std::vector<Collider*>& candidates, Cast&& cast) const;
 
   World& world_;
   glm::vec3 gravity_{0, -9.81f, 0};
   std::vector<ColliderEntry> entries_;
   std::vector<Rigidbody*> bodies_;
+  mutable BroadPhase broad_;
+  mutable std::vector<Ref<Transform>> moved_;  // poses taken from the world, reused
+  mutable std::uint64_t polledFrame_ = 0;
+  mutable bool polled_ = false;
   ContactTracker contacts_;
   std::uint64_t nextId_ = 0;
 };

@@ -59,16 +59,6 @@ class Rigidbody : public Component {
   void onEnable() override;
   void onDisable() override;
 
- public:
-  Rigidbody() { ++generation_; }
-  ~Rigidbody() override { ++generation_; }
-  // Grows whenever a rigidbody is created or destroyed; colliders keep the body they move
-  // with while it and their transform chain stay the same.
-  static std::uint64_t generation() { return generation_; }
-
- private:
-  static inline std::uint64_t generation_ = 0;
-
  private:
   friend class PhysicsScene;
   friend class BodySolver;

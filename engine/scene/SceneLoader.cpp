@@ -8,6 +8,7 @@
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <set>
+#include <string_view>
 #include <unordered_map>
 
 #include "engine/core/GameObject.h"
@@ -26,10 +27,14 @@ using fieldjson::Json;
 
 constexpr std::size_t kMaxPrefabDepth = 16;
 
-// Ids of one file instance: the scene, or one use of a prefab.
+// Ids of one file instance: the scene, or one use of a prefab. `outer` is the scope of the
+// file that uses the prefab ("../id" from inside the prefab), nullptr for the scene.
 struct IdScope {
   std::unordered_map<std::string, GameObject*> ids;
+  IdScope* outer = nullptr;
 };
+
+constexpr std::string_view kOuter = "../";
 
 // The file an element of JSON was written in.
 struct FileContext {
@@ -46,7 +51,15 @@ struct PendingRef {
   std::string file;
   std::string objectPath;
   std::string where;
+  const Component* component;  // whose field holds the reference (nullptr: the transform)
 };
+
+// True when `where` ("Type.field", "Type.field[2].x") lies in the field `prefix` ("Type.field").
+bool inField(const std::string& where, const std::string& prefix) {
+  if (!where.starts_with(prefix)) return false;
+  return where.size() == prefix.size() || where[prefix.size()] == '[' ||
+         where[prefix.size()] == '.';
+}
 
 class Loader {
  public:
@@ -58,7 +71,7 @@ class Loader {
   bool build(const std::string& path) {
     const Json* doc = open(path);
     if (!doc) return false;
-    FileContext ctx = contextFor(path);
+    FileContext ctx = contextFor(path, nullptr);
     prefabStack_.push_back(
         fs::path(path).lexically_normal().string());  // no prefab may be the scene
     if (const Json* objects = objectList(*doc, ctx.file)) {
@@ -90,26 +103,50 @@ class Loader {
   // Forwards value problems with the file and object, and defers references.
   class ValueSink : public fieldjson::ReadSink {
    public:
-    ValueSink(Loader& loader, const FileContext& ctx, std::string objectPath)
-        : loader_(loader), ctx_(ctx), objectPath_(std::move(objectPath)) {}
+    ValueSink(Loader& loader, const FileContext& ctx, std::string objectPath,
+              const Component* component = nullptr)
+        : loader_(loader), ctx_(ctx), objectPath_(std::move(objectPath)), component_(component) {}
     void problem(const std::string& where, const std::string& message) override {
       loader_.problem(ctx_.file, objectPath_, where + ": " + message);
     }
     void reference(const FieldType& type, void* storage, const std::string& text,
                    const std::string& where) override {
       loader_.pending_.push_back(
-          PendingRef{&type, storage, text, ctx_.scope, ctx_.file, objectPath_, where});
+          PendingRef{&type, storage, text, ctx_.scope, ctx_.file, objectPath_, where, component_});
     }
 
    private:
     Loader& loader_;
     const FileContext& ctx_;
     std::string objectPath_;
+    const Component* component_;
   };
 
-  FileContext contextFor(const std::string& path) {
+  FileContext contextFor(const std::string& path, IdScope* outer) {
     scopes_.push_back(std::make_unique<IdScope>());
+    scopes_.back()->outer = outer;
     return FileContext{path, fs::path(path).parent_path(), scopes_.back().get()};
+  }
+
+  // The object an id names as seen from `scope`: "id" in the scope itself, "../id" in the
+  // file that uses the prefab (repeatable), "instance/id" inside the prefab instance that
+  // "instance" names (repeatable); nullptr when there is none.
+  GameObject* findId(const IdScope* scope, std::string_view id) const {
+    while (id.starts_with(kOuter)) {
+      scope = scope->outer;
+      if (!scope) return nullptr;
+      id.remove_prefix(kOuter.size());
+    }
+    for (;;) {
+      const std::size_t slash = id.find('/');
+      auto it = scope->ids.find(std::string(id.substr(0, slash)));
+      if (it == scope->ids.end()) return nullptr;
+      if (slash == std::string_view::npos) return it->second;
+      auto instance = instanceScopes_.find(it->second);
+      if (instance == instanceScopes_.end()) return nullptr;
+      scope = instance->second;
+      id.remove_prefix(slash + 1);
+    }
   }
 
   // The parsed document of a file (cached, so a prefab used many times is read and its
@@ -227,12 +264,14 @@ class Loader {
     }
     if (first && objects->size() > 1)
       problem(path, "/", "a prefab holds one root object; the others are ignored");
-    FileContext prefabCtx = contextFor(path);
+    FileContext prefabCtx = contextFor(path, ctx.scope);
     prefabStack_.push_back(path);
     GameObject* g = buildObject((*objects)[0], parent, prefabCtx, name);
     prefabStack_.pop_back();
-    // The instance is complete, so its references can be resolved now; overrides applied
-    // next may replace lists these references would otherwise still point into.
+    instanceScopes_[g] = prefabCtx.scope;
+    // The instance is complete, so its references can be resolved now (those to the using
+    // file wait until that file is complete); overrides applied next may replace the values
+    // these references would otherwise still point into.
     resolveReferences(prefabCtx.scope);
     return g;
   }
@@ -252,12 +291,18 @@ class Loader {
     };
     const Json* components = nullptr;
     const Json* children = nullptr;
+    const Json* overrides = nullptr;
     for (const auto& [key, value] : j.items()) {
       if (key == "name" || key == "prefab") {
         continue;  // used when the object was created
       } else if (key == "id") {
         if (!value.is_string() || value.get_ref<const std::string&>().empty()) {
           bad(key, "a non-empty String", value);
+          continue;
+        }
+        if (const std::string& id = value.get_ref<const std::string&>();
+            id.find('/') != std::string::npos) {
+          problem(ctx.file, path, "id \"" + id + "\": an id cannot hold '/'");
           continue;
         }
         auto [it, added] = ctx.scope->ids.emplace(value.get<std::string>(), &g);
@@ -293,6 +338,11 @@ class Loader {
           children = &value;
         else
           bad(key, "an array", value);
+      } else if (key == "overrides" && instanceScopes_.count(&g)) {
+        if (value.is_object())
+          overrides = &value;
+        else
+          bad(key, "an object", value);
       } else {
         problem(ctx.file, path, "unknown key \"" + key + "\"");
       }
@@ -306,6 +356,44 @@ class Loader {
         else
           problem(ctx.file, path, "children[" + std::to_string(i) + "] is not an object");
       }
+    if (overrides) applyOverrides(*overrides, g, ctx);
+  }
+
+  // "overrides" of a prefab instance: keys by the id of an object inside the prefab
+  // ("inner/id" inside a prefab the prefab uses), each applied over that object as the
+  // instance's own keys are over the root; references in them resolve in `ctx`'s file.
+  void applyOverrides(const Json& overrides, GameObject& instance, const FileContext& ctx) {
+    const IdScope* inside = instanceScopes_.at(&instance);
+    for (const auto& [id, keys] : overrides.items()) {
+      const std::string where = instance.path() + ": overrides." + id;
+      GameObject* target = id.starts_with(kOuter) ? nullptr : findId(inside, id);
+      if (!target) {
+        problems_.push_back(ctx.file + ": " + where + ": no object with id \"" + id +
+                            "\" in the prefab");
+        continue;
+      }
+      if (!keys.is_object()) {
+        problems_.push_back(ctx.file + ": " + where + ": expected an object, got " +
+                            fieldjson::describe(keys));
+        continue;
+      }
+      Json applied = Json::object();
+      for (const auto& [key, value] : keys.items()) {
+        if (key == "id" || key == "prefab" || key == "overrides") {
+          problem(ctx.file, target->path(),
+                  "overrides." + id + ": \"" + key + "\" cannot be overridden");
+        } else if (key == "name") {
+          if (value.is_string())
+            target->name = value.get<std::string>();
+          else
+            problem(ctx.file, target->path(),
+                    "name: expected String, got " + fieldjson::describe(value));
+        } else {
+          applied[key] = value;
+        }
+      }
+      applyKeys(applied, *target, ctx, true);
+    }
   }
 
   void applyTransform(const Json& value, GameObject& g, const FileContext& ctx,
@@ -369,6 +457,7 @@ class Loader {
         component = g.attach(std::move(created));
       }
       overridden.insert(component);
+      if (layered) forgetReferencesReplacedBy(c, *component, typeName);
       if (auto it = c.find("enabled"); it != c.end()) {
         if (it->is_boolean())
           component->setEnabled(it->get<bool>());  // no calls yet: the object is not placed
@@ -376,8 +465,21 @@ class Loader {
           problem(ctx.file, path,
                   typeName + ".enabled: expected Bool, got " + fieldjson::describe(*it));
       }
-      ValueSink sink(*this, ctx, path);
+      ValueSink sink(*this, ctx, path, component);
       fieldjson::readFields(*d, d->self(component), c, typeName, sink, {"type", "enabled"});
+    }
+  }
+
+  // An override sets fields the prefab gave values; a reference the prefab wrote into one of
+  // them and that still waits (one to the using file) must not land over the new value.
+  void forgetReferencesReplacedBy(const Json& entry, const Component& component,
+                                  const std::string& typeName) {
+    for (const auto& [key, value] : entry.items()) {
+      if (key == "type" || key == "enabled") continue;
+      const std::string prefix = typeName + "." + key;
+      std::erase_if(pending_, [&](const PendingRef& p) {
+        return p.component == &component && inField(p.where, prefix);
+      });
     }
   }
 
@@ -385,14 +487,14 @@ class Loader {
   void resolveReferences(const IdScope* only = nullptr) {
     std::vector<PendingRef> due;
     std::vector<PendingRef> later;
-    for (PendingRef& p : pending_) (only && p.scope != only ? later : due).push_back(std::move(p));
+    for (PendingRef& p : pending_) {
+      const bool waits = only && (p.scope != only || p.text.starts_with(kOuter));
+      (waits ? later : due).push_back(std::move(p));
+    }
     pending_ = std::move(later);
     for (const PendingRef& p : due) {
-      IdScope* scope = p.scope;
-      auto lookup = [scope](const std::string& id) -> GameObject* {
-        auto it = scope->ids.find(id);
-        return it == scope->ids.end() ? nullptr : it->second;
-      };
+      const IdScope* scope = p.scope;
+      auto lookup = [this, scope](const std::string& id) { return findId(scope, id); };
       std::string error;
       if (!fieldjson::resolveReference(*p.type, p.storage, p.text, lookup, "id", error))
         problem(p.file, p.objectPath, p.where + ": " + error);
@@ -405,6 +507,7 @@ class Loader {
   std::vector<std::unique_ptr<IdScope>> scopes_;
   std::vector<PendingRef> pending_;
   std::vector<Ref<GameObject>> roots_;
+  std::unordered_map<const GameObject*, IdScope*> instanceScopes_;  // prefab instance roots
   std::unordered_map<std::string, std::unique_ptr<Json>> documents_;
   std::set<std::string> checkedPrefabs_;
   std::vector<std::string> prefabStack_;

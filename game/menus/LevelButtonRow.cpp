@@ -3,34 +3,12 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "game/mission/ChapterProgress.h"
-#include "game/state/Korvane_GameConstants.h"
+#include "game/state/ChapterFacts.h"
 
 namespace {
-using K = Korvane_GameConstants;
-
 void storeSelected(int chapter, int level) {
-  switch (chapter) {
-    case chapter_progress::kRain:
-      K::setRainLevelSelected(level);
-      break;
-    case chapter_progress::kDesert:
-      K::setDesertLevelSelected(level);
-      break;
-    case chapter_progress::kSnow:
-      K::setSnowLevelSelected(level);
-      break;
-    case chapter_progress::kCity:
-      K::setCityLevelSelected(level);
-      break;
-    case chapter_progress::kScifi:
-      K::setscifiLevelSelected(level);
-      break;
-    case chapter_progress::kTeamDeathmatch:
-      K::setTDMLevelSelected(level);
-      break;
-    default:
-      break;
-  }
+  if (const chapter_facts::ChapterFacts* facts = chapter_facts::find(chapter))
+    facts->setSelectedLevel(level);
 }
 }  // namespace
 

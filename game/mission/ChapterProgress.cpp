@@ -1,80 +1,36 @@
 #include "game/mission/ChapterProgress.h"
 
-#include "game/state/Korvane_GameConstants.h"
+#include "game/state/ChapterFacts.h"
 
 namespace chapter_progress {
 
-using K = Korvane_GameConstants;
+static_assert(kTeamDeathmatch + 1 == chapter_facts::kChapterCount,
+              "the chapter indices are those of the chapter table");
 
 std::optional<int> selectedLevel(int chapter) {
-  switch (chapter) {
-    case kSnow:
-      return K::getSnowLevelSelected();
-    case kDesert:
-      return K::getDesertLevelSelected();
-    case kCity:
-      return K::getCityLevelSelected();
-    case kRain:
-      return K::getRainLevelSelected();
-    case kScifi:
-      return K::getscifiLevelSelected();
-    case kTeamDeathmatch:
-      return K::getTDMLevelSelected();
-    default:
-      return std::nullopt;
-  }
+  const chapter_facts::ChapterFacts* facts = chapter_facts::find(chapter);
+  if (!facts) return std::nullopt;
+  return facts->selectedLevel();
 }
 
 std::optional<int> progress(int chapter) {
-  switch (chapter) {
-    case kSnow:
-      return K::getSnowLevel();
-    case kDesert:
-      return K::getDesertLevel();
-    case kCity:
-      return K::getCityLevel();
-    case kRain:
-      return K::getRainLevel();
-    case kScifi:
-      return K::getScifiLevel();
-    case kTeamDeathmatch:
-      return K::getTDMLevel();
-    default:
-      return std::nullopt;
-  }
+  const chapter_facts::ChapterFacts* facts = chapter_facts::find(chapter);
+  if (!facts) return std::nullopt;
+  return facts->progress();
 }
 
 void setProgress(int chapter, int value) {
-  switch (chapter) {
-    case kSnow:
-      K::setSnowLevel(value);
-      break;
-    case kDesert:
-      K::setDesertLevel(value);
-      break;
-    case kCity:
-      K::setCityLevel(value);
-      break;
-    case kRain:
-      K::setRainLevel(value);
-      break;
-    case kScifi:
-      K::setScifiLevel(value);
-      break;
-    case kTeamDeathmatch:
-      K::setTDMLevel(value);
-      break;
-    default:
-      break;
-  }
+  if (const chapter_facts::ChapterFacts* facts = chapter_facts::find(chapter))
+    facts->setProgress(value);
 }
 
 int cap(int chapter) {
-  return chapter == kSnow ? 39 : 40;
+  const chapter_facts::ChapterFacts* facts = chapter_facts::find(chapter);
+  return facts ? facts->cap : 0;
 }
 
 std::optional<int> afterCompletion(int chapter, int current, int selected) {
-  if (chapter < kRain || chapter > kTeamDeathmatch) return std::nullopt;
+  if (!chapter_facts::find(chapter)) return std::nullopt;
   if (current >= cap(chapter)) return std::nullopt;
   if (selected != current) return std::nullopt;
   return current + 1;

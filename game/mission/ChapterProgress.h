@@ -5,7 +5,8 @@
 
 namespace chapter_progress {
 
-// Chapter indices as stored under "w" and "chapter".
+// Chapter indices as stored under "w" and "chapter" (the facts of each chapter are in
+// game/state/ChapterFacts.h).
 enum Chapter { kRain = 0, kDesert = 1, kSnow = 2, kCity = 3, kScifi = 4, kTeamDeathmatch = 5 };
 
 // The level the player picked in `chapter`; nullopt for an unknown chapter.
@@ -15,7 +16,8 @@ std::optional<int> progress(int chapter);
 // Stores the progress value of `chapter` (unknown chapters are ignored).
 void setProgress(int chapter, int value);
 
-// The highest progress value a chapter reaches: 39 for snow, 40 for the others.
+// The highest progress value a chapter reaches: 39 for snow, 40 for the others (0 for an
+// unknown chapter).
 int cap(int chapter);
 // The progress value to store after finishing `selected` with `current` progress; nullopt
 // when nothing changes. Finishing the newest open level opens the next one; progress never

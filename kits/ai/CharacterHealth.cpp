@@ -15,7 +15,7 @@ engine::Behaviour* findRelay(const engine::GameObject& object) {
   for (const auto& c : object.components()) {
     const engine::TypeDescription* d = c->description();
     if (d && d->operation(CharacterHealth::kRelayOperation))
-      if (auto* b = dynamic_cast<engine::Behaviour*>(c.get())) return b;
+      if (auto* b = c->as<engine::Behaviour>()) return b;
   }
   return nullptr;
 }

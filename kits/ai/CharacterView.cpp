@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
+#include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsScene.h"
 #include "engine/render/Camera.h"
 #include "kits/ai/SightLine.h"
@@ -19,13 +20,13 @@ bool clearView(const engine::Camera& camera, const glm::vec3& eye, const glm::ve
   const glm::vec3 line = point - eye;
   const float distance = glm::length(line);
   if (distance < 1e-6f) return true;
-  for (const engine::RaycastHit& h :
-       camera.world().system<engine::PhysicsScene>().raycastAll(eye, line, distance)) {
-    if (h.distance <= 0 || !h.gameObject) continue;
-    if (sight_line::isWithin(*h.gameObject, *camera.gameObject())) continue;
-    return sight_line::isWithin(*h.gameObject, character);
-  }
-  return true;
+  const engine::GameObject& viewer = *camera.gameObject();
+  engine::RaycastHit hit;
+  const bool blocked = camera.world().system<engine::PhysicsScene>().raycastNearest(
+      eye, line, hit, distance, [&viewer](const engine::Collider& c, float at) {
+        return at > 0 && c.gameObject() && !sight_line::isWithin(*c.gameObject(), viewer);
+      });
+  return !blocked || sight_line::isWithin(*hit.gameObject, character);
 }
 }  // namespace
 

@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
+#include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsScene.h"
 
 namespace kits::ai::sight_line {
@@ -19,13 +20,10 @@ bool isWithin(const engine::GameObject& object, const engine::GameObject& root) 
 
 bool firstHit(const glm::vec3& origin, const glm::vec3& direction, float maxDistance,
               const engine::GameObject& self, engine::RaycastHit& hit) {
-  for (const engine::RaycastHit& h :
-       self.world().system<engine::PhysicsScene>().raycastAll(origin, direction, maxDistance)) {
-    if (h.gameObject && isWithin(*h.gameObject, self)) continue;
-    hit = h;
-    return true;
-  }
-  return false;
+  return self.world().system<engine::PhysicsScene>().raycastNearest(
+      origin, direction, hit, maxDistance, [&self](const engine::Collider& c, float) {
+        return !c.gameObject() || !isWithin(*c.gameObject(), self);
+      });
 }
 
 bool isClear(const glm::vec3& from, const glm::vec3& to, const engine::GameObject& self,

@@ -27,6 +27,16 @@ glm::vec3 SoldierAI::aimPoint(const engine::GameObject& target) const {
 }
 
 bool SoldierAI::canSee(const engine::GameObject& target) const {
+  // The soldier asks while choosing its target and again for the chosen one.
+  const std::uint64_t frame = world().frameCount();
+  if (sightTarget_ == &target && sightFrame_ == frame && frame != 0) return sightClear_;
+  sightClear_ = testSight(target);
+  sightTarget_ = &target;
+  sightFrame_ = frame;
+  return sightClear_;
+}
+
+bool SoldierAI::testSight(const engine::GameObject& target) const {
   if (!target.activeInHierarchy()) return false;
   if (const auto* health = target.getComponent<CharacterHealth>(); health && !health->isAlive())
     return false;

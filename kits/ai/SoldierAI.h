@@ -7,6 +7,7 @@
 // Without a set target it picks the nearest living character of another side that it sees.
 // While `HoldFire` is set it still watches and turns, but fires nothing; its first shot after
 // that comes one fire interval after the hold ends.
+#include <cstdint>
 #include <glm/vec3.hpp>
 
 #include "engine/core/Behaviour.h"
@@ -48,7 +49,8 @@ class SoldierAI : public engine::Behaviour {
   glm::vec3 eyePoint() const;
   glm::vec3 aimPoint(const engine::GameObject& target) const;
   // Whether `target` is within sight range with nothing but the soldier's own colliders
-  // between the eyes and its aim point.
+  // between the eyes and its aim point. Tested once per frame and target: later questions
+  // in the same frame get the same answer.
   bool canSee(const engine::GameObject& target) const;
   // The target engaged now: the set one, else the nearest visible opponent (may be null).
   engine::GameObject* currentTarget() const;
@@ -59,6 +61,11 @@ class SoldierAI : public engine::Behaviour {
  private:
   void fireAt(const engine::GameObject& target);
   float sinceShot_ = 0;
+  bool testSight(const engine::GameObject& target) const;
+  // The last sight test: its frame, target and answer.
+  mutable std::uint64_t sightFrame_ = 0;
+  mutable const engine::GameObject* sightTarget_ = nullptr;
+  mutable bool sightClear_ = false;
 };
 
 }  // namespace kits::ai

@@ -56,6 +56,7 @@ void vp_FPController::setCrouched(bool crouched) {
   const float bottom = standCenter_.y - standHeight_ * 0.5f;
   controller_->height = height;
   controller_->center = {standCenter_.x, bottom + height * 0.5f, standCenter_.z};
+  controller_->shapeChanged();
 }
 
 void vp_FPController::update() {

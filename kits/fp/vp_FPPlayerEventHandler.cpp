@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/World.h"
 #include "kits/fp/vp_FPWeapon.h"
 #include "kits/fp/vp_PlayerDamageHandler.h"
 #include "kits/fp/vp_PlayerInventory.h"
@@ -25,14 +26,21 @@ float vp_FPPlayerEventHandler::Health() const {
   return handler ? handler->CurrentHealth : 0.0f;
 }
 
-std::vector<vp_FPWeapon*> vp_FPPlayerEventHandler::Weapons() const {
-  std::vector<vp_FPWeapon*> weapons = gameObject()->getComponentsInChildren<vp_FPWeapon>(true);
-  std::erase_if(weapons, [](vp_FPWeapon* w) { return w->gameObject()->destroyPending(); });
-  return weapons;
+const std::vector<vp_FPWeapon*>& vp_FPPlayerEventHandler::Weapons() const {
+  // The list follows the hierarchy alone (hidden weapons count), so the world's structure
+  // version tells when it must be gathered again.
+  const std::uint64_t version = world().structureVersion();
+  if (!weaponsKnown_ || version != weaponsVersion_) {
+    weapons_ = gameObject()->getComponentsInChildren<vp_FPWeapon>(true);
+    std::erase_if(weapons_, [](vp_FPWeapon* w) { return w->gameObject()->destroyPending(); });
+    weaponsVersion_ = version;
+    weaponsKnown_ = true;
+  }
+  return weapons_;
 }
 
 vp_FPWeapon* vp_FPPlayerEventHandler::CurrentWeapon() const {
-  const std::vector<vp_FPWeapon*> weapons = Weapons();
+  const std::vector<vp_FPWeapon*>& weapons = Weapons();
   if (currentWeapon_ < 1 || currentWeapon_ > static_cast<int>(weapons.size())) return nullptr;
   return weapons[static_cast<std::size_t>(currentWeapon_ - 1)];
 }

@@ -5,6 +5,7 @@
 //
 // Components add listeners under their own address as owner key and remove them all with
 // Unregister(this) when they are disabled.
+#include <cstdint>
 #include <glm/vec2.hpp>
 #include <set>
 #include <vector>
@@ -65,8 +66,9 @@ class vp_FPPlayerEventHandler : public engine::Behaviour {
   float Health() const;
 
   // ---- weapons by slot (1 = first weapon under the player, 0 = none) ----
-  // The player's weapons in slot order (hidden ones included).
-  std::vector<vp_FPWeapon*> Weapons() const;
+  // The player's weapons in slot order (hidden ones included). Kept while the world's
+  // structure is unchanged; valid until the next change of it.
+  const std::vector<vp_FPWeapon*>& Weapons() const;
   int CurrentWeaponIndex() const { return currentWeapon_; }
   vp_FPWeapon* CurrentWeapon() const;
   // Shows the weapon of `slot` and hides the others; false (nothing changed) for a slot the
@@ -81,6 +83,9 @@ class vp_FPPlayerEventHandler : public engine::Behaviour {
  private:
   std::set<const void*> registered_;
   int currentWeapon_ = 0;
+  mutable std::vector<vp_FPWeapon*> weapons_;
+  mutable std::uint64_t weaponsVersion_ = 0;
+  mutable bool weaponsKnown_ = false;
 };
 
 }  // namespace kits::fp

@@ -1,41 +1,25 @@
 #pragma once
-// An on-screen look pad with two named axes: a finger that comes down inside the rectangle
-// drives the axes by how far it moves each frame, `PixelsPerUnit` pixels of movement giving a
-// full 1 (each axis limited to -1..1). The finger may leave the rectangle; a resting finger
-// gives 0. Without a finger the named axes from outside drive it.
-#include <string>
-
+// An on-screen look pad with two named axes (TouchAxisPair): the finger drives the axes by
+// how far it moves each frame, `PixelsPerUnit` pixels of movement giving a full 1 (each axis
+// limited to -1..1). A resting finger gives 0; the frame in which it lifts still counts its
+// last movement.
 #include "engine/core/TypeInfo.h"
-#include "kits/touch/FingerCapture.h"
-#include "kits/touch/TouchControl.h"
+#include "kits/touch/TouchAxisPair.h"
 
 namespace kits::touch {
 
-class TouchPad : public TouchControl {
+class TouchPad : public TouchAxisPair {
  public:
   static void describe(engine::TypeInfo<TouchPad>& t) {
-    t.base<TouchControl>()
-        .field("HorizontalAxis", &TouchPad::HorizontalAxis)
-        .field("VerticalAxis", &TouchPad::VerticalAxis)
-        .field("PixelsPerUnit", &TouchPad::PixelsPerUnit);
+    t.base<TouchAxisPair>().field("PixelsPerUnit", &TouchPad::PixelsPerUnit);
   }
 
-  std::string HorizontalAxis;
-  std::string VerticalAxis;
   float PixelsPerUnit = 10;
 
-  bool answersAxis(const std::string& name) const override {
-    return !name.empty() && (name == HorizontalAxis || name == VerticalAxis);
-  }
-
  protected:
-  void read(const engine::Input& input, const engine::ui::RectTransform::Rect* area) override;
-  float axisValue(const std::string& name) const override;
-  void reset() override;
-
- private:
-  FingerCapture finger_;
-  glm::vec2 value_{0, 0};
+  glm::vec2 valueOf(const engine::Touch& touch,
+                    const engine::ui::RectTransform::Rect* area) override;
+  bool keepsLiftingFinger() const override { return true; }
 };
 
 }  // namespace kits::touch

@@ -1,8 +1,19 @@
 // The committed scenes are content and are checked like code: the validator finds nothing
-// in them, and every scene of the build order loads and runs its first seconds without an
-// error line in the log (a misspelled field or a broken reference fails here, not in play).
+// in them, every scene of the build order loads and runs its first seconds without an
+// error line in the log (a misspelled field or a broken reference fails here, not in play),
+// and every generator under tools/ writes exactly the committed files.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -13,11 +24,60 @@
 #include "app/Session.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "game/state/ChapterFacts.h"
 #include "tests/support/TempFolder.h"
 
 namespace {
 
+namespace fs = std::filesystem;
+
 const std::string kScenes = std::string(KORVANE_SOURCE_DIR) + "/scenes";
+const std::string kTools = std::string(KORVANE_SOURCE_DIR) + "/tools";
+
+// The python3 on PATH; empty when there is none.
+std::string findPython() {
+  const char* path = std::getenv("PATH");
+  std::string_view rest = path ? path : "";
+  while (!rest.empty()) {
+    const std::size_t colon = rest.find(':');
+    const fs::path candidate = fs::path(std::string(rest.substr(0, colon))) / "python3";
+    if (::access(candidate.c_str(), X_OK) == 0) return candidate.string();
+    rest = colon == std::string_view::npos ? std::string_view() : rest.substr(colon + 1);
+  }
+  return {};
+}
+
+// Runs `python script ARGS...` without a shell, its output into `log`; the exit status.
+int runPython(const std::string& python, const std::string& script,
+              const std::vector<std::string>& scriptArgs, const std::string& log) {
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addopen(&actions, 1, log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  posix_spawn_file_actions_adddup2(&actions, 1, 2);
+  std::vector<std::string> args = {python, script};
+  args.insert(args.end(), scriptArgs.begin(), scriptArgs.end());
+  std::vector<char*> argv;
+  for (std::string& a : args) argv.push_back(a.data());
+  argv.push_back(nullptr);
+  pid_t pid = 0;
+  const int spawned = posix_spawn(&pid, python.c_str(), &actions, nullptr, argv.data(), environ);
+  posix_spawn_file_actions_destroy(&actions);
+  if (spawned != 0) return -1;
+  int status = 0;
+  if (::waitpid(pid, &status, 0) != pid) return -1;
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+std::string readFile(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// The first line where two texts differ (1-based), for a readable failure.
+int firstDifferentLine(const std::string& a, const std::string& b) {
+  const auto [ia, ib] = std::mismatch(a.begin(), a.end(), b.begin(), b.end());
+  return 1 + static_cast<int>(std::count(a.begin(), ia, '\n'));
+}
 
 TEST(Content, TheValidatorFindsNoProblemInTheCommittedScenes) {
   std::ostringstream out, err;
@@ -51,6 +111,82 @@ TEST(Content, EveryBuildSceneLoadsAndRunsWithoutErrorLines) {
   }
   session.finish();
   engine::log::setSink(std::move(previous));
+}
+
+TEST(Content, EveryGeneratorWritesExactlyTheCommittedScenes) {
+  const std::string python = findPython();
+  if (python.empty())
+    FAIL() << "python3 is not on PATH: the scene generators under tools/ need it "
+              "(scripts/install-deps.sh installs it)";
+  std::vector<fs::path> generators;
+  for (const fs::directory_entry& e : fs::directory_iterator(kTools)) {
+    const std::string name = e.path().filename().string();
+    if (name.starts_with("gen_") && name.ends_with(".py")) generators.push_back(e.path());
+  }
+  std::sort(generators.begin(), generators.end());
+  ASSERT_FALSE(generators.empty()) << "no gen_*.py under " << kTools;
+
+  korvane_test::TempFolder folder;
+  const fs::path out = folder.path() / "scenes";
+  const fs::path logs = folder.path() / "logs";
+  fs::create_directories(out);
+  fs::create_directories(logs);
+  // The generators append what build.json lacks: starting from the committed one, the
+  // result must be the committed one again.
+  fs::copy_file(fs::path(kScenes) / "build.json", out / "build.json");
+  for (const fs::path& generator : generators) {
+    const std::string log = (logs / generator.filename()).string() + ".log";
+    EXPECT_EQ(runPython(python, generator.string(), {"--out", out.string()}, log), 0)
+        << generator.filename() << " failed:\n"
+        << readFile(log);
+  }
+
+  int compared = 0;
+  for (const fs::directory_entry& e : fs::recursive_directory_iterator(out)) {
+    if (!e.is_regular_file()) continue;
+    const fs::path relative = fs::relative(e.path(), out);
+    const fs::path committed = fs::path(kScenes) / relative;
+    SCOPED_TRACE(relative.string());
+    ASSERT_TRUE(fs::exists(committed))
+        << "scenes/" << relative.string() << " is generated but not committed";
+    const std::string written = readFile(e.path());
+    const std::string kept = readFile(committed);
+    EXPECT_TRUE(written == kept) << "scenes/" << relative.string()
+                                 << " differs from what its generator writes, from line "
+                                 << firstDifferentLine(written, kept)
+                                 << ": edit the generator and run it again";
+    ++compared;
+  }
+  EXPECT_GT(compared, 1);
+}
+
+// The chapter generator names the chapters as the game does: the same index for the same
+// scene name, and the build order gives that scene the generator's file.
+TEST(Content, TheChapterGeneratorAgreesWithTheGamesChapterTable) {
+  const std::string python = findPython();
+  if (python.empty())
+    FAIL() << "python3 is not on PATH: the scene generators under tools/ need it "
+              "(scripts/install-deps.sh installs it)";
+  korvane_test::TempFolder folder;
+  const std::string log = folder.file("facts.json");
+  ASSERT_EQ(runPython(python, kTools + "/gen_chapter_scenes.py", {"--facts"}, log), 0)
+      << readFile(log);
+  const nlohmann::json facts = nlohmann::json::parse(readFile(log), nullptr, false);
+  ASSERT_TRUE(facts.is_array()) << readFile(log);
+  const nlohmann::json build = nlohmann::json::parse(readFile(kScenes + "/build.json"));
+  ASSERT_EQ(facts.size(), chapter_facts::all().size());
+  for (const nlohmann::json& f : facts) {
+    const chapter_facts::ChapterFacts* c = chapter_facts::find(f.value("index", -1));
+    ASSERT_NE(c, nullptr) << f.dump();
+    EXPECT_EQ(f.value("scene", ""), c->scene) << "chapter " << c->index;
+    int entries = 0;
+    for (const nlohmann::json& e : build["scenes"])
+      if (e.value("name", "") == c->scene) {
+        EXPECT_EQ(e.value("file", ""), f.value("file", "")) << c->scene;
+        ++entries;
+      }
+    EXPECT_EQ(entries, 1) << "build.json entries for \"" << c->scene << "\"";
+  }
 }
 
 }  // namespace

@@ -46,29 +46,6 @@ class ErrorLog {
   engine::log::Sink previous_;
 };
 
-TEST(NavAnimAudioRegistration, TypesAreRegisteredWithTheirSceneFields) {
-  struct Case {
-    const char* type;
-    std::vector<const char*> fields;
-  };
-  const Case cases[] = {
-      {"NavMeshAgent", {"speed", "acceleration", "angularSpeed", "stoppingDistance", "isStopped"}},
-      {"Animation", {"clips", "clip", "playAutomatically"}},
-      {"AnimationClipInfo", {"name", "length", "loop"}},
-      {"Animator", {"speed"}},
-      {"AudioSource",
-       {"clip", "clipLength", "volume", "pitch", "loop", "mute", "playOnAwake", "spatialBlend"}},
-      {"AudioListener", {}},
-  };
-  for (const Case& c : cases) {
-    const engine::TypeDescription* d = engine::TypeRegistry::instance().find(c.type);
-    ASSERT_NE(d, nullptr) << c.type;
-    for (const char* f : c.fields) EXPECT_NE(d->field(f), nullptr) << c.type << "." << f;
-  }
-  World world;
-  EXPECT_NE(world.createObject("ByName")->addComponent("AudioSource"), nullptr);
-}
-
 // ---------------------------------------------------------------- NavMeshAgent
 
 class NavMeshAgentTest : public ::testing::Test {

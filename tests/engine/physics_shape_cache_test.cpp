@@ -48,11 +48,13 @@ TEST(PhysicsShapeCache, EveryChangeToTheShapeOrItsTransformChainIsSeen) {
       {"size",
        [&] {
          collider->size = {30, 1, 1};
+         collider->shapeChanged();
        },
        18, 25},
       {"center",
        [&] {
          collider->center = {-15, 0, 0};
+         world.step();  // without shapeChanged, the next frame shows it
        },
        -8, 18},
       {"parent rotation",

@@ -243,6 +243,74 @@ TEST_F(GoodScene, PrefabInstancesWithOverridesAndTheirOwnIds) {
   EXPECT_EQ(m2->friends[1].get(), soldier);
 }
 
+// A prefab reaches the file that uses it ("../leader", declared later in the scene), the
+// scene reaches inside an instance ("unit/arm", "unit/pack/pack"), and "overrides" change
+// objects inside an instance by their prefab ids; an override wins over the prefab's value
+// even where that value was a reference still waiting for the scene.
+TEST(SceneFile, PrefabsReferToTheirUserAndAreReachedAndOverriddenInside) {
+  World world;
+  SceneReport report;
+  ASSERT_TRUE(engine::loadSceneFile(world, kScenes + "linked.json", &report));
+  EXPECT_EQ(report.problems, std::vector<std::string>{});
+  GameObject* leader = world.find("/Leader");
+  GameObject* other = world.find("/Other");
+  ASSERT_TRUE(leader && other);
+
+  SceneTestMover* unit = moverOf(world, "/Unit");
+  ASSERT_NE(unit, nullptr);
+  EXPECT_EQ(unit->target.get(), leader);
+  EXPECT_EQ(unit->awakeTarget, "Leader");  // in place before the creation calls
+  EXPECT_EQ(unit->buddy.get(), unit);
+  GameObject* arm = world.find("/Unit/LeftArm");  // renamed by the override
+  ASSERT_NE(arm, nullptr);
+  ASSERT_EQ(unit->friends.size(), 2u);
+  EXPECT_EQ(unit->friends[0].get(), leader);
+  EXPECT_EQ(unit->friends[1].get(), arm);
+  EXPECT_EQ(arm->getComponent<SceneTestOther>()->value, 7);
+  EXPECT_EQ(arm->getComponent<SceneTestMover>()->target.get(), other);  // not "../leader"
+  EXPECT_EQ(arm->getComponent<SceneTestMover>()->title, "arm");
+
+  GameObject* pack = world.find("/Unit/Pack");
+  ASSERT_NE(pack, nullptr);
+  EXPECT_FALSE(pack->activeSelf());
+  EXPECT_NE(world.find("/Unit/Pack/Extra"), nullptr);
+  SceneTestMover* packMover = pack->getComponent<SceneTestMover>();
+  EXPECT_EQ(packMover->target.get(), leader);             // "../../leader"
+  EXPECT_EQ(packMover->anchor.get(), &arm->transform());  // "../arm"
+
+  SceneTestMover* unit2 = moverOf(world, "/Unit2");
+  ASSERT_NE(unit2, nullptr);
+  EXPECT_EQ(unit2->target.get(), nullptr);  // set to null over the waiting "../leader"
+  EXPECT_EQ(world.find("/Unit2/Arm")->getComponent<SceneTestMover>()->target.get(), leader);
+  ASSERT_EQ(unit2->friends.size(), 1u);  // replaced, with its waiting reference
+  EXPECT_EQ(unit2->friends[0].get(), other);
+
+  SceneTestMover* watcher = moverOf(world, "/Watcher");
+  ASSERT_NE(watcher, nullptr);
+  EXPECT_EQ(watcher->target.get(), arm);
+  EXPECT_EQ(watcher->buddy.get(), packMover);
+  EXPECT_EQ(watcher->anyPart.get(), arm->getComponent<SceneTestOther>());
+  ASSERT_EQ(watcher->friends.size(), 2u);
+  EXPECT_EQ(watcher->friends[0].get(), pack);
+  EXPECT_EQ(watcher->friends[1].get(), world.find("/Unit"));
+}
+
+TEST(SceneFile, BadOverridesAndPathsIntoPrefabsAreReported) {
+  World world;
+  SceneReport report;
+  ASSERT_TRUE(engine::loadSceneFile(world, kScenes + "bad_linked.json", &report));
+  EXPECT_EQ(report.problems,
+            withFile("bad_linked.json",
+                     {": /Unit: overrides.nobody: no object with id \"nobody\" in the prefab",
+                      ": /Unit: overrides.../unit: no object with id \"../unit\" in the prefab",
+                      ": /Unit/Arm: overrides.arm: \"id\" cannot be overridden",
+                      ": /Unit/Arm: tag: expected String, got 3",
+                      ": /Slashed: id \"a/b\": an id cannot hold '/'",
+                      ": /Slashed: unknown key \"overrides\"",
+                      ": /Watcher: SceneTestMover.target: no object with id \"unit/ghost\"",
+                      ": /Watcher: SceneTestMover.buddy: no object with id \"leader/arm\""}));
+}
+
 // ---------------------------------------------------------------- broken scenes
 
 struct BrokenCase {

@@ -6,6 +6,8 @@
 
 #include "engine/core/Log.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "game/mission/ChapterProgress.h"
+#include "game/state/ChapterFacts.h"
 #include "game/state/Korvane_GameConstants.h"
 
 using engine::PlayerPrefs;
@@ -86,6 +88,33 @@ const std::vector<CounterKey> kCounters = {
 };
 
 }  // namespace
+
+// The chapter table's keys are the keys its accessors use, and each chapter reaches only its
+// own keys (a swapped accessor or key in the table shows here).
+TEST_F(ProgressStore, ChapterFactsNameTheKeysTheirAccessorsUse) {
+  ASSERT_EQ(chapter_facts::all().size(), static_cast<std::size_t>(chapter_facts::kChapterCount));
+  for (const chapter_facts::ChapterFacts& c : chapter_facts::all()) {
+    SCOPED_TRACE(c.name);
+    PlayerPrefs::deleteAll();
+    EXPECT_EQ(chapter_facts::find(c.index), &c);
+    c.setProgress(11 + c.index);
+    c.setSelectedLevel(21 + c.index);
+    EXPECT_EQ(PlayerPrefs::getInt(c.progressKey), 11 + c.index);
+    EXPECT_EQ(PlayerPrefs::getInt(c.selectedKey), 21 + c.index);
+    EXPECT_EQ(c.progress(), 11 + c.index);
+    EXPECT_EQ(c.selectedLevel(), 21 + c.index);
+    EXPECT_EQ(chapter_progress::progress(c.index), 11 + c.index);
+    EXPECT_EQ(chapter_progress::selectedLevel(c.index), 21 + c.index);
+    for (const chapter_facts::ChapterFacts& other : chapter_facts::all())
+      if (&other != &c) {
+        EXPECT_EQ(other.progress(), 0) << other.name;
+        EXPECT_EQ(other.selectedLevel(), 0) << other.name;
+      }
+  }
+  EXPECT_EQ(chapter_facts::find(-1), nullptr);
+  EXPECT_EQ(chapter_facts::find(chapter_facts::kChapterCount), nullptr);
+  EXPECT_EQ(chapter_progress::progress(6), std::nullopt);
+}
 
 TEST_F(ProgressStore, FreshInstallReadsZeroEverywhere) {
   for (const PlainKey& k : kPlainKeys) EXPECT_EQ(k.get(), 0) << k.key;

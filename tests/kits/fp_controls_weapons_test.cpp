@@ -226,3 +226,29 @@ TEST_F(FpWeapons, ThrowerThrowsItsGrenadeInFrontOfTheView) {
 }
 
 }  // namespace
+
+namespace {
+std::vector<std::string> weaponNames(const kits::fp::vp_FPPlayerEventHandler& hub) {
+  std::vector<std::string> names;
+  for (const kits::fp::vp_FPWeapon* w : hub.Weapons()) names.push_back(w->gameObject()->name);
+  return names;
+}
+}  // namespace
+
+// The hub keeps its weapon list between calls; each change of the hierarchy shows at once.
+TEST_F(FpWeapons, WeaponListFollowsEveryChangeOfTheHierarchy) {
+  using Names = std::vector<std::string>;
+  EXPECT_EQ(weaponNames(*hub), (Names{"Pistol", "Rifle", "Thrower"}));
+  pistol->gameObject()->setActive(false);
+  EXPECT_EQ(weaponNames(*hub), (Names{"Pistol", "Rifle", "Thrower"})) << "hidden ones count";
+  GameObject* holder = rifle->gameObject()->transform().parent()->gameObject();
+  weapon<vp_FPWeaponShooter>(holder, "Shotgun");
+  EXPECT_EQ(weaponNames(*hub), (Names{"Pistol", "Rifle", "Thrower", "Shotgun"})) << "added";
+  world.destroy(rifle->gameObject());
+  EXPECT_EQ(weaponNames(*hub), (Names{"Pistol", "Thrower", "Shotgun"})) << "destroy requested";
+  world.step();
+  thrower->gameObject()->transform().setParent(nullptr);
+  EXPECT_EQ(weaponNames(*hub), (Names{"Pistol", "Shotgun"})) << "moved out of the player";
+  holder->transform().child(0)->setSiblingIndex(1);
+  EXPECT_EQ(weaponNames(*hub), (Names{"Shotgun", "Pistol"})) << "reordered";
+}
