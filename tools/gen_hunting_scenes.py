@@ -16,12 +16,13 @@ alert dialog and the loading overlay.
 Difficulty rises with the level index: more targets, from farther away, a longer countdown
 and more coins.
 
-Run from anywhere:  python3 tools/gen_hunting_scenes.py [FOLDER]
-The scene files are rewritten in FOLDER (default scenes/); its build.json, when there is
-one, gets the two scenes right after "KorvaneMainMenu" when it lacks them (existing entries
-keep their order).
+Run from anywhere:  python3 tools/gen_hunting_scenes.py [--out DIR]
+The scene files are rewritten in DIR (default scenes/); its build.json, when there is one,
+gets the two scenes right after "KorvaneMainMenu" when it lacks them (existing entries keep
+their order).
 """
 
+import argparse
 import json
 import os
 import sys
@@ -888,7 +889,10 @@ def update_build(scenes_dir):
 
 def main(argv):
     root = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
-    scenes_dir = argv[1] if len(argv) > 1 else os.path.join(root, "scenes")
+    parser = argparse.ArgumentParser(description="Writes the two Hunting-mode scenes.")
+    parser.add_argument("--out", default=os.path.join(root, "scenes"),
+                        help="folder to write to (default scenes/)")
+    scenes_dir = os.path.abspath(parser.parse_args(argv[1:]).out)
     for (name, file_name), scene in ((GAMEPLAY, gameplay_scene()), (MENU, menu_scene())):
         path = os.path.join(scenes_dir, file_name)
         with open(path, "w", encoding="utf-8") as f:

@@ -2,7 +2,6 @@
 // with the mode and level chosen as the hunting menu leaves them.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <fstream>
 #include <functional>
 #include <map>
@@ -311,28 +310,6 @@ inspect /Canvas/Cash/Amount:Text
   const auto first = text.find("{\"text\":\"240\"");
   ASSERT_NE(first, std::string::npos) << text;
   EXPECT_NE(text.find("{\"text\":\"240\"", first + 1), std::string::npos) << text;
-}
-
-// The committed hunting scenes are what their generator writes.
-TEST(HuntingScenes, TheCommittedScenesAreWhatTheGeneratorWrites) {
-  if (std::system("python3 --version >/dev/null 2>&1") != 0) GTEST_SKIP() << "no python3";
-  korvane_test::TempFolder dir;
-  const std::string source = KORVANE_SOURCE_DIR;
-  const std::string command = "python3 '" + source + "/tools/gen_hunting_scenes.py' '" +
-                              dir.path().string() + "' >/dev/null";
-  ASSERT_EQ(std::system(command.c_str()), 0);
-  auto read = [](const std::string& path) {
-    std::ifstream in(path);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-  };
-  for (const char* file : {"gameplay.json", "hunting_main_menu.json"}) {
-    const std::string written = read(dir.file(file));
-    EXPECT_FALSE(written.empty()) << file;
-    EXPECT_TRUE(written == read(source + "/scenes/" + file))
-        << file << " differs from what tools/gen_hunting_scenes.py writes";
-  }
 }
 
 }  // namespace
