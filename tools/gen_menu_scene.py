@@ -31,6 +31,7 @@ import sys
 
 MENU_SCENE = ("KorvaneMainMenu", "korvane_main_menu.json")
 INTRO_SCENE = "KorvaneIntro"
+HUNTING_SCENE = "HuntingMainMenu"
 
 # index, title on the button, level-button row behaviour, whether the row has a loading
 # screen, whether the chapter is open when the scene starts (forest/city and sci-fi open by
@@ -218,6 +219,14 @@ def top_bar():
     ])
 
 
+def scene_button(name, oid, caption, position, scene):
+    """A side button that loads another scene by name."""
+    b = button(name, oid, caption, position, [call(oid, "Load", "MenuSceneLink")], (320, 90),
+               color="#e0a040")
+    b["components"].append(comp("MenuSceneLink", sceneName=scene))
+    return b
+
+
 def main_panel():
     buttons = [
         ("PlayButton", "play_button", "PLAY", (0, 200),
@@ -242,6 +251,8 @@ def main_panel():
         button("FreeCashButton", "free_cash_button", "FREE CASH +200", (-500, -200),
                [call("canvas", "showRewardVideo", "Inapp_handler")], (320, 90),
                color="#3cd070"),
+        scene_button("HuntingButton", "hunting_button", "HUNTING MODE", (500, -200),
+                     HUNTING_SCENE),
         button("RateButton", "rate_button", "RATE", (-500, -310),
                [call("player_level", "LikeGameFun", "Korvane_MainMenuLevelPlayerScript")],
                (320, 80)),

@@ -223,6 +223,23 @@ TEST_F(MenuSceneTest, BuyingThroughTheButtonsAndTheCashLabelFollowsWithinASecond
   EXPECT_EQ(K::getCash(), 0);
 }
 
+// The main panel leads to the other scenes of the game by name.
+TEST_F(MenuSceneTest, TheMainPanelLeadsToTheIntroAndTheHuntingMenu) {
+  const struct {
+    const char* button;
+    const char* scene;
+  } cases[] = {{"/Canvas/MainPanel/IntroButton", "KorvaneIntro"},
+               {"/Canvas/MainPanel/HuntingButton", "HuntingMainMenu"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.button);
+    load("KorvaneMainMenu");
+    world().step();
+    click(c.button);
+    world().step();
+    EXPECT_EQ(world().sceneName(), c.scene);
+  }
+}
+
 TEST_F(MenuSceneTest, TheSkinsPanelWantsMoreCashThanThePrice) {
   engine::PlayerPrefs::setInt("FirstTime", 1);
   load("KorvaneMainMenu");
