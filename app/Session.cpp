@@ -11,6 +11,7 @@
 #include "engine/prefs/PrefsStore.h"
 #include "engine/scene/BuildOrder.h"
 #include "engine/scene/SceneLoader.h"
+#include "engine/ui/PointerInput.h"
 
 namespace app {
 
@@ -71,6 +72,8 @@ bool Session::start(PrefsAccess prefs, bool requireBuild) {
     if (prefs_ == PrefsAccess::ReadOnly) engine::PlayerPrefs::store().detach();
   }
   if (prefs_ == PrefsAccess::ReadWrite) world_->onEndOfFrame([this] { flushPrefs(); });
+  // Touches press the buttons, toggles and sliders under them.
+  world_->system<engine::ui::PointerInput>();
   return true;
 }
 

@@ -12,8 +12,12 @@ constexpr int kExitOk = 0;
 constexpr int kExitFailure = 1;
 constexpr int kExitBadInput = 2;
 
-// The game from build position 0, headless, until the application quits.
-int playCommand(const AppOptions& options, std::ostream& out, std::ostream& err);
+// Where `play` shows the game: a window when a display is there (Auto), or headless.
+enum class PlayMode { Auto, Window, Headless };
+// The game from build position 0 until the application quits (or, in a window, until the
+// window is closed). Auto falls back to headless when no window can be opened; Window
+// fails then.
+int playCommand(const AppOptions& options, PlayMode mode, std::ostream& out, std::ostream& err);
 // An automation script (docs/automation.md).
 int runCommand(const AppOptions& options, const std::string& script, std::ostream& out,
                std::ostream& err);
@@ -35,6 +39,16 @@ struct AutoplayOptions {
 // the level was completed, 1 when it failed.
 int autoplayCommand(const AppOptions& options, const AutoplayOptions& autoplay, std::ostream& out,
                     std::ostream& err);
+
+// One picture of a scene: loaded from the build order (by name or position), run for `at`
+// seconds (at least one frame), drawn offscreen at the --screen size into a PNG file.
+struct ShotOptions {
+  std::string scene;
+  double at = 0;
+  std::string file;
+};
+int shotCommand(const AppOptions& options, const ShotOptions& shot, std::ostream& out,
+                std::ostream& err);
 
 // Seconds of unscaled time `play` waits for the application to quit before giving up.
 constexpr double kPlayTimeLimitSeconds = 600;

@@ -1,0 +1,93 @@
+#include "app/frontend/GameFrame.h"
+
+#include <memory>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "engine/platform/desktop/OffscreenTarget.h"
+#include "engine/render/FrameBuilder.h"
+#include "engine/render/gl/GlRenderer.h"
+#include "kits/effects/BloodOverlay.h"
+#include "kits/effects/ScreenColorFilter.h"
+
+namespace app::frontend {
+namespace {
+
+constexpr float kBloodStrength = 0.85f;
+
+void screenEffects(engine::World& world, engine::render::Frame& frame, float) {
+  const glm::vec2 whole{frame.target};
+  for (auto* filter : world.findObjectsOfType<kits::effects::ScreenColorFilter>())
+    if (filter->isActiveAndEnabled())
+      frame.ui.insert(frame.ui.begin(), {engine::render::Shape2D::Tint,
+                                         {0, 0},
+                                         whole,
+                                         filter->color,
+                                         {},
+                                         0,
+                                         "screen colour filter"});
+  for (auto* blood : world.findObjectsOfType<kits::effects::BloodOverlay>())
+    if (blood->isActiveAndEnabled() && blood->intensity() > 0) {
+      const engine::Color red{0.55f, 0.02f, 0.02f, blood->intensity() * kBloodStrength};
+      frame.ui.insert(
+          frame.ui.begin(),
+          {engine::render::Shape2D::Vignette, {0, 0}, whole, red, {}, 0, "blood overlay"});
+    }
+}
+
+const engine::render::FrameBuilder& builder() {
+  static const engine::render::FrameBuilder b = [] {
+    engine::render::FrameBuilder fb;
+    fb.addLayer(screenEffects);
+    return fb;
+  }();
+  return b;
+}
+
+struct Offscreen {
+  std::unique_ptr<engine::platform::OffscreenTarget> target;
+  std::unique_ptr<engine::render::GlRenderer> renderer;
+};
+
+}  // namespace
+
+engine::render::Frame gameFrame(engine::World& world, glm::ivec2 target) {
+  return builder().build(world, target);
+}
+
+bool renderPicture(engine::World& world, glm::ivec2 target, Picture& picture, std::string& error) {
+  static Offscreen offscreen;
+  if (!offscreen.target || offscreen.target->width() != target.x ||
+      offscreen.target->height() != target.y) {
+    offscreen.renderer.reset();
+    offscreen.target.reset();
+    offscreen.target = std::make_unique<engine::platform::OffscreenTarget>(target.x, target.y);
+    if (!offscreen.target->ok()) {
+      error = offscreen.target->error();
+      offscreen.target.reset();
+      return false;
+    }
+    offscreen.renderer =
+        std::make_unique<engine::render::GlRenderer>(engine::render::defaultFontFile());
+  }
+  offscreen.target->bind();
+  offscreen.renderer->draw(gameFrame(world, target));
+  offscreen.target->finish();
+  picture.width = target.x;
+  picture.height = target.y;
+  picture.rgba = engine::render::readPixels(target.x, target.y);
+  return true;
+}
+
+bool writeScreenshot(engine::World& world, glm::ivec2 target, const std::string& file,
+                     std::string& error) {
+  Picture picture;
+  if (!renderPicture(world, target, picture, error)) return false;
+  if (!engine::render::writePng(file, picture.width, picture.height, picture.rgba)) {
+    error = file + ": cannot write the picture";
+    return false;
+  }
+  return true;
+}
+
+}  // namespace app::frontend
