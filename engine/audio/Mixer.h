@@ -25,7 +25,7 @@ struct MixSettings {
   float listenerVolume = 1;  // 0..1
   bool soundOn = true;       // the game's sound switch
   bool musicOn = true;       // the game's music switch
-  float minDistance = 2;     // metres within which a 3D voice is heard at full volume
+  float minDistance = 5;     // metres within which a 3D voice is heard at full volume
 };
 
 // How loud a 3D voice at `distance` metres is (1 within minDistance, then minDistance/d),

@@ -17,7 +17,8 @@
 
 namespace korvane_test {
 
-inline app::AppOptions sceneOptions(const TempFolder& folder, glm::ivec2 target, double step = 1.0 / 30) {
+inline app::AppOptions sceneOptions(const TempFolder& folder, glm::ivec2 target,
+                                    double step = 1.0 / 30) {
   app::AppOptions o;
   o.prefsPath = folder.file("prefs.json");
   o.scenesDir = std::string(KORVANE_SOURCE_DIR) + "/scenes";

@@ -58,7 +58,8 @@ void checkUi(const engine::render::Frame& frame, const app::frontend::Picture& p
         d.size.x >= 4 && d.size.y >= 4) {
       ++shapes;
       const Rgb seen = pixel(picture, centre);
-      EXPECT_LT(distance(seen, d.color), 0.06f) << d.path << ": its middle shows " << korvane_test::describe(seen);
+      EXPECT_LT(distance(seen, d.color), 0.06f)
+          << d.path << ": its middle shows " << korvane_test::describe(seen);
     }
     if (d.shape == Shape2D::Text && d.size.x >= 8 && d.size.y >= 8) {
       ++texts;
@@ -93,20 +94,21 @@ void checkView(engine::World& world, const engine::render::Frame& frame,
   int inView = 0, matching = 0;
   for (engine::GameObject* g : world.findAllWithTag("Enemy")) {
     if (!g->activeInHierarchy()) continue;
-    engine::GameObject* body = g->transform().find("Body") ? g->transform().find("Body")->gameObject() : nullptr;
+    engine::GameObject* body =
+        g->transform().find("Body") ? g->transform().find("Body")->gameObject() : nullptr;
     auto* visual = body ? body->getComponent<engine::Visual>() : nullptr;
     if (!visual) continue;
     const glm::vec4 clip = viewProjection * glm::vec4(body->transform().position(), 1);
     if (clip.w <= 0.1f) continue;
-    const glm::vec2 at{(clip.x / clip.w * 0.5f + 0.5f) * frame.target.x, (clip.y / clip.w * 0.5f + 0.5f) * frame.target.y};
+    const glm::vec2 at{(clip.x / clip.w * 0.5f + 0.5f) * frame.target.x,
+                       (clip.y / clip.w * 0.5f + 0.5f) * frame.target.y};
     if (!onTarget(frame, at) || underUi(frame, at)) continue;
     ++inView;
     const Rgb seen = pixel(picture, at);
     const engine::Color& c = visual->color;
     // Flat shading scales the colour by 0.5 .. 1.05: compare after scaling back.
     const float k = (seen.r + seen.g + seen.b) / std::max(c.r + c.g + c.b, 1e-3f);
-    if (k > 0.4f && k < 1.1f &&
-        distance({seen.r / k, seen.g / k, seen.b / k}, c) < 0.08f)
+    if (k > 0.4f && k < 1.1f && distance({seen.r / k, seen.g / k, seen.b / k}, c) < 0.08f)
       ++matching;
   }
   if (inView > 0) {
@@ -148,7 +150,8 @@ TEST_P(Screenshots, EveryBuildSceneShowsItsScene) {
 
 INSTANTIATE_TEST_SUITE_P(Sizes, Screenshots, ::testing::Values(Size{1920, 1080}, Size{1280, 720}),
                          [](const auto& info) {
-                           return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
+                           return std::to_string(info.param.width) + "x" +
+                                  std::to_string(info.param.height);
                          });
 
 }  // namespace
