@@ -1,0 +1,45 @@
+// A won level played with the mouse alone: the script's presses are touches at the drawn
+// buttons (pause, resume, the complete panel's menu button), and its last picture shows the
+// complete panel with its two buttons.
+#include <stb_image.h>
+
+#include <filesystem>
+
+#include "app/Cli.h"
+#include "tests/frontend/frontend_test_support.h"
+
+namespace {
+
+TEST(MousePlay, AWonLevelWithTouchesAtTheDrawnButtons) {
+  korvane_test::TempFolder folder;
+  const auto previous = std::filesystem::current_path();
+  std::filesystem::current_path(folder.path());  // the script writes its pictures here
+  std::ostringstream out, err;
+  const int status = app::runCommandLine(
+      {"run", std::string(KORVANE_SOURCE_DIR) + "/tests/frontend/fixtures/mouse_won_level.txt",
+       "--prefs", folder.file("prefs.json")},
+      out, err);
+  std::filesystem::current_path(previous);
+  ASSERT_EQ(status, 0) << err.str();
+  EXPECT_NE(out.str().find("scene: KorvaneMainMenu"), std::string::npos)
+      << "the menu button of the complete panel did not lead to the menu:\n"
+      << out.str();
+
+  int w = 0, h = 0, channels = 0;
+  unsigned char* png = stbi_load(folder.file("complete.png").c_str(), &w, &h, &channels, 3);
+  ASSERT_NE(png, nullptr) << "no picture of the complete panel";
+  ASSERT_EQ(w, 1920);
+  auto at = [&](int x, int y) {  // origin bottom left
+    const unsigned char* p = png + (std::size_t(h - 1 - y) * std::size_t(w) + std::size_t(x)) * 3;
+    return korvane_test::Rgb{p[0] / 255.0f, p[1] / 255.0f, p[2] / 255.0f};
+  };
+  // The panel's two buttons (play again, main menu) are white where the script touched.
+  for (int x : {780, 1140}) {
+    const korvane_test::Rgb c = at(x - 140, 280);
+    EXPECT_GT(std::min({c.r, c.g, c.b}), 0.9f)
+        << "no button at " << x << ": " << korvane_test::describe(c);
+  }
+  stbi_image_free(png);
+}
+
+}  // namespace
