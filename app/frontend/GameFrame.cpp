@@ -56,7 +56,9 @@ engine::render::Frame gameFrame(engine::World& world, glm::ivec2 target) {
 }
 
 bool renderPicture(engine::World& world, glm::ivec2 target, Picture& picture, std::string& error) {
-  static Offscreen offscreen;
+  // Kept for the process's life: ending the GL context at exit would unload the driver
+  // while its allocations are still counted.
+  static Offscreen& offscreen = *new Offscreen;
   if (!offscreen.target || offscreen.target->width() != target.x ||
       offscreen.target->height() != target.y) {
     offscreen.renderer.reset();

@@ -11,7 +11,6 @@ namespace engine::platform {
 struct Window::Sdl {
   SDL_Window* window = nullptr;
   SDL_GLContext context = nullptr;
-  bool videoStarted = false;
 };
 
 namespace {
@@ -35,7 +34,6 @@ Window::Window(const std::string& title, int width, int height) : sdl_(std::make
     error_ = std::string("cannot open a window: ") + SDL_GetError();
     return;
   }
-  sdl_->videoStarted = true;
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
@@ -60,7 +58,8 @@ Window::Window(const std::string& title, int width, int height) : sdl_(std::make
 Window::~Window() {
   if (sdl_->context) SDL_GL_DeleteContext(sdl_->context);
   if (sdl_->window) SDL_DestroyWindow(sdl_->window);
-  if (sdl_->videoStarted) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  // SDL's video stays up for the process's life (a later window reuses it): shutting it
+  // down would unload the GL driver while its allocations are still counted.
 }
 
 bool Window::pollEvents(DesktopControls& controls) {

@@ -328,6 +328,16 @@ void GlRenderer::draw(const Frame& frame) {
   glBindVertexArray(s.uiVao);
   glBindBuffer(GL_ARRAY_BUFFER, s.uiVbo);
   glEnable(GL_BLEND);
+  // Every shape's vertices go into one buffer, uploaded once: re-filling a buffer between
+  // draws would make the driver wait for the previous draw.
+  struct Batch {
+    int mode;
+    bool tint;
+    Color color;
+    GLint first;
+    GLsizei count;
+  };
+  std::vector<Batch> batches;
   std::vector<float> v;
   auto quad = [&v](glm::vec2 a, glm::vec2 b, glm::vec2 ua, glm::vec2 ub) {
     const float q[] = {a.x, a.y, ua.x, ua.y, b.x, a.y, ub.x, ua.y, b.x, b.y, ub.x, ub.y,
@@ -335,23 +345,19 @@ void GlRenderer::draw(const Frame& frame) {
     v.insert(v.end(), std::begin(q), std::end(q));
   };
   for (const UiDraw& d : frame.ui) {
-    v.clear();
+    const auto first = static_cast<GLint>(v.size() / 4);
     int mode = 0;
-    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     switch (d.shape) {
       case Shape2D::Rect:
       case Shape2D::Disc:
       case Shape2D::Ring:
       case Shape2D::Vignette:
+      case Shape2D::Tint:
         mode = d.shape == Shape2D::Rect   ? 0
                : d.shape == Shape2D::Disc ? 1
                : d.shape == Shape2D::Ring ? 2
+               : d.shape == Shape2D::Tint ? 4
                                           : 5;
-        quad(d.min, d.min + d.size, {0, 0}, {1, 1});
-        break;
-      case Shape2D::Tint:
-        mode = 4;
-        glBlendFuncSeparate(GL_DST_COLOR, GL_ZERO, GL_ZERO, GL_ONE);
         quad(d.min, d.min + d.size, {0, 0}, {1, 1});
         break;
       case Shape2D::Text: {
@@ -375,11 +381,18 @@ void GlRenderer::draw(const Frame& frame) {
         break;
       }
     }
-    if (v.empty()) continue;
-    glUniform1i(s.uMode, mode);
-    glUniform4f(s.uUiColor, d.color.r, d.color.g, d.color.b, d.color.a);
-    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(v.size() * sizeof(float)), v.data(), GL_STREAM_DRAW);
-    glDrawArrays(GL_TRIANGLES, 0, GLsizei(v.size() / 4));
+    const auto count = static_cast<GLsizei>(v.size() / 4) - first;
+    if (count > 0) batches.push_back({mode, d.shape == Shape2D::Tint, d.color, first, count});
+  }
+  glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(v.size() * sizeof(float)), v.data(), GL_STREAM_DRAW);
+  for (const Batch& b : batches) {
+    if (b.tint)
+      glBlendFuncSeparate(GL_DST_COLOR, GL_ZERO, GL_ZERO, GL_ONE);
+    else
+      glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glUniform1i(s.uMode, b.mode);
+    glUniform4f(s.uUiColor, b.color.r, b.color.g, b.color.b, b.color.a);
+    glDrawArrays(GL_TRIANGLES, b.first, b.count);
   }
   glDisable(GL_BLEND);
   glBindVertexArray(0);
