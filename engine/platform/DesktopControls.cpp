@@ -23,7 +23,7 @@ const std::map<std::string, std::vector<std::string>>& keyTaps() {
   static const std::map<std::string, std::vector<std::string>> m = {
       {"1", {"WeaponLeft"}},
       {"2", {"WeaponRight"}},
-      {"escape", {"PauseButton", "ResumeButton", "BackButton", "Back"}}};
+      {"escape", {"ResumeButton", "BackButton", "Back", "PauseButton"}}};
   return m;
 }
 

@@ -9,7 +9,8 @@
 //   R             "ReloadSniper"               F  "ShootSniper" (fire)
 //   G, 3          "GButtonHandler" (grenade)   Z  "SniperZoom"
 //   1, 2          a tap on the shown "WeaponLeft" / "WeaponRight" button
-//   Escape        a tap on the shown "PauseButton", else "ResumeButton", "BackButton", "Back"
+//   Escape        a tap on the shown "ResumeButton", else "BackButton", "Back", "PauseButton"
+//                 (back out of a panel first, else pause)
 //
 // The left mouse button is finger 0; screen fingers are fingers 1 and up. Window pixels
 // (origin top left) become UI pixels (origin bottom left) of the world's screen size. Every
