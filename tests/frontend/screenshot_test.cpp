@@ -148,7 +148,9 @@ TEST_P(Screenshots, EveryBuildSceneShowsItsScene) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Sizes, Screenshots, ::testing::Values(Size{1920, 1080}, Size{1280, 720}),
+INSTANTIATE_TEST_SUITE_P(Sizes, Screenshots,
+                         ::testing::Values(Size{1920, 1080}, Size{1280, 720}, Size{1024, 768},
+                                           Size{2520, 1080}),
                          [](const auto& info) {
                            return std::to_string(info.param.width) + "x" +
                                   std::to_string(info.param.height);
