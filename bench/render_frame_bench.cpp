@@ -8,6 +8,8 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <map>
+#include <utility>
 
 #include "app/frontend/GameFrame.h"
 #include "bench/BusiestMission.h"
@@ -30,11 +32,17 @@ void BM_DrawnMissionFrame(benchmark::State& state) {
     state.SkipWithError("the chapter scene did not start its busiest level");
     return;
   }
-  engine::platform::OffscreenTarget offscreen(target.x, target.y);
+  // Kept for the process's life (ending a GL context would unload the driver while its
+  // allocations are still counted), one a size.
+  static auto& targets = *new std::map<std::pair<int, int>, engine::platform::OffscreenTarget*>;
+  auto*& made = targets[{target.x, target.y}];
+  if (!made) made = new engine::platform::OffscreenTarget(target.x, target.y);
+  engine::platform::OffscreenTarget& offscreen = *made;
   if (!offscreen.ok()) {
     state.SkipWithError(offscreen.error().c_str());
     return;
   }
+  offscreen.bind();
   engine::render::GlRenderer renderer(engine::render::defaultFontFile());
   using Clock = std::chrono::steady_clock;
   Clock::duration logic{};

@@ -1,6 +1,8 @@
 #include "app/frontend/GameFrame.h"
 
+#include <map>
 #include <memory>
+#include <utility>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
@@ -56,25 +58,25 @@ engine::render::Frame gameFrame(engine::World& world, glm::ivec2 target) {
 }
 
 bool renderPicture(engine::World& world, glm::ivec2 target, Picture& picture, std::string& error) {
-  // Kept for the process's life: ending the GL context at exit would unload the driver
-  // while its allocations are still counted.
-  static Offscreen& offscreen = *new Offscreen;
-  if (!offscreen.target || offscreen.target->width() != target.x ||
-      offscreen.target->height() != target.y) {
-    offscreen.renderer.reset();
-    offscreen.target.reset();
-    offscreen.target = std::make_unique<engine::platform::OffscreenTarget>(target.x, target.y);
-    if (!offscreen.target->ok()) {
-      error = offscreen.target->error();
-      offscreen.target.reset();
+  // One context per picture size, kept for the process's life: ending a GL context would
+  // unload the driver while its allocations are still counted.
+  static auto& offscreens = *new std::map<std::pair<int, int>, Offscreen*>;
+  Offscreen*& offscreen = offscreens[{target.x, target.y}];
+  if (!offscreen) {
+    auto made = std::make_unique<Offscreen>();
+    made->target = std::make_unique<engine::platform::OffscreenTarget>(target.x, target.y);
+    if (!made->target->ok()) {
+      error = made->target->error();
+      offscreens.erase({target.x, target.y});
       return false;
     }
-    offscreen.renderer =
+    made->renderer =
         std::make_unique<engine::render::GlRenderer>(engine::render::defaultFontFile());
+    offscreen = made.release();
   }
-  offscreen.target->bind();
-  offscreen.renderer->draw(gameFrame(world, target));
-  offscreen.target->finish();
+  offscreen->target->bind();
+  offscreen->renderer->draw(gameFrame(world, target));
+  offscreen->target->finish();
   picture.width = target.x;
   picture.height = target.y;
   picture.rgba = engine::render::readPixels(target.x, target.y);

@@ -98,6 +98,8 @@ OffscreenTarget::~OffscreenTarget() {
 }
 
 void OffscreenTarget::bind() {
+  if (!ok_) return;
+  eglMakeCurrent(egl_->display, EGL_NO_SURFACE, EGL_NO_SURFACE, egl_->context);
   glBindFramebuffer(GL_FRAMEBUFFER, egl_->framebuffer);
 }
 

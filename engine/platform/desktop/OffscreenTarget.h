@@ -20,7 +20,8 @@ class OffscreenTarget {
   const std::string& error() const { return error_; }
   int width() const { return width_; }
   int height() const { return height_; }
-  // Binds the framebuffer again (after other drawing) and waits for drawing to finish.
+  // Makes the context current and binds the framebuffer (after other drawing); waits for
+  // drawing to finish.
   void bind();
   void finish();
   // The GL renderer string (e.g. "llvmpipe ..."), empty before success.
