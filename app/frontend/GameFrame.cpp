@@ -1,5 +1,6 @@
 #include "app/frontend/GameFrame.h"
 
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <utility>
@@ -9,13 +10,16 @@
 #include "engine/platform/desktop/OffscreenTarget.h"
 #include "engine/render/FrameBuilder.h"
 #include "engine/render/gl/GlRenderer.h"
+#include "engine/ui/RectTransform.h"
 #include "kits/effects/BloodOverlay.h"
 #include "kits/effects/ScreenColorFilter.h"
+#include "kits/touch/TouchJoystick.h"
 
 namespace app::frontend {
 namespace {
 
 constexpr float kBloodStrength = 0.85f;
+constexpr float kKnobShare = 0.35f;  // of the joystick's smaller side
 
 void screenEffects(engine::World& world, engine::render::Frame& frame, float) {
   const glm::vec2 whole{frame.target};
@@ -37,10 +41,31 @@ void screenEffects(engine::World& world, engine::render::Frame& frame, float) {
     }
 }
 
+// Each shown joystick's knob where the stick is pushed.
+void joystickKnobs(engine::World& world, engine::render::Frame& frame, float scale) {
+  for (auto* stick : world.findObjectsOfType<kits::touch::TouchJoystick>()) {
+    const auto* rect = stick->gameObject()->getComponent<engine::ui::RectTransform>();
+    if (!stick->isActiveAndEnabled() || !rect) continue;
+    const engine::ui::RectTransform::Rect r = rect->screenRect();
+    const float reach = stick->Radius > 0 ? stick->Radius : std::min(r.size.x, r.size.y) / 2;
+    const glm::vec2 push{stick->axis(stick->HorizontalAxis), stick->axis(stick->VerticalAxis)};
+    const glm::vec2 centre = r.min + r.size * 0.5f + push * reach;
+    const float side = std::min(r.size.x, r.size.y) * kKnobShare;
+    frame.ui.push_back({engine::render::Shape2D::Disc,
+                        (centre - side / 2) * scale,
+                        glm::vec2{side} * scale,
+                        {1, 1, 1, 0.85f},
+                        {},
+                        0,
+                        "joystick knob"});
+  }
+}
+
 const engine::render::FrameBuilder& builder() {
   static const engine::render::FrameBuilder b = [] {
     engine::render::FrameBuilder fb;
     fb.addLayer(screenEffects);
+    fb.addLayer(joystickKnobs);
     return fb;
   }();
   return b;

@@ -207,8 +207,9 @@ void addWidget(UiContext& ui, GameObject& g, const Placed& placed, const std::st
     ui::RectTransform::Rect filled = r;
     filled.size.x *= image->fillAmount();
     push(ui, round ? Shape2D::Disc : Shape2D::Rect, filled, look(image->color), path);
+    // A dark rim keeps light controls readable on snow and sand.
     if (round)
-      push(ui, Shape2D::Ring, r, look({1, 1, 1, std::min(1.0f, image->color.a + 0.3f)}), path);
+      push(ui, Shape2D::Ring, r, look({0.08f, 0.1f, 0.12f, std::min(0.6f, image->color.a)}), path);
     // A named round button without a label of its own says what it does.
     const std::string prefix = "button_";
     if (image->sprite.rfind(prefix, 0) == 0 && !hasTextChild(g) && !g.getComponent<ui::Text>())
