@@ -1,9 +1,10 @@
-// A won level played with the mouse alone: the script's presses are touches at the drawn
-// buttons (pause, resume, the complete panel's menu button), and its last picture shows the
-// complete panel with its two buttons.
+// A won level played with the mouse alone: the script (fixtures/mouse_won_level.txt) has
+// only touches, at controls where they are drawn (the look pad, FIRE, the complete panel's
+// MAIN MENU button), and its last picture shows the complete panel with its two buttons.
 #include <stb_image.h>
 
 #include <filesystem>
+#include <fstream>
 
 #include "app/Cli.h"
 #include "tests/frontend/frontend_test_support.h"
@@ -11,6 +12,18 @@
 namespace {
 
 TEST(MousePlay, AWonLevelWithTouchesAtTheDrawnButtons) {
+  const std::string script =
+      std::string(KORVANE_SOURCE_DIR) + "/tests/frontend/fixtures/mouse_won_level.txt";
+  // The game hears nothing but touches: the other lines only load the scene, let time pass
+  // and take the picture.
+  std::ifstream lines(script);
+  for (std::string line; std::getline(lines, line);) {
+    if (line.empty() || line[0] == '#') continue;
+    const std::string command = line.substr(0, line.find(' '));
+    EXPECT_TRUE(command == "touch" || command == "scene" || command == "wait" ||
+                command == "frames" || command == "screenshot")
+        << "not a mouse's line: " << line;
+  }
   korvane_test::TempFolder folder;
   const auto previous = std::filesystem::current_path();
   std::filesystem::current_path(folder.path());  // the script writes its pictures here
