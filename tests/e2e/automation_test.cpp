@@ -450,8 +450,8 @@ TEST_F(AutomationTest, PlayRunsTheDemoUntilItQuits) {
 }
 
 TEST_F(AutomationTest, TheBuiltBinaryPlaysTheDemo) {
-  std::string command = std::string(KORVANE_BINARY) + " play --headless --prefs '" + prefs_.string() +
-                        "' --step 0.05 2>/dev/null";
+  std::string command = std::string(KORVANE_BINARY) + " play --headless --prefs '" +
+                        prefs_.string() + "' --step 0.05 2>/dev/null";
   FILE* pipe = ::popen(command.c_str(), "r");
   ASSERT_NE(pipe, nullptr);
   std::string out;
