@@ -13,13 +13,16 @@
 #include "engine/ui/RectTransform.h"
 #include "kits/effects/BloodOverlay.h"
 #include "kits/effects/ScreenColorFilter.h"
+#include "kits/fp/vp_FPCrosshair.h"
 #include "kits/touch/TouchJoystick.h"
 
 namespace app::frontend {
 namespace {
 
 constexpr float kBloodStrength = 0.85f;
-constexpr float kKnobShare = 0.35f;  // of the joystick's smaller side
+constexpr float kKnobShare = 0.35f;   // of the joystick's smaller side
+constexpr float kCrosshairRing = 40;  // UI pixels
+constexpr float kCrosshairDot = 6;
 
 void screenEffects(engine::World& world, engine::render::Frame& frame, float) {
   const glm::vec2 whole{frame.target};
@@ -61,11 +64,35 @@ void joystickKnobs(engine::World& world, engine::render::Frame& frame, float sca
   }
 }
 
+// The player's crosshair in the middle of the view, in its colour, under the UI.
+void crosshair(engine::World& world, engine::render::Frame& frame, float scale) {
+  for (auto* cross : world.findObjectsOfType<kits::fp::vp_FPCrosshair>()) {
+    if (!cross->isActiveAndEnabled()) continue;
+    const glm::vec2 middle = glm::vec2{frame.target} * 0.5f;
+    const float ring = kCrosshairRing * scale, dot = kCrosshairDot * scale;
+    frame.ui.insert(frame.ui.begin(), {{engine::render::Shape2D::Ring,
+                                        middle - ring / 2,
+                                        glm::vec2{ring},
+                                        cross->Color,
+                                        {},
+                                        0,
+                                        "crosshair"},
+                                       {engine::render::Shape2D::Disc,
+                                        middle - dot / 2,
+                                        glm::vec2{dot},
+                                        cross->Color,
+                                        {},
+                                        0,
+                                        "crosshair"}});
+  }
+}
+
 const engine::render::FrameBuilder& builder() {
   static const engine::render::FrameBuilder b = [] {
     engine::render::FrameBuilder fb;
     fb.addLayer(screenEffects);
     fb.addLayer(joystickKnobs);
+    fb.addLayer(crosshair);
     return fb;
   }();
   return b;

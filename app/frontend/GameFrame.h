@@ -1,7 +1,8 @@
 #pragma once
 // The game's frames and pictures: the engine's frame of the scene with the game's screen
-// effects over the 3D view (the colour filter and the blood overlay) and the on-screen
-// joysticks' knobs where the sticks are pushed, drawn offscreen into
+// effects over the 3D view (the colour filter and the blood overlay), the player's
+// crosshair and the on-screen joysticks' knobs where the sticks are pushed, drawn offscreen
+// into
 // PNG files for `korvane shot`, the `screenshot` script command and tests.
 #include <glm/vec2.hpp>
 #include <string>
