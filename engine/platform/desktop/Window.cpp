@@ -30,6 +30,9 @@ bool Window::displayPresent() {
 Window::Window(const std::string& title, int width, int height) : sdl_(std::make_unique<Sdl>()) {
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");  // fingers arrive as fingers only
   SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+  // GL ES through EGL on X11 too, as offscreen pictures do: a thread can then switch between
+  // a window's context and an offscreen one.
+  SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
     error_ = std::string("cannot open a window: ") + SDL_GetError();
     return;
