@@ -42,6 +42,14 @@ Window::Window(const std::string& title, int width, int height) : sdl_(std::make
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
   SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
   SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+  // Loaded once more than the windows need, so that the GL library (and the driver behind
+  // it) stays for the process's life like SDL's video: unloading it would leave the
+  // driver's allocations counted as lost.
+  static const bool glLoaded = SDL_GL_LoadLibrary(nullptr) == 0;
+  if (!glLoaded) {
+    error_ = std::string("cannot load OpenGL ES: ") + SDL_GetError();
+    return;
+  }
   sdl_->window =
       SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
                        SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
