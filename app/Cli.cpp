@@ -56,6 +56,20 @@ int runCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
       ->type_name("FILE");
 
   CLI::App* play = cli.add_subcommand("play", "run the game from build position 0 until it quits");
+  bool window = false, headless = false;
+  auto* windowFlag =
+      play->add_flag("--window", window, "in a window (the default when a display is there)");
+  play->add_flag("--headless", headless, "without a window")->excludes(windowFlag);
+  ShotOptions shot;
+  std::string shotAt = "0";
+  CLI::App* shotCli = cli.add_subcommand("shot", "draw one picture of a scene into a PNG file");
+  shotCli->add_option("SCENE", shot.scene, "scene name or build position")
+      ->required()
+      ->type_name("");
+  shotCli->add_option("FILE", shot.file, "the PNG file to write")->required()->type_name("");
+  shotCli
+      ->add_option("--at", shotAt, "seconds of game run before the picture (default 0: one frame)")
+      ->type_name("SECONDS");
   std::string chapter, level, timeLimit = "600", hunting;
   CLI::App* autoplay = cli.add_subcommand(
       "autoplay",
@@ -143,7 +157,21 @@ int runCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
     return kExitBadInput;
   }
 
-  if (play->parsed()) return playCommand(options, out, err);
+  if (play->parsed())
+    return playCommand(options,
+                       window     ? PlayMode::Window
+                       : headless ? PlayMode::Headless
+                                  : PlayMode::Auto,
+                       out, err);
+  if (shotCli->parsed()) {
+    if (!automation::readNumber(shotAt, shot.at) || !(shot.at >= 0) ||
+        shot.at > kPlayTimeLimitSeconds) {
+      err << "korvane: --at: \"" << shotAt << "\" is not a time (seconds, 0 to "
+          << kPlayTimeLimitSeconds << ")\n";
+      return kExitBadInput;
+    }
+    return shotCommand(options, shot, out, err);
+  }
   if (autoplay->parsed()) {
     AutoplayOptions a;
     a.fromLaunch = fromLaunch || chapter.empty();

@@ -1,6 +1,7 @@
 #pragma once
-// The korvane command line: `play`, `run SCRIPT`, `scenes [--check]`, `dump SCENE`, with the
-// options every command shares (--prefs, --scenes, --seed, --step, --screen, --log).
+// The korvane command line: `play`, `autoplay`, `run SCRIPT`, `shot SCENE FILE`,
+// `scenes [--check]`, `dump SCENE`, with the options every command shares (--prefs, --scenes,
+// --seed, --step, --screen, --log).
 #include <iosfwd>
 #include <string>
 #include <vector>

@@ -14,6 +14,7 @@
 #include "game/services/MediationSettings.h"
 #include "kits/ads/AdService.h"
 #include "kits/remoteconfig/RemoteConfig.h"
+#include "engine/ui/PointerInput.h"
 
 namespace app {
 
@@ -94,6 +95,8 @@ bool Session::start(PrefsAccess prefs, bool requireBuild) {
       engine::PrefsStore& store = engine::PlayerPrefs::store();
       if (store.attached() && store.dirty()) store.flushIfDue();
     });
+  // Touches press the buttons, toggles and sliders under them.
+  world_->system<engine::ui::PointerInput>();
   return true;
 }
 

@@ -440,7 +440,8 @@ def gun(kind, index, entry, item):
                [comp("vp_FPWeapon", ItemName=item),
                 comp("vp_FPWeaponShooter", ProjectilePrefab=scene_ref("player_bullet"),
                      ProjectileFiringRate=rate, ReloadDuration=reload_seconds),
-                visual("box", size, colour)],
+                visual("box", size, colour),
+                comp("AudioSource", clip="%s_shot" % kind, volume=0.7, playOnAwake=False)],
                active=False, position=[0.2, -0.22, 0.25 + size[2] / 2])
 
 

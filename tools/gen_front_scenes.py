@@ -198,8 +198,9 @@ def privacy_prefab():
     return {
         "name": "PrivacyConsent",
         "objects": [
-            # No rectangle of its own: the button and panel sit on the canvas it is put on.
+            # It fills the canvas it is put on: the button and panel sit on that canvas.
             obj("PrivacyConsent", "consent", [
+                comp("RectTransform", stretch=True),
                 comp("UserConsentManager", TermsPanel="terms", PrivacyButton="privacy",
                      Background=None),
             ], [

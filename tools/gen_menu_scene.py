@@ -591,6 +591,7 @@ def sound_manager():
 
 def menu_scene():
     canvas = obj("Canvas", "canvas", [
+        comp("RectTransform", stretch=True),  # the whole screen, whatever its shape
         comp("Korvane_MainMenuScript", HeaderCash="header_cash", Sounds=["menu_effects"],
              Music=["menu_music"]),
         comp("Inapp_handler", HeaderCash="header_cash", txt1="shop_cash", txt2="skin_cash",

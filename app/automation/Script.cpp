@@ -40,6 +40,7 @@ const CommandForm kCommands[] = {
     {"ad", CommandKind::Ad, 1, 1, "ad complete|close"},
     {"pilot", CommandKind::Pilot, 1, 1, "pilot on|off"},
     {"dump", CommandKind::Dump, 0, 1, "dump [FILE]"},
+    {"screenshot", CommandKind::Screenshot, 1, 1, "screenshot FILE"},
     {"quit", CommandKind::Quit, 0, 0, "quit"},
 };
 
@@ -271,6 +272,9 @@ LineResult parseLine(const std::string& line, int lineNumber, Command& command,
       break;
     case CommandKind::Dump:
       if (args == 1) c.name = arg(1);
+      break;
+    case CommandKind::Screenshot:
+      c.name = arg(1);
       break;
     case CommandKind::Quit:
       break;

@@ -28,6 +28,7 @@ enum class CommandKind {
   Ad,
   Pilot,
   Dump,
+  Screenshot,
   Quit
 };
 
@@ -37,7 +38,7 @@ struct Command {
   CommandKind kind = CommandKind::Quit;
   int line = 0;
   std::string target;    // click, toggle, slider, call, set, inspect
-  std::string name;      // scene, operation, field, prefs key, axis, button, key, dump file
+  std::string name;      // scene, operation, field, prefs key, axis, button, key, file
   std::string argument;  // call: the optional argument; prefs: the value
   bool hasArgument = false;
   std::string json;     // set: the raw JSON text

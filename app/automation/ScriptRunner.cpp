@@ -15,6 +15,7 @@
 #include "app/automation/FieldsView.h"
 #include "app/automation/StateSnapshot.h"
 #include "app/automation/TargetResolver.h"
+#include "app/frontend/GameFrame.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/TypeInfo.h"
 #include "engine/core/World.h"
@@ -221,6 +222,14 @@ void ScriptRunner::execute(const Command& c) {
     case CommandKind::Dump:
       dump(c);
       break;
+    case CommandKind::Screenshot: {
+      // The picture has the run's screen size (--screen).
+      const glm::vec2 screen = world.screenSize();
+      std::string error;
+      if (!frontend::writeScreenshot(world, {int(screen.x), int(screen.y)}, c.name, error))
+        throw CommandFailure(error);
+      break;
+    }
     case CommandKind::Quit:
       quit();
       break;

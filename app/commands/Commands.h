@@ -14,8 +14,12 @@ constexpr int kExitOk = 0;
 constexpr int kExitFailure = 1;
 constexpr int kExitBadInput = 2;
 
-// The game from build position 0, headless, until the application quits.
-int playCommand(const AppOptions& options, std::ostream& out, std::ostream& err);
+// Where `play` shows the game: a window when a display is there (Auto), or headless.
+enum class PlayMode { Auto, Window, Headless };
+// The game from build position 0 until the application quits (or, in a window, until the
+// window is closed). Auto falls back to headless when no window can be opened; Window
+// fails then.
+int playCommand(const AppOptions& options, PlayMode mode, std::ostream& out, std::ostream& err);
 // An automation script (docs/automation.md).
 int runCommand(const AppOptions& options, const std::string& script, std::ostream& out,
                std::ostream& err);
@@ -49,6 +53,16 @@ struct AutoplayOptions {
 // menu reached again), 1 when it failed.
 int autoplayCommand(const AppOptions& options, const AutoplayOptions& autoplay, std::ostream& out,
                     std::ostream& err);
+
+// One picture of a scene: loaded from the build order (by name or position), run for `at`
+// seconds (at least one frame), drawn offscreen at the --screen size into a PNG file.
+struct ShotOptions {
+  std::string scene;
+  double at = 0;
+  std::string file;
+};
+int shotCommand(const AppOptions& options, const ShotOptions& shot, std::ostream& out,
+                std::ostream& err);
 
 // A hunting level (autoplay.hunting, autoplay.level 0-5) chosen as the hunting menu would,
 // its intro skipped and the level played by the hunting pilot until a result panel shows.

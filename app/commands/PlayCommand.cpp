@@ -4,11 +4,12 @@
 #include "app/FrameCount.h"
 #include "app/Session.h"
 #include "app/commands/Commands.h"
+#include "app/frontend/WindowGame.h"
 #include "engine/core/World.h"
 
 namespace app {
 
-int playCommand(const AppOptions& options, std::ostream& out, std::ostream& err) {
+int playCommand(const AppOptions& options, PlayMode mode, std::ostream& out, std::ostream& err) {
   Session session(options, out, err);
   if (!session.start(PrefsAccess::ReadWrite)) return kExitBadInput;
   engine::World& world = session.world();
@@ -21,6 +22,16 @@ int playCommand(const AppOptions& options, std::ostream& out, std::ostream& err)
     err << session.sceneFilePath(0) << ": cannot load the scene \"" << world.build()[0].name
         << "\"\n";
     return kExitBadInput;
+  }
+  if (mode == PlayMode::Window || (mode == PlayMode::Auto && frontend::displayPresent())) {
+    std::string error;
+    if (frontend::playInWindow(session, error)) return session.finish() ? kExitOk : kExitFailure;
+    if (mode == PlayMode::Window) {
+      err << "play: " << error << '\n';
+      session.finish();
+      return kExitFailure;
+    }
+    err << "play: " << error << "; playing headless\n";
   }
   // Headless there is no one to close the window: stop a game that never quits.
   std::uint64_t limit = 0;

@@ -29,6 +29,7 @@ const RectTransform* parentRect(const RectTransform& rect) {
 RectTransform::Rect RectTransform::screenRect() const {
   const RectTransform* parent = parentRect(*this);
   const Rect area = parent ? parent->screenRect() : screenOf(*this);
+  if (stretch) return area;
   const glm::vec2 pivotPoint = area.min + anchor * area.size + position;
   return {pivotPoint - pivot * size, size};
 }

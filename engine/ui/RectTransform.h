@@ -1,6 +1,7 @@
 #pragma once
 // Screen placement of a UI object: anchor (0..1 of the parent rectangle), position offset and
-// size in pixels, and a pivot. Kept as data so that a front end can draw every scene.
+// size in pixels, and a pivot; or, with `stretch`, the whole parent rectangle (the screen for
+// a root), whatever the aspect ratio. Kept as data so that a front end can draw every scene.
 #include <glm/vec2.hpp>
 
 #include "engine/core/Component.h"
@@ -14,12 +15,14 @@ class RectTransform : public Component {
     t.field("anchor", &RectTransform::anchor)
         .field("position", &RectTransform::position)
         .field("size", &RectTransform::size)
-        .field("pivot", &RectTransform::pivot);
+        .field("pivot", &RectTransform::pivot)
+        .field("stretch", &RectTransform::stretch);
   }
   glm::vec2 anchor{0.5f, 0.5f};
   glm::vec2 position{0, 0};
   glm::vec2 size{100, 100};
   glm::vec2 pivot{0.5f, 0.5f};
+  bool stretch = false;  // fills the parent rectangle; anchor, position and size are unused
 
   // The rectangle on screen in pixels (origin bottom left): {min corner, size}.
   struct Rect {

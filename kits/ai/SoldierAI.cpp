@@ -3,6 +3,7 @@
 #include <glm/geometric.hpp>
 #include <glm/gtc/quaternion.hpp>
 
+#include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
@@ -129,6 +130,9 @@ void SoldierAI::fireAt(const engine::GameObject& target) {
   projectile->launch(direction, distance, hitObject);
   shot->setActive(true);
   ++ShotsFired;
+  // The soldier's own audio source carries its gun's report.
+  if (auto* sound = getComponent<engine::AudioSource>(); sound && !sound->clip.empty())
+    sound->playOneShot(sound->clip);
 }
 
 }  // namespace kits::ai

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
@@ -111,6 +112,9 @@ bool vp_FPWeaponShooter::TryFire() {
   if (const FireObserver& o = fireObserver()) o(*this);
   if (!self) return false;
   --bank->Count;
+  // A weapon with an audio source sounds its report with every shot.
+  if (auto* sound = getComponent<engine::AudioSource>(); sound && !sound->clip.empty())
+    sound->playOneShot(sound->clip);
   SpawnProjectiles();
   return true;
 }

@@ -445,13 +445,13 @@ TEST_F(AutomationTest, AStoreThatCannotBeSavedFailsTheRunWithStatus1) {
 }
 
 TEST_F(AutomationTest, PlayRunsTheDemoUntilItQuits) {
-  Result r = korvane({"play", "--prefs", prefs_.string(), "--scenes", kFixtures + "/demo"});
+  Result r = korvane({"play", "--headless", "--prefs", prefs_.string(), "--scenes", kFixtures + "/demo"});
   EXPECT_EQ(r.status, 0) << r.err;
   EXPECT_EQ(r.out, "scene: EngineDemo (#0)\n");
 }
 
 TEST_F(AutomationTest, TheBuiltBinaryPlaysTheDemo) {
-  std::string command = std::string(KORVANE_BINARY) + " play --prefs '" + prefs_.string() +
+  std::string command = std::string(KORVANE_BINARY) + " play --headless --prefs '" + prefs_.string() +
                         "' --scenes '" + kFixtures + "/demo' --step 0.05 2>/dev/null";
   FILE* pipe = ::popen(command.c_str(), "r");
   ASSERT_NE(pipe, nullptr);

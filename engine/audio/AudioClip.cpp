@@ -1,0 +1,95 @@
+#include "engine/audio/AudioClip.h"
+
+#include <cstdint>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+
+#include "engine/core/Log.h"
+
+namespace engine::audio {
+namespace {
+
+std::uint32_t le32(const unsigned char* p) {
+  return std::uint32_t(p[0]) | std::uint32_t(p[1]) << 8 | std::uint32_t(p[2]) << 16 |
+         std::uint32_t(p[3]) << 24;
+}
+std::uint16_t le16(const unsigned char* p) {
+  return static_cast<std::uint16_t>(p[0] | p[1] << 8);
+}
+
+}  // namespace
+
+std::shared_ptr<const AudioClip> readWav(const std::string& file, std::string& error) {
+  std::ifstream in(file, std::ios::binary);
+  if (!in) {
+    error = "cannot read the file";
+    return nullptr;
+  }
+  const std::vector<unsigned char> d((std::istreambuf_iterator<char>(in)),
+                                     std::istreambuf_iterator<char>());
+  if (d.size() < 12 || std::memcmp(d.data(), "RIFF", 4) != 0 ||
+      std::memcmp(d.data() + 8, "WAVE", 4) != 0) {
+    error = "not a WAV file";
+    return nullptr;
+  }
+  int channels = 0, bits = 0, rate = 0;
+  const unsigned char* data = nullptr;
+  std::size_t dataSize = 0;
+  for (std::size_t at = 12; at + 8 <= d.size();) {
+    const std::uint32_t size = le32(d.data() + at + 4);
+    const std::size_t body = at + 8;
+    if (size > d.size() - body) break;
+    if (std::memcmp(d.data() + at, "fmt ", 4) == 0 && size >= 16) {
+      if (le16(d.data() + body) != 1) {
+        error = "not PCM";
+        return nullptr;
+      }
+      channels = le16(d.data() + body + 2);
+      rate = static_cast<int>(le32(d.data() + body + 4));
+      bits = le16(d.data() + body + 14);
+    } else if (std::memcmp(d.data() + at, "data", 4) == 0) {
+      data = d.data() + body;
+      dataSize = size;
+    }
+    at = body + size + (size & 1);
+  }
+  if (!data || channels < 1 || channels > 2 || (bits != 8 && bits != 16) || rate <= 0) {
+    error = "needs a PCM format chunk (mono or stereo, 8 or 16 bits) and a data chunk";
+    return nullptr;
+  }
+  auto clip = std::make_shared<AudioClip>();
+  clip->rate = rate;
+  const std::size_t frameBytes = std::size_t(channels) * std::size_t(bits / 8);
+  const std::size_t frames = dataSize / frameBytes;
+  clip->samples.resize(frames);
+  for (std::size_t i = 0; i < frames; ++i) {
+    float sum = 0;
+    for (int c = 0; c < channels; ++c) {
+      const unsigned char* p = data + i * frameBytes + std::size_t(c) * std::size_t(bits / 8);
+      sum += bits == 16 ? float(static_cast<std::int16_t>(le16(p))) / 32768.0f
+                        : (float(p[0]) - 128) / 128.0f;
+    }
+    clip->samples[i] = sum / float(channels);
+  }
+  return clip;
+}
+
+const AudioClip* ClipBank::find(const std::string& name) {
+  auto it = clips_.find(name);
+  if (it == clips_.end()) {
+    const std::string file = folder_ + "/" + name + ".wav";
+    std::string error;
+    std::shared_ptr<const AudioClip> clip;
+    // Names come from scene files: they name a clip of the folder, never a path.
+    if (name.empty() || name.front() == '.' || name.find_first_of("/\\") != std::string::npos)
+      error = "\"" + name + "\" is not a clip name";
+    else
+      clip = readWav(file, error);
+    if (!clip) log::error(file + ": " + error);
+    it = clips_.emplace(name, std::move(clip)).first;
+  }
+  return it->second.get();
+}
+
+}  // namespace engine::audio

@@ -1,0 +1,164 @@
+#include "engine/platform/DesktopControls.h"
+
+#include <algorithm>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "engine/ui/RectTransform.h"
+
+namespace engine::platform {
+namespace {
+
+constexpr int kKeyTapFinger = 90;  // fingers of taps made for keys
+
+const std::map<std::string, std::string>& keyButtons() {
+  static const std::map<std::string, std::string> m = {
+      {"space", "Assault Crouch"}, {"c", "Interact"},       {"r", "ReloadSniper"},
+      {"f", "ShootSniper"},        {"g", "GButtonHandler"}, {"3", "GButtonHandler"},
+      {"z", "SniperZoom"}};
+  return m;
+}
+
+const std::map<std::string, std::vector<std::string>>& keyTaps() {
+  static const std::map<std::string, std::vector<std::string>> m = {
+      {"1", {"WeaponLeft"}},
+      {"2", {"WeaponRight"}},
+      {"escape", {"ResumeButton", "BackButton", "Back", "PauseButton"}}};
+  return m;
+}
+
+// The middle of the shown object of that name, in UI pixels.
+bool shownCentre(World& world, const std::string& name, glm::vec2& centre) {
+  for (GameObject* g : world.objectsInOrder(false))
+    if (g->name == name && g->activeInHierarchy())
+      if (const auto* rect = g->getComponent<ui::RectTransform>()) {
+        const ui::RectTransform::Rect r = rect->screenRect();
+        centre = r.min + r.size * 0.5f;
+        return true;
+      }
+  return false;
+}
+
+}  // namespace
+
+void DesktopControls::keyDown(const std::string& key) {
+  if (held_.insert(key).second) pressed_.push_back(key);
+}
+
+void DesktopControls::keyUp(const std::string& key) {
+  held_.erase(key);
+}
+
+void DesktopControls::mouseButton(int button, bool down, glm::vec2 windowPixel) {
+  if (button == 3) rightDown_ = down;
+  if (button != 1 || down == leftDown_) return;
+  leftDown_ = down;
+  touches_.push_back({0, down ? TouchPhase::Began : TouchPhase::Ended, windowPixel});
+}
+
+void DesktopControls::mouseMotion(glm::vec2 windowPixel, glm::vec2 windowDelta) {
+  if (rightDown_) look_ += windowDelta * glm::vec2{1, -1} * kMouseLook;
+  if (leftDown_) touches_.push_back({0, TouchPhase::Moved, windowPixel});
+}
+
+void DesktopControls::finger(long long id, TouchPhase phase, glm::vec2 normalised) {
+  int finger = 0;
+  if (auto it = fingers_.find(id); it != fingers_.end()) {
+    finger = it->second;
+  } else {
+    if (phase != TouchPhase::Began) return;
+    finger = 1;
+    for (bool used = true; used;) {
+      used = false;
+      for (const auto& [other, f] : fingers_)
+        if (f == finger) {
+          used = true;
+          ++finger;
+        }
+    }
+    fingers_[id] = finger;
+  }
+  if (phase == TouchPhase::Ended) fingers_.erase(id);
+  touches_.push_back({finger, phase, normalised * window_});
+}
+
+void DesktopControls::releaseAll() {
+  held_.clear();
+  rightDown_ = false;
+  if (leftDown_) mouseButton(1, false, {0, 0});
+  for (const auto& [id, finger] : fingers_) touches_.push_back({finger, TouchPhase::Ended, {0, 0}});
+  fingers_.clear();
+}
+
+glm::vec2 DesktopControls::toScreen(World& world, glm::vec2 windowPixel) const {
+  const glm::vec2 screen = world.screenSize();
+  const glm::vec2 window = glm::max(window_, glm::vec2{1, 1});
+  return {windowPixel.x / window.x * screen.x, (1 - windowPixel.y / window.y) * screen.y};
+}
+
+glm::vec2 DesktopControls::fromScreen(World& world, glm::vec2 screenPixel) const {
+  const glm::vec2 screen = glm::max(world.screenSize(), glm::vec2{1, 1});
+  return {screenPixel.x / screen.x * window_.x, (1 - screenPixel.y / screen.y) * window_.y};
+}
+
+void DesktopControls::apply(World& world) {
+  Input& input = world.input();
+  // The input keeps one touch per finger and frame: a finger's further changes (a click
+  // that came down and went up between two frames) wait for the next frame, while moves in
+  // a row collapse into the last one.
+  std::map<int, std::size_t> queued;  // finger -> index in `now`
+  std::vector<PendingTouch> now, later;
+  for (const PendingTouch& t : touches_) {
+    auto it = queued.find(t.finger);
+    const bool blocked = std::any_of(later.begin(), later.end(),
+                                     [&](const PendingTouch& l) { return l.finger == t.finger; });
+    if (blocked) {
+      later.push_back(t);
+    } else if (it == queued.end()) {
+      queued[t.finger] = now.size();
+      now.push_back(t);
+    } else if (t.phase == TouchPhase::Moved && now[it->second].phase == TouchPhase::Moved) {
+      now[it->second] = t;
+    } else {
+      later.push_back(t);
+    }
+  }
+  for (const PendingTouch& t : now)
+    input.queueTouch(t.finger, t.phase, toScreen(world, t.windowPixel));
+  touches_ = std::move(later);
+
+  auto axis = [&](const char* minus, const char* plus) {
+    return float(held_.count(plus)) - float(held_.count(minus));
+  };
+  input.setAxis("JoystickHorizontal", axis("a", "d"));
+  input.setAxis("JoystickVertical", axis("s", "w"));
+  input.setAxis("HorizontalTouch", look_.x);
+  input.setAxis("VerticalTouch", look_.y);
+  look_ = {0, 0};
+
+  std::set<std::string> buttons;
+  for (const auto& [key, name] : keyButtons())
+    if (held_.count(key)) buttons.insert(name);
+  for (const std::string& name : lastButtons_)
+    if (!buttons.count(name)) input.setButton(name, false);
+  for (const std::string& name : buttons) input.setButton(name, true);
+  lastButtons_ = buttons;
+
+  int tapFinger = kKeyTapFinger;
+  for (const std::string& key : pressed_) {
+    input.queueKey(key);
+    if (auto it = keyTaps().find(key); it != keyTaps().end())
+      for (const std::string& name : it->second) {
+        glm::vec2 centre;
+        if (!shownCentre(world, name, centre)) continue;
+        // A tap lifts in the next frame, as a finger would.
+        input.queueTouch(tapFinger, TouchPhase::Began, centre);
+        touches_.push_back({tapFinger, TouchPhase::Ended, fromScreen(world, centre)});
+        ++tapFinger;
+        break;
+      }
+  }
+  pressed_.clear();
+}
+
+}  // namespace engine::platform

@@ -1,0 +1,71 @@
+#pragma once
+// Mouse, keys and fingers of a desktop window turned into what the game reads: screen
+// touches and the touch controls' named axes and buttons. Keys drive the same names the
+// on-screen controls carry, never the game directly:
+//
+//   W A S D       "JoystickVertical" / "JoystickHorizontal" (move)
+//   mouse motion  "HorizontalTouch" / "VerticalTouch" while the right button is held (look)
+//   Space         "Assault Crouch" (jump)      C  "Interact" (crouch)
+//   R             "ReloadSniper"               F  "ShootSniper" (fire)
+//   G, 3          "GButtonHandler" (grenade)   Z  "SniperZoom"
+//   1, 2          a tap on the shown "WeaponLeft" / "WeaponRight" button
+//   Escape        a tap on the shown "ResumeButton", else "BackButton", "Back", "PauseButton"
+//                 (back out of a panel first, else pause)
+//
+// The left mouse button is finger 0; screen fingers are fingers 1 and up. Window pixels
+// (origin top left) become UI pixels (origin bottom left) of the world's screen size. Every
+// key also goes down as an engine key of its name in the next frame.
+#include <glm/vec2.hpp>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "engine/input/Input.h"
+
+namespace engine {
+class World;
+}
+
+namespace engine::platform {
+
+class DesktopControls {
+ public:
+  // Look axis units per window pixel of mouse motion.
+  static constexpr float kMouseLook = 0.12f;
+
+  // The window's size in pixels (for turning its pixels into UI pixels).
+  void setWindowSize(glm::vec2 size) { window_ = size; }
+
+  void keyDown(const std::string& key);  // lower-case key names: "w", "space", "escape"
+  void keyUp(const std::string& key);
+  void mouseButton(int button, bool down, glm::vec2 windowPixel);  // 1 left, 3 right
+  void mouseMotion(glm::vec2 windowPixel, glm::vec2 windowDelta);
+  // A screen finger: `normalised` is 0..1 of the window, origin top left.
+  void finger(long long id, TouchPhase phase, glm::vec2 normalised);
+  // Lets go of everything (the window lost focus).
+  void releaseAll();
+
+  // Hands this frame's touches, keys and held names to the world's input; call once before
+  // each frame.
+  void apply(World& world);
+
+ private:
+  glm::vec2 toScreen(World& world, glm::vec2 windowPixel) const;
+  glm::vec2 fromScreen(World& world, glm::vec2 screenPixel) const;
+  struct PendingTouch {
+    int finger;
+    TouchPhase phase;
+    glm::vec2 windowPixel;
+  };
+  glm::vec2 window_{1, 1};
+  std::set<std::string> held_;
+  std::vector<std::string> pressed_;
+  std::vector<PendingTouch> touches_;
+  std::map<long long, int> fingers_;
+  bool leftDown_ = false, rightDown_ = false;
+  glm::vec2 look_{0, 0};
+  std::set<std::string> lastButtons_;
+};
+
+}  // namespace engine::platform

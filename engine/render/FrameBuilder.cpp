@@ -1,0 +1,297 @@
+#include "engine/render/FrameBuilder.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <glm/geometric.hpp>
+#include <glm/gtc/matrix_transform.hpp>
+#include <glm/gtc/quaternion.hpp>
+#include <optional>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/core/World.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Visual.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/PointerInput.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
+
+namespace engine::render {
+namespace {
+
+constexpr glm::vec2 kReference{1920, 1080};
+constexpr glm::vec3 kLight{-0.35f, -1.0f, 0.45f};
+
+// ---------------------------------------------------------------- 3D
+
+Camera* viewCamera(World& world) {
+  Camera* best = nullptr;
+  for (Camera* c : world.findObjectsOfType<Camera>())
+    if (c->isActiveAndEnabled() && (!best || c->depth > best->depth)) best = c;
+  return best;
+}
+
+void addCapsule(Frame& frame, const glm::mat4& model, glm::vec3 size, const Color& color) {
+  int axis = 1;
+  if (size.x > size[axis]) axis = 0;
+  if (size.z > size[axis]) axis = 2;
+  const int a = (axis + 1) % 3, b = (axis + 2) % 3;
+  const float diameter = std::min(size[a], size[b]);
+  const float body = std::max(size[axis] - diameter, 0.0f);
+  // The unit cylinder runs along y: turn y onto the capsule's axis.
+  glm::mat4 turn{1};
+  if (axis == 0) turn = glm::rotate(glm::mat4{1}, glm::radians(90.0f), {0, 0, 1});
+  if (axis == 2) turn = glm::rotate(glm::mat4{1}, glm::radians(90.0f), {1, 0, 0});
+  glm::vec3 across = size;
+  across[axis] = diameter;
+  glm::vec3 cylinderScale{size[a], body, size[b]};
+  if (axis == 0) cylinderScale = {size.y, body, size.z};
+  if (axis == 2) cylinderScale = {size.x, body, size.y};
+  if (body > 0)
+    frame.meshes.push_back(
+        {Primitive::Cylinder, model * turn * glm::scale(glm::mat4{1}, cylinderScale), color});
+  glm::vec3 offset{0};
+  offset[axis] = body / 2;
+  for (float side : {-1.0f, 1.0f})
+    frame.meshes.push_back(
+        {Primitive::Sphere,
+         model * glm::translate(glm::mat4{1}, offset * side) * glm::scale(glm::mat4{1}, across),
+         color});
+}
+
+void addVisual(Frame& frame, const Visual& v) {
+  const glm::mat4 model = v.transform()->localToWorldMatrix();
+  const std::string& s = v.shape;
+  if (s == "capsule") return addCapsule(frame, model, v.size, v.color);
+  Primitive p = Primitive::Box;
+  if (s == "sphere") p = Primitive::Sphere;
+  if (s == "cylinder") p = Primitive::Cylinder;
+  if (s == "plane") p = Primitive::Plane;
+  if (s == "quad") p = Primitive::Quad;
+  frame.meshes.push_back({p, model * glm::scale(glm::mat4{1}, v.size), v.color});
+}
+
+void buildView(World& world, Frame& frame) {
+  Camera* camera = viewCamera(world);
+  if (!camera) return;
+  frame.hasCamera = true;
+  frame.sky = camera->background;
+  const Transform& t = *camera->transform();
+  const glm::mat4 pose = glm::translate(glm::mat4{1}, t.position()) * glm::mat4_cast(t.rotation());
+  // The scenes are left-handed (forward +z); the view looks down -z.
+  frame.view = glm::scale(glm::mat4{1}, {1, 1, -1}) * glm::inverse(pose);
+  const float aspect = frame.target.y > 0 ? float(frame.target.x) / float(frame.target.y) : 1;
+  frame.projection = glm::perspective(glm::radians(std::clamp(camera->fieldOfView, 1.0f, 170.0f)),
+                                      aspect, std::max(camera->nearClip, 0.01f),
+                                      std::max(camera->farClip, camera->nearClip + 1));
+  frame.lightDirection = glm::normalize(kLight);
+  for (GameObject* g : world.objectsInOrder(false)) {
+    if (!g->activeInHierarchy()) continue;
+    for (Visual* v : g->getComponents<Visual>())
+      if (v->enabled()) addVisual(frame, *v);
+  }
+}
+
+// ---------------------------------------------------------------- UI
+
+struct Placed {
+  ui::RectTransform::Rect rect;  // UI pixels
+  float unit = 1;                // UI pixels per rectangle unit (metres on a world canvas)
+};
+
+const ui::RectTransform* parentRect(const ui::RectTransform& rect) {
+  for (Transform* t = rect.transform()->parent(); t; t = t->parent())
+    if (const auto* r = t->gameObject()->getComponent<ui::RectTransform>()) return r;
+  return nullptr;
+}
+
+// Where a rectangle is on screen; nothing for a world canvas behind the camera.
+std::optional<Placed> place(const ui::RectTransform& rect, const Camera* camera) {
+  const ui::RectTransform* parent = parentRect(rect);
+  if (!parent) {
+    // A canvas under a 3D object stands where that object is seen.
+    if (!rect.transform()->parent()) return Placed{rect.screenRect(), 1};
+    if (!camera) return std::nullopt;
+    const glm::vec3 p = camera->worldToScreenPoint(rect.transform()->position());
+    if (p.z <= camera->nearClip) return std::nullopt;
+    const float unit = rect.world().screenSize().y /
+                       (2 * p.z * std::tan(glm::radians(camera->fieldOfView) * 0.5f));
+    const glm::vec2 size = rect.size * unit;
+    return Placed{{glm::vec2{p.x, p.y} - rect.pivot * size, size}, unit};
+  }
+  std::optional<Placed> area = place(*parent, camera);
+  if (!area) return std::nullopt;
+  if (area->unit == 1) return Placed{rect.screenRect(), 1};
+  if (rect.stretch) return area;
+  const glm::vec2 size = rect.size * area->unit;
+  const glm::vec2 pivotPoint =
+      area->rect.min + rect.anchor * area->rect.size + rect.position * area->unit;
+  return Placed{{pivotPoint - rect.pivot * size, size}, area->unit};
+}
+
+bool has(const std::string& sprite, const char* word) {
+  return sprite.find(word) != std::string::npos;
+}
+
+bool roundSprite(const std::string& sprite) {
+  for (const char* word : {"joystick", "button_", "knob", "circle", "dot"})
+    if (has(sprite, word)) return true;
+  return false;
+}
+
+// What a white picture sprite (a gun, an icon) says about itself, drawn as a label.
+std::string pictureLabel(const std::string& sprite, const std::string& objectName) {
+  if (sprite == "icon_pause") return "II";
+  if (sprite.rfind("gun_", 0) == 0) return objectName;
+  return {};
+}
+
+bool hasTextChild(const GameObject& g) {
+  for (Transform* c : g.transform().children())
+    if (c->gameObject()->activeInHierarchy() && c->gameObject()->getComponent<ui::Text>())
+      return true;
+  return false;
+}
+
+Color scaled(Color c, float k) {
+  return {c.r * k, c.g * k, c.b * k, c.a};
+}
+
+Color greyed(Color c) {
+  const float grey = (c.r + c.g + c.b) / 3;
+  return {grey * 0.6f + 0.2f, grey * 0.6f + 0.2f, grey * 0.6f + 0.2f, c.a * 0.5f};
+}
+
+std::string upper(std::string s) {
+  for (char& ch : s) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
+  return s;
+}
+
+struct UiContext {
+  Frame& frame;
+  float scale;
+  const ui::Button* pressed;
+};
+
+void push(UiContext& ui, Shape2D shape, const ui::RectTransform::Rect& r, Color color,
+          const std::string& path, std::string text = {}, float fontSize = 0) {
+  ui.frame.ui.push_back({shape, r.min * ui.scale, r.size * ui.scale, color, std::move(text),
+                         fontSize * ui.scale, path});
+}
+
+void addWidget(UiContext& ui, GameObject& g, const Placed& placed, const std::string& path) {
+  const ui::RectTransform::Rect& r = placed.rect;
+  auto* button = g.getComponent<ui::Button>();
+  auto* image = g.getComponent<ui::Image>();
+  auto look = [&](Color c) {
+    if (button && button->enabled() && !button->interactable) return greyed(c);
+    if (button && button == ui.pressed) return scaled(c, 0.65f);
+    return c;
+  };
+  const std::string label = image ? pictureLabel(image->sprite, g.name) : std::string{};
+  if (image && image->enabled() && has(image->sprite, "marker")) {
+    // A marker is a ring with a dot, so that it does not hide what it marks.
+    const float dot = std::min(r.size.x, r.size.y) * 0.3f;
+    push(ui, Shape2D::Ring, r, image->color, path);
+    push(ui, Shape2D::Disc, {r.min + r.size * 0.5f - dot / 2, {dot, dot}}, image->color, path);
+  } else if (image && image->enabled() && !label.empty()) {
+    push(ui, Shape2D::Rect, r, look({0.08f, 0.1f, 0.12f, 0.55f}), path);
+    push(ui, Shape2D::Text, r, look(image->color), path, label,
+         std::min(r.size.y * 0.45f, 30.0f) / placed.unit);
+  } else if (image && image->enabled()) {
+    const bool round = roundSprite(image->sprite);
+    ui::RectTransform::Rect filled = r;
+    filled.size.x *= image->fillAmount();
+    push(ui, round ? Shape2D::Disc : Shape2D::Rect, filled, look(image->color), path);
+    // A dark rim keeps light controls readable on snow and sand.
+    if (round)
+      push(ui, Shape2D::Ring, r, look({0.08f, 0.1f, 0.12f, std::min(0.6f, image->color.a)}), path);
+    // A named round button without a label of its own says what it does.
+    const std::string prefix = "button_";
+    if (image->sprite.rfind(prefix, 0) == 0 && !hasTextChild(g) && !g.getComponent<ui::Text>())
+      push(ui, Shape2D::Text, r, {0.1f, 0.1f, 0.1f, 0.9f}, path,
+           upper(image->sprite.substr(prefix.size())), r.size.y * 0.22f / placed.unit);
+  } else if (button && button->enabled()) {
+    push(ui, Shape2D::Rect, r, look({0.85f, 0.87f, 0.9f, 1}), path);
+  }
+  if (auto* toggle = g.getComponent<ui::Toggle>(); toggle && toggle->enabled()) {
+    const float side = std::min(r.size.x, r.size.y) * 0.7f;
+    const ui::RectTransform::Rect box{
+        {r.min.x + (r.size.y - side) / 2, r.min.y + (r.size.y - side) / 2}, {side, side}};
+    Color frameColor{0.95f, 0.95f, 0.95f, 1};
+    if (!toggle->interactable) frameColor = greyed(frameColor);
+    push(ui, Shape2D::Rect, box, frameColor, path);
+    if (toggle->isOn())
+      push(ui, Shape2D::Rect, {box.min + side * 0.2f, glm::vec2{side * 0.6f}},
+           {0.2f, 0.7f, 0.3f, 1}, path);
+  }
+  if (auto* slider = g.getComponent<ui::Slider>(); slider && slider->enabled()) {
+    const float range = slider->maxValue - slider->minValue;
+    const float t = range != 0 ? (slider->value() - slider->minValue) / range : 0;
+    const ui::RectTransform::Rect track{{r.min.x, r.min.y + r.size.y * 0.35f},
+                                        {r.size.x, r.size.y * 0.3f}};
+    push(ui, Shape2D::Rect, track, {0.3f, 0.32f, 0.36f, 1}, path);
+    push(ui, Shape2D::Rect, {track.min, {track.size.x * t, track.size.y}}, {0.3f, 0.75f, 0.4f, 1},
+         path);
+    const float knob = r.size.y;
+    push(ui, Shape2D::Disc, {{r.min.x + r.size.x * t - knob / 2, r.min.y}, {knob, knob}},
+         slider->interactable ? Color{0.95f, 0.95f, 0.95f, 1} : greyed(Color::white()), path);
+  }
+  if (auto* text = g.getComponent<ui::Text>(); text && text->enabled() && !text->text.empty()) {
+    // A world canvas sizes its text to its rectangle; a screen canvas uses the font size.
+    const float size = placed.unit == 1 ? static_cast<float>(text->fontSize) : r.size.y * 0.8f;
+    push(ui, Shape2D::Text, r, text->color, path, text->text, size);
+  }
+}
+
+std::string pathOf(const GameObject& g) {
+  std::string path;
+  for (const Transform* t = &g.transform(); t; t = t->parent())
+    path = "/" + t->gameObject()->name + path;
+  return path;
+}
+
+void buildUi(World& world, Frame& frame) {
+  const glm::vec2 logical = world.screenSize();
+  const float scale = logical.y > 0 ? float(frame.target.y) / logical.y : 1;
+  const auto* pointer = world.findSystem<ui::PointerInput>();
+  UiContext ui{frame, scale, pointer ? pointer->pressedButton() : nullptr};
+  const Camera* camera = viewCamera(world);
+  for (GameObject* g : world.objectsInOrder(false)) {
+    if (!g->activeInHierarchy()) continue;
+    const auto* rect = g->getComponent<ui::RectTransform>();
+    if (!rect) continue;
+    if (!g->getComponent<ui::Image>() && !g->getComponent<ui::Text>() &&
+        !g->getComponent<ui::Button>() && !g->getComponent<ui::Toggle>() &&
+        !g->getComponent<ui::Slider>())
+      continue;
+    if (std::optional<Placed> placed = place(*rect, camera)) addWidget(ui, *g, *placed, pathOf(*g));
+  }
+}
+
+}  // namespace
+
+glm::vec2 logicalScreenFor(glm::ivec2 target) {
+  if (target.x <= 0 || target.y <= 0) return kReference;
+  const float aspect = float(target.x) / float(target.y);
+  const float reference = kReference.x / kReference.y;
+  if (aspect >= reference) return {std::round(kReference.y * aspect), kReference.y};
+  return {kReference.x, std::round(kReference.x / aspect)};
+}
+
+Frame FrameBuilder::build(World& world, glm::ivec2 target) const {
+  Frame frame;
+  frame.target = target;
+  buildView(world, frame);
+  buildUi(world, frame);
+  const float scale = world.screenSize().y > 0 ? float(target.y) / world.screenSize().y : 1;
+  for (const Layer& layer : layers_) layer(world, frame, scale);
+  return frame;
+}
+
+}  // namespace engine::render

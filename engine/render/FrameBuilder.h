@@ -1,0 +1,45 @@
+#pragma once
+// Turns the loaded scene into a Frame: what the main camera sees of every shown Visual, and
+// the UI drawn over it, scaled from the world's screen (the UI's pixels) to a target of any
+// size.
+//
+// 3D: the enabled camera of highest depth looks (so the action camera, when it is switched
+// on to follow a bullet, takes over the view); its background is the sky. Capsules are
+// drawn as a cylinder with two spheres along their longest side.
+// UI: every shown RectTransform in scene order (parents first) with an Image (a rectangle,
+// or a disc for round sprites: joysticks, buttons, markers; filled from the left by its fill
+// amount), a Text, a Toggle (box and check), a Slider (track, fill, handle); buttons look
+// pressed while a finger holds them and greyed when not interactable. A canvas that hangs
+// under a 3D object (a soldier's health bar and damage numbers) is drawn where its object
+// appears, its size in metres. Extra layers (the game's screen effects) are added by
+// callbacks registered with addLayer.
+#include <functional>
+#include <glm/vec2.hpp>
+#include <vector>
+
+#include "engine/render/Frame.h"
+
+namespace engine {
+class World;
+}
+
+namespace engine::render {
+
+// The UI's reference screen: 1920x1080, widened or heightened to the aspect of `target` so
+// that a 1920x1080 canvas in its middle always fits (4:3 gets 1920x1440, 21:9 2520x1080).
+glm::vec2 logicalScreenFor(glm::ivec2 target);
+
+class FrameBuilder {
+ public:
+  // Called after the scene's UI with the frame and the pixels per UI pixel.
+  using Layer = std::function<void(World&, Frame&, float scale)>;
+  void addLayer(Layer layer) { layers_.push_back(std::move(layer)); }
+
+  // The frame of `world` for a target of `target` pixels.
+  Frame build(World& world, glm::ivec2 target) const;
+
+ private:
+  std::vector<Layer> layers_;
+};
+
+}  // namespace engine::render

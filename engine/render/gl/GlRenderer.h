@@ -1,0 +1,42 @@
+#pragma once
+// Draws a Frame with OpenGL ES 3.0 (GLSL ES 3.00 shaders) into the framebuffer bound when
+// draw() is called: a window's, or an offscreen one. The 3D view is flat shaded (face
+// normals from screen-space derivatives) with one directional light; the 2D layer is
+// blended over it with separate alpha factors, so that a target with alpha stays opaque.
+// Needs a current GL ES 3 context for its whole life.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/render/Frame.h"
+
+namespace engine::render {
+
+class GlRenderer {
+ public:
+  // Compiles the shaders, builds the unit meshes and bakes the font. `fontFile` is a
+  // TrueType file; when it cannot be read, texts are not drawn (an error is logged).
+  explicit GlRenderer(const std::string& fontFile);
+  ~GlRenderer();
+  GlRenderer(const GlRenderer&) = delete;
+  GlRenderer& operator=(const GlRenderer&) = delete;
+
+  void draw(const Frame& frame);
+  // Width in pixels of `text` at `fontSize` pixels (0 without a font).
+  float textWidth(const std::string& text, float fontSize) const;
+
+ private:
+  struct State;
+  std::unique_ptr<State> state_;
+};
+
+// The font the game's texts use: DejaVu Sans from the system's fonts.
+std::string defaultFontFile();
+
+// Reads the bound framebuffer's colour as RGBA rows, top row first.
+std::vector<unsigned char> readPixels(int width, int height);
+// Writes RGBA rows (top row first) as a PNG file. False when the file cannot be written.
+bool writePng(const std::string& file, int width, int height,
+              const std::vector<unsigned char>& rgba);
+
+}  // namespace engine::render

@@ -1,0 +1,91 @@
+#include "engine/ui/PointerInput.h"
+
+#include <algorithm>
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Toggle.h"
+
+namespace engine::ui {
+namespace {
+
+template <class W>
+bool usable(const W& w) {
+  return w.isActiveAndEnabled() && w.interactable;
+}
+
+bool inside(const Component& widget, glm::vec2 p) {
+  const auto* rect = widget.gameObject()->getComponent<RectTransform>();
+  return rect && rect->screenRect().contains(p);
+}
+
+// The topmost usable widget under the point.
+Component* widgetAt(World& world, glm::vec2 p) {
+  Component* found = nullptr;
+  for (GameObject* g : world.objectsInOrder(false)) {
+    if (!g->activeInHierarchy()) continue;
+    if (auto* b = g->getComponent<Button>(); b && usable(*b) && inside(*b, p)) found = b;
+    if (auto* t = g->getComponent<Toggle>(); t && usable(*t) && inside(*t, p)) found = t;
+    if (auto* s = g->getComponent<Slider>(); s && usable(*s) && inside(*s, p)) found = s;
+  }
+  return found;
+}
+
+void slide(Slider& slider, glm::vec2 p) {
+  const auto* rect = slider.gameObject()->getComponent<RectTransform>();
+  const RectTransform::Rect r = rect->screenRect();
+  const float t = r.size.x > 0 ? std::clamp((p.x - r.min.x) / r.size.x, 0.0f, 1.0f) : 0;
+  slider.setValue(slider.minValue + t * (slider.maxValue - slider.minValue));
+}
+
+}  // namespace
+
+void PointerInput::fixedStep(double) {
+  for (const Touch& touch : world_.input().touches()) {
+    switch (touch.phase) {
+      case TouchPhase::Began:
+        if (Component* w = widgetAt(world_, touch.position)) {
+          held_[touch.fingerId] = Ref<Component>(w);
+          if (auto* s = dynamic_cast<Slider*>(w)) {
+            slide(*s, touch.position);
+            ++actions_;
+          }
+        } else {
+          held_.erase(touch.fingerId);
+        }
+        break;
+      case TouchPhase::Moved:
+      case TouchPhase::Stationary:
+        if (auto it = held_.find(touch.fingerId); it != held_.end() && it->second)
+          if (auto* s = dynamic_cast<Slider*>(it->second.get()); s && usable(*s))
+            slide(*s, touch.position);
+        break;
+      case TouchPhase::Ended: {
+        auto it = held_.find(touch.fingerId);
+        if (it == held_.end()) break;
+        Ref<Component> widget = it->second;
+        held_.erase(it);
+        if (!widget || !inside(*widget, touch.position)) break;
+        if (auto* b = dynamic_cast<Button*>(widget.get()); b && usable(*b)) {
+          b->click();
+          ++actions_;
+        } else if (auto* t = dynamic_cast<Toggle*>(widget.get()); t && usable(*t)) {
+          t->setIsOn(!t->isOn());
+          ++actions_;
+        }
+        break;
+      }
+    }
+  }
+}
+
+const Button* PointerInput::pressedButton() const {
+  for (const auto& [finger, widget] : held_)
+    if (widget)
+      if (auto* b = dynamic_cast<const Button*>(widget.get())) return b;
+  return nullptr;
+}
+
+}  // namespace engine::ui

@@ -1,0 +1,34 @@
+#pragma once
+// Screen touches acting on the UI widgets under them, as a finger or a mouse would: a touch
+// that comes down on a shown, enabled, interactable button and lifts on it clicks it; a tap
+// on a toggle flips it; a slider follows the finger along its width. The topmost widget
+// under the finger takes the touch (the last in scene order, which is drawn last). Runs at
+// the start of every frame, before the per-frame updates, also while the game is paused.
+#include <map>
+
+#include "engine/core/Object.h"
+#include "engine/core/World.h"
+
+namespace engine::ui {
+
+class Button;
+
+class PointerInput : public WorldSystem {
+ public:
+  explicit PointerInput(World& world) : world_(world) {}
+
+  void fixedStep(double deltaTime) override;
+  void sceneUnloading() override { held_.clear(); }
+
+  // The button a finger is holding down now (nullptr when none): drawn pressed.
+  const Button* pressedButton() const;
+  // How many clicks, toggle flips and slider moves touches have made (tools, tests).
+  int actions() const { return actions_; }
+
+ private:
+  World& world_;
+  std::map<int, Ref<Component>> held_;  // finger id -> the widget it came down on
+  int actions_ = 0;
+};
+
+}  // namespace engine::ui

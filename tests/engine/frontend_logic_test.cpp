@@ -1,0 +1,269 @@
+// The front end's logic that needs no display: the mixer, touches on UI widgets, desktop
+// keys and mouse turned into touch-controls names, the UI screen for a target's shape and
+// the frame built from a scene.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+#include "engine/audio/Mixer.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "engine/platform/DesktopControls.h"
+#include "engine/render/Camera.h"
+#include "engine/render/FrameBuilder.h"
+#include "engine/render/Visual.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/PointerInput.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Toggle.h"
+
+namespace {
+
+using engine::audio::AudioClip;
+using engine::audio::MixSettings;
+using engine::audio::Voice;
+
+// ---------------------------------------------------------------- mixer
+
+AudioClip constantClip(float value, int samples) {
+  AudioClip c;
+  c.rate = 100;
+  c.samples.assign(std::size_t(samples), value);
+  return c;
+}
+
+float leftAt(const std::vector<Voice>& voices, const MixSettings& settings, int frames, int at) {
+  std::vector<float> out(std::size_t(frames) * 2, 0.0f);
+  engine::audio::mix(voices, settings, out.data(), frames);
+  return out[std::size_t(at) * 2];
+}
+
+TEST(Mixer, VolumePitchLoopFalloffAndSwitches) {
+  const AudioClip half = constantClip(0.5f, 10);
+  MixSettings s;
+  s.rate = 100;
+  struct Case {
+    const char* what;
+    Voice voice;
+    MixSettings settings;
+    int at;
+    float expected;
+  };
+  const Voice plain{&half};
+  Voice quiet = plain;
+  quiet.volume = 0.5f;
+  Voice past = plain;
+  past.position = 0.2;  // 20 samples into a 10-sample clip
+  Voice looped = past;
+  looped.loop = true;
+  Voice fast = plain;
+  fast.pitch = 2;  // the 10 samples last 5 frames
+  Voice far = plain;
+  far.spatialBlend = 1;
+  far.offset = {0, 0, 20};
+  Voice music = plain;
+  music.music = true;
+  MixSettings soundOff = s, musicOff = s, halfListener = s;
+  soundOff.soundOn = false;
+  musicOff.musicOn = false;
+  halfListener.listenerVolume = 0.5f;
+  const float centre = std::cos(0.25f * 3.14159265f) * 1.41421356f;  // equal-power middle
+  const std::vector<Case> cases = {
+      {"plain", plain, s, 0, 0.5f * centre},
+      {"half volume", quiet, s, 0, 0.25f * centre},
+      {"listener at half", plain, halfListener, 0, 0.25f * centre},
+      {"past the end", past, s, 0, 0},
+      {"a loop goes round", looped, s, 0, 0.5f * centre},
+      {"pitch 2 ends sooner", fast, s, 6, 0},
+      {"pitch 2 plays at first", fast, s, 4, 0.5f * centre},
+      {"20 m away, heard from 5 m", far, s, 0, 0.5f * 0.25f * centre},
+      {"sound switch off", plain, soundOff, 0, 0},
+      {"music with the sound switch off", music, soundOff, 0, 0.5f * centre},
+      {"music switch off", music, musicOff, 0, 0},
+  };
+  for (const Case& c : cases)
+    EXPECT_NEAR(leftAt({c.voice}, c.settings, 8, c.at), c.expected, 1e-4f) << c.what;
+}
+
+TEST(Mixer, SumsAreClampedAndSidesPan) {
+  const AudioClip full = constantClip(1, 10);
+  MixSettings s;
+  s.rate = 100;
+  std::vector<float> out(2, 0.0f);
+  engine::audio::mix({Voice{&full}, Voice{&full}}, s, out.data(), 1);
+  EXPECT_EQ(out[0], 1.0f);
+  Voice right{&full};
+  right.spatialBlend = 1;
+  right.offset = {3, 0, 0};
+  std::fill(out.begin(), out.end(), 0.0f);
+  engine::audio::mix({right}, s, out.data(), 1);
+  EXPECT_GT(out[1], out[0]);
+}
+
+// ---------------------------------------------------------------- UI screen and frames
+
+TEST(FrameBuilder, TheUiScreenKeepsTheCanvasOnEveryShape) {
+  struct Case {
+    glm::ivec2 target;
+    glm::vec2 screen;
+  };
+  for (const Case& c : {Case{{1920, 1080}, {1920, 1080}}, Case{{1280, 720}, {1920, 1080}},
+                        Case{{1024, 768}, {1920, 1440}}, Case{{2520, 1080}, {2520, 1080}},
+                        Case{{3440, 1440}, {2580, 1080}}}) {
+    EXPECT_EQ(engine::render::logicalScreenFor(c.target), c.screen)
+        << c.target.x << "x" << c.target.y;
+  }
+}
+
+struct UiScene : ::testing::Test {
+  engine::World world;
+  engine::GameObject* canvas = nullptr;
+  void SetUp() override {
+    world.setScreenSize({1920, 1080});
+    world.system<engine::ui::PointerInput>();
+    canvas = world.createObject("Canvas");
+    canvas->addComponent<engine::ui::RectTransform>()->size = {1920, 1080};
+  }
+  engine::GameObject* widget(const std::string& name, glm::vec2 position, glm::vec2 size) {
+    engine::GameObject* g = world.createObject(name, &canvas->transform());
+    auto* r = g->addComponent<engine::ui::RectTransform>();
+    r->position = position;
+    r->size = size;
+    return g;
+  }
+  void tap(glm::vec2 at, int finger = 0) {
+    world.input().queueTouch(finger, engine::TouchPhase::Began, at);
+    world.step();
+    world.input().queueTouch(finger, engine::TouchPhase::Ended, at);
+    world.step();
+  }
+};
+
+TEST_F(UiScene, TouchesPressTheTopmostUsableWidget) {
+  int under = 0, over = 0;
+  auto* a = widget("Under", {0, 0}, {200, 100})->addComponent<engine::ui::Button>();
+  a->listeners.push_back([&] { ++under; });
+  auto* b = widget("Over", {50, 0}, {200, 100})->addComponent<engine::ui::Button>();
+  b->listeners.push_back([&] { ++over; });
+  const glm::vec2 middle{960, 540};
+  tap(middle + glm::vec2{10, 0});  // inside both: the later one is on top
+  EXPECT_EQ(over, 1);
+  EXPECT_EQ(under, 0);
+  b->interactable = false;  // a greyed button lets the touch through to the one below
+  tap(middle + glm::vec2{10, 0});
+  EXPECT_EQ(under, 1);
+  EXPECT_EQ(over, 1);
+  // Lifting elsewhere is no click.
+  world.input().queueTouch(0, engine::TouchPhase::Began, middle);
+  world.step();
+  world.input().queueTouch(0, engine::TouchPhase::Ended, {10, 10});
+  world.step();
+  EXPECT_EQ(under, 1);
+}
+
+TEST_F(UiScene, TogglesFlipAndSlidersFollowTheFinger) {
+  auto* t = widget("Toggle", {-300, 0}, {100, 100})->addComponent<engine::ui::Toggle>();
+  auto* s = widget("Slider", {300, 0}, {400, 40})->addComponent<engine::ui::Slider>();
+  s->maxValue = 10;
+  tap({660, 540});
+  EXPECT_TRUE(t->isOn());
+  world.input().queueTouch(1, engine::TouchPhase::Began, {1260, 540});  // the slider's middle
+  world.step();
+  EXPECT_FLOAT_EQ(s->value(), 5);
+  world.input().queueTouch(1, engine::TouchPhase::Moved, {5000, 540});  // dragged past its end
+  world.step();
+  EXPECT_FLOAT_EQ(s->value(), 10);
+}
+
+TEST_F(UiScene, TheFrameShowsFillsPressedButtonsAndSkipsCanvasesBehindTheCamera) {
+  auto* bar = widget("Bar", {0, 0}, {400, 20})->addComponent<engine::ui::Image>();
+  bar->setFillAmount(0.25f);
+  engine::GameObject* press = widget("Press", {0, 300}, {100, 100});
+  press->addComponent<engine::ui::Image>()->color = {1, 1, 1, 1};
+  press->addComponent<engine::ui::Button>();
+  engine::GameObject* cam = world.createObject("Camera");
+  cam->addComponent<engine::Camera>();
+  engine::GameObject* soldier = world.createObject("Soldier");
+  soldier->transform().setPosition({0, 0, -5});  // behind the camera, which looks along +z
+  engine::GameObject* floating = world.createObject("Health", &soldier->transform());
+  floating->addComponent<engine::ui::RectTransform>()->size = {1, 0.2f};
+  floating->addComponent<engine::ui::Image>();
+  world.input().queueTouch(0, engine::TouchPhase::Began, {960, 840});
+  world.step();
+
+  const engine::render::FrameBuilder builder;
+  const engine::render::Frame frame = builder.build(world, {1280, 720});
+  ASSERT_TRUE(frame.hasCamera);
+  const engine::render::UiDraw* barDraw = nullptr;
+  const engine::render::UiDraw* pressDraw = nullptr;
+  for (const auto& d : frame.ui) {
+    EXPECT_EQ(d.path.find("/Soldier"), std::string::npos) << "a canvas behind the camera is drawn";
+    if (d.path == "/Canvas/Bar") barDraw = &d;
+    if (d.path == "/Canvas/Press" && !pressDraw) pressDraw = &d;
+  }
+  ASSERT_TRUE(barDraw && pressDraw);
+  // 400 x 20 UI pixels at 2/3 scale, a quarter filled, from the left.
+  EXPECT_FLOAT_EQ(barDraw->size.x, 400 * 0.25f * 2 / 3);
+  EXPECT_FLOAT_EQ(barDraw->min.x, (960 - 200) * 2.0f / 3);
+  EXPECT_LT(pressDraw->color.r, 1.0f) << "a held button looks pressed";
+}
+
+// ---------------------------------------------------------------- desktop controls
+
+TEST_F(UiScene, DesktopKeysAndMouseDriveTheTouchControlsNames) {
+  engine::platform::DesktopControls controls;
+  controls.setWindowSize({1280, 720});
+  int pauses = 0;
+  widget("PauseButton", {860, 440}, {100, 100})
+      ->addComponent<engine::ui::Button>()
+      ->listeners.push_back([&] { ++pauses; });
+  auto frame = [&] {
+    controls.apply(world);
+    world.step();
+  };
+  controls.keyDown("w");
+  controls.keyDown("a");
+  controls.keyDown("space");
+  frame();
+  const engine::Input& in = world.input();
+  EXPECT_EQ(in.axis("JoystickVertical"), 1);
+  EXPECT_EQ(in.axis("JoystickHorizontal"), -1);
+  EXPECT_TRUE(in.buttonPressed("Assault Crouch"));
+  EXPECT_TRUE(in.keyDown("w"));
+  controls.keyUp("w");
+  controls.keyUp("space");
+  frame();
+  EXPECT_EQ(in.axis("JoystickVertical"), 0);
+  EXPECT_TRUE(in.buttonReleased("Assault Crouch"));
+
+  // Mouse look only while the right button is held; window y grows downwards.
+  controls.mouseMotion({10, 10}, {5, 5});
+  frame();
+  EXPECT_EQ(in.axis("HorizontalTouch"), 0);
+  controls.mouseButton(3, true, {10, 10});
+  controls.mouseMotion({20, 20}, {10, 10});
+  frame();
+  EXPECT_GT(in.axis("HorizontalTouch"), 0);
+  EXPECT_LT(in.axis("VerticalTouch"), 0);
+
+  // A quick click (down and up between two frames) is finger 0 coming down, then lifting.
+  controls.mouseButton(1, true, {640, 360});
+  controls.mouseButton(1, false, {640, 360});
+  frame();
+  ASSERT_EQ(in.touchCount(), 1);
+  EXPECT_EQ(in.touches()[0].phase, engine::TouchPhase::Began);
+  EXPECT_EQ(in.touches()[0].position, glm::vec2(960, 540));  // UI pixels, origin bottom left
+  frame();
+  EXPECT_EQ(in.touches()[0].phase, engine::TouchPhase::Ended);
+
+  // Escape taps the shown pause button.
+  controls.keyDown("escape");
+  frame();
+  frame();
+  EXPECT_EQ(pauses, 1);
+}
+
+}  // namespace
