@@ -21,9 +21,10 @@ into a temporary folder and compares them with the committed ones.
 """
 
 import argparse
-import json
 import os
 import sys
+
+from scene_writer import compact, scene_text
 
 # ---------------------------------------------------------------------------------------
 # The table
@@ -630,41 +631,6 @@ def menu_scene():
 # ---------------------------------------------------------------------------------------
 # Output
 # ---------------------------------------------------------------------------------------
-
-
-def compact(value):
-    return json.dumps(value, separators=(", ", ": "), ensure_ascii=False)
-
-
-def write_object(o, depth, out):
-    """One object: its own keys on one line, one line per component, children nested."""
-    pad = "  " * depth
-    head = {k: v for k, v in o.items() if k not in ("components", "children")}
-    out.append(pad + "{" + compact(head)[1:-1] +
-               ("," if "components" in o or "children" in o else ""))
-    if "components" in o:
-        out.append(pad + '  "components": [')
-        for i, c in enumerate(o["components"]):
-            out.append(pad + "    " + compact(c) + ("," if i + 1 < len(o["components"]) else ""))
-        out.append(pad + "  ]" + ("," if "children" in o else ""))
-    if "children" in o:
-        out.append(pad + '  "children": [')
-        for i, child in enumerate(o["children"]):
-            write_object(child, depth + 2, out)
-            if i + 1 < len(o["children"]):
-                out[-1] += ","
-        out.append(pad + "  ]")
-    out.append(pad + "}")
-
-
-def scene_text(scene):
-    out = ["{", '  "name": %s,' % compact(scene["name"]), '  "objects": [']
-    for i, o in enumerate(scene["objects"]):
-        write_object(o, 2, out)
-        if i + 1 < len(scene["objects"]):
-            out[-1] += ","
-    out += ["  ]", "}"]
-    return "\n".join(out) + "\n"
 
 
 def main():
