@@ -502,6 +502,8 @@ def player():
              ASSSS="player:AudioSource", PauseMenu=scene_ref(hud_ref("pause_panel"))),
         comp("Actor", Side=PLAYER_SIDE),
         comp("AudioSource", clip="orb_pickup", playOnAwake=False),
+        # The play counters, where a script can inspect them.
+        comp("Korvane_GameScoreManagerScript"),
     ]
     # Hidden until its level places and shows it.
     return obj("Player", "player", components, [camera], active=False, tag="Player", layer=8)
