@@ -16,18 +16,17 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
-#include "engine/core/TypeInfo.h"
 #include "game/combat/WeaponSwipeZone.h"
+
+namespace engine {
+template <class T>
+class TypeInfo;
+}  // namespace engine
 
 // A screen rectangle in pixels (origin bottom left); contains points with
 // x in [x, x + width) and y in [y, y + height).
 struct SwipeZone {
-  static void describe(engine::TypeInfo<SwipeZone>& t) {
-    t.field("x", &SwipeZone::x)
-        .field("y", &SwipeZone::y)
-        .field("width", &SwipeZone::width)
-        .field("height", &SwipeZone::height);
-  }
+  static void describe(engine::TypeInfo<SwipeZone>& t);
   float x = 0, y = 0, width = 0, height = 0;
   bool contains(const glm::vec2& p) const {
     return p.x >= x && p.x < x + width && p.y >= y && p.y < y + height;
