@@ -16,9 +16,6 @@
 namespace engine {
 template <class T>
 class TypeInfo;
-}  // namespace engine
-
-namespace engine {
 
 class Animator : public Behaviour {
  public:

@@ -6,9 +6,6 @@
 namespace engine {
 template <class T>
 class TypeInfo;
-}  // namespace engine
-
-namespace engine {
 
 class AudioListener : public Behaviour {
  public:

@@ -13,9 +13,6 @@
 namespace engine {
 template <class T>
 class TypeInfo;
-}  // namespace engine
-
-namespace engine {
 
 class AudioSource : public Behaviour {
  public:

@@ -12,9 +12,6 @@
 namespace engine {
 template <class T>
 class TypeInfo;
-}  // namespace engine
-
-namespace engine {
 
 class PhysicsScene;
 class Rigidbody;

@@ -14,9 +14,6 @@
 namespace engine {
 template <class T>
 class TypeInfo;
-}  // namespace engine
-
-namespace engine {
 
 class PhysicsScene;
 class BodySolver;

@@ -10,9 +10,6 @@
 namespace engine {
 template <class T>
 class TypeInfo;
-}  // namespace engine
-
-namespace engine {
 
 class Camera : public Behaviour {
  public:

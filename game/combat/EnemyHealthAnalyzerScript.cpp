@@ -4,7 +4,10 @@
 #include "engine/core/Transform.h"
 #include "engine/core/TypeInfo.h"
 #include "engine/core/World.h"
+#include "game/combat/EnemyCanvasControllerScript.h"
 #include "game/mission/enemyNaviagtorScript.h"
+#include "game/mission/levelTriggerObjectScript.h"
+#include "kits/ai/CharacterHealth.h"
 #include "kits/ai/SoldierAI.h"
 
 void EnemyHealthAnalyzerScript::describe(engine::TypeInfo<EnemyHealthAnalyzerScript>& t) {

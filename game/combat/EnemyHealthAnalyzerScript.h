@@ -4,14 +4,18 @@
 // kill to the stage that spawned it).
 #include "engine/core/Behaviour.h"
 #include "engine/core/Object.h"
-#include "game/combat/EnemyCanvasControllerScript.h"
-#include "game/mission/levelTriggerObjectScript.h"
-#include "kits/ai/CharacterHealth.h"
 
 namespace engine {
+class GameObject;
 template <class T>
 class TypeInfo;
 }  // namespace engine
+namespace kits::ai {
+class CharacterHealth;
+}  // namespace kits::ai
+
+class EnemyCanvasControllerScript;
+class levelTriggerObjectScript;
 
 class EnemyHealthAnalyzerScript : public engine::Behaviour {
  public:

@@ -6,6 +6,7 @@
 #include "engine/core/Transform.h"
 #include "engine/core/TypeInfo.h"
 #include "engine/core/World.h"
+#include "engine/ui/Text.h"
 #include "game/combat/EnemyHealthAnalyzerScript.h"
 #include "game/mission/ForestLevelScript.h"
 #include "game/mission/LevelObjectScript.h"

@@ -8,9 +8,6 @@
 namespace engine {
 template <class T>
 class TypeInfo;
-}  // namespace engine
-
-namespace engine {
 class GameObject;
 }  // namespace engine
 
