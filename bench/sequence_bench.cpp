@@ -25,9 +25,8 @@ void BM_FrameWithSleepingSequences(benchmark::State& state) {
   if (world.scheduler().count() != sleeping) state.SkipWithError("a sequence woke up");
   state.SetItemsProcessed(state.iterations());  // items are frames
   state.counters["sleeping"] = static_cast<double>(sleeping);
-  // Frees all sequences in one pass. Left to the world's teardown, each one would be stopped
-  // on its own, and each stop scans every sequence for children: seconds for 10k.
-  world.scheduler().clear();
+  // The world's teardown stops the sequences: one pass over the owner's list, each stop
+  // constant time (a sequence knows the one child it waits for).
 }
 BENCHMARK(BM_FrameWithSleepingSequences)->Arg(0)->Arg(10000);
 

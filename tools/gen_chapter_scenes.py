@@ -38,6 +38,7 @@ compares with the committed files.
 import argparse
 import json
 import os
+import re
 import sys
 
 from scene_writer import compact, scene_text
@@ -452,6 +453,21 @@ def gun(kind, index, entry, item):
 HOLDER_PISTOL_POSITION = [0.015, 0.06, 0.02]
 
 
+def swipe_zone_corner():
+    """The weapon swipe zone's corner, as the game declares it (game/combat/WeaponSwipeZone.h)."""
+    root = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+    path = os.path.join(root, "game", "combat", "WeaponSwipeZone.h")
+    with open(path, encoding="utf-8") as f:
+        text = f.read()
+    corner = []
+    for name in ("kCornerX", "kCornerY"):
+        found = re.search(r"\b%s\s*=\s*(\d+)\s*;" % name, text)
+        if not found:
+            sys.exit("%s: no whole-number %s" % (path, name))
+        corner.append(int(found.group(1)))
+    return tuple(corner)
+
+
 def player():
     """The player prefab; the chapter sets the sky behind its view."""
     # Weapon slots follow the order of the weapons under the player: 1 pistol, 2 assault
@@ -505,6 +521,8 @@ def player():
              ASSSS="player:AudioSource", PauseMenu=scene_ref(hud_ref("pause_panel"))),
         comp("Actor", Side=PLAYER_SIDE),
         comp("AudioSource", clip="orb_pickup", playOnAwake=False),
+        # The play counters, where a script can inspect them.
+        comp("Korvane_GameScoreManagerScript"),
     ]
     # Hidden until its level places and shows it.
     return obj("Player", "player", components, [camera], active=False, tag="Player", layer=8)
@@ -581,7 +599,8 @@ def touch_controls():
     ]
     # The zone is worked out again from the screen when the controls are created; this is
     # its value on the scene's own screen.
-    zone = {"x": 1300, "y": 810, "width": width // 2, "height": height // 2}
+    corner_x, corner_y = swipe_zone_corner()
+    zone = {"x": corner_x, "y": corner_y, "width": width // 2, "height": height // 2}
     swipe = comp("GunSwipeTouchScript", player=scene_ref("player"),
                  pistal=["pic_pistol%d" % i for i in range(len(PISTOLS))],
                  riffle=["pic_assault%d" % i for i in range(len(ASSAULT_GUNS))],

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "app/automation/ObjectPath.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/TypeInfo.h"
 #include "engine/scene/ComponentFields.h"
@@ -14,12 +15,12 @@ using Json = nlohmann::ordered_json;
 
 Json referenceJson(const engine::Object* target) {
   if (!target) return nullptr;
-  if (auto* g = dynamic_cast<const engine::GameObject*>(target)) return g->path();
+  if (auto* g = dynamic_cast<const engine::GameObject*>(target)) return objectPath(*g);
   auto* c = dynamic_cast<const engine::Component*>(target);
   if (!c || !c->gameObject()) return nullptr;
   if (auto* text = dynamic_cast<const engine::ui::Text*>(c))
-    return Json{{"path", c->gameObject()->path()}, {"text", text->text}};
-  return c->gameObject()->path();
+    return Json{{"path", objectPath(*c->gameObject())}, {"text", text->text}};
+  return objectPath(*c->gameObject());
 }
 
 // Replaces the references inside `value` (the field's JSON as the scene dump writes it) by
@@ -62,7 +63,13 @@ std::string inspectJson(const engine::Component& component) {
       if (auto it = fields.find(f.name); it != fields.end())
         rewriteReferences(*f.type, f.address(self), *it);
   }
-  return fields.dump(-1, ' ', false, Json::error_handler_t::replace);
+  // Whether the component runs: its own switch and its object's, ahead of the fields.
+  Json out{{"enabled", component.enabled()}};
+  if (const engine::GameObject* g = component.gameObject()) out["active"] = g->activeSelf();
+  if (fields.is_object())
+    for (auto it = fields.begin(); it != fields.end(); ++it)
+      if (!out.contains(it.key())) out[it.key()] = *it;
+  return out.dump(-1, ' ', false, Json::error_handler_t::replace);
 }
 
 }  // namespace app::automation

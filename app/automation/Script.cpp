@@ -39,7 +39,11 @@ const CommandForm kCommands[] = {
     {"key", CommandKind::Key, 1, 1, "key NAME"},
     {"ad", CommandKind::Ad, 1, 1, "ad complete|close"},
     {"pilot", CommandKind::Pilot, 1, 1, "pilot on|off"},
-    {"dump", CommandKind::Dump, 0, 1, "dump [FILE]"},
+    {"dump", CommandKind::Dump, 0, 2, "dump [--compact] [FILE]"},
+    {"timescale", CommandKind::Timescale, 1, 1, "timescale X"},
+    {"show", CommandKind::Show, 1, 1, "show PATH"},
+    {"hide", CommandKind::Hide, 1, 1, "hide PATH"},
+    {"echo", CommandKind::Echo, 0, -1, "echo TEXT"},
     {"screenshot", CommandKind::Screenshot, 1, 1, "screenshot FILE"},
     {"quit", CommandKind::Quit, 0, 0, "quit"},
 };
@@ -155,6 +159,8 @@ LineResult parseLine(const std::string& line, int lineNumber, Command& command,
       break;
     case CommandKind::Click:
     case CommandKind::Inspect:
+    case CommandKind::Show:
+    case CommandKind::Hide:
       c.target = arg(1);
       ok = checkTarget(c.target, error);
       break;
@@ -270,8 +276,27 @@ LineResult parseLine(const std::string& line, int lineNumber, Command& command,
     case CommandKind::Pilot:
       ok = readOnOff(arg(1), c.on, error);
       break;
-    case CommandKind::Dump:
-      if (args == 1) c.name = arg(1);
+    case CommandKind::Dump: {
+      int file = 1;
+      c.on = args >= 1 && arg(1) == "--compact";
+      if (c.on) ++file;
+      if (args >= file) c.name = arg(file);
+      if (args > file || (!c.name.empty() && c.name.rfind("--", 0) == 0)) {
+        error = "wrong number of arguments (usage: dump [--compact] [FILE])";
+        ok = false;
+      }
+      break;
+    }
+    case CommandKind::Timescale:
+      ok = readNumberArg(arg(1), c.number, error);
+      if (ok && (c.number < 0 || c.number > kMaxTimeScale)) {
+        error = "timescale: X must be from 0 to " + std::to_string(static_cast<int>(kMaxTimeScale));
+        ok = false;
+      }
+      break;
+    case CommandKind::Echo:
+      // The raw rest of the line, quotes and blanks kept; a comment is not part of it.
+      if (args > 0) c.argument = line.substr(tokens[1].begin, tokens.back().end - tokens[1].begin);
       break;
     case CommandKind::Screenshot:
       c.name = arg(1);

@@ -29,6 +29,10 @@ enum class CommandKind {
   Pilot,
   Dump,
   Screenshot,
+  Timescale,
+  Show,
+  Hide,
+  Echo,
   Quit
 };
 
@@ -37,14 +41,14 @@ enum class PrefType { Int, Float, String };
 struct Command {
   CommandKind kind = CommandKind::Quit;
   int line = 0;
-  std::string target;    // click, toggle, slider, call, set, inspect
-  std::string name;      // scene, operation, field, prefs key, axis, button, key, file
-  std::string argument;  // call: the optional argument; prefs: the value
+  std::string target;    // click, toggle, slider, call, set, inspect, show, hide
+  std::string name;      // scene, operation, field, prefs key, axis, button, key, dump or screenshot file
+  std::string argument;  // call: the optional argument; prefs: the value; echo: the text
   bool hasArgument = false;
   std::string json;     // set: the raw JSON text
-  double number = 0;    // wait, slider, axis
+  double number = 0;    // wait, slider, axis, timescale
   long long count = 0;  // frames; touch: finger id
-  bool on = false;      // toggle, pilot; ad: completed
+  bool on = false;      // toggle, pilot; ad: completed; dump: compact
   PrefType prefType = PrefType::Int;
   engine::TouchPhase phase = engine::TouchPhase::Began;
   glm::vec2 point{0, 0};  // touch
@@ -53,6 +57,8 @@ struct Command {
 // One command runs at most this much: a typo cannot make a run hang.
 constexpr double kMaxWaitSeconds = 3600;
 constexpr long long kMaxFrames = 1000000;
+// The fastest game clock a script can ask for.
+constexpr double kMaxTimeScale = 100;
 
 struct ScriptError {
   int line = 0;

@@ -7,12 +7,14 @@
 #include <exception>
 #include <fstream>
 #include <limits>
+#include <memory>
 #include <nlohmann/json.hpp>
 #include <ostream>
 
 #include "app/AutomationHooks.h"
 #include "app/Session.h"
 #include "app/automation/FieldsView.h"
+#include "app/automation/ObjectPath.h"
 #include "app/automation/StateSnapshot.h"
 #include "app/automation/TargetResolver.h"
 #include "app/frontend/GameFrame.h"
@@ -31,6 +33,11 @@ namespace {
 
 using engine::OperationInfo;
 
+// A component as a target names it: PATH:Type.
+std::string componentName(const engine::Component& c) {
+  return (c.gameObject() ? objectPath(*c.gameObject()) : std::string("?")) + ":" + c.typeName();
+}
+
 bool isTransform(const engine::Component& c) {
   return c.gameObject() && &c.gameObject()->transform() == &c;
 }
@@ -39,19 +46,19 @@ bool isTransform(const engine::Component& c) {
 void requireUsable(const engine::Behaviour& widget, bool interactable, const std::string& noun) {
   const engine::GameObject* g = widget.gameObject();
   if (!g->activeInHierarchy()) {
-    std::string message = g->path() + " is hidden";
+    std::string message = objectPath(*g) + " is hidden";
     if (g->activeSelf()) {
       // Name the nearest ancestor that hides it.
       for (engine::Transform* t = g->transform().parent(); t; t = t->parent())
         if (!t->gameObject()->activeSelf()) {
-          message += " (" + t->gameObject()->path() + " is hidden)";
+          message += " (" + objectPath(*t->gameObject()) + " is hidden)";
           break;
         }
     }
     throw CommandFailure(message);
   }
-  if (!widget.enabled()) throw CommandFailure(g->path() + ": the " + noun + " is disabled");
-  if (!interactable) throw CommandFailure(g->path() + " is not interactable");
+  if (!widget.enabled()) throw CommandFailure(objectPath(*g) + ": the " + noun + " is disabled");
+  if (!interactable) throw CommandFailure(objectPath(*g) + " is not interactable");
 }
 
 template <class Widget>
@@ -59,7 +66,7 @@ Widget& widgetOf(const Target& t, const std::string& noun) {
   Widget* w = t.component ? dynamic_cast<Widget*>(t.component) : t.object->getComponent<Widget>();
   if (!w) {
     throw CommandFailure(t.component ? t.written + " is not a " + noun
-                                     : t.object->path() + " has no " + noun);
+                                     : objectPath(*t.object) + " has no " + noun);
   }
   return *w;
 }
@@ -145,6 +152,12 @@ bool hasField(const engine::Component& c, const std::string& field) {
 
 }  // namespace
 
+ScriptRunner::ScriptRunner(Session& session)
+    : session_(session), sceneLoaded_(std::make_shared<bool>(false)) {
+  // The flag outlives the runner if the world does.
+  session_.world().onSceneLoaded([flag = sceneLoaded_](const std::string&, int) { *flag = true; });
+}
+
 ScriptRunner::Outcome ScriptRunner::run(const std::vector<Command>& commands, ScriptError& error) {
   for (const Command& c : commands) {
     try {
@@ -168,6 +181,7 @@ void ScriptRunner::execute(const Command& c) {
       break;
     case CommandKind::Wait:
       world.runFor(c.number);
+      startLoadedScene();
       break;
     case CommandKind::Frames:
       for (long long left = c.count; left > 0 && !world.quitRequested();) {
@@ -175,6 +189,7 @@ void ScriptRunner::execute(const Command& c) {
         world.runFrames(n);
         left -= n;
       }
+      startLoadedScene();
       break;
     case CommandKind::Click:
       click(c);
@@ -198,7 +213,7 @@ void ScriptRunner::execute(const Command& c) {
       prefs(c);
       break;
     case CommandKind::Touch:
-      world.input().queueTouch(static_cast<int>(c.count), c.phase, c.point);
+      touch(c);
       break;
     case CommandKind::Axis:
       world.input().setAxis(c.name, static_cast<float>(c.number));
@@ -230,6 +245,16 @@ void ScriptRunner::execute(const Command& c) {
         throw CommandFailure(error);
       break;
     }
+    case CommandKind::Timescale:
+      world.setTimeScale(static_cast<float>(c.number));
+      break;
+    case CommandKind::Show:
+    case CommandKind::Hide:
+      resolveTarget(world, c.target).object->setActive(c.kind == CommandKind::Show);
+      break;
+    case CommandKind::Echo:
+      session_.out() << c.argument << '\n';
+      break;
     case CommandKind::Quit:
       quit();
       break;
@@ -245,6 +270,7 @@ void ScriptRunner::loadScene(const Command& c) {
     throw CommandFailure("cannot load the scene " + inQuotes(world.build()[index].name) + " from " +
                          session_.sceneFilePath(index));
   world.step();
+  *sceneLoaded_ = false;
 }
 
 void ScriptRunner::click(const Command& c) {
@@ -290,16 +316,17 @@ void ScriptRunner::call(const Command& c) {
         break;
       }
     if (!found)
-      throw CommandFailure("no component of " + t.object->path() + " has the operation " +
+      throw CommandFailure("no component of " + objectPath(*t.object) + " has the operation " +
                            inQuotes(c.name));
   }
   std::any argument = callArgument(*op, c);
   std::any result;
   bool ok = session_.world().guarded(*receiver, c.name.c_str(),
                                      [&] { result = op->invoke(d->self(receiver), argument); });
-  if (!ok) throw CommandFailure(receiver->displayName() + ": " + c.name + " failed (see the log)");
+  if (!ok) throw CommandFailure(componentName(*receiver) + ": " + c.name + " failed (see the log)");
+  // One line for every call, so that what a script prints keeps its place.
   std::string text = resultText(result);
-  if (!text.empty()) session_.out() << text << '\n';
+  session_.out() << (text.empty() ? "null" : text) << '\n';
 }
 
 void ScriptRunner::set(const Command& c) {
@@ -315,12 +342,14 @@ void ScriptRunner::set(const Command& c) {
         break;
       }
     if (!component)
-      throw CommandFailure("no component of " + t.object->path() + " has the field " +
+      throw CommandFailure("no component of " + objectPath(*t.object) + " has the field " +
                            inQuotes(c.name));
   }
   std::string error;
-  if (!engine::setFieldFromJson(*component, c.name, c.json, error))
-    throw CommandFailure(component->displayName() + ": " + error);
+  engine::World& world = session_.world();
+  auto find = [&world](const std::string& path) { return findObject(world, path); };
+  if (!engine::setFieldFromJson(*component, c.name, c.json, error, find))
+    throw CommandFailure(componentName(*component) + ": " + error);
 }
 
 void ScriptRunner::inspect(const Command& c) {
@@ -343,6 +372,25 @@ void ScriptRunner::inspect(const Command& c) {
   session_.out() << inspectJson(*component) << '\n';
 }
 
+void ScriptRunner::touch(const Command& c) {
+  engine::World& world = session_.world();
+  glm::vec2 screen = world.screenSize();
+  if (c.point.x < 0 || c.point.y < 0 || c.point.x > screen.x || c.point.y > screen.y) {
+    auto number = [](float v) { return resultText(std::any(v)); };
+    throw CommandFailure("touch " + number(c.point.x) + " " + number(c.point.y) +
+                         " is outside the screen (0 0 to " + number(screen.x) + " " +
+                         number(screen.y) + ")");
+  }
+  world.input().queueTouch(static_cast<int>(c.count), c.phase, c.point);
+}
+
+void ScriptRunner::startLoadedScene() {
+  // A scene the game loaded at the end of the last frame has not started yet; start it so
+  // that the next line sees the scene as its first frame will.
+  if (*sceneLoaded_) session_.world().startPending();
+  *sceneLoaded_ = false;
+}
+
 void ScriptRunner::prefs(const Command& c) {
   switch (c.prefType) {
     case PrefType::Int:
@@ -358,12 +406,13 @@ void ScriptRunner::prefs(const Command& c) {
 }
 
 void ScriptRunner::dump(const Command& c) {
+  SnapshotLayout layout = c.on ? SnapshotLayout::Compact : SnapshotLayout::Lines;
   if (c.name.empty()) {
-    session_.out() << stateSnapshotJson(session_.world()) << '\n';
+    session_.out() << stateSnapshotJson(session_.world(), layout) << '\n';
     return;
   }
   std::ofstream file(c.name, std::ios::binary | std::ios::trunc);
-  file << stateSnapshotJson(session_.world(), 2) << '\n';
+  file << stateSnapshotJson(session_.world(), layout) << '\n';
   file.close();
   if (!file) throw CommandFailure("cannot write " + c.name);
 }

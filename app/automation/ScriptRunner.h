@@ -1,5 +1,6 @@
 #pragma once
 // Carries out the commands of an automation script on a session's world, in order.
+#include <memory>
 #include <vector>
 
 #include "app/automation/Script.h"
@@ -12,7 +13,7 @@ namespace app::automation {
 
 class ScriptRunner {
  public:
-  explicit ScriptRunner(Session& session) : session_(session) {}
+  explicit ScriptRunner(Session& session);
 
   enum class Outcome {
     Done,
@@ -35,9 +36,12 @@ class ScriptRunner {
   void inspect(const Command& c);
   void prefs(const Command& c);
   void dump(const Command& c);
+  void touch(const Command& c);
+  void startLoadedScene();
   void quit();
 
   Session& session_;
+  std::shared_ptr<bool> sceneLoaded_;  // set when a scene loads, cleared once it started
 };
 
 }  // namespace app::automation

@@ -3,9 +3,10 @@
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
-#include <map>
+#include <iterator>
 #include <nlohmann/json.hpp>
 
+#include "app/automation/ObjectPath.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/prefs/PlayerPrefs.h"
@@ -58,23 +59,43 @@ Json prefsJson() {
   return Json{{"int", ints}, {"float", floats}, {"string", strings}};
 }
 
+std::string compact(const Json& j) {
+  return j.dump(-1, ' ', false, Json::error_handler_t::replace);
+}
+
+// An object whose entries go one a line, at `indent` plus two blanks.
+std::string nested(const Json& j, const std::string& indent) {
+  if (j.empty()) return "{}";
+  std::string out = "{\n";
+  for (auto it = j.begin(); it != j.end(); ++it)
+    out += indent + "  " + compact(it.key()) + ": " + compact(it.value()) +
+           (std::next(it) == j.end() ? "\n" : ",\n");
+  return out + indent + "}";
+}
+
 }  // namespace
 
-std::string stateSnapshotJson(const engine::World& world, int indent) {
+std::string stateSnapshotJson(const engine::World& world, SnapshotLayout layout) {
   Json objects = Json::object();
-  std::map<std::string, int> seen;
-  for (const engine::GameObject* g : world.objectsInOrder(true)) {
-    std::string path = g->path();
-    int n = seen[path]++;
-    if (n > 0) path += "[" + std::to_string(n) + "]";
-    objects[path] = objectJson(*g);
-  }
+  for (const engine::GameObject* g : world.objectsInOrder(true))
+    if (!g->destroyPending()) objects[objectPath(*g)] = objectJson(*g);
   Json doc{{"scene", world.sceneName()},           {"buildIndex", world.sceneBuildIndex()},
            {"frame", world.frameCount()},          {"time", world.time()},
            {"unscaledTime", world.unscaledTime()}, {"timeScale", floatJson(world.timeScale())},
            {"quit", world.quitRequested()},        {"prefs", prefsJson()},
            {"objects", std::move(objects)}};
-  return doc.dump(indent, ' ', false, Json::error_handler_t::replace);
+  if (layout == SnapshotLayout::Compact) return compact(doc);
+  std::string out = "{\n";
+  for (auto it = doc.begin(); it != doc.end(); ++it) {
+    out += "  " + compact(it.key()) + ": ";
+    if (it.key() == "prefs" || it.key() == "objects") {
+      out += nested(it.value(), "  ");
+    } else {
+      out += compact(it.value());
+    }
+    out += std::next(it) == doc.end() ? "\n" : ",\n";
+  }
+  return out + "}";
 }
 
 }  // namespace app::automation

@@ -3,8 +3,8 @@
 // frame count, game and real time, time scale, whether the application quit, the
 // preferences store ("prefs": {"int", "float", "string"}, the sections of the file) and
 // every object by path ("objects": {PATH: {active, activeInHierarchy and, where the object
-// has the widget, text, fill, interactable, isOn, value}}). A path that repeats among
-// siblings gets "[N]" (N from 1) after its second and later uses.
+// has the widget, text, fill, interactable, isOn, value}}). Paths carry the sibling
+// indices of ObjectPath.h, so every object has a path of its own.
 #include <string>
 
 namespace engine {
@@ -13,6 +13,11 @@ class World;
 
 namespace app::automation {
 
-std::string stateSnapshotJson(const engine::World& world, int indent = -1);
+enum class SnapshotLayout {
+  Compact,  // one line
+  Lines,    // indented: each top-level entry, each preferences section and each object on a line
+};
+
+std::string stateSnapshotJson(const engine::World& world, SnapshotLayout layout);
 
 }  // namespace app::automation

@@ -2,6 +2,7 @@
 
 #include <cctype>
 
+#include "app/automation/ObjectPath.h"
 #include "app/automation/Script.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/TypeInfo.h"
@@ -59,7 +60,7 @@ Target resolveTarget(engine::World& world, const std::string& written) {
     path = written.substr(0, colon);
     type = written.substr(colon + 1);
   }
-  t.object = world.find(path);
+  t.object = findObject(world, path);
   if (!t.object || t.object->destroyPending()) throw CommandFailure("no object " + path);
   if (!type.empty()) {
     requireKnownType(type);

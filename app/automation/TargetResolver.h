@@ -1,6 +1,8 @@
 #pragma once
 // Finds the object or component an automation command names:
 //   /Canvas/Shop/BuyButton                  an object by path from the scene root
+//   /Canvas/Item[1]/Label                   steps may carry the index `dump` prints
+//                                           for same-named siblings (ObjectPath.h)
 //   /Canvas/Shop:Korvane_WeaponMenuScript   a component of that type (or derived) on it
 //   @Type, @Type#N                          the first (N-th, from 0) component of that type
 //                                           in scene order, hidden objects included

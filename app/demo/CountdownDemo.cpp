@@ -4,9 +4,17 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/TypeInfo.h"
 #include "engine/core/World.h"
 
 namespace app::demo {
+
+void CountdownDemo::describe(engine::TypeInfo<CountdownDemo>& t) {
+  t.field("label", &CountdownDemo::label)
+      .field("from", &CountdownDemo::from)
+      .field("stepSeconds", &CountdownDemo::stepSeconds)
+      .field("quitWhenDone", &CountdownDemo::quitWhenDone);
+}
 
 KORVANE_REGISTER(CountdownDemo)
 

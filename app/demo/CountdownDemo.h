@@ -1,22 +1,23 @@
 #pragma once
 // The engine demo: counts "3", "2", "1" on a UI text, one step a second, shows "Go!" for a
 // step and then quits the application.
+#include <string>
+
 #include "engine/core/Behaviour.h"
 #include "engine/core/Coroutine.h"
 #include "engine/core/Object.h"
-#include "engine/core/TypeInfo.h"
 #include "engine/ui/Text.h"
+
+namespace engine {
+template <class T>
+class TypeInfo;
+}  // namespace engine
 
 namespace app::demo {
 
 class CountdownDemo : public engine::Behaviour {
  public:
-  static void describe(engine::TypeInfo<CountdownDemo>& t) {
-    t.field("label", &CountdownDemo::label)
-        .field("from", &CountdownDemo::from)
-        .field("stepSeconds", &CountdownDemo::stepSeconds)
-        .field("quitWhenDone", &CountdownDemo::quitWhenDone);
-  }
+  static void describe(engine::TypeInfo<CountdownDemo>& t);
   engine::Ref<engine::ui::Text> label;
   int from = 3;
   float stepSeconds = 1;

@@ -6,12 +6,13 @@
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Button.h"
+#include "game/combat/WeaponSwipeZone.h"
 
 namespace app::pilot {
 namespace {
 
 // The weapon swipe zone of the game's swipe control: a fixed corner, half the screen in size.
-constexpr glm::vec2 kZoneCorner{1300, 810};
+constexpr glm::vec2 kZoneCorner{weapon_swipe_zone::kCornerX, weapon_swipe_zone::kCornerY};
 
 }  // namespace
 

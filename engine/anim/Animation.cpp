@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scheduler.h"
+#include "engine/core/TypeInfo.h"
 #include "engine/core/World.h"
 
 namespace engine {
@@ -112,5 +113,28 @@ void Animation::update() {
 
 }  // namespace engine
 
+namespace engine {
+
+void AnimationClipInfo::describe(TypeInfo<AnimationClipInfo>& t) {
+  t.field("name", &AnimationClipInfo::name)
+      .field("length", &AnimationClipInfo::length)
+      .field("loop", &AnimationClipInfo::loop);
+}
+
+}  // namespace engine
+
 KORVANE_REGISTER(engine::AnimationClipInfo)
+
+namespace engine {
+
+void Animation::describe(TypeInfo<Animation>& t) {
+  t.field("clips", &Animation::clips)
+      .field("clip", &Animation::clip)
+      .field("playAutomatically", &Animation::playAutomatically)
+      .operation("play", &Animation::play)
+      .operation("stop", &Animation::stop);
+}
+
+}  // namespace engine
+
 KORVANE_REGISTER(engine::Animation)

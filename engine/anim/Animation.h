@@ -6,17 +6,14 @@
 #include <vector>
 
 #include "engine/core/Behaviour.h"
-#include "engine/core/TypeInfo.h"
 
 namespace engine {
+template <class T>
+class TypeInfo;
 
 // A clip the animation can play.
 struct AnimationClipInfo {
-  static void describe(TypeInfo<AnimationClipInfo>& t) {
-    t.field("name", &AnimationClipInfo::name)
-        .field("length", &AnimationClipInfo::length)
-        .field("loop", &AnimationClipInfo::loop);
-  }
+  static void describe(TypeInfo<AnimationClipInfo>& t);
   std::string name;
   float length = 1;  // seconds
   bool loop = false;
@@ -24,13 +21,7 @@ struct AnimationClipInfo {
 
 class Animation : public Behaviour {
  public:
-  static void describe(TypeInfo<Animation>& t) {
-    t.field("clips", &Animation::clips)
-        .field("clip", &Animation::clip)
-        .field("playAutomatically", &Animation::playAutomatically)
-        .operation("play", &Animation::play)
-        .operation("stop", &Animation::stop);
-  }
+  static void describe(TypeInfo<Animation>& t);
 
   std::vector<AnimationClipInfo> clips;
   std::string clip;               // the default clip

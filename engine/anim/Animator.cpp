@@ -1,6 +1,7 @@
 #include "engine/anim/Animator.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/TypeInfo.h"
 #include "engine/core/World.h"
 
 namespace engine {
@@ -38,6 +39,17 @@ std::vector<std::string> Animator::triggers() const {
 void Animator::lateUpdate() {
   const std::uint64_t frame = world().frameCount();
   std::erase_if(triggers_, [frame](const auto& entry) { return entry.second < frame; });
+}
+
+}  // namespace engine
+
+namespace engine {
+
+void Animator::describe(TypeInfo<Animator>& t) {
+  t.field("speed", &Animator::speed)
+      .operation("play", &Animator::play)
+      .operation("setTrigger", &Animator::setTrigger)
+      .operation("resetTrigger", &Animator::resetTrigger);
 }
 
 }  // namespace engine

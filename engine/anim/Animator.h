@@ -12,18 +12,14 @@
 #include <vector>
 
 #include "engine/core/Behaviour.h"
-#include "engine/core/TypeInfo.h"
 
 namespace engine {
+template <class T>
+class TypeInfo;
 
 class Animator : public Behaviour {
  public:
-  static void describe(TypeInfo<Animator>& t) {
-    t.field("speed", &Animator::speed)
-        .operation("play", &Animator::play)
-        .operation("setTrigger", &Animator::setTrigger)
-        .operation("resetTrigger", &Animator::resetTrigger);
-  }
+  static void describe(TypeInfo<Animator>& t);
 
   float speed = 1;  // playback speed of the states
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <numeric>
 
+#include "engine/core/TypeInfo.h"
 #include "engine/core/World.h"
 
 KORVANE_REGISTER(engine::TimelineCue)

@@ -8,10 +8,11 @@
 #include <vector>
 
 #include "engine/core/Behaviour.h"
-#include "engine/core/TypeInfo.h"
 #include "engine/ui/Binding.h"
 
 namespace engine {
+template <class T>
+class TypeInfo;
 
 struct TimelineCue {
   static void describe(TypeInfo<TimelineCue>& t);

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/TypeInfo.h"
+
 namespace engine {
 namespace {
 float listenerVolume = 1;
@@ -23,6 +25,12 @@ bool AudioListener::pause() {
 void AudioListener::setPause(bool paused) {
   listenerPaused = paused;
 }
+
+}  // namespace engine
+
+namespace engine {
+
+void AudioListener::describe(TypeInfo<AudioListener>&) {}
 
 }  // namespace engine
 

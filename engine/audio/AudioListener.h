@@ -2,13 +2,14 @@
 // The ear of the scene (on the camera). Its volume and pause flag are global: they apply to
 // every audio source and survive scene loads.
 #include "engine/core/Behaviour.h"
-#include "engine/core/TypeInfo.h"
 
 namespace engine {
+template <class T>
+class TypeInfo;
 
 class AudioListener : public Behaviour {
  public:
-  static void describe(TypeInfo<AudioListener>&) {}
+  static void describe(TypeInfo<AudioListener>&);
 
   // Master volume, 0..1 (clamped when set; NaN reads as 0).
   static float volume();

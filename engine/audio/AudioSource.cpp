@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scheduler.h"
+#include "engine/core/TypeInfo.h"
 #include "engine/core/World.h"
 
 namespace engine {
@@ -81,6 +82,25 @@ void AudioSource::update() {
   } else if (time_ + Scheduler::kTolerance >= length) {
     stop();
   }
+}
+
+}  // namespace engine
+
+namespace engine {
+
+void AudioSource::describe(TypeInfo<AudioSource>& t) {
+  t.field("clip", &AudioSource::clip)
+      .field("clipLength", &AudioSource::clipLength)
+      .field("volume", &AudioSource::volume_)
+      .field("pitch", &AudioSource::pitch)
+      .field("loop", &AudioSource::loop)
+      .field("mute", &AudioSource::mute)
+      .field("playOnAwake", &AudioSource::playOnAwake)
+      .field("spatialBlend", &AudioSource::spatialBlend)
+      .operation("play", &AudioSource::play)
+      .operation("stop", &AudioSource::stop)
+      .operation("pause", &AudioSource::pause)
+      .operation("unPause", &AudioSource::unPause);
 }
 
 }  // namespace engine

@@ -9,26 +9,14 @@
 #include <string>
 
 #include "engine/core/Behaviour.h"
-#include "engine/core/TypeInfo.h"
 
 namespace engine {
+template <class T>
+class TypeInfo;
 
 class AudioSource : public Behaviour {
  public:
-  static void describe(TypeInfo<AudioSource>& t) {
-    t.field("clip", &AudioSource::clip)
-        .field("clipLength", &AudioSource::clipLength)
-        .field("volume", &AudioSource::volume_)
-        .field("pitch", &AudioSource::pitch)
-        .field("loop", &AudioSource::loop)
-        .field("mute", &AudioSource::mute)
-        .field("playOnAwake", &AudioSource::playOnAwake)
-        .field("spatialBlend", &AudioSource::spatialBlend)
-        .operation("play", &AudioSource::play)
-        .operation("stop", &AudioSource::stop)
-        .operation("pause", &AudioSource::pause)
-        .operation("unPause", &AudioSource::unPause);
-  }
+  static void describe(TypeInfo<AudioSource>& t);
 
   // How many one-shots the source remembers.
   static constexpr std::size_t kRecentOneShots = 16;

@@ -4,6 +4,8 @@
 
 namespace engine {
 
+void Transform::describe(TypeInfo<Transform>&) {}
+
 KORVANE_REGISTER(Transform)
 
 }  // namespace engine

@@ -19,7 +19,7 @@ class TypeInfo;
 
 class Transform : public Component {
  public:
-  static void describe(TypeInfo<Transform>&) {}
+  static void describe(TypeInfo<Transform>&);
 
   glm::vec3 localPosition() const { return localPosition_; }
   // Setting a value equal to the current one (bit for bit) changes nothing, not even the

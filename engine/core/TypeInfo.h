@@ -250,6 +250,15 @@ class TypeInfo {
     return *this;
   }
 
+  // A value the whole class shares (a static member), shown and set like a field of every
+  // instance.
+  template <class M>
+  TypeInfo& field(const std::string& name, M* shared) {
+    d_.fields.push_back(
+        FieldInfo{name, &detail::fieldTypeOf<M>(), [shared](void*) -> void* { return shared; }});
+    return *this;
+  }
+
   template <class R, class C>
   TypeInfo& operation(const std::string& name, R (C::*fn)()) {
     return addOperation<R>(name, fn);

@@ -114,6 +114,9 @@ class World {
   void runFrames(int n);
   // Runs frames until `seconds` of unscaled time have passed.
   void runFor(double seconds);
+  // Starts the behaviours waiting for their first frame now (as the next frame would first
+  // thing), for tools that look at a freshly loaded scene between frames.
+  void startPending() { runStarts(); }
   double frameStep() const { return frameStep_; }
   void setFrameStep(double seconds) { frameStep_ = seconds; }
   std::uint64_t frameCount() const { return frameCount_; }

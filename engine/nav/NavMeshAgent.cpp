@@ -7,6 +7,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/core/TypeInfo.h"
 #include "engine/core/World.h"
 
 namespace engine {
@@ -149,6 +150,19 @@ void NavMeshAgent::faceMotion(const glm::vec3& direction, double deltaTime) {
   glm::quat target = math::lookRotation(direction);
   t.setRotation(
       math::rotateTowards(t.rotation(), target, static_cast<float>(angularSpeed * deltaTime)));
+}
+
+}  // namespace engine
+
+namespace engine {
+
+void NavMeshAgent::describe(TypeInfo<NavMeshAgent>& t) {
+  t.field("speed", &NavMeshAgent::speed)
+      .field("acceleration", &NavMeshAgent::acceleration)
+      .field("angularSpeed", &NavMeshAgent::angularSpeed)
+      .field("stoppingDistance", &NavMeshAgent::stoppingDistance)
+      .field("isStopped", &NavMeshAgent::isStopped)
+      .operation("resetPath", &NavMeshAgent::resetPath);
 }
 
 }  // namespace engine

@@ -6,20 +6,14 @@
 #include <glm/vec3.hpp>
 
 #include "engine/core/Behaviour.h"
-#include "engine/core/TypeInfo.h"
 
 namespace engine {
+template <class T>
+class TypeInfo;
 
 class NavMeshAgent : public Behaviour {
  public:
-  static void describe(TypeInfo<NavMeshAgent>& t) {
-    t.field("speed", &NavMeshAgent::speed)
-        .field("acceleration", &NavMeshAgent::acceleration)
-        .field("angularSpeed", &NavMeshAgent::angularSpeed)
-        .field("stoppingDistance", &NavMeshAgent::stoppingDistance)
-        .field("isStopped", &NavMeshAgent::isStopped)
-        .operation("resetPath", &NavMeshAgent::resetPath);
-  }
+  static void describe(TypeInfo<NavMeshAgent>& t);
 
   float speed = 3.5f;          // top speed, units per second
   float acceleration = 8;      // units per second squared, speeding up and braking

@@ -1,6 +1,15 @@
 #include "engine/physics/BoxCollider.h"
 
 #include "engine/core/Transform.h"
+#include "engine/core/TypeInfo.h"
+
+namespace engine {
+
+void BoxCollider::describe(TypeInfo<BoxCollider>& t) {
+  t.base<Collider>().field("size", &BoxCollider::size);
+}
+
+}  // namespace engine
 
 KORVANE_REGISTER(engine::BoxCollider)
 

@@ -6,9 +6,7 @@ namespace engine {
 
 class BoxCollider : public Collider {
  public:
-  static void describe(TypeInfo<BoxCollider>& t) {
-    t.base<Collider>().field("size", &BoxCollider::size);
-  }
+  static void describe(TypeInfo<BoxCollider>& t);
   glm::vec3 size{1, 1, 1};
 
   geom::Shape worldShape() const override;

@@ -4,6 +4,18 @@
 #include <cmath>
 
 #include "engine/core/Transform.h"
+#include "engine/core/TypeInfo.h"
+
+namespace engine {
+
+void CapsuleCollider::describe(TypeInfo<CapsuleCollider>& t) {
+  t.base<Collider>()
+      .field("radius", &CapsuleCollider::radius)
+      .field("height", &CapsuleCollider::height)
+      .field("direction", &CapsuleCollider::direction);
+}
+
+}  // namespace engine
 
 KORVANE_REGISTER(engine::CapsuleCollider)
 

@@ -8,12 +8,7 @@ namespace engine {
 
 class CapsuleCollider : public Collider {
  public:
-  static void describe(TypeInfo<CapsuleCollider>& t) {
-    t.base<Collider>()
-        .field("radius", &CapsuleCollider::radius)
-        .field("height", &CapsuleCollider::height)
-        .field("direction", &CapsuleCollider::direction);
-  }
+  static void describe(TypeInfo<CapsuleCollider>& t);
   float radius = 0.5f;
   float height = 2;
   int direction = 1;

@@ -6,8 +6,20 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/core/TypeInfo.h"
 #include "engine/core/World.h"
 #include "engine/physics/PhysicsScene.h"
+
+namespace engine {
+
+void CharacterController::describe(TypeInfo<CharacterController>& t) {
+  t.base<Collider>()
+      .field("radius", &CharacterController::radius)
+      .field("height", &CharacterController::height)
+      .field("slopeLimit", &CharacterController::slopeLimit);
+}
+
+}  // namespace engine
 
 KORVANE_REGISTER(engine::CharacterController)
 

@@ -12,12 +12,7 @@ namespace engine {
 
 class CharacterController : public Collider {
  public:
-  static void describe(TypeInfo<CharacterController>& t) {
-    t.base<Collider>()
-        .field("radius", &CharacterController::radius)
-        .field("height", &CharacterController::height)
-        .field("slopeLimit", &CharacterController::slopeLimit);
-  }
+  static void describe(TypeInfo<CharacterController>& t);
 
   // Bits of the value move() returns.
   static constexpr int kCollidedSides = 1;

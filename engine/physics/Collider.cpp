@@ -3,9 +3,18 @@
 #include <glm/geometric.hpp>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/TypeInfo.h"
 #include "engine/core/World.h"
 #include "engine/physics/PhysicsScene.h"
 #include "engine/physics/Rigidbody.h"
+
+namespace engine {
+
+void Collider::describe(TypeInfo<Collider>& t) {
+  t.field("isTrigger", &Collider::isTrigger).field("center", &Collider::center);
+}
+
+}  // namespace engine
 
 KORVANE_REGISTER(engine::Collider)
 

@@ -6,20 +6,19 @@
 #include <glm/vec4.hpp>
 
 #include "engine/core/Component.h"
-#include "engine/core/TypeInfo.h"
 #include "engine/physics/RaycastHit.h"
 #include "engine/physics/Shape.h"
 
 namespace engine {
+template <class T>
+class TypeInfo;
 
 class PhysicsScene;
 class Rigidbody;
 
 class Collider : public Component {
  public:
-  static void describe(TypeInfo<Collider>& t) {
-    t.field("isTrigger", &Collider::isTrigger).field("center", &Collider::center);
-  }
+  static void describe(TypeInfo<Collider>& t);
 
   // A trigger reports overlaps (onTriggerEnter/Stay/Exit) and stops nothing.
   bool isTrigger = false;

@@ -3,8 +3,23 @@
 #include <algorithm>
 
 #include "engine/core/Transform.h"
+#include "engine/core/TypeInfo.h"
 #include "engine/core/World.h"
 #include "engine/physics/PhysicsScene.h"
+
+namespace engine {
+
+void Rigidbody::describe(TypeInfo<Rigidbody>& t) {
+  t.field("mass", &Rigidbody::mass)
+      .field("velocity", &Rigidbody::velocity)
+      .field("useGravity", &Rigidbody::useGravity)
+      .field("isKinematic", &Rigidbody::isKinematic)
+      .field("drag", &Rigidbody::drag)
+      .field("bounciness", &Rigidbody::bounciness)
+      .field("friction", &Rigidbody::friction);
+}
+
+}  // namespace engine
 
 KORVANE_REGISTER(engine::Rigidbody)
 

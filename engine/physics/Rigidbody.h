@@ -10,9 +10,10 @@
 #include <vector>
 
 #include "engine/core/Component.h"
-#include "engine/core/TypeInfo.h"
 
 namespace engine {
+template <class T>
+class TypeInfo;
 
 class PhysicsScene;
 class BodySolver;
@@ -26,15 +27,7 @@ enum class ForceMode {
 
 class Rigidbody : public Component {
  public:
-  static void describe(TypeInfo<Rigidbody>& t) {
-    t.field("mass", &Rigidbody::mass)
-        .field("velocity", &Rigidbody::velocity)
-        .field("useGravity", &Rigidbody::useGravity)
-        .field("isKinematic", &Rigidbody::isKinematic)
-        .field("drag", &Rigidbody::drag)
-        .field("bounciness", &Rigidbody::bounciness)
-        .field("friction", &Rigidbody::friction);
-  }
+  static void describe(TypeInfo<Rigidbody>& t);
 
   float mass = 1;  // values below 1e-6 count as 1e-6
   glm::vec3 velocity{0, 0, 0};

@@ -4,6 +4,15 @@
 #include <cmath>
 
 #include "engine/core/Transform.h"
+#include "engine/core/TypeInfo.h"
+
+namespace engine {
+
+void SphereCollider::describe(TypeInfo<SphereCollider>& t) {
+  t.base<Collider>().field("radius", &SphereCollider::radius);
+}
+
+}  // namespace engine
 
 KORVANE_REGISTER(engine::SphereCollider)
 

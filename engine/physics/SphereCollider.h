@@ -6,9 +6,7 @@ namespace engine {
 
 class SphereCollider : public Collider {
  public:
-  static void describe(TypeInfo<SphereCollider>& t) {
-    t.base<Collider>().field("radius", &SphereCollider::radius);
-  }
+  static void describe(TypeInfo<SphereCollider>& t);
   float radius = 0.5f;
 
   geom::Shape worldShape() const override;

@@ -1,23 +1,19 @@
 #pragma once
 // A perspective camera. Projects world points to screen pixels (origin bottom left, z = depth
 // in front of the camera) and to viewport coordinates (0..1).
+#include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 
 #include "engine/core/Behaviour.h"
-#include "engine/core/TypeInfo.h"
 #include "engine/math/Color.h"
 
 namespace engine {
+template <class T>
+class TypeInfo;
 
 class Camera : public Behaviour {
  public:
-  static void describe(TypeInfo<Camera>& t) {
-    t.field("fieldOfView", &Camera::fieldOfView)
-        .field("nearClip", &Camera::nearClip)
-        .field("farClip", &Camera::farClip)
-        .field("depth", &Camera::depth)
-        .field("background", &Camera::background);
-  }
+  static void describe(TypeInfo<Camera>& t);
   float fieldOfView = 60;  // vertical, degrees
   float nearClip = 0.3f, farClip = 1000;
   float depth = 0;  // the highest enabled camera is the main one

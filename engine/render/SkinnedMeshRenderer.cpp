@@ -1,5 +1,7 @@
 #include "engine/render/SkinnedMeshRenderer.h"
 
+#include "engine/core/TypeInfo.h"
+
 namespace engine {
 
 KORVANE_REGISTER(Material)

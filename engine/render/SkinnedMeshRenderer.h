@@ -7,11 +7,12 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Object.h"
-#include "engine/core/TypeInfo.h"
 #include "engine/math/Color.h"
 #include "engine/render/Visual.h"
 
 namespace engine {
+template <class T>
+class TypeInfo;
 
 // A named surface colour.
 struct Material {

@@ -5,16 +5,15 @@
 #include <string>
 
 #include "engine/core/Behaviour.h"
-#include "engine/core/TypeInfo.h"
 #include "engine/math/Color.h"
 
 namespace engine {
+template <class T>
+class TypeInfo;
 
 class Visual : public Behaviour {
  public:
-  static void describe(TypeInfo<Visual>& t) {
-    t.field("shape", &Visual::shape).field("size", &Visual::size).field("color", &Visual::color);
-  }
+  static void describe(TypeInfo<Visual>& t);
   std::string shape = "box";  // box, sphere, capsule, plane, cylinder, quad
   glm::vec3 size{1, 1, 1};
   Color color = Color::white();

@@ -22,7 +22,7 @@ bool isTransform(const Component& c) {
 // Resolves references at once by object path and keeps the problems for the caller.
 class PathSink : public fieldjson::ReadSink {
  public:
-  explicit PathSink(World& world) : world_(world) {}
+  PathSink(World& world, const ObjectFinder& find) : world_(world), find_(find) {}
   void problem(const std::string& where, const std::string& message) override {
     if (!errors.empty()) errors += "; ";
     errors += where + ": " + message;
@@ -30,7 +30,9 @@ class PathSink : public fieldjson::ReadSink {
   void reference(const FieldType& type, void* storage, const std::string& text,
                  const std::string& where) override {
     std::string error;
-    auto lookup = [this](const std::string& path) { return world_.find(path); };
+    auto lookup = [this](const std::string& path) {
+      return find_ ? find_(path) : world_.find(path);
+    };
     if (!fieldjson::resolveReference(type, storage, text, lookup, "path", error))
       problem(where, error);
   }
@@ -38,6 +40,7 @@ class PathSink : public fieldjson::ReadSink {
 
  private:
   World& world_;
+  const ObjectFinder& find_;
 };
 
 Json fields(const Component& component) {
@@ -49,7 +52,7 @@ Json fields(const Component& component) {
 }
 
 bool setField(Component& component, const std::string& field, const std::string& text,
-              std::string& error) {
+              std::string& error, const ObjectFinder& find) {
   if (!component.gameObject()) {
     error = "the component is not on an object";
     return false;
@@ -72,7 +75,7 @@ bool setField(Component& component, const std::string& field, const std::string&
     component.setEnabled(value.get<bool>());
     return true;
   }
-  PathSink check(component.world());
+  PathSink check(component.world(), find);
   if (isTransform(component)) {
     auto& t = static_cast<Transform&>(component);
     if (!fieldjson::isTransformKey(field)) {
@@ -84,7 +87,7 @@ bool setField(Component& component, const std::string& field, const std::string&
       error = check.errors;
       return false;
     }
-    PathSink apply(component.world());
+    PathSink apply(component.world(), find);
     fieldjson::readTransformKey(&t, field, value, field, apply);
     return true;
   }
@@ -98,7 +101,7 @@ bool setField(Component& component, const std::string& field, const std::string&
     error = check.errors;
     return false;
   }
-  PathSink apply(component.world());
+  PathSink apply(component.world(), find);
   fieldjson::readValue(*f->type, f->address(d->self(&component)), value, field, apply);
   if (!apply.errors.empty()) {
     error = apply.errors;
@@ -134,9 +137,9 @@ bool fieldJson(const Component& component, const std::string& field, std::string
 }
 
 bool setFieldFromJson(Component& component, const std::string& field, const std::string& json,
-                      std::string& error) {
+                      std::string& error, const ObjectFinder& find) {
   try {
-    return setField(component, field, json, error);
+    return setField(component, field, json, error, find);
   } catch (const std::exception& e) {
     error = std::string("setting the field failed: ") + e.what();
     return false;

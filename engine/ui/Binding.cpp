@@ -2,9 +2,17 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Log.h"
+#include "engine/core/TypeInfo.h"
 #include "engine/core/World.h"
 
 namespace engine::ui {
+
+void Binding::describe(TypeInfo<Binding>& t) {
+  t.field("target", &Binding::target)
+      .field("component", &Binding::component)
+      .field("operation", &Binding::operation)
+      .field("argument", &Binding::argument);
+}
 
 KORVANE_REGISTER(Binding)
 

@@ -9,19 +9,18 @@
 #include "engine/core/Argument.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
-#include "engine/core/TypeInfo.h"
+
+namespace engine {
+template <class T>
+class TypeInfo;
+}  // namespace engine
 
 namespace engine::ui {
 
 // The component name "GameObject" with the operation "SetActive" shows or hides the target
 // object itself.
 struct Binding {
-  static void describe(TypeInfo<Binding>& t) {
-    t.field("target", &Binding::target)
-        .field("component", &Binding::component)
-        .field("operation", &Binding::operation)
-        .field("argument", &Binding::argument);
-  }
+  static void describe(TypeInfo<Binding>& t);
   Ref<GameObject> target;
   std::string component;  // registered type name; empty: the first component answering
   std::string operation;

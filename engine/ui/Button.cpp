@@ -1,8 +1,13 @@
 #include "engine/ui/Button.h"
 
+#include "engine/core/TypeInfo.h"
 #include "engine/core/World.h"
 
 namespace engine::ui {
+
+void Button::describe(TypeInfo<Button>& t) {
+  t.field("interactable", &Button::interactable).field("onClick", &Button::onClick);
+}
 
 KORVANE_REGISTER(Button)
 

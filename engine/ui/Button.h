@@ -4,16 +4,18 @@
 #include <vector>
 
 #include "engine/core/Behaviour.h"
-#include "engine/core/TypeInfo.h"
 #include "engine/ui/Binding.h"
+
+namespace engine {
+template <class T>
+class TypeInfo;
+}  // namespace engine
 
 namespace engine::ui {
 
 class Button : public Behaviour {
  public:
-  static void describe(TypeInfo<Button>& t) {
-    t.field("interactable", &Button::interactable).field("onClick", &Button::onClick);
-  }
+  static void describe(TypeInfo<Button>& t);
   bool interactable = true;
   std::vector<Binding> onClick;
   // Listeners added from code (not saved in scenes).

@@ -3,7 +3,13 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/TypeInfo.h"
+
 namespace engine::ui {
+
+void Image::describe(TypeInfo<Image>& t) {
+  t.field("sprite", &Image::sprite).field("color", &Image::color).field("fill", &Image::fill_);
+}
 
 KORVANE_REGISTER(Image)
 

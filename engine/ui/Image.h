@@ -3,16 +3,18 @@
 #include <string>
 
 #include "engine/core/Behaviour.h"
-#include "engine/core/TypeInfo.h"
 #include "engine/math/Color.h"
+
+namespace engine {
+template <class T>
+class TypeInfo;
+}  // namespace engine
 
 namespace engine::ui {
 
 class Image : public Behaviour {
  public:
-  static void describe(TypeInfo<Image>& t) {
-    t.field("sprite", &Image::sprite).field("color", &Image::color).field("fill", &Image::fill_);
-  }
+  static void describe(TypeInfo<Image>& t);
   std::string sprite;
   Color color = Color::white();
 

@@ -1,9 +1,18 @@
 #include "engine/ui/RectTransform.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/TypeInfo.h"
 #include "engine/core/World.h"
 
 namespace engine::ui {
+
+void RectTransform::describe(TypeInfo<RectTransform>& t) {
+  t.field("anchor", &RectTransform::anchor)
+      .field("position", &RectTransform::position)
+      .field("size", &RectTransform::size)
+      .field("pivot", &RectTransform::pivot)
+      .field("stretch", &RectTransform::stretch);
+}
 
 KORVANE_REGISTER(RectTransform)
 

@@ -5,19 +5,17 @@
 #include <glm/vec2.hpp>
 
 #include "engine/core/Component.h"
-#include "engine/core/TypeInfo.h"
+
+namespace engine {
+template <class T>
+class TypeInfo;
+}  // namespace engine
 
 namespace engine::ui {
 
 class RectTransform : public Component {
  public:
-  static void describe(TypeInfo<RectTransform>& t) {
-    t.field("anchor", &RectTransform::anchor)
-        .field("position", &RectTransform::position)
-        .field("size", &RectTransform::size)
-        .field("pivot", &RectTransform::pivot)
-        .field("stretch", &RectTransform::stretch);
-  }
+  static void describe(TypeInfo<RectTransform>& t);
   glm::vec2 anchor{0.5f, 0.5f};
   glm::vec2 position{0, 0};
   glm::vec2 size{100, 100};

@@ -3,9 +3,19 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/TypeInfo.h"
 #include "engine/core/World.h"
 
 namespace engine::ui {
+
+void Slider::describe(TypeInfo<Slider>& t) {
+  t.field("interactable", &Slider::interactable)
+      .field("minValue", &Slider::minValue)
+      .field("maxValue", &Slider::maxValue)
+      .field("wholeNumbers", &Slider::wholeNumbers)
+      .field("value", &Slider::value_)
+      .field("onValueChanged", &Slider::onValueChanged);
+}
 
 KORVANE_REGISTER(Slider)
 

@@ -4,21 +4,18 @@
 #include <vector>
 
 #include "engine/core/Behaviour.h"
-#include "engine/core/TypeInfo.h"
 #include "engine/ui/Binding.h"
+
+namespace engine {
+template <class T>
+class TypeInfo;
+}  // namespace engine
 
 namespace engine::ui {
 
 class Slider : public Behaviour {
  public:
-  static void describe(TypeInfo<Slider>& t) {
-    t.field("interactable", &Slider::interactable)
-        .field("minValue", &Slider::minValue)
-        .field("maxValue", &Slider::maxValue)
-        .field("wholeNumbers", &Slider::wholeNumbers)
-        .field("value", &Slider::value_)
-        .field("onValueChanged", &Slider::onValueChanged);
-  }
+  static void describe(TypeInfo<Slider>& t);
   bool interactable = true;
   float minValue = 0, maxValue = 1;
   bool wholeNumbers = false;

@@ -3,16 +3,18 @@
 #include <string>
 
 #include "engine/core/Behaviour.h"
-#include "engine/core/TypeInfo.h"
 #include "engine/math/Color.h"
+
+namespace engine {
+template <class T>
+class TypeInfo;
+}  // namespace engine
 
 namespace engine::ui {
 
 class Text : public Behaviour {
  public:
-  static void describe(TypeInfo<Text>& t) {
-    t.field("text", &Text::text).field("color", &Text::color).field("fontSize", &Text::fontSize);
-  }
+  static void describe(TypeInfo<Text>& t);
   std::string text;
   Color color = Color::white();
   int fontSize = 24;

@@ -1,8 +1,15 @@
 #include "engine/ui/Toggle.h"
 
+#include "engine/core/TypeInfo.h"
 #include "engine/core/World.h"
 
 namespace engine::ui {
+
+void Toggle::describe(TypeInfo<Toggle>& t) {
+  t.field("interactable", &Toggle::interactable)
+      .field("isOn", &Toggle::isOn_)
+      .field("onValueChanged", &Toggle::onValueChanged);
+}
 
 KORVANE_REGISTER(Toggle)
 

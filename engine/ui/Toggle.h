@@ -4,18 +4,18 @@
 #include <vector>
 
 #include "engine/core/Behaviour.h"
-#include "engine/core/TypeInfo.h"
 #include "engine/ui/Binding.h"
+
+namespace engine {
+template <class T>
+class TypeInfo;
+}  // namespace engine
 
 namespace engine::ui {
 
 class Toggle : public Behaviour {
  public:
-  static void describe(TypeInfo<Toggle>& t) {
-    t.field("interactable", &Toggle::interactable)
-        .field("isOn", &Toggle::isOn_)
-        .field("onValueChanged", &Toggle::onValueChanged);
-  }
+  static void describe(TypeInfo<Toggle>& t);
   bool interactable = true;
   std::vector<Binding> onValueChanged;
   std::vector<std::function<void(bool)>> listeners;

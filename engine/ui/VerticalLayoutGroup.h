@@ -5,7 +5,11 @@
 // earlier ones above it, as a chat does, where rows past the top edge leave the view. Only
 // the vertical positions are set, after every frame's updates.
 #include "engine/core/Behaviour.h"
-#include "engine/core/TypeInfo.h"
+
+namespace engine {
+template <class T>
+class TypeInfo;
+}  // namespace engine
 
 namespace engine::ui {
 

@@ -1,8 +1,15 @@
 #include "game/combat/AP_BulletFollowPresetnew.h"
 
 #include "engine/core/Transform.h"
+#include "engine/core/TypeInfo.h"
 #include "kits/bullet/AS_ActionCamera.h"
 #include "kits/bullet/AS_Bullet.h"
+
+void AP_BulletFollowPresetnew::describe(engine::TypeInfo<AP_BulletFollowPresetnew>& t) {
+  t.base<kits::bullet::AS_ActionPreset>()
+      .field("ZoomMulti", &AP_BulletFollowPresetnew::ZoomMulti)
+      .field("detected", &AP_BulletFollowPresetnew::detected);
+}
 
 KORVANE_REGISTER(AP_BulletFollowPresetnew)
 

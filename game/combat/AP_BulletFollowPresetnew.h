@@ -4,16 +4,16 @@
 // is (or, when nothing was detected, from 5 × ZoomMulti behind the impact point, zoomed in).
 #include <glm/vec3.hpp>
 
-#include "engine/core/TypeInfo.h"
 #include "kits/bullet/AS_ActionPreset.h"
+
+namespace engine {
+template <class T>
+class TypeInfo;
+}  // namespace engine
 
 class AP_BulletFollowPresetnew : public kits::bullet::AS_ActionPreset {
  public:
-  static void describe(engine::TypeInfo<AP_BulletFollowPresetnew>& t) {
-    t.base<kits::bullet::AS_ActionPreset>()
-        .field("ZoomMulti", &AP_BulletFollowPresetnew::ZoomMulti)
-        .field("detected", &AP_BulletFollowPresetnew::detected);
-  }
+  static void describe(engine::TypeInfo<AP_BulletFollowPresetnew>& t);
 
   float ZoomMulti = 1;    // the camera's distance from the bullet, to its right and behind it
   bool detected = false;  // this shot's first detection has placed the camera

@@ -3,13 +3,15 @@
 #include <glm/vec3.hpp>
 
 #include "engine/core/Behaviour.h"
-#include "engine/core/TypeInfo.h"
+
+namespace engine {
+template <class T>
+class TypeInfo;
+}  // namespace engine
 
 class AS_Environment : public engine::Behaviour {
  public:
-  static void describe(engine::TypeInfo<AS_Environment>& t) {
-    t.field("WindSpeed", &AS_Environment::WindSpeed);
-  }
+  static void describe(engine::TypeInfo<AS_Environment>& t);
 
   glm::vec3 WindSpeed{0, 0, 0};
 };

@@ -1,5 +1,7 @@
 #include "game/combat/BloodColors.h"
 
+#include <array>
+
 #include "engine/prefs/PlayerPrefs.h"
 
 namespace blood_colors {
@@ -9,6 +11,17 @@ constexpr engine::Color kRed{1, 0, 0, 1};
 constexpr engine::Color kBlue{0, 0, 1, 1};
 constexpr engine::Color kGreen{0, 1, 0, 1};
 constexpr engine::Color kYellow{1, 0.9215686f, 0.01568628f, 1};
+
+using Table = std::array<engine::Color, 4>;  // by choice: red, blue, green, yellow
+
+constexpr Table kAtDamage{kRed, kBlue, kGreen, kYellow};
+// Red and blue are the other way round here; the flash at each damage sets the chosen one.
+constexpr Table kAtCreation{kBlue, kRed, kGreen, kYellow};
+
+std::optional<engine::Color> pick(const Table& table, int choice) {
+  if (choice < 0 || choice >= static_cast<int>(table.size())) return std::nullopt;
+  return table[static_cast<std::size_t>(choice)];
+}
 }  // namespace
 
 int storedChoice() {
@@ -16,34 +29,11 @@ int storedChoice() {
 }
 
 std::optional<engine::Color> tintAtDamage(int choice) {
-  switch (choice) {
-    case 0:
-      return kRed;
-    case 1:
-      return kBlue;
-    case 2:
-      return kGreen;
-    case 3:
-      return kYellow;
-    default:
-      return std::nullopt;
-  }
+  return pick(kAtDamage, choice);
 }
 
-// Red and blue are the other way round here; the flash at each damage sets the chosen one.
 std::optional<engine::Color> tintAtCreation(int choice) {
-  switch (choice) {
-    case 0:
-      return kBlue;
-    case 1:
-      return kRed;
-    case 2:
-      return kGreen;
-    case 3:
-      return kYellow;
-    default:
-      return std::nullopt;
-  }
+  return pick(kAtCreation, choice);
 }
 
 }  // namespace blood_colors

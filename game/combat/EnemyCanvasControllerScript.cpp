@@ -4,9 +4,17 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/core/TypeInfo.h"
 #include "engine/core/World.h"
 #include "engine/ui/Text.h"
 #include "kits/tween/HeightTween.h"
+
+void EnemyCanvasControllerScript::describe(engine::TypeInfo<EnemyCanvasControllerScript>& t) {
+  t.field("HitText", &EnemyCanvasControllerScript::HitText)
+      .field("HealthBar", &EnemyCanvasControllerScript::HealthBar)
+      .field("count", &EnemyCanvasControllerScript::count)
+      .operation("StartDeactive", &EnemyCanvasControllerScript::StartDeactive);
+}
 
 KORVANE_REGISTER(EnemyCanvasControllerScript)
 

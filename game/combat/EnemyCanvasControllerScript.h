@@ -7,8 +7,12 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Object.h"
-#include "engine/core/TypeInfo.h"
 #include "engine/ui/Image.h"
+
+namespace engine {
+template <class T>
+class TypeInfo;
+}  // namespace engine
 
 class EnemyCanvasControllerScript : public engine::Behaviour {
  public:
@@ -17,12 +21,7 @@ class EnemyCanvasControllerScript : public engine::Behaviour {
   static constexpr float kTextRiseSeconds = 1;
   static constexpr double kBarSeconds = 1;
 
-  static void describe(engine::TypeInfo<EnemyCanvasControllerScript>& t) {
-    t.field("HitText", &EnemyCanvasControllerScript::HitText)
-        .field("HealthBar", &EnemyCanvasControllerScript::HealthBar)
-        .field("count", &EnemyCanvasControllerScript::count)
-        .operation("StartDeactive", &EnemyCanvasControllerScript::StartDeactive);
-  }
+  static void describe(engine::TypeInfo<EnemyCanvasControllerScript>& t);
 
   std::vector<engine::Ref<engine::GameObject>> HitText;  // floating-text templates
   engine::Ref<engine::ui::Image> HealthBar;

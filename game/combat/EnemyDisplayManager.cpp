@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Transform.h"
+#include "engine/core/TypeInfo.h"
 #include "engine/core/World.h"
 #include "engine/ui/RectTransform.h"
 #include "game/combat/EnemyArrowPlacement.h"
@@ -10,7 +11,23 @@
 #include "kits/ai/HealthBar.h"
 #include "kits/ai/LivingCharacters.h"
 
+void EnemyMarkerEntry::describe(engine::TypeInfo<EnemyMarkerEntry>& t) {
+  t.field("character", &EnemyMarkerEntry::character).field("marker", &EnemyMarkerEntry::marker);
+}
+
 KORVANE_REGISTER(EnemyMarkerEntry)
+
+void EnemyDisplayManager::describe(engine::TypeInfo<EnemyDisplayManager>& t) {
+  using M = EnemyDisplayManager;
+  t.field("HealthPrototype", &M::HealthPrototype)
+      .field("ArrowPrototype", &M::ArrowPrototype)
+      .field("Player", &M::Player)
+      .field("Offset", &M::Offset)
+      .field("_bars", &M::_bars)
+      .field("_away", &M::_away)
+      .field("_keep", &M::_keep);
+}
+
 KORVANE_REGISTER(EnemyDisplayManager)
 
 namespace {

@@ -11,14 +11,16 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
-#include "engine/core/TypeInfo.h"
 #include "kits/ai/Actor.h"
+
+namespace engine {
+template <class T>
+class TypeInfo;
+}  // namespace engine
 
 // One marker and the character it marks.
 struct EnemyMarkerEntry {
-  static void describe(engine::TypeInfo<EnemyMarkerEntry>& t) {
-    t.field("character", &EnemyMarkerEntry::character).field("marker", &EnemyMarkerEntry::marker);
-  }
+  static void describe(engine::TypeInfo<EnemyMarkerEntry>& t);
   engine::Ref<engine::GameObject> character;
   engine::Ref<engine::GameObject> marker;
 };
@@ -28,16 +30,7 @@ class EnemyDisplayManager : public engine::Behaviour {
   static constexpr float kSightHeight = 2;
   static constexpr float kSightMargin = -0.01f;
 
-  static void describe(engine::TypeInfo<EnemyDisplayManager>& t) {
-    using M = EnemyDisplayManager;
-    t.field("HealthPrototype", &M::HealthPrototype)
-        .field("ArrowPrototype", &M::ArrowPrototype)
-        .field("Player", &M::Player)
-        .field("Offset", &M::Offset)
-        .field("_bars", &M::_bars)
-        .field("_away", &M::_away)
-        .field("_keep", &M::_keep);
-  }
+  static void describe(engine::TypeInfo<EnemyDisplayManager>& t);
 
   // Health-bar template with the AI kit's health bar (its target is set to the character);
   // none: no bars.

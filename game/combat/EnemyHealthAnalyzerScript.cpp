@@ -2,9 +2,25 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/core/TypeInfo.h"
 #include "engine/core/World.h"
+#include "game/combat/EnemyCanvasControllerScript.h"
 #include "game/mission/enemyNaviagtorScript.h"
+#include "game/mission/levelTriggerObjectScript.h"
+#include "kits/ai/CharacterHealth.h"
 #include "kits/ai/SoldierAI.h"
+
+void EnemyHealthAnalyzerScript::describe(engine::TypeInfo<EnemyHealthAnalyzerScript>& t) {
+  t.field("CharHealth", &EnemyHealthAnalyzerScript::CharHealth)
+      .field("LTOS", &EnemyHealthAnalyzerScript::LTOS)
+      .field("ECCS", &EnemyHealthAnalyzerScript::ECCS)
+      .field("checker", &EnemyHealthAnalyzerScript::checker)
+      .field("target", &EnemyHealthAnalyzerScript::target)
+      .field("totalhealth", &EnemyHealthAnalyzerScript::totalhealth)
+      .field("OrbObject", &EnemyHealthAnalyzerScript::OrbObject)
+      .operation("GetHealth", &EnemyHealthAnalyzerScript::GetHealth)
+      .operation("HealthTextShow", &EnemyHealthAnalyzerScript::HealthTextShow);
+}
 
 KORVANE_REGISTER(EnemyHealthAnalyzerScript)
 

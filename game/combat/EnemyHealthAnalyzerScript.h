@@ -4,27 +4,25 @@
 // kill to the stage that spawned it).
 #include "engine/core/Behaviour.h"
 #include "engine/core/Object.h"
-#include "engine/core/TypeInfo.h"
-#include "game/combat/EnemyCanvasControllerScript.h"
-#include "game/mission/levelTriggerObjectScript.h"
-#include "kits/ai/CharacterHealth.h"
+
+namespace engine {
+class GameObject;
+template <class T>
+class TypeInfo;
+}  // namespace engine
+namespace kits::ai {
+class CharacterHealth;
+}  // namespace kits::ai
+
+class EnemyCanvasControllerScript;
+class levelTriggerObjectScript;
 
 class EnemyHealthAnalyzerScript : public engine::Behaviour {
  public:
   static constexpr float kOrbHeight = 0.5f;
   static constexpr double kOrbLifetime = 10;
 
-  static void describe(engine::TypeInfo<EnemyHealthAnalyzerScript>& t) {
-    t.field("CharHealth", &EnemyHealthAnalyzerScript::CharHealth)
-        .field("LTOS", &EnemyHealthAnalyzerScript::LTOS)
-        .field("ECCS", &EnemyHealthAnalyzerScript::ECCS)
-        .field("checker", &EnemyHealthAnalyzerScript::checker)
-        .field("target", &EnemyHealthAnalyzerScript::target)
-        .field("totalhealth", &EnemyHealthAnalyzerScript::totalhealth)
-        .field("OrbObject", &EnemyHealthAnalyzerScript::OrbObject)
-        .operation("GetHealth", &EnemyHealthAnalyzerScript::GetHealth)
-        .operation("HealthTextShow", &EnemyHealthAnalyzerScript::HealthTextShow);
-  }
+  static void describe(engine::TypeInfo<EnemyHealthAnalyzerScript>& t);
 
   engine::Ref<kits::ai::CharacterHealth> CharHealth;
   engine::Ref<levelTriggerObjectScript> LTOS;

@@ -2,9 +2,21 @@
 
 #include <cmath>
 
+#include "engine/core/TypeInfo.h"
 #include "engine/core/World.h"
 #include "kits/sniper/MouseLock.h"
 #include "kits/touch/TouchControls.h"
+
+void FPSInputController::describe(engine::TypeInfo<FPSInputController>& t) {
+  using S = FPSInputController;
+  t.field("gunHandler", &S::gunHandler)
+      .field("characterController", &S::characterController)
+      .field("sensitivity", &S::sensitivity)
+      .field("mainSlider", &S::mainSlider)
+      .field("check", &S::check)
+      .field("prviousval", &S::prviousval)
+      .operation("SliderToZoom", &S::SliderToZoom);
+}
 
 KORVANE_REGISTER(FPSInputController)
 

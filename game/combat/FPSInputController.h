@@ -10,26 +10,21 @@
 // in, a return to 0 zooms out, and every rise or fall of the value adjusts the zoom one step.
 #include "engine/core/Behaviour.h"
 #include "engine/core/Object.h"
-#include "engine/core/TypeInfo.h"
 #include "engine/ui/Slider.h"
 #include "kits/sniper/SniperCharacter.h"
 #include "kits/sniper/SniperGunHandler.h"
+
+namespace engine {
+template <class T>
+class TypeInfo;
+}  // namespace engine
 
 class FPSInputController : public engine::Behaviour {
  public:
   static constexpr float kSensitivity = 0.15f;
   static constexpr float kBoost = 1.7f;
 
-  static void describe(engine::TypeInfo<FPSInputController>& t) {
-    using S = FPSInputController;
-    t.field("gunHandler", &S::gunHandler)
-        .field("characterController", &S::characterController)
-        .field("sensitivity", &S::sensitivity)
-        .field("mainSlider", &S::mainSlider)
-        .field("check", &S::check)
-        .field("prviousval", &S::prviousval)
-        .operation("SliderToZoom", &S::SliderToZoom);
-  }
+  static void describe(engine::TypeInfo<FPSInputController>& t);
 
   engine::Ref<kits::sniper::SniperGunHandler> gunHandler;          // found on this object
   engine::Ref<kits::sniper::SniperCharacter> characterController;  // found on this object

@@ -3,10 +3,18 @@
 #include <cmath>
 
 #include "engine/core/Log.h"
+#include "engine/core/TypeInfo.h"
 #include "engine/core/World.h"
 #include "engine/platform/Screen.h"
 #include "game/combat/vp_FPInput.h"
 #include "game/state/Korvane_GameConstants.h"
+
+void SwipeZone::describe(engine::TypeInfo<SwipeZone>& t) {
+  t.field("x", &SwipeZone::x)
+      .field("y", &SwipeZone::y)
+      .field("width", &SwipeZone::width)
+      .field("height", &SwipeZone::height);
+}
 
 KORVANE_REGISTER(SwipeZone)
 KORVANE_REGISTER(GunSwipeTouchScript)

@@ -1,8 +1,9 @@
 #pragma once
 // Weapon switching by a horizontal swipe inside a screen zone (or by two on-screen buttons),
 // with the pictures that show which gun is in play. The zone's corner sits at x 1300,
-// y 810 (pixels, origin bottom left) and spans half the screen each way, so on screens
-// narrower than 1301 pixels it lies beyond the right edge and only the buttons switch.
+// y 810 (pixels, origin bottom left; WeaponSwipeZone.h) and spans half the screen each way,
+// so on screens narrower than 1301 pixels it lies beyond the right edge and only the buttons
+// switch.
 //
 // A single finger's touch that comes down and lifts inside the zone is judged when it lifts:
 // within dragDistance (screen height / 100) on both axes it is a tap; otherwise a mostly
@@ -15,17 +16,17 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
-#include "engine/core/TypeInfo.h"
+#include "game/combat/WeaponSwipeZone.h"
+
+namespace engine {
+template <class T>
+class TypeInfo;
+}  // namespace engine
 
 // A screen rectangle in pixels (origin bottom left); contains points with
 // x in [x, x + width) and y in [y, y + height).
 struct SwipeZone {
-  static void describe(engine::TypeInfo<SwipeZone>& t) {
-    t.field("x", &SwipeZone::x)
-        .field("y", &SwipeZone::y)
-        .field("width", &SwipeZone::width)
-        .field("height", &SwipeZone::height);
-  }
+  static void describe(engine::TypeInfo<SwipeZone>& t);
   float x = 0, y = 0, width = 0, height = 0;
   bool contains(const glm::vec2& p) const {
     return p.x >= x && p.x < x + width && p.y >= y && p.y < y + height;
@@ -34,8 +35,8 @@ struct SwipeZone {
 
 class GunSwipeTouchScript : public engine::Behaviour {
  public:
-  static constexpr float kZoneX = 1300;
-  static constexpr float kZoneY = 810;
+  static constexpr float kZoneX = weapon_swipe_zone::kCornerX;
+  static constexpr float kZoneY = weapon_swipe_zone::kCornerY;
 
   static void describe(engine::TypeInfo<GunSwipeTouchScript>& t);
 

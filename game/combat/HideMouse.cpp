@@ -1,7 +1,12 @@
 #include "game/combat/HideMouse.h"
 
+#include "engine/core/TypeInfo.h"
 #include "engine/core/World.h"
 #include "kits/sniper/MouseLock.h"
+
+void HideMouse::describe(engine::TypeInfo<HideMouse>& t) {
+  t.field("cursorLocked", &HideMouse::cursorLocked);
+}
 
 KORVANE_REGISTER(HideMouse)
 

@@ -3,13 +3,15 @@
 // the Escape key toggles between locked-and-hidden and free-and-visible, applied every
 // frame.
 #include "engine/core/Behaviour.h"
-#include "engine/core/TypeInfo.h"
+
+namespace engine {
+template <class T>
+class TypeInfo;
+}  // namespace engine
 
 class HideMouse : public engine::Behaviour {
  public:
-  static void describe(engine::TypeInfo<HideMouse>& t) {
-    t.field("cursorLocked", &HideMouse::cursorLocked);
-  }
+  static void describe(engine::TypeInfo<HideMouse>& t);
 
   bool cursorLocked = true;  // locked and hidden; false: free and visible
 

@@ -2,8 +2,13 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
+#include "engine/core/TypeInfo.h"
 #include "kits/bullet/AS_ActionCamera.h"
 #include "kits/bullet/AS_Bullet.h"
+
+void NewCameraEffectScript::describe(engine::TypeInfo<NewCameraEffectScript>& t) {
+  t.base<kits::bullet::AS_ActionPreset>().field("ZoomMulti", &NewCameraEffectScript::ZoomMulti);
+}
 
 KORVANE_REGISTER(NewCameraEffectScript)
 

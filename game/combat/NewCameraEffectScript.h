@@ -4,14 +4,16 @@
 // there through the impact. Each moment writes a diagnostic line with its name.
 #include <glm/vec3.hpp>
 
-#include "engine/core/TypeInfo.h"
 #include "kits/bullet/AS_ActionPreset.h"
+
+namespace engine {
+template <class T>
+class TypeInfo;
+}  // namespace engine
 
 class NewCameraEffectScript : public kits::bullet::AS_ActionPreset {
  public:
-  static void describe(engine::TypeInfo<NewCameraEffectScript>& t) {
-    t.base<kits::bullet::AS_ActionPreset>().field("ZoomMulti", &NewCameraEffectScript::ZoomMulti);
-  }
+  static void describe(engine::TypeInfo<NewCameraEffectScript>& t);
 
   float ZoomMulti = 1;  // kept for the scenes; the moves below do not use it
 

@@ -1,5 +1,11 @@
 #include "game/combat/ParticleOn_Off.h"
 
+#include "engine/core/TypeInfo.h"
+
+void ParticleOn_Off::describe(engine::TypeInfo<ParticleOn_Off>& t) {
+  t.field("Particle", &ParticleOn_Off::Particle).field("delay", &ParticleOn_Off::delay);
+}
+
 KORVANE_REGISTER(ParticleOn_Off)
 
 void ParticleOn_Off::start() {

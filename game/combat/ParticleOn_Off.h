@@ -6,15 +6,17 @@
 #include "engine/core/Coroutine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
-#include "engine/core/TypeInfo.h"
+
+namespace engine {
+template <class T>
+class TypeInfo;
+}  // namespace engine
 
 class ParticleOn_Off : public engine::Behaviour {
  public:
   static constexpr double kOnSeconds = 10;
 
-  static void describe(engine::TypeInfo<ParticleOn_Off>& t) {
-    t.field("Particle", &ParticleOn_Off::Particle).field("delay", &ParticleOn_Off::delay);
-  }
+  static void describe(engine::TypeInfo<ParticleOn_Off>& t);
 
   engine::Ref<engine::GameObject> Particle;
   float delay = 0;  // seconds off

@@ -4,7 +4,19 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/core/TypeInfo.h"
 #include "engine/core/World.h"
+
+void PlayerBulletAddScript::describe(engine::TypeInfo<PlayerBulletAddScript>& t) {
+  using S = PlayerBulletAddScript;
+  t.field("m_Inventory", &S::m_Inventory)
+      .field("theInventory", &S::theInventory)
+      .field("AmmoAmountText", &S::AmmoAmountText)
+      .field("m_FPPlayer", &S::m_FPPlayer)
+      .field("value", &S::value)
+      .operation("AddAmmo", &S::AddAmmo)
+      .operation("AddGernade", &S::AddGernade);
+}
 
 KORVANE_REGISTER(PlayerBulletAddScript)
 

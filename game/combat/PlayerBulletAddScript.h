@@ -3,10 +3,14 @@
 // enabled) and the grants of ammunition and grenades into the player's inventory.
 #include "engine/core/Behaviour.h"
 #include "engine/core/Object.h"
-#include "engine/core/TypeInfo.h"
 #include "engine/ui/Text.h"
 #include "kits/fp/vp_FPPlayerEventHandler.h"
 #include "kits/fp/vp_PlayerInventory.h"
+
+namespace engine {
+template <class T>
+class TypeInfo;
+}  // namespace engine
 
 class PlayerBulletAddScript : public engine::Behaviour {
  public:
@@ -15,16 +19,7 @@ class PlayerBulletAddScript : public engine::Behaviour {
   // A spare count of exactly this many counts as none (shown as 0, not reloaded from).
   static constexpr int kSpareCountedAsNone = 25;
 
-  static void describe(engine::TypeInfo<PlayerBulletAddScript>& t) {
-    using S = PlayerBulletAddScript;
-    t.field("m_Inventory", &S::m_Inventory)
-        .field("theInventory", &S::theInventory)
-        .field("AmmoAmountText", &S::AmmoAmountText)
-        .field("m_FPPlayer", &S::m_FPPlayer)
-        .field("value", &S::value)
-        .operation("AddAmmo", &S::AddAmmo)
-        .operation("AddGernade", &S::AddGernade);
-  }
+  static void describe(engine::TypeInfo<PlayerBulletAddScript>& t);
 
   engine::Ref<kits::fp::vp_PlayerInventory> m_Inventory;   // receives the granted units
   engine::Ref<kits::fp::vp_PlayerInventory> theInventory;  // its unit banks are searched

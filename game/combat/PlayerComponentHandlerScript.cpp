@@ -1,9 +1,18 @@
 #include "game/combat/PlayerComponentHandlerScript.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/TypeInfo.h"
 #include "engine/core/World.h"
 #include "engine/physics/Collider.h"
 #include "game/state/Korvane_GameScoreManagerScript.h"
+
+void PlayerComponentHandlerScript::describe(engine::TypeInfo<PlayerComponentHandlerScript>& t) {
+  using S = PlayerComponentHandlerScript;
+  t.field("PauseMenu", &S::PauseMenu)
+      .field("ColleckSound", &S::ColleckSound)
+      .field("ASSSS", &S::ASSSS)
+      .operation("UpdatePause", &S::UpdatePause);
+}
 
 KORVANE_REGISTER(PlayerComponentHandlerScript)
 

@@ -7,20 +7,18 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
-#include "engine/core/TypeInfo.h"
+
+namespace engine {
+template <class T>
+class TypeInfo;
+}  // namespace engine
 
 class PlayerComponentHandlerScript : public engine::Behaviour {
  public:
   // Part of the name of every orb (copies carry a suffix).
   static constexpr const char* kOrbName = "EnemyOrb";
 
-  static void describe(engine::TypeInfo<PlayerComponentHandlerScript>& t) {
-    using S = PlayerComponentHandlerScript;
-    t.field("PauseMenu", &S::PauseMenu)
-        .field("ColleckSound", &S::ColleckSound)
-        .field("ASSSS", &S::ASSSS)
-        .operation("UpdatePause", &S::UpdatePause);
-  }
+  static void describe(engine::TypeInfo<PlayerComponentHandlerScript>& t);
 
   engine::Ref<engine::GameObject> PauseMenu;  // not used
   std::string ColleckSound;                   // the pickup clip

@@ -1,8 +1,17 @@
 #include "game/combat/PlayerGunCheckPlayerScript.h"
 
 #include "engine/core/Transform.h"
+#include "engine/core/TypeInfo.h"
 #include "engine/core/World.h"
 #include "game/state/Korvane_GameConstants.h"
+
+void PlayerGunCheckPlayerScript::describe(engine::TypeInfo<PlayerGunCheckPlayerScript>& t) {
+  using S = PlayerGunCheckPlayerScript;
+  t.field("PistolGun", &S::PistolGun)
+      .field("AssaultGuns", &S::AssaultGuns)
+      .field("Gernade", &S::Gernade)
+      .field("playerGunSpawn", &S::playerGunSpawn);
+}
 
 KORVANE_REGISTER(PlayerGunCheckPlayerScript)
 

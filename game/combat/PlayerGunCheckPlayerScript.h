@@ -10,17 +10,15 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
-#include "engine/core/TypeInfo.h"
+
+namespace engine {
+template <class T>
+class TypeInfo;
+}  // namespace engine
 
 class PlayerGunCheckPlayerScript : public engine::Behaviour {
  public:
-  static void describe(engine::TypeInfo<PlayerGunCheckPlayerScript>& t) {
-    using S = PlayerGunCheckPlayerScript;
-    t.field("PistolGun", &S::PistolGun)
-        .field("AssaultGuns", &S::AssaultGuns)
-        .field("Gernade", &S::Gernade)
-        .field("playerGunSpawn", &S::playerGunSpawn);
-  }
+  static void describe(engine::TypeInfo<PlayerGunCheckPlayerScript>& t);
 
   std::vector<engine::Ref<engine::GameObject>> PistolGun;    // by pistol index
   std::vector<engine::Ref<engine::GameObject>> AssaultGuns;  // by assault gun index

@@ -1,17 +1,16 @@
 #pragma once
 // A hovercraft control button of the touch UI: held from pointer down to pointer up (or as
 // the UI's press notification says), its value ramps up and down for the controls to read.
-#include "engine/core/TypeInfo.h"
 #include "kits/hovercraft/HoldButtonValue.h"
+
+namespace engine {
+template <class T>
+class TypeInfo;
+}  // namespace engine
 
 class RHC_HovercraftUIButton : public kits::hovercraft::HoldButtonValue {
  public:
-  static void describe(engine::TypeInfo<RHC_HovercraftUIButton>& t) {
-    t.base<kits::hovercraft::HoldButtonValue>()
-        .operation("OnPointerDown", &RHC_HovercraftUIButton::OnPointerDown)
-        .operation("OnPointerUp", &RHC_HovercraftUIButton::OnPointerUp)
-        .operation("OnPress", &RHC_HovercraftUIButton::OnPress);
-  }
+  static void describe(engine::TypeInfo<RHC_HovercraftUIButton>& t);
 
   void OnPointerDown() { pressing = true; }
   void OnPointerUp() { pressing = false; }

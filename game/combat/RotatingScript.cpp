@@ -4,6 +4,15 @@
 #include <glm/trigonometric.hpp>
 
 #include "engine/core/Transform.h"
+#include "engine/core/TypeInfo.h"
+
+void RotatingScript::describe(engine::TypeInfo<RotatingScript>& t) {
+  t.field("xRotation", &RotatingScript::xRotation)
+      .field("yRotation", &RotatingScript::yRotation)
+      .field("zRotation", &RotatingScript::zRotation)
+      .field("SpeedRotation", &RotatingScript::SpeedRotation)
+      .field("_currentRotation", &RotatingScript::_currentRotation);
+}
 
 KORVANE_REGISTER(RotatingScript)
 

@@ -4,17 +4,15 @@
 #include <glm/vec3.hpp>
 
 #include "engine/core/Behaviour.h"
-#include "engine/core/TypeInfo.h"
+
+namespace engine {
+template <class T>
+class TypeInfo;
+}  // namespace engine
 
 class RotatingScript : public engine::Behaviour {
  public:
-  static void describe(engine::TypeInfo<RotatingScript>& t) {
-    t.field("xRotation", &RotatingScript::xRotation)
-        .field("yRotation", &RotatingScript::yRotation)
-        .field("zRotation", &RotatingScript::zRotation)
-        .field("SpeedRotation", &RotatingScript::SpeedRotation)
-        .field("_currentRotation", &RotatingScript::_currentRotation);
-  }
+  static void describe(engine::TypeInfo<RotatingScript>& t);
 
   float xRotation = 0;
   float yRotation = 0;

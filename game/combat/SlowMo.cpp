@@ -1,7 +1,10 @@
 #include "game/combat/SlowMo.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/TypeInfo.h"
 #include "engine/core/World.h"
+
+void SlowMo::describe(engine::TypeInfo<SlowMo>&) {}
 
 KORVANE_REGISTER(SlowMo)
 

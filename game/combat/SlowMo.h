@@ -3,14 +3,18 @@
 // its object starts, then back to full speed.
 #include "engine/core/Behaviour.h"
 #include "engine/core/Coroutine.h"
-#include "engine/core/TypeInfo.h"
+
+namespace engine {
+template <class T>
+class TypeInfo;
+}  // namespace engine
 
 class SlowMo : public engine::Behaviour {
  public:
   static constexpr float kScale = 0.1f;
   static constexpr double kGameSeconds = 4;
 
-  static void describe(engine::TypeInfo<SlowMo>&) {}
+  static void describe(engine::TypeInfo<SlowMo>&);
 
  protected:
   void start() override;

@@ -1,7 +1,13 @@
 #include "game/combat/blood_Effects.h"
 
+#include "engine/core/TypeInfo.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "game/combat/BloodColors.h"
+
+void blood_Effects::describe(engine::TypeInfo<blood_Effects>& t) {
+  t.field("blood_color", &blood_Effects::blood_color)
+      .operation("effectfUN", &blood_Effects::effectfUN);
+}
 
 KORVANE_REGISTER(blood_Effects)
 

@@ -5,15 +5,16 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Object.h"
-#include "engine/core/TypeInfo.h"
 #include "engine/ui/Toggle.h"
+
+namespace engine {
+template <class T>
+class TypeInfo;
+}  // namespace engine
 
 class blood_Effects : public engine::Behaviour {
  public:
-  static void describe(engine::TypeInfo<blood_Effects>& t) {
-    t.field("blood_color", &blood_Effects::blood_color)
-        .operation("effectfUN", &blood_Effects::effectfUN);
-  }
+  static void describe(engine::TypeInfo<blood_Effects>& t);
 
   std::vector<engine::Ref<engine::ui::Toggle>> blood_color;
 

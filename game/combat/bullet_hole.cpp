@@ -1,9 +1,14 @@
 #include "game/combat/bullet_hole.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/TypeInfo.h"
 #include "engine/core/World.h"
 #include "engine/physics/Collision.h"
 #include "kits/bullet/ImpactPose.h"
+
+void bullet_hole::describe(engine::TypeInfo<bullet_hole>& t) {
+  t.field("sp", &bullet_hole::sp);
+}
 
 KORVANE_REGISTER(bullet_hole)
 

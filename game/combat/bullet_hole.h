@@ -6,13 +6,17 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
-#include "engine/core/TypeInfo.h"
+
+namespace engine {
+template <class T>
+class TypeInfo;
+}  // namespace engine
 
 class bullet_hole : public engine::Behaviour {
  public:
   static constexpr const char* kStoneTag = "Stone";
 
-  static void describe(engine::TypeInfo<bullet_hole>& t) { t.field("sp", &bullet_hole::sp); }
+  static void describe(engine::TypeInfo<bullet_hole>& t);
 
   engine::Ref<engine::GameObject> sp;  // decal template
 

@@ -1,8 +1,14 @@
 #include "game/combat/cursorhandlerScript.h"
 
 #include "engine/core/Transform.h"
+#include "engine/core/TypeInfo.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
+
+void cursorhandlerScript::describe(engine::TypeInfo<cursorhandlerScript>& t) {
+  using S = cursorhandlerScript;
+  t.field("cursor", &S::cursor).field("originofraycast", &S::originofraycast).field("fwd", &S::fwd);
+}
 
 KORVANE_REGISTER(cursorhandlerScript)
 

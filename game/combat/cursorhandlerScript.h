@@ -9,20 +9,19 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
-#include "engine/core/TypeInfo.h"
 #include "kits/fp/vp_FPCrosshair.h"
+
+namespace engine {
+template <class T>
+class TypeInfo;
+}  // namespace engine
 
 class cursorhandlerScript : public engine::Behaviour {
  public:
   static constexpr float kRange = 200;
   static constexpr const char* kEnemyTag = "Enemy";
 
-  static void describe(engine::TypeInfo<cursorhandlerScript>& t) {
-    using S = cursorhandlerScript;
-    t.field("cursor", &S::cursor)
-        .field("originofraycast", &S::originofraycast)
-        .field("fwd", &S::fwd);
-  }
+  static void describe(engine::TypeInfo<cursorhandlerScript>& t);
 
   engine::Ref<kits::fp::vp_FPCrosshair> cursor;  // found on this object when started
   engine::Ref<engine::GameObject> originofraycast;

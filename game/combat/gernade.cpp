@@ -1,6 +1,9 @@
 #include "game/combat/gernade.h"
 
 #include "engine/core/Time.h"
+#include "engine/core/TypeInfo.h"
+
+void gernade::describe(engine::TypeInfo<gernade>&) {}
 
 KORVANE_REGISTER(gernade)
 

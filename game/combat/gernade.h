@@ -2,11 +2,15 @@
 // Puts the game time scale back to 1 when its object starts (ends any slow motion when a
 // grenade comes into play).
 #include "engine/core/Behaviour.h"
-#include "engine/core/TypeInfo.h"
+
+namespace engine {
+template <class T>
+class TypeInfo;
+}  // namespace engine
 
 class gernade : public engine::Behaviour {
  public:
-  static void describe(engine::TypeInfo<gernade>&) {}
+  static void describe(engine::TypeInfo<gernade>&);
 
  protected:
   void start() override;

@@ -2,7 +2,10 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/TypeInfo.h"
 #include "engine/physics/Collider.h"
+
+void mace_action::describe(engine::TypeInfo<mace_action>&) {}
 
 KORVANE_REGISTER(mace_action)
 

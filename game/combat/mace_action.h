@@ -1,13 +1,17 @@
 #pragma once
 // Logs the mace's contacts with trigger volumes on layer 25; nothing else.
 #include "engine/core/Behaviour.h"
-#include "engine/core/TypeInfo.h"
+
+namespace engine {
+template <class T>
+class TypeInfo;
+}  // namespace engine
 
 class mace_action : public engine::Behaviour {
  public:
   static constexpr int kTriggerLayer = 25;
 
-  static void describe(engine::TypeInfo<mace_action>&) {}
+  static void describe(engine::TypeInfo<mace_action>&);
 
  protected:
   void onTriggerEnter(engine::Collider& other) override;

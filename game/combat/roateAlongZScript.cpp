@@ -1,7 +1,12 @@
 #include "game/combat/roateAlongZScript.h"
 
 #include "engine/core/Transform.h"
+#include "engine/core/TypeInfo.h"
 #include "engine/core/World.h"
+
+void roateAlongZScript::describe(engine::TypeInfo<roateAlongZScript>& t) {
+  t.field("rotateSpeedz", &roateAlongZScript::rotateSpeedz);
+}
 
 KORVANE_REGISTER(roateAlongZScript)
 

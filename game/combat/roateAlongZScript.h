@@ -2,13 +2,15 @@
 // Spins its object about Z: every frame its local rotation becomes a pure Z turn of its
 // world Z angle plus `rotateSpeedz` degrees per second.
 #include "engine/core/Behaviour.h"
-#include "engine/core/TypeInfo.h"
+
+namespace engine {
+template <class T>
+class TypeInfo;
+}  // namespace engine
 
 class roateAlongZScript : public engine::Behaviour {
  public:
-  static void describe(engine::TypeInfo<roateAlongZScript>& t) {
-    t.field("rotateSpeedz", &roateAlongZScript::rotateSpeedz);
-  }
+  static void describe(engine::TypeInfo<roateAlongZScript>& t);
 
   float rotateSpeedz = 0;  // degrees per second
 

@@ -1,7 +1,12 @@
 #include "game/combat/rotatealongYScript.h"
 
 #include "engine/core/Transform.h"
+#include "engine/core/TypeInfo.h"
 #include "engine/core/World.h"
+
+void rotatealongYScript::describe(engine::TypeInfo<rotatealongYScript>& t) {
+  t.field("rotateSpeedz", &rotatealongYScript::rotateSpeedz);
+}
 
 KORVANE_REGISTER(rotatealongYScript)
 

@@ -2,13 +2,15 @@
 // Spins its object about the world Y axis: every frame its rotation becomes a pure Y turn of
 // its Y angle plus `rotateSpeedz` degrees per second (the field's name is the scenes').
 #include "engine/core/Behaviour.h"
-#include "engine/core/TypeInfo.h"
+
+namespace engine {
+template <class T>
+class TypeInfo;
+}  // namespace engine
 
 class rotatealongYScript : public engine::Behaviour {
  public:
-  static void describe(engine::TypeInfo<rotatealongYScript>& t) {
-    t.field("rotateSpeedz", &rotatealongYScript::rotateSpeedz);
-  }
+  static void describe(engine::TypeInfo<rotatealongYScript>& t);
 
   float rotateSpeedz = 0;  // degrees per second, about Y
 

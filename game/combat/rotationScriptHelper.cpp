@@ -1,7 +1,14 @@
 #include "game/combat/rotationScriptHelper.h"
 
 #include "engine/core/Transform.h"
+#include "engine/core/TypeInfo.h"
 #include "engine/core/World.h"
+
+void rotationScriptHelper::describe(engine::TypeInfo<rotationScriptHelper>& t) {
+  t.field("rotateSpeedx", &rotationScriptHelper::rotateSpeedx)
+      .field("rotateSpeedy", &rotationScriptHelper::rotateSpeedy)
+      .field("rotateSpeedz", &rotationScriptHelper::rotateSpeedz);
+}
 
 KORVANE_REGISTER(rotationScriptHelper)
 

@@ -3,15 +3,15 @@
 // frame its rotation becomes (0, Y angle + `rotateSpeedy` degrees per second, -180). The X
 // and Z speeds are kept for the scenes and not used.
 #include "engine/core/Behaviour.h"
-#include "engine/core/TypeInfo.h"
+
+namespace engine {
+template <class T>
+class TypeInfo;
+}  // namespace engine
 
 class rotationScriptHelper : public engine::Behaviour {
  public:
-  static void describe(engine::TypeInfo<rotationScriptHelper>& t) {
-    t.field("rotateSpeedx", &rotationScriptHelper::rotateSpeedx)
-        .field("rotateSpeedy", &rotationScriptHelper::rotateSpeedy)
-        .field("rotateSpeedz", &rotationScriptHelper::rotateSpeedz);
-  }
+  static void describe(engine::TypeInfo<rotationScriptHelper>& t);
 
   float rotateSpeedx = 0;
   float rotateSpeedy = 0;  // degrees per second

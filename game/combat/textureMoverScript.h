@@ -1,13 +1,15 @@
 #pragma once
 // A scroll speed kept for the scenes' texture animation; it has no behaviour of its own.
 #include "engine/core/Behaviour.h"
-#include "engine/core/TypeInfo.h"
+
+namespace engine {
+template <class T>
+class TypeInfo;
+}  // namespace engine
 
 class textureMoverScript : public engine::Behaviour {
  public:
-  static void describe(engine::TypeInfo<textureMoverScript>& t) {
-    t.field("scrollSpeed", &textureMoverScript::scrollSpeed);
-  }
+  static void describe(engine::TypeInfo<textureMoverScript>& t);
 
   float scrollSpeed = 3;
 };

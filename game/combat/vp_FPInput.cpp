@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/core/TypeInfo.h"
 #include "engine/core/World.h"
 #include "game/combat/PlayerBulletAddScript.h"
 #include "game/mission/ForestLevelManagerScript.h"

@@ -12,12 +12,17 @@
 //   third-person toggle; while "GButtonHandler" is held: the grenade button (UpdatePause).
 // Look: ("HorizontalTouch", "VerticalTouch") x sensitivity x game time scale, then the
 // framework's smoothing and look sensitivity. The framework's weapon keys are not read.
+#include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 
 #include "engine/core/Coroutine.h"
 #include "engine/core/Object.h"
-#include "engine/core/TypeInfo.h"
 #include "kits/fp/vp_FPInputReader.h"
+
+namespace engine {
+template <class T>
+class TypeInfo;
+}  // namespace engine
 
 namespace kits::fp {
 class vp_FPPlayerEventHandler;

@@ -8,9 +8,13 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
-#include "engine/core/TypeInfo.h"
 #include "engine/physics/Rigidbody.h"
 #include "kits/fp/vp_Timer.h"
+
+namespace engine {
+template <class T>
+class TypeInfo;
+}  // namespace engine
 
 class vp_Grenade : public engine::Behaviour {
  public:

@@ -1,5 +1,6 @@
 #include "game/intro/Korvane_DialogCreatorObjScript.h"
 
+#include "engine/core/TypeInfo.h"
 #include "game/intro/Korvane_GameSceneManagerScript.h"
 
 KORVANE_REGISTER(Korvane_DialogCreatorObjScript)

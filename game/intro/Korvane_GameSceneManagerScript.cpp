@@ -3,6 +3,7 @@
 #include "engine/anim/PlayableDirector.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/TypeInfo.h"
 #include "engine/core/World.h"
 #include "game/intro/Korvane_DialogCreatorObjScript.h"
 

@@ -7,12 +7,13 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Object.h"
-#include "engine/core/TypeInfo.h"
 #include "game/intro/MessageClass.h"
 
 namespace engine {
+template <class T>
+class TypeInfo;
 class PlayableDirector;
-}
+}  // namespace engine
 class Korvane_DialogCreatorObjScript;
 
 class Korvane_GameSceneManagerScript : public engine::Behaviour {

@@ -1,5 +1,6 @@
 #include "game/intro/Korvane_IntroLevelEndScript.h"
 
+#include "engine/core/TypeInfo.h"
 #include "engine/scene/SceneManager.h"
 #include "game/state/Korvane_GameConstants.h"
 

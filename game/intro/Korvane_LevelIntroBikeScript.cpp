@@ -5,6 +5,7 @@
 
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/core/TypeInfo.h"
 
 KORVANE_REGISTER(Korvane_LevelIntroBikeScript)
 

@@ -1,5 +1,7 @@
 #include "game/intro/MessageClass.h"
 
+#include "engine/core/TypeInfo.h"
+
 KORVANE_REGISTER(MessageClass)
 KORVANE_REGISTER(MessageClassList)
 

@@ -4,7 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/TypeInfo.h"
+namespace engine {
+template <class T>
+class TypeInfo;
+}  // namespace engine
 
 struct MessageClass {
   static void describe(engine::TypeInfo<MessageClass>& t);

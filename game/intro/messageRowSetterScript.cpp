@@ -1,5 +1,6 @@
 #include "game/intro/messageRowSetterScript.h"
 
+#include "engine/core/TypeInfo.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 

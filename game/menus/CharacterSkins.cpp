@@ -1,5 +1,7 @@
 #include "game/menus/CharacterSkins.h"
 
+#include "engine/core/TypeInfo.h"
+
 KORVANE_REGISTER(CharacterSkins)
 
 void CharacterSkins::describe(engine::TypeInfo<CharacterSkins>& t) {

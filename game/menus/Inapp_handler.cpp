@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/core/TypeInfo.h"
 #include "engine/core/World.h"
 #include "engine/platform/Application.h"
 #include "engine/ui/Text.h"

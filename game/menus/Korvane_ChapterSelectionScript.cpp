@@ -1,6 +1,7 @@
 #include "game/menus/Korvane_ChapterSelectionScript.h"
 
 #include "engine/core/Time.h"
+#include "engine/core/TypeInfo.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Button.h"

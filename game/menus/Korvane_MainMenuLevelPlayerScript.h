@@ -7,8 +7,12 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Object.h"
-#include "engine/core/TypeInfo.h"
 #include "game/menus/MenuPages.h"
+
+namespace engine {
+template <class T>
+class TypeInfo;
+}  // namespace engine
 
 namespace engine::ui {
 class Image;

@@ -1,5 +1,6 @@
 #include "game/menus/Korvane_RainLevel.h"
 
+#include "engine/core/TypeInfo.h"
 #include "game/mission/ChapterProgress.h"
 
 KORVANE_REGISTER(Korvane_RainLevel)

@@ -1,5 +1,6 @@
 #include "game/menus/Korvane_SnowLevelSelectionScript.h"
 
+#include "engine/core/TypeInfo.h"
 #include "game/mission/ChapterProgress.h"
 
 KORVANE_REGISTER(Korvane_SnowLevelSelectionScript)

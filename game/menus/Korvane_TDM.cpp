@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/Log.h"
+#include "engine/core/TypeInfo.h"
 #include "game/mission/ChapterProgress.h"
 
 KORVANE_REGISTER(Korvane_TDM)

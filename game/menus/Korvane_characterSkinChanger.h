@@ -4,15 +4,17 @@
 // first opening. A skin is bought only when the balance is greater than its price (an equal
 // balance is not enough); otherwise a "Not Enough Coins" message is copied from its template
 // and nothing is stored. Buying does not wear the skin.
+#include <string>
 #include <vector>
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
-#include "engine/core/TypeInfo.h"
 #include "game/menus/CharacterSkins.h"
 
 namespace engine {
+template <class T>
+class TypeInfo;
 class SkinnedMeshRenderer;
 namespace ui {
 class Image;

@@ -4,6 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/TypeInfo.h"
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "game/state/Korvane_GameConstants.h"
 

@@ -5,12 +5,13 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Object.h"
-#include "engine/core/TypeInfo.h"
 #include "game/menus/CharacterSkins.h"
 
 namespace engine {
+template <class T>
+class TypeInfo;
 class SkinnedMeshRenderer;
-}
+}  // namespace engine
 
 class Korvane_characterSkinSelectedScript : public engine::Behaviour {
  public:

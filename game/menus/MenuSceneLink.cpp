@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/TypeInfo.h"
 #include "engine/scene/SceneManager.h"
 
 KORVANE_REGISTER(MenuSceneLink)

@@ -3,7 +3,11 @@
 // full size over `growSeconds`, stays `holdSeconds`, then removes its own object. Used for
 // the copies of the skins panel's "Not Enough Coins" template.
 #include "engine/core/Behaviour.h"
-#include "engine/core/TypeInfo.h"
+
+namespace engine {
+template <class T>
+class TypeInfo;
+}  // namespace engine
 
 class PopupMessage : public engine::Behaviour {
  public:

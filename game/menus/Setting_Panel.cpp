@@ -1,6 +1,7 @@
 #include "game/menus/Setting_Panel.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/TypeInfo.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Toggle.h"

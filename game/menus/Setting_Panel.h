@@ -6,7 +6,11 @@
 // (valuechangedsens), in which case every movement is stored at once.
 #include "engine/core/Behaviour.h"
 #include "engine/core/Object.h"
-#include "engine/core/TypeInfo.h"
+
+namespace engine {
+template <class T>
+class TypeInfo;
+}  // namespace engine
 
 namespace engine::ui {
 class Slider;

@@ -1,7 +1,10 @@
 #include "game/menus/VolumeAdjustmentScript.h"
 
+#include "engine/core/TypeInfo.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "game/menus/MenuSoundLink.h"
+
+void VolumeAdjustmentScript::describe(engine::TypeInfo<VolumeAdjustmentScript>&) {}
 
 KORVANE_REGISTER(VolumeAdjustmentScript)
 

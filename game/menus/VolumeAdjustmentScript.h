@@ -1,11 +1,15 @@
 #pragma once
 // Starts the menu music when its screen opens, if music is switched on ("music" = 1).
 #include "engine/core/Behaviour.h"
-#include "engine/core/TypeInfo.h"
+
+namespace engine {
+template <class T>
+class TypeInfo;
+}  // namespace engine
 
 class VolumeAdjustmentScript : public engine::Behaviour {
  public:
-  static void describe(engine::TypeInfo<VolumeAdjustmentScript>&) {}
+  static void describe(engine::TypeInfo<VolumeAdjustmentScript>&);
 
  protected:
   void start() override;

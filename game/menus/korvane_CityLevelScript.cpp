@@ -1,5 +1,6 @@
 #include "game/menus/korvane_CityLevelScript.h"
 
+#include "engine/core/TypeInfo.h"
 #include "game/mission/ChapterProgress.h"
 
 KORVANE_REGISTER(korvane_CityLevelScript)

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/core/TypeInfo.h"
 #include "engine/ui/Text.h"
 #include "game/state/Korvane_GameConstants.h"
 

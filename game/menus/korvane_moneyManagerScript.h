@@ -4,7 +4,11 @@
 // changed elsewhere (the shop, the skins panel, a rewarded video) appear within a second.
 #include "engine/core/Behaviour.h"
 #include "engine/core/Object.h"
-#include "engine/core/TypeInfo.h"
+
+namespace engine {
+template <class T>
+class TypeInfo;
+}  // namespace engine
 
 namespace engine::ui {
 class Text;

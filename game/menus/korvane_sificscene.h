@@ -1,7 +1,11 @@
 #pragma once
 // The level-button row of the sci-fi chapter (see LevelButtonRow).
-#include "engine/core/TypeInfo.h"
 #include "game/menus/LevelButtonRow.h"
+
+namespace engine {
+template <class T>
+class TypeInfo;
+}  // namespace engine
 
 class korvane_sificscene : public LevelButtonRow {
  public:

@@ -1,5 +1,6 @@
 #include "game/mission/AlertDialogController.h"
 
+#include "engine/core/TypeInfo.h"
 #include "engine/ui/Text.h"
 
 KORVANE_REGISTER(AlertDialogController)

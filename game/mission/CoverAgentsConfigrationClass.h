@@ -2,14 +2,15 @@
 // One spawn slot of a stage: where an enemy appears and which patrol route it is given.
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
-#include "engine/core/TypeInfo.h"
 #include "kits/ai/Waypoints.h"
 
+namespace engine {
+template <class T>
+class TypeInfo;
+}  // namespace engine
+
 struct CoverAgentsConfigrationClass {
-  static void describe(engine::TypeInfo<CoverAgentsConfigrationClass>& t) {
-    t.field("spawnPoint", &CoverAgentsConfigrationClass::spawnPoint)
-        .field("AIWpointsObject", &CoverAgentsConfigrationClass::AIWpointsObject);
-  }
+  static void describe(engine::TypeInfo<CoverAgentsConfigrationClass>& t);
 
   // The enemy takes this object's world position and rotation.
   engine::Ref<engine::GameObject> spawnPoint;

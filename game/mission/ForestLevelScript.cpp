@@ -4,6 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
+#include "engine/core/TypeInfo.h"
 #include "game/mission/ForestLevelManagerScript.h"
 #include "game/mission/PlayerControlSwitch.h"
 #include "game/mission/levelTriggerObjectScript.h"

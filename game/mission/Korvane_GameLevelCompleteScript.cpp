@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/TypeInfo.h"
 #include "game/state/Korvane_GameConstants.h"
 #include "game/state/Korvane_GameScoreManagerScript.h"
 

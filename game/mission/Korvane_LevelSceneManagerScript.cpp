@@ -1,6 +1,7 @@
 #include "game/mission/Korvane_LevelSceneManagerScript.h"
 
 #include "engine/core/Time.h"
+#include "engine/core/TypeInfo.h"
 
 KORVANE_REGISTER(Korvane_LevelSceneManagerScript)
 

@@ -1,7 +1,11 @@
 #pragma once
 // A mission scene's resume control: ResumeLevelPopup() sets the game time scale back to 1.
 #include "engine/core/Behaviour.h"
-#include "engine/core/TypeInfo.h"
+
+namespace engine {
+template <class T>
+class TypeInfo;
+}  // namespace engine
 
 class Korvane_LevelSceneManagerScript : public engine::Behaviour {
  public:

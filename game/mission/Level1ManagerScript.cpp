@@ -1,6 +1,7 @@
 #include "game/mission/Level1ManagerScript.h"
 
 #include "engine/audio/AudioSource.h"
+#include "engine/core/TypeInfo.h"
 #include "engine/ui/Text.h"
 
 KORVANE_REGISTER(Level1ManagerScript)

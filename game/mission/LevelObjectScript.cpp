@@ -1,5 +1,7 @@
 #include "game/mission/LevelObjectScript.h"
 
+#include "engine/core/TypeInfo.h"
+
 KORVANE_REGISTER(LevelObjectScript)
 
 void LevelObjectScript::describe(engine::TypeInfo<LevelObjectScript>& t) {

@@ -8,9 +8,7 @@ class LevelTriggerNavigationScript : public ScreenMarkerTracker {
  public:
   static constexpr float kEdgeMargin = 200;
 
-  static void describe(engine::TypeInfo<LevelTriggerNavigationScript>& t) {
-    t.base<ScreenMarkerTracker>();
-  }
+  static void describe(engine::TypeInfo<LevelTriggerNavigationScript>& t);
 
   float edgeMargin() const override { return kEdgeMargin; }
 };

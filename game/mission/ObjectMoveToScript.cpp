@@ -3,7 +3,13 @@
 #include <glm/geometric.hpp>
 
 #include "engine/core/Transform.h"
+#include "engine/core/TypeInfo.h"
 #include "engine/core/World.h"
+
+void ObjectMoveToScript::describe(engine::TypeInfo<ObjectMoveToScript>& t) {
+  t.field("MoveToPoints", &ObjectMoveToScript::MoveToPoints)
+      .field("counter", &ObjectMoveToScript::counter);
+}
 
 KORVANE_REGISTER(ObjectMoveToScript)
 

@@ -3,22 +3,24 @@
 // it smoothly toward the one it approaches. It moves 1 unit per frame (not per second) until
 // it is within 10 units of the waypoint, then heads for the next one, the last wrapping to
 // the first; it never comes closer than 10 units before it turns away.
+#include <glm/vec3.hpp>
 #include <vector>
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
-#include "engine/core/TypeInfo.h"
+
+namespace engine {
+template <class T>
+class TypeInfo;
+}  // namespace engine
 
 class ObjectMoveToScript : public engine::Behaviour {
  public:
   static constexpr float kStepPerFrame = 1;
   static constexpr float kArrivalDistance = 10;
 
-  static void describe(engine::TypeInfo<ObjectMoveToScript>& t) {
-    t.field("MoveToPoints", &ObjectMoveToScript::MoveToPoints)
-        .field("counter", &ObjectMoveToScript::counter);
-  }
+  static void describe(engine::TypeInfo<ObjectMoveToScript>& t);
 
   std::vector<engine::Ref<engine::GameObject>> MoveToPoints;  // at least one
   int counter = 0;                                            // the waypoint being approached

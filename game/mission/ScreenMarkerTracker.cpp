@@ -1,6 +1,7 @@
 #include "game/mission/ScreenMarkerTracker.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/TypeInfo.h"
 #include "engine/core/World.h"
 #include "game/mission/ScreenMarkers.h"
 
@@ -52,4 +53,16 @@ void ScreenMarkerTracker::ActivateIndicators() {
 void ScreenMarkerTracker::SetNaviagtiojnOff() {
   if (OnScreenSprite) OnScreenSprite->setEnabled(false);
   if (OffScreenSprite) OffScreenSprite->setEnabled(false);
+}
+
+void ScreenMarkerTracker::describe(engine::TypeInfo<ScreenMarkerTracker>& t) {
+  t.field("OnScreenSprite", &ScreenMarkerTracker::OnScreenSprite)
+      .field("OffScreenSprite", &ScreenMarkerTracker::OffScreenSprite)
+      .field("go", &ScreenMarkerTracker::go)
+      .field("CC", &ScreenMarkerTracker::CC)
+      .field("checkIndicatorActivate", &ScreenMarkerTracker::checkIndicatorActivate)
+      .operation("PlaceIndicators", &ScreenMarkerTracker::PlaceIndicators)
+      .operation("DeActivateIndicators", &ScreenMarkerTracker::DeActivateIndicators)
+      .operation("ActivateIndicators", &ScreenMarkerTracker::ActivateIndicators)
+      .operation("SetNaviagtiojnOff", &ScreenMarkerTracker::SetNaviagtiojnOff);
 }

@@ -8,23 +8,17 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
-#include "engine/core/TypeInfo.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Image.h"
 
+namespace engine {
+template <class T>
+class TypeInfo;
+}  // namespace engine
+
 class ScreenMarkerTracker : public engine::Behaviour {
  public:
-  static void describe(engine::TypeInfo<ScreenMarkerTracker>& t) {
-    t.field("OnScreenSprite", &ScreenMarkerTracker::OnScreenSprite)
-        .field("OffScreenSprite", &ScreenMarkerTracker::OffScreenSprite)
-        .field("go", &ScreenMarkerTracker::go)
-        .field("CC", &ScreenMarkerTracker::CC)
-        .field("checkIndicatorActivate", &ScreenMarkerTracker::checkIndicatorActivate)
-        .operation("PlaceIndicators", &ScreenMarkerTracker::PlaceIndicators)
-        .operation("DeActivateIndicators", &ScreenMarkerTracker::DeActivateIndicators)
-        .operation("ActivateIndicators", &ScreenMarkerTracker::ActivateIndicators)
-        .operation("SetNaviagtiojnOff", &ScreenMarkerTracker::SetNaviagtiojnOff);
-  }
+  static void describe(engine::TypeInfo<ScreenMarkerTracker>& t);
 
   engine::Ref<engine::ui::Image> OnScreenSprite;
   engine::Ref<engine::ui::Image> OffScreenSprite;

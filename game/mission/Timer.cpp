@@ -3,7 +3,14 @@
 #include <cmath>
 #include <cstdio>
 
+#include "engine/core/TypeInfo.h"
 #include "engine/core/World.h"
+
+void Timer::describe(engine::TypeInfo<Timer>& t) {
+  t.field("timerText", &Timer::timerText)
+      .field("time", &Timer::time)
+      .operation("UpdateTimer", &Timer::UpdateTimer);
+}
 
 KORVANE_REGISTER(Timer)
 

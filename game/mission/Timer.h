@@ -7,19 +7,19 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Object.h"
-#include "engine/core/TypeInfo.h"
 #include "engine/ui/Text.h"
+
+namespace engine {
+template <class T>
+class TypeInfo;
+}  // namespace engine
 
 class Timer : public engine::Behaviour {
  public:
   static constexpr float kStartSeconds = 600;
   static constexpr double kUpdateInterval = 0.01667;
 
-  static void describe(engine::TypeInfo<Timer>& t) {
-    t.field("timerText", &Timer::timerText)
-        .field("time", &Timer::time)
-        .operation("UpdateTimer", &Timer::UpdateTimer);
-  }
+  static void describe(engine::TypeInfo<Timer>& t);
 
   engine::Ref<engine::ui::Text> timerText;  // none: the timer does nothing
   float time = kStartSeconds;               // remaining seconds

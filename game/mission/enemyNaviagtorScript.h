@@ -7,7 +7,7 @@ class enemyNaviagtorScript : public ScreenMarkerTracker {
  public:
   static constexpr float kEdgeMargin = 10;
 
-  static void describe(engine::TypeInfo<enemyNaviagtorScript>& t) { t.base<ScreenMarkerTracker>(); }
+  static void describe(engine::TypeInfo<enemyNaviagtorScript>& t);
 
   float edgeMargin() const override { return kEdgeMargin; }
 };

@@ -4,7 +4,9 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
+#include "engine/core/TypeInfo.h"
 #include "engine/core/World.h"
+#include "engine/ui/Text.h"
 #include "game/combat/EnemyHealthAnalyzerScript.h"
 #include "game/mission/ForestLevelScript.h"
 #include "game/mission/LevelObjectScript.h"
@@ -12,6 +14,11 @@
 #include "game/mission/enemyNaviagtorScript.h"
 #include "kits/ai/SoldierAI.h"
 #include "kits/ai/WaypointFollower.h"
+
+void CoverAgentsConfigrationClass::describe(engine::TypeInfo<CoverAgentsConfigrationClass>& t) {
+  t.field("spawnPoint", &CoverAgentsConfigrationClass::spawnPoint)
+      .field("AIWpointsObject", &CoverAgentsConfigrationClass::AIWpointsObject);
+}
 
 KORVANE_REGISTER(CoverAgentsConfigrationClass)
 KORVANE_REGISTER(levelTriggerObjectScript)

@@ -13,9 +13,16 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
-#include "engine/core/TypeInfo.h"
-#include "engine/ui/Text.h"
 #include "game/mission/CoverAgentsConfigrationClass.h"
+
+namespace engine {
+template <class T>
+class TypeInfo;
+}  // namespace engine
+
+namespace engine::ui {
+class Text;
+}  // namespace engine::ui
 
 class ForestLevelScript;
 class LevelObjectScript;

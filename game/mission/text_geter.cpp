@@ -1,6 +1,11 @@
 #include "game/mission/text_geter.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/TypeInfo.h"
+
+void text_geter::describe(engine::TypeInfo<text_geter>& t) {
+  t.field("s", &text_geter::s);
+}
 
 KORVANE_REGISTER(text_geter)
 

@@ -2,12 +2,16 @@
 // Keeps the text component of its own object, looked up when it starts.
 #include "engine/core/Behaviour.h"
 #include "engine/core/Object.h"
-#include "engine/core/TypeInfo.h"
 #include "engine/ui/Text.h"
+
+namespace engine {
+template <class T>
+class TypeInfo;
+}  // namespace engine
 
 class text_geter : public engine::Behaviour {
  public:
-  static void describe(engine::TypeInfo<text_geter>& t) { t.field("s", &text_geter::s); }
+  static void describe(engine::TypeInfo<text_geter>& t);
 
   engine::Ref<engine::ui::Text> s;
 

@@ -1,6 +1,7 @@
 #include "game/services/Analytics.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/TypeInfo.h"
 
 KORVANE_REGISTER(Analytics)
 

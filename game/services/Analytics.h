@@ -3,7 +3,11 @@
 // level), each written to the log as "analytics: NAME" and counted. Nothing in the game
 // raises them yet; scene bindings and scripts can (`call @Analytics Level`).
 #include "engine/core/Behaviour.h"
-#include "engine/core/TypeInfo.h"
+
+namespace engine {
+template <class T>
+class TypeInfo;
+}  // namespace engine
 
 class Analytics : public engine::Behaviour {
  public:

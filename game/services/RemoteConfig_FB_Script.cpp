@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "engine/core/Log.h"
+#include "engine/core/TypeInfo.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "game/services/AdvertisingWrapper.h"
 #include "kits/remoteconfig/RemoteConfig.h"

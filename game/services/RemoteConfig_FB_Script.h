@@ -8,7 +8,11 @@
 #include <string>
 
 #include "engine/core/Behaviour.h"
-#include "engine/core/TypeInfo.h"
+
+namespace engine {
+template <class T>
+class TypeInfo;
+}  // namespace engine
 
 class RemoteConfig_FB_Script : public engine::Behaviour {
  public:

@@ -1,6 +1,7 @@
 #include "game/services/UserConsentManager.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/TypeInfo.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/scene/SceneManager.h"
 #include "game/services/AdvertisingWrapper.h"

@@ -14,9 +14,10 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Object.h"
-#include "engine/core/TypeInfo.h"
 
 namespace engine {
+template <class T>
+class TypeInfo;
 class AudioSource;
 namespace ui {
 class Slider;

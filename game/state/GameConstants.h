@@ -13,7 +13,8 @@ class GameConstants {
   static int getCash();
   static void setCash(int cash);
   static void incrementCash(int amount);
-  // Returns false, leaving the balance unchanged, when the balance does not cover amount.
+  // Takes amount off the balance without checking that it covers it (callers that must not
+  // go below zero check first, as the shops do); held at the limits of int.
   static void DecrementCash(int amount);
 
   // ---- Sound and music switches ("Sound", "Music"; 1 on, 0 off) ----
@@ -54,7 +55,7 @@ class GameConstants {
   static void SetAssaultLevelUpdate(int gun, int level);
 
   // Cash becomes 5000; guns 1..4 of both classes are taken back and all upgrades cleared.
-  // An equipped gun that is no longer owned falls back to gun 0.
+  // The equipped guns are left as they are, even one no longer owned.
   static void resetPlayerPreff();
 
   // ---- Weapon tables ----

@@ -12,7 +12,8 @@ class Korvane_GameConstants {
   static int getCash();
   static void setCash(int cash);
   static void incrementCash(int amount);
-  // Returns false, leaving the balance unchanged, when the balance does not cover amount.
+  // Takes amount off the balance without checking that it covers it (callers that must not
+  // go below zero check first, as the shops do); held at the limits of int.
   static void DecrementCash(int amount);
 
   // ---- Chapter choice ("chapter"; the menu writes "w" alongside it) ----
@@ -127,13 +128,15 @@ class Korvane_GameConstants {
   static void setTdmLevelSelected(int level);
 
   // ---- First run and weapon reset ----
-  // One-time set-up of a fresh install: 300 cash, weapon 0 of both categories owned and
-  // selected, "FirstTime" 1, "game Music" and "game Sound" 1.0. Returns true when it ran.
+  // One-time set-up of a fresh install: 300 added to the cash, weapon 0 of both categories
+  // owned and selected, "PistolLevel" and "AssaultLevel" 0, "FirstTime" 1, "game Music" and
+  // "game Sound" 1.0. Returns true when it ran.
   // When the set-up has already been done (possibly by Hunting mode, which shares
   // "FirstTime"), it only makes sure the two starter weapons are owned.
   static bool firstRunSetup();
   // Cash becomes 5000; every weapon but weapon 0 of each category is taken back and all
-  // upgrades are cleared. A selected weapon that is no longer owned falls back to weapon 0.
+  // upgrades are cleared. The selected weapons are left as they are, even one no longer
+  // owned.
   static void resetPlayerPreff();
 
   // ---- Weapon catalogue ----

@@ -1,6 +1,7 @@
 #pragma once
 // Play counters read by the level-complete tally. They live from application launch and are
-// never reset: a scene component in the game, but the counters are class-wide.
+// never reset: a scene component in the game (on the player), but the counters are
+// class-wide. Its fields show and set the counters (`inspect @Korvane_GameScoreManagerScript`).
 #include "engine/core/Behaviour.h"
 
 namespace engine {
@@ -18,5 +19,5 @@ class Korvane_GameScoreManagerScript : public engine::Behaviour {
   // Shots fired by the player.
   static int BulletsFired;
 
-  static void describe(engine::TypeInfo<Korvane_GameScoreManagerScript>&) {}
+  static void describe(engine::TypeInfo<Korvane_GameScoreManagerScript>& t);
 };

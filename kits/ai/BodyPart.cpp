@@ -4,11 +4,32 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/TypeInfo.h"
 #include "kits/ai/CharacterHealth.h"
 
 namespace kits::ai {
 
+void HitRecord::describe(engine::TypeInfo<HitRecord>& t) {
+  t.field("damage", &HitRecord::damage)
+      .field("point", &HitRecord::point)
+      .field("normal", &HitRecord::normal)
+      .field("direction", &HitRecord::direction)
+      .field("attacker", &HitRecord::attacker)
+      .field("target", &HitRecord::target)
+      .field("type", &HitRecord::type)
+      .field("reactionDelay", &HitRecord::reactionDelay);
+}
+
 KORVANE_REGISTER(HitRecord)
+
+void BodyPart::describe(engine::TypeInfo<BodyPart>& t) {
+  t.field("Target", &BodyPart::Target)
+      .field("DamageScale", &BodyPart::DamageScale)
+      .field("IsBodyShot", &BodyPart::IsBodyShot)
+      .operation(kHitMessage, &BodyPart::ApplyHit)
+      .operation(kDamageMessage, &BodyPart::ApplyHitDamage);
+}
+
 KORVANE_REGISTER(BodyPart)
 
 BodyPart::ShotObserver& BodyPart::observer() {

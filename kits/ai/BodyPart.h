@@ -10,9 +10,13 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Object.h"
-#include "engine/core/TypeInfo.h"
 #include "kits/ai/CharacterHealth.h"
 #include "kits/ai/HitRecord.h"
+
+namespace engine {
+template <class T>
+class TypeInfo;
+}  // namespace engine
 
 namespace kits::ai {
 
@@ -22,13 +26,7 @@ class BodyPart : public engine::Behaviour {
   static constexpr const char* kDamageMessage = "ApplyHitDamage";
   static constexpr const char* kForwardMessage = "OnHit";
 
-  static void describe(engine::TypeInfo<BodyPart>& t) {
-    t.field("Target", &BodyPart::Target)
-        .field("DamageScale", &BodyPart::DamageScale)
-        .field("IsBodyShot", &BodyPart::IsBodyShot)
-        .operation(kHitMessage, &BodyPart::ApplyHit)
-        .operation(kDamageMessage, &BodyPart::ApplyHitDamage);
-  }
+  static void describe(engine::TypeInfo<BodyPart>& t);
 
   // Told about every hit that arrives at any body part, before it is passed on: true for a
   // body shot, false for a head shot. The game counts its tallies here.

@@ -3,10 +3,21 @@
 #include <algorithm>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/TypeInfo.h"
 #include "engine/core/World.h"
 #include "kits/ai/CharacterMotor.h"
 
 namespace kits::ai {
+
+void CharacterHealth::describe(engine::TypeInfo<CharacterHealth>& t) {
+  t.field("Health", &CharacterHealth::Health)
+      .field("MaxHealth", &CharacterHealth::MaxHealth)
+      .field("DamageMultiplier", &CharacterHealth::DamageMultiplier)
+      .field("IsTakingDamage", &CharacterHealth::IsTakingDamage)
+      .field("Regeneration", &CharacterHealth::Regeneration)
+      .field("HitGateOpen", &CharacterHealth::HitGateOpen)
+      .operation("Damage", &CharacterHealth::takeDamage);
+}
 
 KORVANE_REGISTER(CharacterHealth)
 

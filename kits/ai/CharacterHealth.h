@@ -5,7 +5,11 @@
 // hit display), by name, so that the kit does not depend on it. At zero the motor dies.
 #include "engine/core/Behaviour.h"
 #include "engine/core/Object.h"
-#include "engine/core/TypeInfo.h"
+
+namespace engine {
+template <class T>
+class TypeInfo;
+}  // namespace engine
 
 namespace kits::ai {
 
@@ -14,15 +18,7 @@ class CharacterHealth : public engine::Behaviour {
   static constexpr double kHitGateSeconds = 0.1;
   static constexpr const char* kRelayOperation = "HealthTextShow";
 
-  static void describe(engine::TypeInfo<CharacterHealth>& t) {
-    t.field("Health", &CharacterHealth::Health)
-        .field("MaxHealth", &CharacterHealth::MaxHealth)
-        .field("DamageMultiplier", &CharacterHealth::DamageMultiplier)
-        .field("IsTakingDamage", &CharacterHealth::IsTakingDamage)
-        .field("Regeneration", &CharacterHealth::Regeneration)
-        .field("HitGateOpen", &CharacterHealth::HitGateOpen)
-        .operation("Damage", &CharacterHealth::takeDamage);
-  }
+  static void describe(engine::TypeInfo<CharacterHealth>& t);
 
   float Health = 100;
   float MaxHealth = 100;

@@ -7,11 +7,22 @@
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/core/TypeInfo.h"
 #include "engine/core/World.h"
 #include "kits/ai/CharacterHealth.h"
 #include "kits/ai/LivingCharacters.h"
 
 namespace kits::ai {
+
+void CharacterMotor::describe(engine::TypeInfo<CharacterMotor>& t) {
+  t.field("Speed", &CharacterMotor::Speed)
+      .field("TurnSpeed", &CharacterMotor::TurnSpeed)
+      .field("DeathClip", &CharacterMotor::DeathClip)
+      .field("DeathParameter", &CharacterMotor::DeathParameter)
+      .field("IsDead", &CharacterMotor::IsDead)
+      .operation("OnHit", &CharacterMotor::OnHit)
+      .operation("Die", &CharacterMotor::die);
+}
 
 KORVANE_REGISTER(CharacterMotor)
 

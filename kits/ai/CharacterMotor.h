@@ -7,22 +7,18 @@
 #include <string>
 
 #include "engine/core/Behaviour.h"
-#include "engine/core/TypeInfo.h"
 #include "kits/ai/HitRecord.h"
+
+namespace engine {
+template <class T>
+class TypeInfo;
+}  // namespace engine
 
 namespace kits::ai {
 
 class CharacterMotor : public engine::Behaviour {
  public:
-  static void describe(engine::TypeInfo<CharacterMotor>& t) {
-    t.field("Speed", &CharacterMotor::Speed)
-        .field("TurnSpeed", &CharacterMotor::TurnSpeed)
-        .field("DeathClip", &CharacterMotor::DeathClip)
-        .field("DeathParameter", &CharacterMotor::DeathParameter)
-        .field("IsDead", &CharacterMotor::IsDead)
-        .operation("OnHit", &CharacterMotor::OnHit)
-        .operation("Die", &CharacterMotor::die);
-  }
+  static void describe(engine::TypeInfo<CharacterMotor>& t);
 
   float Speed = 2;                        // units per second
   float TurnSpeed = 360;                  // degrees per second

@@ -1,9 +1,14 @@
 #include "kits/ai/HealthBar.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/TypeInfo.h"
 #include "kits/ai/CharacterHealth.h"
 
 namespace kits::ai {
+
+void HealthBar::describe(engine::TypeInfo<HealthBar>& t) {
+  t.field("Target", &HealthBar::Target).field("Fill", &HealthBar::Fill);
+}
 
 KORVANE_REGISTER(HealthBar)
 

@@ -3,16 +3,18 @@
 // frame after movement. An empty target or a target without health leaves the bar as it is.
 #include "engine/core/Behaviour.h"
 #include "engine/core/Object.h"
-#include "engine/core/TypeInfo.h"
 #include "engine/ui/Image.h"
+
+namespace engine {
+template <class T>
+class TypeInfo;
+}  // namespace engine
 
 namespace kits::ai {
 
 class HealthBar : public engine::Behaviour {
  public:
-  static void describe(engine::TypeInfo<HealthBar>& t) {
-    t.field("Target", &HealthBar::Target).field("Fill", &HealthBar::Fill);
-  }
+  static void describe(engine::TypeInfo<HealthBar>& t);
 
   engine::Ref<engine::GameObject> Target;  // the character shown
   engine::Ref<engine::ui::Image> Fill;     // none: the image on this object

@@ -5,21 +5,16 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
-#include "engine/core/TypeInfo.h"
+
+namespace engine {
+template <class T>
+class TypeInfo;
+}  // namespace engine
 
 namespace kits::ai {
 
 struct HitRecord {
-  static void describe(engine::TypeInfo<HitRecord>& t) {
-    t.field("damage", &HitRecord::damage)
-        .field("point", &HitRecord::point)
-        .field("normal", &HitRecord::normal)
-        .field("direction", &HitRecord::direction)
-        .field("attacker", &HitRecord::attacker)
-        .field("target", &HitRecord::target)
-        .field("type", &HitRecord::type)
-        .field("reactionDelay", &HitRecord::reactionDelay);
-  }
+  static void describe(engine::TypeInfo<HitRecord>& t);
 
   float damage = 0;
   glm::vec3 point{0, 0, 0};      // where the hit landed

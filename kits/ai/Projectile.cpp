@@ -5,10 +5,22 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/core/TypeInfo.h"
 #include "engine/core/World.h"
 #include "kits/ai/HitRecord.h"
 
 namespace kits::ai {
+
+void Projectile::describe(engine::TypeInfo<Projectile>& t) {
+  t.field("Mode", &Projectile::Mode)
+      .field("Damage", &Projectile::Damage)
+      .field("Speed", &Projectile::Speed)
+      .field("Distance", &Projectile::Distance)
+      .field("Direction", &Projectile::Direction)
+      .field("Target", &Projectile::Target)
+      .field("Attacker", &Projectile::Attacker)
+      .field("Travelled", &Projectile::Travelled);
+}
 
 KORVANE_REGISTER(Projectile)
 

@@ -7,7 +7,11 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Object.h"
-#include "engine/core/TypeInfo.h"
+
+namespace engine {
+template <class T>
+class TypeInfo;
+}  // namespace engine
 
 namespace kits::ai {
 
@@ -18,16 +22,7 @@ class Projectile : public engine::Behaviour {
   static constexpr const char* kDamageMessage = "Damage";
   static constexpr const char* kHitMessage = "OnHit";
 
-  static void describe(engine::TypeInfo<Projectile>& t) {
-    t.field("Mode", &Projectile::Mode)
-        .field("Damage", &Projectile::Damage)
-        .field("Speed", &Projectile::Speed)
-        .field("Distance", &Projectile::Distance)
-        .field("Direction", &Projectile::Direction)
-        .field("Target", &Projectile::Target)
-        .field("Attacker", &Projectile::Attacker)
-        .field("Travelled", &Projectile::Travelled);
-  }
+  static void describe(engine::TypeInfo<Projectile>& t);
 
   ProjectileMode Mode = ProjectileMode::Damage;
   float Damage = 10;

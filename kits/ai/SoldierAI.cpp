@@ -6,6 +6,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/core/TypeInfo.h"
 #include "engine/core/World.h"
 #include "kits/ai/Actor.h"
 #include "kits/ai/CharacterHealth.h"
@@ -16,6 +17,21 @@
 #include "kits/ai/WaypointFollower.h"
 
 namespace kits::ai {
+
+void SoldierAI::describe(engine::TypeInfo<SoldierAI>& t) {
+  t.field("Target", &SoldierAI::Target)
+      .field("SightRange", &SoldierAI::SightRange)
+      .field("EyeHeight", &SoldierAI::EyeHeight)
+      .field("AimHeight", &SoldierAI::AimHeight)
+      .field("FireInterval", &SoldierAI::FireInterval)
+      .field("Spread", &SoldierAI::Spread)
+      .field("Damage", &SoldierAI::Damage)
+      .field("ProjectileTemplate", &SoldierAI::ProjectileTemplate)
+      .field("Muzzle", &SoldierAI::Muzzle)
+      .field("HoldFire", &SoldierAI::HoldFire)
+      .field("SeesTarget", &SoldierAI::SeesTarget)
+      .field("ShotsFired", &SoldierAI::ShotsFired);
+}
 
 KORVANE_REGISTER(SoldierAI)
 

@@ -12,26 +12,17 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Object.h"
-#include "engine/core/TypeInfo.h"
+
+namespace engine {
+template <class T>
+class TypeInfo;
+}  // namespace engine
 
 namespace kits::ai {
 
 class SoldierAI : public engine::Behaviour {
  public:
-  static void describe(engine::TypeInfo<SoldierAI>& t) {
-    t.field("Target", &SoldierAI::Target)
-        .field("SightRange", &SoldierAI::SightRange)
-        .field("EyeHeight", &SoldierAI::EyeHeight)
-        .field("AimHeight", &SoldierAI::AimHeight)
-        .field("FireInterval", &SoldierAI::FireInterval)
-        .field("Spread", &SoldierAI::Spread)
-        .field("Damage", &SoldierAI::Damage)
-        .field("ProjectileTemplate", &SoldierAI::ProjectileTemplate)
-        .field("Muzzle", &SoldierAI::Muzzle)
-        .field("HoldFire", &SoldierAI::HoldFire)
-        .field("SeesTarget", &SoldierAI::SeesTarget)
-        .field("ShotsFired", &SoldierAI::ShotsFired);
-  }
+  static void describe(engine::TypeInfo<SoldierAI>& t);
 
   engine::Ref<engine::GameObject> Target;
   float SightRange = 30;

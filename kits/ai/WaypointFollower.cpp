@@ -3,13 +3,31 @@
 #include <glm/geometric.hpp>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/TypeInfo.h"
 #include "engine/core/World.h"
 #include "kits/ai/CharacterMotor.h"
 
 namespace kits::ai {
 
+void Waypoint::describe(engine::TypeInfo<Waypoint>& t) {
+  t.field("Position", &Waypoint::Position).field("Pause", &Waypoint::Pause);
+}
+
 KORVANE_REGISTER(Waypoint)
+
+void Waypoints::describe(engine::TypeInfo<Waypoints>& t) {
+  t.field("Points", &Waypoints::Points);
+}
+
 KORVANE_REGISTER(Waypoints)
+
+void WaypointFollower::describe(engine::TypeInfo<WaypointFollower>& t) {
+  t.field("Waypoints", &WaypointFollower::Waypoints)
+      .field("Loop", &WaypointFollower::Loop)
+      .field("ArriveDistance", &WaypointFollower::ArriveDistance)
+      .field("Current", &WaypointFollower::Current);
+}
+
 KORVANE_REGISTER(WaypointFollower)
 
 void WaypointFollower::setWaypoints(const std::vector<Waypoint>& points) {

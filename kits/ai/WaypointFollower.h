@@ -5,8 +5,12 @@
 #include <vector>
 
 #include "engine/core/Behaviour.h"
-#include "engine/core/TypeInfo.h"
 #include "kits/ai/Waypoints.h"
+
+namespace engine {
+template <class T>
+class TypeInfo;
+}  // namespace engine
 
 namespace kits::ai {
 
@@ -14,12 +18,7 @@ class CharacterMotor;
 
 class WaypointFollower : public engine::Behaviour {
  public:
-  static void describe(engine::TypeInfo<WaypointFollower>& t) {
-    t.field("Waypoints", &WaypointFollower::Waypoints)
-        .field("Loop", &WaypointFollower::Loop)
-        .field("ArriveDistance", &WaypointFollower::ArriveDistance)
-        .field("Current", &WaypointFollower::Current);
-  }
+  static void describe(engine::TypeInfo<WaypointFollower>& t);
 
   std::vector<Waypoint> Waypoints;
   bool Loop = true;

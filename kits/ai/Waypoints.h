@@ -5,21 +5,23 @@
 #include <vector>
 
 #include "engine/core/Behaviour.h"
-#include "engine/core/TypeInfo.h"
+
+namespace engine {
+template <class T>
+class TypeInfo;
+}  // namespace engine
 
 namespace kits::ai {
 
 struct Waypoint {
-  static void describe(engine::TypeInfo<Waypoint>& t) {
-    t.field("Position", &Waypoint::Position).field("Pause", &Waypoint::Pause);
-  }
+  static void describe(engine::TypeInfo<Waypoint>& t);
   glm::vec3 Position{0, 0, 0};
   float Pause = 0;  // seconds to stand at the point before going on
 };
 
 class Waypoints : public engine::Behaviour {
  public:
-  static void describe(engine::TypeInfo<Waypoints>& t) { t.field("Points", &Waypoints::Points); }
+  static void describe(engine::TypeInfo<Waypoints>& t);
   std::vector<Waypoint> Points;
 };
 

@@ -6,6 +6,7 @@
 
 #include "engine/core/Scheduler.h"
 #include "engine/core/Transform.h"
+#include "engine/core/TypeInfo.h"
 #include "engine/core/World.h"
 #include "engine/physics/Physics.h"
 #include "kits/bullet/AS_Bullet.h"

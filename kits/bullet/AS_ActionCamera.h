@@ -30,10 +30,14 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
-#include "engine/core/TypeInfo.h"
 #include "engine/render/Camera.h"
 #include "kits/bullet/AS_ActionPreset.h"
 #include "kits/bullet/SlowMotion.h"
+
+namespace engine {
+template <class T>
+class TypeInfo;
+}  // namespace engine
 
 namespace kits::bullet {
 

@@ -1,5 +1,6 @@
 #include "kits/bullet/AS_ActionPreset.h"
 
+#include "engine/core/TypeInfo.h"
 #include "kits/bullet/AS_ActionCamera.h"
 
 namespace kits::bullet {

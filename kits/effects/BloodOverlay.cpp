@@ -3,7 +3,13 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/TypeInfo.h"
+
 namespace kits::effects {
+
+void BloodOverlay::describe(engine::TypeInfo<BloodOverlay>& t) {
+  t.field("intensity", &BloodOverlay::intensity_);
+}
 
 KORVANE_REGISTER(BloodOverlay)
 

@@ -1,15 +1,17 @@
 #pragma once
 // Blood drawn over the view while enabled, as strong as its intensity (0 none .. 1 full).
 #include "engine/core/Behaviour.h"
-#include "engine/core/TypeInfo.h"
+
+namespace engine {
+template <class T>
+class TypeInfo;
+}  // namespace engine
 
 namespace kits::effects {
 
 class BloodOverlay : public engine::Behaviour {
  public:
-  static void describe(engine::TypeInfo<BloodOverlay>& t) {
-    t.field("intensity", &BloodOverlay::intensity_);
-  }
+  static void describe(engine::TypeInfo<BloodOverlay>& t);
 
   // Always in 0..1, even when scene data stored something else.
   float intensity() const;

@@ -1,16 +1,18 @@
 #pragma once
 // A full-screen colour filter: while enabled, the whole view is tinted with its colour.
 #include "engine/core/Behaviour.h"
-#include "engine/core/TypeInfo.h"
 #include "engine/math/Color.h"
+
+namespace engine {
+template <class T>
+class TypeInfo;
+}  // namespace engine
 
 namespace kits::effects {
 
 class ScreenColorFilter : public engine::Behaviour {
  public:
-  static void describe(engine::TypeInfo<ScreenColorFilter>& t) {
-    t.field("color", &ScreenColorFilter::color);
-  }
+  static void describe(engine::TypeInfo<ScreenColorFilter>& t);
 
   engine::Color color = engine::Color::white();
 };

@@ -3,19 +3,18 @@
 // and the one behind it, both may be none) and what kind of damage it is.
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
-#include "engine/core/TypeInfo.h"
+
+namespace engine {
+template <class T>
+class TypeInfo;
+}  // namespace engine
 
 namespace kits::fp {
 
 struct vp_DamageInfo {
   enum class DamageType { Unknown, KillZone, Fall, Impact, Bullet, Explosion };
 
-  static void describe(engine::TypeInfo<vp_DamageInfo>& t) {
-    t.field("Damage", &vp_DamageInfo::Damage)
-        .field("Source", &vp_DamageInfo::Source)
-        .field("OriginalSource", &vp_DamageInfo::OriginalSource)
-        .field("Type", &vp_DamageInfo::Type);
-  }
+  static void describe(engine::TypeInfo<vp_DamageInfo>& t);
 
   vp_DamageInfo() = default;
   // The source is also the original source.

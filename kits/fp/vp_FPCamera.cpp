@@ -4,10 +4,21 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/core/TypeInfo.h"
 #include "engine/render/Camera.h"
 #include "kits/fp/vp_FPPlayerEventHandler.h"
 
 namespace kits::fp {
+
+void vp_FPCamera::describe(engine::TypeInfo<vp_FPCamera>& t) {
+  using C = vp_FPCamera;
+  t.field("LastHeadImpact", &C::LastHeadImpact)
+      .field("RotationPitchLimit", &C::RotationPitchLimit)
+      .field("ZoomedFieldOfView", &C::ZoomedFieldOfView)
+      .field("CrouchEyeDrop", &C::CrouchEyeDrop)
+      .field("ThirdPersonDistance", &C::ThirdPersonDistance)
+      .field("IsThirdPerson", &C::IsThirdPerson);
+}
 
 KORVANE_REGISTER(vp_FPCamera)
 

@@ -11,7 +11,11 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Object.h"
-#include "engine/core/TypeInfo.h"
+
+namespace engine {
+template <class T>
+class TypeInfo;
+}  // namespace engine
 
 namespace kits::fp {
 
@@ -19,15 +23,7 @@ class vp_FPPlayerEventHandler;
 
 class vp_FPCamera : public engine::Behaviour {
  public:
-  static void describe(engine::TypeInfo<vp_FPCamera>& t) {
-    using C = vp_FPCamera;
-    t.field("LastHeadImpact", &C::LastHeadImpact)
-        .field("RotationPitchLimit", &C::RotationPitchLimit)
-        .field("ZoomedFieldOfView", &C::ZoomedFieldOfView)
-        .field("CrouchEyeDrop", &C::CrouchEyeDrop)
-        .field("ThirdPersonDistance", &C::ThirdPersonDistance)
-        .field("IsThirdPerson", &C::IsThirdPerson);
-  }
+  static void describe(engine::TypeInfo<vp_FPCamera>& t);
 
   // The last head kick received (its sign gives the side).
   float LastHeadImpact = 0;

@@ -4,12 +4,25 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/core/TypeInfo.h"
 #include "engine/core/World.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/Physics.h"
 #include "kits/fp/vp_FPPlayerEventHandler.h"
 
 namespace kits::fp {
+
+void vp_FPController::describe(engine::TypeInfo<vp_FPController>& t) {
+  using C = vp_FPController;
+  t.field("MotorSpeed", &C::MotorSpeed)
+      .field("RunSpeedMultiplier", &C::RunSpeedMultiplier)
+      .field("CrouchSpeedMultiplier", &C::CrouchSpeedMultiplier)
+      .field("MotorJumpForce", &C::MotorJumpForce)
+      .field("PhysicsGravityModifier", &C::PhysicsGravityModifier)
+      .field("CrouchHeight", &C::CrouchHeight)
+      .field("Velocity", &C::Velocity)
+      .field("Grounded", &C::Grounded);
+}
 
 KORVANE_REGISTER(vp_FPController)
 

@@ -9,9 +9,10 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Object.h"
-#include "engine/core/TypeInfo.h"
 
 namespace engine {
+template <class T>
+class TypeInfo;
 class CharacterController;
 }  // namespace engine
 
@@ -21,17 +22,7 @@ class vp_FPPlayerEventHandler;
 
 class vp_FPController : public engine::Behaviour {
  public:
-  static void describe(engine::TypeInfo<vp_FPController>& t) {
-    using C = vp_FPController;
-    t.field("MotorSpeed", &C::MotorSpeed)
-        .field("RunSpeedMultiplier", &C::RunSpeedMultiplier)
-        .field("CrouchSpeedMultiplier", &C::CrouchSpeedMultiplier)
-        .field("MotorJumpForce", &C::MotorJumpForce)
-        .field("PhysicsGravityModifier", &C::PhysicsGravityModifier)
-        .field("CrouchHeight", &C::CrouchHeight)
-        .field("Velocity", &C::Velocity)
-        .field("Grounded", &C::Grounded);
-  }
+  static void describe(engine::TypeInfo<vp_FPController>& t);
 
   float MotorSpeed = 4;                // units per second at a full move wish
   float RunSpeedMultiplier = 2;        // while running

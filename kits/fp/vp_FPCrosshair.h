@@ -3,19 +3,18 @@
 #include <string>
 
 #include "engine/core/Behaviour.h"
-#include "engine/core/TypeInfo.h"
 #include "engine/math/Color.h"
+
+namespace engine {
+template <class T>
+class TypeInfo;
+}  // namespace engine
 
 namespace kits::fp {
 
 class vp_FPCrosshair : public engine::Behaviour {
  public:
-  static void describe(engine::TypeInfo<vp_FPCrosshair>& t) {
-    t.field("Color", &vp_FPCrosshair::Color)
-        .field("Sprite", &vp_FPCrosshair::Sprite)
-        .operation("RedColorOfCursor", &vp_FPCrosshair::RedColorOfCursor)
-        .operation("WhiteColorOfCursor", &vp_FPCrosshair::WhiteColorOfCursor);
-  }
+  static void describe(engine::TypeInfo<vp_FPCrosshair>& t);
 
   engine::Color Color = engine::Color::white();
   std::string Sprite = "crosshair";

@@ -5,11 +5,19 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/TypeInfo.h"
 #include "engine/core/World.h"
 #include "kits/fp/vp_FPPlayerEventHandler.h"
 #include "kits/fp/vp_FPWeaponHandler.h"
 
 namespace kits::fp {
+
+void vp_FPInputReader::describe(engine::TypeInfo<vp_FPInputReader>& t) {
+  using R = vp_FPInputReader;
+  t.field("MouseLookSensitivity", &R::MouseLookSensitivity)
+      .field("MouseLookSmoothSteps", &R::MouseLookSmoothSteps)
+      .field("MouseLookSmoothWeight", &R::MouseLookSmoothWeight);
+}
 
 KORVANE_REGISTER(vp_FPInputReader)
 

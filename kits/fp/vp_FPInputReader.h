@@ -17,7 +17,11 @@
 #include <string>
 
 #include "engine/core/Behaviour.h"
-#include "engine/core/TypeInfo.h"
+
+namespace engine {
+template <class T>
+class TypeInfo;
+}  // namespace engine
 
 namespace kits::fp {
 
@@ -25,12 +29,7 @@ class vp_FPPlayerEventHandler;
 
 class vp_FPInputReader : public engine::Behaviour {
  public:
-  static void describe(engine::TypeInfo<vp_FPInputReader>& t) {
-    using R = vp_FPInputReader;
-    t.field("MouseLookSensitivity", &R::MouseLookSensitivity)
-        .field("MouseLookSmoothSteps", &R::MouseLookSmoothSteps)
-        .field("MouseLookSmoothWeight", &R::MouseLookSmoothWeight);
-  }
+  static void describe(engine::TypeInfo<vp_FPInputReader>& t);
 
   glm::vec2 MouseLookSensitivity{5, 5};
   int MouseLookSmoothSteps = 3;        // 1 or less: no smoothing

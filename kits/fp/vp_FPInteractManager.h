@@ -2,13 +2,17 @@
 // The player's interaction component (using doors, switches and the like). Only its enabled
 // flag is used: the level switches it on together with the player's controls.
 #include "engine/core/Behaviour.h"
-#include "engine/core/TypeInfo.h"
+
+namespace engine {
+template <class T>
+class TypeInfo;
+}  // namespace engine
 
 namespace kits::fp {
 
 class vp_FPInteractManager : public engine::Behaviour {
  public:
-  static void describe(engine::TypeInfo<vp_FPInteractManager>&) {}
+  static void describe(engine::TypeInfo<vp_FPInteractManager>&);
 };
 
 }  // namespace kits::fp

@@ -3,12 +3,21 @@
 #include <algorithm>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/TypeInfo.h"
 #include "engine/core/World.h"
 #include "kits/fp/vp_FPWeapon.h"
 #include "kits/fp/vp_PlayerDamageHandler.h"
 #include "kits/fp/vp_PlayerInventory.h"
 
 namespace kits::fp {
+
+void vp_FPPlayerEventHandler::describe(engine::TypeInfo<vp_FPPlayerEventHandler>& t) {
+  t.field("Pause", &vp_FPPlayerEventHandler::Pause)
+      .field("AllowGameplayInput", &vp_FPPlayerEventHandler::AllowGameplayInput)
+      .field("InputMoveVector", &vp_FPPlayerEventHandler::InputMoveVector)
+      .field("InputSmoothLook", &vp_FPPlayerEventHandler::InputSmoothLook)
+      .operation("SetWeapon", &vp_FPPlayerEventHandler::SetWeapon);
+}
 
 KORVANE_REGISTER(vp_FPPlayerEventHandler)
 

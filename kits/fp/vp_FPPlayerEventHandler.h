@@ -11,10 +11,14 @@
 #include <vector>
 
 #include "engine/core/Behaviour.h"
-#include "engine/core/TypeInfo.h"
 #include "kits/fp/vp_Activity.h"
 #include "kits/fp/vp_DamageInfo.h"
 #include "kits/fp/vp_Message.h"
+
+namespace engine {
+template <class T>
+class TypeInfo;
+}  // namespace engine
 
 namespace kits::fp {
 
@@ -23,13 +27,7 @@ class vp_PlayerInventory;
 
 class vp_FPPlayerEventHandler : public engine::Behaviour {
  public:
-  static void describe(engine::TypeInfo<vp_FPPlayerEventHandler>& t) {
-    t.field("Pause", &vp_FPPlayerEventHandler::Pause)
-        .field("AllowGameplayInput", &vp_FPPlayerEventHandler::AllowGameplayInput)
-        .field("InputMoveVector", &vp_FPPlayerEventHandler::InputMoveVector)
-        .field("InputSmoothLook", &vp_FPPlayerEventHandler::InputSmoothLook)
-        .operation("SetWeapon", &vp_FPPlayerEventHandler::SetWeapon);
-  }
+  static void describe(engine::TypeInfo<vp_FPPlayerEventHandler>& t);
 
   bool Pause = false;
   bool AllowGameplayInput = true;

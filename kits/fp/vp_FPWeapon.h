@@ -5,15 +5,17 @@
 #include <string>
 
 #include "engine/core/Behaviour.h"
-#include "engine/core/TypeInfo.h"
+
+namespace engine {
+template <class T>
+class TypeInfo;
+}  // namespace engine
 
 namespace kits::fp {
 
 class vp_FPWeapon : public engine::Behaviour {
  public:
-  static void describe(engine::TypeInfo<vp_FPWeapon>& t) {
-    t.field("ItemName", &vp_FPWeapon::ItemName);
-  }
+  static void describe(engine::TypeInfo<vp_FPWeapon>& t);
 
   std::string ItemName;
 };

@@ -1,11 +1,19 @@
 #include "kits/fp/vp_FPWeaponHandler.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/TypeInfo.h"
 #include "kits/fp/vp_FPPlayerEventHandler.h"
 #include "kits/fp/vp_FPWeapon.h"
 #include "kits/fp/vp_FPWeaponShooter.h"
 
 namespace kits::fp {
+
+void vp_FPWeaponHandler::describe(engine::TypeInfo<vp_FPWeaponHandler>& t) {
+  using H = vp_FPWeaponHandler;
+  t.field("StartWeapon", &H::StartWeapon)
+      .operation("SetWeapon", &H::SetWeapon)
+      .operation("OnAttempt_AutoReload", &H::OnAttempt_AutoReload);
+}
 
 KORVANE_REGISTER(vp_FPWeaponHandler)
 

@@ -5,7 +5,11 @@
 // Automatic reloading is left to the input: an automatic-reload attempt (a weapon fired
 // empty) is answered with success and starts nothing.
 #include "engine/core/Behaviour.h"
-#include "engine/core/TypeInfo.h"
+
+namespace engine {
+template <class T>
+class TypeInfo;
+}  // namespace engine
 
 namespace kits::fp {
 
@@ -14,12 +18,7 @@ class vp_FPWeaponShooter;
 
 class vp_FPWeaponHandler : public engine::Behaviour {
  public:
-  static void describe(engine::TypeInfo<vp_FPWeaponHandler>& t) {
-    using H = vp_FPWeaponHandler;
-    t.field("StartWeapon", &H::StartWeapon)
-        .operation("SetWeapon", &H::SetWeapon)
-        .operation("OnAttempt_AutoReload", &H::OnAttempt_AutoReload);
-  }
+  static void describe(engine::TypeInfo<vp_FPWeaponHandler>& t);
 
   // Slot taken when the handler starts (0: none).
   int StartWeapon = 0;

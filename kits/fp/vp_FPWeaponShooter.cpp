@@ -5,6 +5,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/core/TypeInfo.h"
 #include "engine/core/World.h"
 #include "kits/bullet/AS_Bullet.h"
 #include "kits/fp/vp_FPCamera.h"
@@ -14,6 +15,18 @@
 #include "kits/fp/vp_PlayerInventory.h"
 
 namespace kits::fp {
+
+void vp_FPWeaponShooter::describe(engine::TypeInfo<vp_FPWeaponShooter>& t) {
+  using S = vp_FPWeaponShooter;
+  t.field("ProjectilePrefab", &S::ProjectilePrefab)
+      .field("ProjectileSpawnPoint", &S::ProjectileSpawnPoint)
+      .field("ProjectileSpawnOffset", &S::ProjectileSpawnOffset)
+      .field("ProjectileFiringRate", &S::ProjectileFiringRate)
+      .field("ReloadDuration", &S::ReloadDuration)
+      .operation("TryFire", &S::TryFire)
+      .operation("BeginReload", &S::BeginReload)
+      .operation("CancelReload", &S::CancelReload);
+}
 
 KORVANE_REGISTER(vp_FPWeaponShooter)
 

@@ -17,8 +17,12 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
-#include "engine/core/TypeInfo.h"
 #include "kits/fp/vp_Timer.h"
+
+namespace engine {
+template <class T>
+class TypeInfo;
+}  // namespace engine
 
 namespace kits::fp {
 
@@ -29,17 +33,7 @@ struct vp_UnitBank;
 
 class vp_FPWeaponShooter : public engine::Behaviour {
  public:
-  static void describe(engine::TypeInfo<vp_FPWeaponShooter>& t) {
-    using S = vp_FPWeaponShooter;
-    t.field("ProjectilePrefab", &S::ProjectilePrefab)
-        .field("ProjectileSpawnPoint", &S::ProjectileSpawnPoint)
-        .field("ProjectileSpawnOffset", &S::ProjectileSpawnOffset)
-        .field("ProjectileFiringRate", &S::ProjectileFiringRate)
-        .field("ReloadDuration", &S::ReloadDuration)
-        .operation("TryFire", &S::TryFire)
-        .operation("BeginReload", &S::BeginReload)
-        .operation("CancelReload", &S::CancelReload);
-  }
+  static void describe(engine::TypeInfo<vp_FPWeaponShooter>& t);
 
   engine::Ref<engine::GameObject> ProjectilePrefab;  // none: shots fire nothing visible
   // Where shots leave from, along its forward axis; none: the player's camera, else this

@@ -3,14 +3,18 @@
 // template, leaves a little in front of the view, one throw per second at most. The grenade
 // itself (its push, fuse and blast) is the template's business; it learns who threw it
 // through the shooter's projectile observer.
-#include "engine/core/TypeInfo.h"
 #include "kits/fp/vp_FPWeaponShooter.h"
+
+namespace engine {
+template <class T>
+class TypeInfo;
+}  // namespace engine
 
 namespace kits::fp {
 
 class vp_FPWeaponThrower : public vp_FPWeaponShooter {
  public:
-  static void describe(engine::TypeInfo<vp_FPWeaponThrower>& t) { t.base<vp_FPWeaponShooter>(); }
+  static void describe(engine::TypeInfo<vp_FPWeaponThrower>& t);
 
   vp_FPWeaponThrower() {
     ProjectileFiringRate = 1;

@@ -3,10 +3,21 @@
 #include <algorithm>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/TypeInfo.h"
 #include "engine/physics/CharacterController.h"
 #include "kits/fp/vp_FPPlayerEventHandler.h"
 
 namespace kits::fp {
+
+void vp_PlayerDamageHandler::describe(engine::TypeInfo<vp_PlayerDamageHandler>& t) {
+  using H = vp_PlayerDamageHandler;
+  t.field("MaxHealth", &H::MaxHealth)
+      .field("CurrentHealth", &H::CurrentHealth)
+      .field("m_Colliders", &H::m_Colliders)
+      .operation("Damage", static_cast<void (H::*)(float)>(&H::Damage))
+      .operation("Die", &H::Die)
+      .operation("Reset", &H::Reset);
+}
 
 KORVANE_REGISTER(vp_PlayerDamageHandler)
 

@@ -7,9 +7,13 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Object.h"
-#include "engine/core/TypeInfo.h"
 #include "engine/physics/Collider.h"
 #include "kits/fp/vp_DamageInfo.h"
+
+namespace engine {
+template <class T>
+class TypeInfo;
+}  // namespace engine
 
 namespace kits::fp {
 
@@ -17,15 +21,7 @@ class vp_FPPlayerEventHandler;
 
 class vp_PlayerDamageHandler : public engine::Behaviour {
  public:
-  static void describe(engine::TypeInfo<vp_PlayerDamageHandler>& t) {
-    using H = vp_PlayerDamageHandler;
-    t.field("MaxHealth", &H::MaxHealth)
-        .field("CurrentHealth", &H::CurrentHealth)
-        .field("m_Colliders", &H::m_Colliders)
-        .operation("Damage", static_cast<void (H::*)(float)>(&H::Damage))
-        .operation("Die", &H::Die)
-        .operation("Reset", &H::Reset);
-  }
+  static void describe(engine::TypeInfo<vp_PlayerDamageHandler>& t);
 
   float MaxHealth = 100;
   // Set to MaxHealth when the handler is created.

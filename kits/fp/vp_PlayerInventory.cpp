@@ -3,7 +3,13 @@
 #include <algorithm>
 #include <limits>
 
+#include "engine/core/TypeInfo.h"
+
 namespace kits::fp {
+
+void vp_PlayerInventory::describe(engine::TypeInfo<vp_PlayerInventory>& t) {
+  t.field("UnitBanks", &vp_PlayerInventory::UnitBanks).field("Units", &vp_PlayerInventory::Units);
+}
 
 KORVANE_REGISTER(vp_PlayerInventory)
 

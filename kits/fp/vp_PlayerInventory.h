@@ -8,16 +8,18 @@
 #include <vector>
 
 #include "engine/core/Behaviour.h"
-#include "engine/core/TypeInfo.h"
 #include "kits/fp/vp_UnitBank.h"
+
+namespace engine {
+template <class T>
+class TypeInfo;
+}  // namespace engine
 
 namespace kits::fp {
 
 class vp_PlayerInventory : public engine::Behaviour {
  public:
-  static void describe(engine::TypeInfo<vp_PlayerInventory>& t) {
-    t.field("UnitBanks", &vp_PlayerInventory::UnitBanks).field("Units", &vp_PlayerInventory::Units);
-  }
+  static void describe(engine::TypeInfo<vp_PlayerInventory>& t);
 
   std::vector<vp_UnitBank> UnitBanks;
   std::vector<vp_UnitStore> Units;

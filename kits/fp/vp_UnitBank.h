@@ -4,20 +4,17 @@
 // unit type that the player carries.
 #include <string>
 
-#include "engine/core/TypeInfo.h"
+namespace engine {
+template <class T>
+class TypeInfo;
+}  // namespace engine
 
 namespace kits::fp {
 
 struct vp_UnitBank {
   static constexpr int kUnlimited = -1;
 
-  static void describe(engine::TypeInfo<vp_UnitBank>& t) {
-    t.field("Item", &vp_UnitBank::Item)
-        .field("UnitType", &vp_UnitBank::UnitType)
-        .field("Capacity", &vp_UnitBank::Capacity)
-        .field("Reloadable", &vp_UnitBank::Reloadable)
-        .field("Count", &vp_UnitBank::Count);
-  }
+  static void describe(engine::TypeInfo<vp_UnitBank>& t);
 
   std::string Item;      // the weapon item this magazine belongs to
   std::string UnitType;  // the ammunition it holds
@@ -27,11 +24,7 @@ struct vp_UnitBank {
 };
 
 struct vp_UnitStore {
-  static void describe(engine::TypeInfo<vp_UnitStore>& t) {
-    t.field("UnitType", &vp_UnitStore::UnitType)
-        .field("Capacity", &vp_UnitStore::Capacity)
-        .field("Count", &vp_UnitStore::Count);
-  }
+  static void describe(engine::TypeInfo<vp_UnitStore>& t);
 
   std::string UnitType;
   int Capacity = vp_UnitBank::kUnlimited;

@@ -2,9 +2,16 @@
 
 #include <algorithm>
 
+#include "engine/core/TypeInfo.h"
 #include "engine/core/World.h"
 
 namespace kits::hovercraft {
+
+void HoldButtonValue::describe(engine::TypeInfo<HoldButtonValue>& t) {
+  t.field("input", &HoldButtonValue::input)
+      .field("sensitivity", &HoldButtonValue::sensitivity)
+      .field("pressing", &HoldButtonValue::pressing);
+}
 
 KORVANE_REGISTER(HoldButtonValue)
 

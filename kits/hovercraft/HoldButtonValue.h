@@ -4,17 +4,17 @@
 // second of game time. The button classes of the touch UIs derive from it and set `pressing`
 // from their pointer events.
 #include "engine/core/Behaviour.h"
-#include "engine/core/TypeInfo.h"
+
+namespace engine {
+template <class T>
+class TypeInfo;
+}  // namespace engine
 
 namespace kits::hovercraft {
 
 class HoldButtonValue : public engine::Behaviour {
  public:
-  static void describe(engine::TypeInfo<HoldButtonValue>& t) {
-    t.field("input", &HoldButtonValue::input)
-        .field("sensitivity", &HoldButtonValue::sensitivity)
-        .field("pressing", &HoldButtonValue::pressing);
-  }
+  static void describe(engine::TypeInfo<HoldButtonValue>& t);
 
   float input = 0;        // the button's current value, 0..1
   float sensitivity = 3;  // change per second

@@ -5,12 +5,23 @@
 #include <glm/geometric.hpp>
 
 #include "engine/core/Transform.h"
+#include "engine/core/TypeInfo.h"
 #include "engine/core/World.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/render/Camera.h"
 #include "kits/sniper/MouseLock.h"
 
 namespace kits::sniper {
+
+void SniperCharacter::describe(engine::TypeInfo<SniperCharacter>& t) {
+  using C = SniperCharacter;
+  t.field("LookInput", &C::LookInput)
+      .field("LookSensitivity", &C::LookSensitivity)
+      .field("PitchLimit", &C::PitchLimit)
+      .field("View", &C::View)
+      .field("MoveSpeed", &C::MoveSpeed)
+      .field("BoostMultiplier", &C::BoostMultiplier);
+}
 
 KORVANE_REGISTER(SniperCharacter)
 

@@ -11,21 +11,17 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
-#include "engine/core/TypeInfo.h"
+
+namespace engine {
+template <class T>
+class TypeInfo;
+}  // namespace engine
 
 namespace kits::sniper {
 
 class SniperCharacter : public engine::Behaviour {
  public:
-  static void describe(engine::TypeInfo<SniperCharacter>& t) {
-    using C = SniperCharacter;
-    t.field("LookInput", &C::LookInput)
-        .field("LookSensitivity", &C::LookSensitivity)
-        .field("PitchLimit", &C::PitchLimit)
-        .field("View", &C::View)
-        .field("MoveSpeed", &C::MoveSpeed)
-        .field("BoostMultiplier", &C::BoostMultiplier);
-  }
+  static void describe(engine::TypeInfo<SniperCharacter>& t);
 
   glm::vec2 LookInput{0, 0};
   float LookSensitivity = 10;

@@ -2,10 +2,24 @@
 
 #include <algorithm>
 
+#include "engine/core/TypeInfo.h"
 #include "engine/core/World.h"
 #include "kits/bullet/AS_Bullet.h"
 
 namespace kits::sniper {
+
+void SniperGun::describe(engine::TypeInfo<SniperGun>& t) {
+  using G = SniperGun;
+  t.field("MagazineSize", &G::MagazineSize)
+      .field("Rounds", &G::Rounds)
+      .field("SpareRounds", &G::SpareRounds)
+      .field("FireInterval", &G::FireInterval)
+      .field("ReloadTime", &G::ReloadTime)
+      .field("ZoomFieldsOfView", &G::ZoomFieldsOfView)
+      .field("ScopeOffset", &G::ScopeOffset)
+      .field("ScopeOffsetLimit", &G::ScopeOffsetLimit)
+      .field("ProjectilePrefab", &G::ProjectilePrefab);
+}
 
 KORVANE_REGISTER(SniperGun)
 

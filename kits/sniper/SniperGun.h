@@ -13,24 +13,17 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
-#include "engine/core/TypeInfo.h"
+
+namespace engine {
+template <class T>
+class TypeInfo;
+}  // namespace engine
 
 namespace kits::sniper {
 
 class SniperGun : public engine::Behaviour {
  public:
-  static void describe(engine::TypeInfo<SniperGun>& t) {
-    using G = SniperGun;
-    t.field("MagazineSize", &G::MagazineSize)
-        .field("Rounds", &G::Rounds)
-        .field("SpareRounds", &G::SpareRounds)
-        .field("FireInterval", &G::FireInterval)
-        .field("ReloadTime", &G::ReloadTime)
-        .field("ZoomFieldsOfView", &G::ZoomFieldsOfView)
-        .field("ScopeOffset", &G::ScopeOffset)
-        .field("ScopeOffsetLimit", &G::ScopeOffsetLimit)
-        .field("ProjectilePrefab", &G::ProjectilePrefab);
-  }
+  static void describe(engine::TypeInfo<SniperGun>& t);
 
   int MagazineSize = 5;
   int Rounds = 5;

@@ -4,9 +4,28 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/core/TypeInfo.h"
 #include "engine/core/World.h"
 
 namespace kits::sniper {
+
+void SniperGunHandler::describe(engine::TypeInfo<SniperGunHandler>& t) {
+  using H = SniperGunHandler;
+  t.field("Guns", &H::Guns)
+      .field("CurrentGun", &H::CurrentGun)
+      .field("ViewCamera", &H::ViewCamera)
+      .field("NormalFieldOfView", &H::NormalFieldOfView)
+      .field("Zoomed", &H::Zoomed)
+      .field("ZoomLevel", &H::ZoomLevel)
+      .field("HoldBreathTarget", &H::HoldBreathTarget)
+      .field("Breath", &H::Breath)
+      .field("BreathSpeed", &H::BreathSpeed)
+      .operation("Shoot", &H::Shoot)
+      .operation("Reload", &H::Reload)
+      .operation("ToggleZoom", &H::ToggleZoom)
+      .operation("ZoomAdjust", &H::ZoomAdjust)
+      .operation("SwitchGun", &H::SwitchGun);
+}
 
 KORVANE_REGISTER(SniperGunHandler)
 

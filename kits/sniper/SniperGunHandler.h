@@ -8,31 +8,19 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Object.h"
-#include "engine/core/TypeInfo.h"
 #include "engine/render/Camera.h"
 #include "kits/sniper/SniperGun.h"
+
+namespace engine {
+template <class T>
+class TypeInfo;
+}  // namespace engine
 
 namespace kits::sniper {
 
 class SniperGunHandler : public engine::Behaviour {
  public:
-  static void describe(engine::TypeInfo<SniperGunHandler>& t) {
-    using H = SniperGunHandler;
-    t.field("Guns", &H::Guns)
-        .field("CurrentGun", &H::CurrentGun)
-        .field("ViewCamera", &H::ViewCamera)
-        .field("NormalFieldOfView", &H::NormalFieldOfView)
-        .field("Zoomed", &H::Zoomed)
-        .field("ZoomLevel", &H::ZoomLevel)
-        .field("HoldBreathTarget", &H::HoldBreathTarget)
-        .field("Breath", &H::Breath)
-        .field("BreathSpeed", &H::BreathSpeed)
-        .operation("Shoot", &H::Shoot)
-        .operation("Reload", &H::Reload)
-        .operation("ToggleZoom", &H::ToggleZoom)
-        .operation("ZoomAdjust", &H::ZoomAdjust)
-        .operation("SwitchGun", &H::SwitchGun);
-  }
+  static void describe(engine::TypeInfo<SniperGunHandler>& t);
 
   // The guns in switching order; none given: the guns among this object's children.
   std::vector<engine::Ref<SniperGun>> Guns;

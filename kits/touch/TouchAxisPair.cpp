@@ -1,5 +1,7 @@
 #include "kits/touch/TouchAxisPair.h"
 
+#include "engine/core/TypeInfo.h"
+
 namespace kits::touch {
 
 void TouchAxisPair::reset() {
@@ -21,6 +23,16 @@ float TouchAxisPair::axisValue(const std::string& name) const {
   if (name == HorizontalAxis) return value_.x;
   if (name == VerticalAxis) return value_.y;
   return 0;
+}
+
+}  // namespace kits::touch
+
+namespace kits::touch {
+
+void TouchAxisPair::describe(engine::TypeInfo<TouchAxisPair>& t) {
+  t.base<TouchControl>()
+      .field("HorizontalAxis", &TouchAxisPair::HorizontalAxis)
+      .field("VerticalAxis", &TouchAxisPair::VerticalAxis);
 }
 
 }  // namespace kits::touch

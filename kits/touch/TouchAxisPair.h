@@ -6,19 +6,19 @@
 #include <glm/vec2.hpp>
 #include <string>
 
-#include "engine/core/TypeInfo.h"
 #include "kits/touch/FingerCapture.h"
 #include "kits/touch/TouchControl.h"
+
+namespace engine {
+template <class T>
+class TypeInfo;
+}  // namespace engine
 
 namespace kits::touch {
 
 class TouchAxisPair : public TouchControl {
  public:
-  static void describe(engine::TypeInfo<TouchAxisPair>& t) {
-    t.base<TouchControl>()
-        .field("HorizontalAxis", &TouchAxisPair::HorizontalAxis)
-        .field("VerticalAxis", &TouchAxisPair::VerticalAxis);
-  }
+  static void describe(engine::TypeInfo<TouchAxisPair>& t);
 
   std::string HorizontalAxis;
   std::string VerticalAxis;

@@ -1,6 +1,12 @@
 #include "kits/touch/TouchButton.h"
 
+#include "engine/core/TypeInfo.h"
+
 namespace kits::touch {
+
+void TouchButton::describe(engine::TypeInfo<TouchButton>& t) {
+  t.base<TouchControl>().field("ButtonName", &TouchButton::ButtonName);
+}
 
 KORVANE_REGISTER(TouchButton)
 

@@ -3,16 +3,18 @@
 // down) or while its named button is held from outside.
 #include <string>
 
-#include "engine/core/TypeInfo.h"
 #include "kits/touch/TouchControl.h"
+
+namespace engine {
+template <class T>
+class TypeInfo;
+}  // namespace engine
 
 namespace kits::touch {
 
 class TouchButton : public TouchControl {
  public:
-  static void describe(engine::TypeInfo<TouchButton>& t) {
-    t.base<TouchControl>().field("ButtonName", &TouchButton::ButtonName);
-  }
+  static void describe(engine::TypeInfo<TouchButton>& t);
 
   std::string ButtonName;
 

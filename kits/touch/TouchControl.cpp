@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/TypeInfo.h"
 #include "engine/core/World.h"
 #include "kits/touch/TouchControls.h"
 
@@ -66,5 +67,11 @@ bool TouchControl::touched() {
   refresh();
   return touchedNow_;
 }
+
+}  // namespace kits::touch
+
+namespace kits::touch {
+
+void TouchControl::describe(engine::TypeInfo<TouchControl>&) {}
 
 }  // namespace kits::touch

@@ -10,15 +10,19 @@
 #include <string>
 
 #include "engine/core/Behaviour.h"
-#include "engine/core/TypeInfo.h"
 #include "engine/input/Input.h"
 #include "engine/ui/RectTransform.h"
+
+namespace engine {
+template <class T>
+class TypeInfo;
+}  // namespace engine
 
 namespace kits::touch {
 
 class TouchControl : public engine::Behaviour {
  public:
-  static void describe(engine::TypeInfo<TouchControl>&) {}
+  static void describe(engine::TypeInfo<TouchControl>&);
 
   // Whether the control answers the axis or button `name`.
   virtual bool answersAxis(const std::string& /*name*/) const { return false; }

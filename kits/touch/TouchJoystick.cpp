@@ -3,7 +3,15 @@
 #include <algorithm>
 #include <glm/geometric.hpp>
 
+#include "engine/core/TypeInfo.h"
+
 namespace kits::touch {
+
+void TouchJoystick::describe(engine::TypeInfo<TouchJoystick>& t) {
+  t.base<TouchAxisPair>()
+      .field("Radius", &TouchJoystick::Radius)
+      .field("DeadZone", &TouchJoystick::DeadZone);
+}
 
 KORVANE_REGISTER(TouchJoystick)
 

@@ -2,18 +2,20 @@
 // An on-screen joystick with two named axes (TouchAxisPair). The finger's offset from the
 // rectangle's centre, divided by `Radius`, gives the axes (the pair is limited to length 1,
 // and a length below `DeadZone` reads as 0); lifting the finger centres the stick.
-#include "engine/core/TypeInfo.h"
+#include <glm/vec2.hpp>
+
 #include "kits/touch/TouchAxisPair.h"
+
+namespace engine {
+template <class T>
+class TypeInfo;
+}  // namespace engine
 
 namespace kits::touch {
 
 class TouchJoystick : public TouchAxisPair {
  public:
-  static void describe(engine::TypeInfo<TouchJoystick>& t) {
-    t.base<TouchAxisPair>()
-        .field("Radius", &TouchJoystick::Radius)
-        .field("DeadZone", &TouchJoystick::DeadZone);
-  }
+  static void describe(engine::TypeInfo<TouchJoystick>& t);
 
   // Pixels from the centre for a full deflection; 0 or less: half the rectangle's smaller side.
   float Radius = 0;

@@ -1,6 +1,12 @@
 #include "kits/touch/TouchPad.h"
 
+#include "engine/core/TypeInfo.h"
+
 namespace kits::touch {
+
+void TouchPad::describe(engine::TypeInfo<TouchPad>& t) {
+  t.base<TouchAxisPair>().field("PixelsPerUnit", &TouchPad::PixelsPerUnit);
+}
 
 KORVANE_REGISTER(TouchPad)
 

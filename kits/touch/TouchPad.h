@@ -3,16 +3,20 @@
 // how far it moves each frame, `PixelsPerUnit` pixels of movement giving a full 1 (each axis
 // limited to -1..1). A resting finger gives 0; the frame in which it lifts still counts its
 // last movement.
-#include "engine/core/TypeInfo.h"
+#include <glm/vec2.hpp>
+
 #include "kits/touch/TouchAxisPair.h"
+
+namespace engine {
+template <class T>
+class TypeInfo;
+}  // namespace engine
 
 namespace kits::touch {
 
 class TouchPad : public TouchAxisPair {
  public:
-  static void describe(engine::TypeInfo<TouchPad>& t) {
-    t.base<TouchAxisPair>().field("PixelsPerUnit", &TouchPad::PixelsPerUnit);
-  }
+  static void describe(engine::TypeInfo<TouchPad>& t);
 
   float PixelsPerUnit = 10;
 

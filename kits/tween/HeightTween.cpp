@@ -3,9 +3,17 @@
 #include <algorithm>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/TypeInfo.h"
 #include "engine/core/World.h"
 
 namespace kits::tween {
+
+void HeightTween::describe(engine::TypeInfo<HeightTween>& t) {
+  t.field("startY", &HeightTween::startY)
+      .field("targetY", &HeightTween::targetY)
+      .field("duration", &HeightTween::duration)
+      .field("elapsed", &HeightTween::elapsed);
+}
 
 KORVANE_REGISTER(HeightTween)
 

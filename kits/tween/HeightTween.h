@@ -4,9 +4,10 @@
 // when it ends and goes with its object when that is destroyed; while the object is hidden
 // it does not advance.
 #include "engine/core/Behaviour.h"
-#include "engine/core/TypeInfo.h"
 
 namespace engine {
+template <class T>
+class TypeInfo;
 class GameObject;
 }  // namespace engine
 
@@ -14,12 +15,7 @@ namespace kits::tween {
 
 class HeightTween : public engine::Behaviour {
  public:
-  static void describe(engine::TypeInfo<HeightTween>& t) {
-    t.field("startY", &HeightTween::startY)
-        .field("targetY", &HeightTween::targetY)
-        .field("duration", &HeightTween::duration)
-        .field("elapsed", &HeightTween::elapsed);
-  }
+  static void describe(engine::TypeInfo<HeightTween>& t);
 
   // Starts moving `object`'s world height from where it is now to `targetY` over `duration`
   // seconds. A duration of 0 or less places it at once.

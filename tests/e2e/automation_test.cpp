@@ -23,6 +23,7 @@
 #include "engine/core/World.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/ui/Text.h"
+#include "game/state/Korvane_GameScoreManagerScript.h"
 #include "tests/support/TempFolder.h"
 
 namespace fs = std::filesystem;
@@ -40,6 +41,7 @@ class AutomationProbe : public engine::Behaviour {
         .field("volume", &AutomationProbe::volume)
         .field("label", &AutomationProbe::label)
         .field("panel", &AutomationProbe::panel)
+        .field("started", &AutomationProbe::started)
         .operation("Buy", &AutomationProbe::Buy)
         .operation("Add", &AutomationProbe::Add)
         .operation("SetSound", &AutomationProbe::SetSound)
@@ -55,7 +57,9 @@ class AutomationProbe : public engine::Behaviour {
   float volume = 0;
   engine::Ref<engine::ui::Text> label;
   engine::Ref<engine::GameObject> panel;
+  bool started = false;
 
+  void start() override { started = true; }
   void Buy() {
     ++clicks;
     if (label) label->text = "Bought " + std::to_string(clicks);
@@ -166,7 +170,7 @@ prefs "player name" string "Ryn Two"
 prefs volume float 0.1
 scene "Shop Test"
 click /Canvas/BuyButton
-dump
+dump --compact
 quit
 )");
   ASSERT_EQ(r.status, 0) << r.err;
@@ -251,6 +255,14 @@ TEST_F(AutomationTest, ABadLineStopsTheRunWithItsLineAndExitStatus2) {
        "/Canvas/Shop:AutomationProbe: clicks: expected Int, got \"three\""},
       {"inspect /Canvas/Shop:Slider", "/Canvas/Shop has no component Slider"},
       {"inspect @Unheard", "unknown component type \"Unheard\""},
+      {"touch 0 began 1921 10", "touch 1921 10 is outside the screen (0 0 to 1920 1080)"},
+      {"touch 1 moved 5 -0.5", "touch 5 -0.5 is outside the screen (0 0 to 1920 1080)"},
+      {"timescale -1", "timescale: X must be from 0 to 100"},
+      {"timescale fast", "\"fast\" is not a number"},
+      {"hide /Canvas/Nowhere", "no object /Canvas/Nowhere"},
+      {"show /Canvas/Label[1]", "no object /Canvas/Label[1]"},
+      {"dump --compact a b", "wrong number of arguments (usage: dump [--compact] [FILE])"},
+      {"dump a b", "wrong number of arguments (usage: dump [--compact] [FILE])"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.line);
@@ -280,9 +292,111 @@ TEST_F(AutomationTest, AMalformedLineStopsTheScriptBeforeAnythingRuns) {
 TEST_F(AutomationTest, SceneLoadsRequestedByTheGameArePrintedWhenApplied) {
   Result r = run("scene \"Shop Test\"\ncall /Canvas/Shop LoadSecond\nframes 1\ninspect /Marker\n");
   ASSERT_EQ(r.status, 0) << r.err;
-  EXPECT_EQ(r.out.rfind("scene: Shop Test (#0)\nscene: Second (#1)\n{", 0), 0u) << r.out;
+  EXPECT_EQ(r.out.rfind("scene: Shop Test (#0)\nnull\nscene: Second (#1)\n{", 0), 0u) << r.out;
   ASSERT_EQ(r.json().size(), 1u);
   EXPECT_EQ(r.json()[0]["text"], "second");
+}
+
+TEST_F(AutomationTest, CommandsPrintWhatTestersReadAndNameEveryCopyOnItsOwn) {
+  // Each script runs on the scene Second: two roots "Item", the second with two "Label"s
+  // (the second of them hidden, its probe disabled). An expected line ending in "..." is a
+  // prefix.
+  struct Case {
+    std::string script;
+    std::vector<std::string> out;
+  };
+  const Case cases[] = {
+      {"echo \"step one\"  # a comment\necho\necho a  b", {"\"step one\"", "", "a  b"}},
+      {"call /Probe Buy\ncall /Probe Total\ncall /Probe Rename x", {"null", "1", "null"}},
+      {"inspect /Probe",
+       {R"({"enabled":true,"active":true,"title":"probe","clicks":0,"sound":false,"volume":0.0,)"
+        R"("label":null,"panel":null,"started":true})"}},
+      // Same-named siblings, written as `dump` prints them.
+      {"inspect /Item/Label\ninspect /Item[1]/Label\ninspect /Item[1]/Label[1]",
+       {R"({"enabled":true,"active":true,"title":"first",...)",
+        R"({"enabled":true,"active":true,"title":"second",...)",
+        R"({"enabled":false,"active":false,"title":"second b",...)"}},
+      {"set /Item[1]/Label panel \"/Item[1]/Label[1]\"\ninspect /Item[1]/Label",
+       {R"({"enabled":true,"active":true,"title":"second","clicks":0,"sound":false,"volume":0.0,)"
+        R"("label":null,"panel":"/Item[1]/Label[1]","started":true})"}},
+      {"hide /Item[1]\ninspect /Item[1]\nshow /Item[1]/Label[1]\ninspect @AutomationProbe#3",
+       {R"({"enabled":true,"active":false,...)", R"({"enabled":false,"active":true,...)"}},
+      // A scene the game loads again has started before the next line.
+      {"set /Probe title \"old\"\ncall /Probe LoadSecond\nframes 1\ninspect /Probe",
+       {"null", "scene: Second (#1)",
+        R"({"enabled":true,"active":true,"title":"probe",...,"started":true})"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.script);
+    Result r = run("scene Second\n" + c.script + "\n");
+    ASSERT_EQ(r.status, 0) << r.err;
+    std::vector<std::string> lines;
+    std::istringstream in(r.out);
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    ASSERT_EQ(lines.size(), c.out.size() + 1) << r.out;
+    for (std::size_t i = 0; i < c.out.size(); ++i) {
+      const std::string& want = c.out[i];
+      const std::string& got = lines[i + 1];
+      std::size_t dots = want.find("...");
+      if (dots == std::string::npos) {
+        EXPECT_EQ(got, want);
+      } else {
+        EXPECT_EQ(got.substr(0, dots), want.substr(0, dots)) << got;
+        std::string tail = want.substr(dots + 3);
+        EXPECT_EQ(got.substr(got.size() - std::min(got.size(), tail.size())), tail) << got;
+      }
+    }
+  }
+}
+
+TEST_F(AutomationTest, DumpPutsOneNodeOnALineAndCompactKeepsOneLine) {
+  Result r = run("scene Second\ntimescale 0.25\nframes 4\ndump\ndump --compact\n");
+  ASSERT_EQ(r.status, 0) << r.err;
+  std::vector<std::string> lines;
+  std::istringstream in(r.out);
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  ASSERT_GE(lines.size(), 3u) << r.out;
+  // The indented document runs from "{" to "}"; the compact one is the last line.
+  ASSERT_EQ(lines[1], "{");
+  std::string indented;
+  std::size_t i = 1;
+  for (; i < lines.size() && lines[i] != "}"; ++i) indented += lines[i] + "\n";
+  ASSERT_LT(i + 2, lines.size() + 1) << r.out;
+  Json doc = Json::parse(indented + "}");
+  EXPECT_EQ(doc, Json::parse(lines.back()));
+  EXPECT_EQ(i + 2, lines.size()) << r.out;
+  EXPECT_EQ(doc["timeScale"], 0.25);
+  EXPECT_DOUBLE_EQ(doc["time"].get<double>(), 1.0 / 60 + 4 * 0.25 / 60);
+  // One object a line, every copy under a path of its own.
+  std::vector<std::string> paths;
+  for (const std::string& line : lines)
+    if (line.rfind("    \"/", 0) == 0) paths.push_back(line.substr(5, line.find('"', 5) - 5));
+  EXPECT_EQ(paths, (std::vector<std::string>{"/Marker", "/Probe", "/Item", "/Item/Label",
+                                             "/Item[1]", "/Item[1]/Label", "/Item[1]/Label[1]"}));
+  EXPECT_EQ(doc["objects"]["/Item[1]/Label[1]"]["active"], false);
+}
+
+TEST_F(AutomationTest, ThePlayCountersAreFieldsOfOneComponentInEveryChapter) {
+  Result r = korvane({"run",
+                      writeScript(R"(scene "rainGame Scene"
+set @Korvane_GameScoreManagerScript HeadShoot 4
+inspect @Korvane_GameScoreManagerScript
+inspect @Korvane_GameScoreManagerScript#1
+)")
+                          .string(),
+                      "--prefs", prefs_.string(), "--scenes",
+                      std::string(KORVANE_SOURCE_DIR) + "/scenes"});
+  int headShots = Korvane_GameScoreManagerScript::HeadShoot;
+  Korvane_GameScoreManagerScript::HeadShoot = 0;
+  EXPECT_EQ(headShots, 4);
+  ASSERT_EQ(r.json().size(), 1u) << r.out << r.err;
+  Json counters = r.json()[0];
+  EXPECT_EQ(counters["HeadShoot"], 4);
+  for (const char* field : {"BodyShot", "OrbsCollected", "BulletsFired"})
+    EXPECT_TRUE(counters.contains(field)) << counters;
+  EXPECT_NE(r.err.find(":4: @Korvane_GameScoreManagerScript#1: the scene holds only 1 component"),
+            std::string::npos)
+      << r.err;
 }
 
 TEST_F(AutomationTest, PilotAndAdReportWhenNothingAnswersAndReachHooksThatDo) {
@@ -332,9 +446,9 @@ inspect /Canvas/Countdown:Text
 wait 2
 inspect /Canvas/Countdown:Text
 wait 0.9
-dump
+dump --compact
 wait 0.2
-dump
+dump --compact
 wait 5
 )")
                           .string(),

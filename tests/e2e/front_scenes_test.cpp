@@ -107,14 +107,14 @@ TEST_F(FrontScenes, AFreshStoreAnswersTheConsentPanelAndTheNextLaunchGoesStraigh
   // the press and loads the next scene 1 s later.
   Result first = run(R"(scene 0
 wait 5
-dump
+dump --compact
 click /Canvas/TermsPanel/YesButton
 wait 0.45
-dump
+dump --compact
 wait 0.1
-dump
+dump --compact
 wait 0.9
-dump
+dump --compact
 wait 0.1
 inspect /Canvas/TopBar/CashPanel/CashText:Text
 )");
@@ -142,9 +142,9 @@ inspect /Canvas/TopBar/CashPanel/CashText:Text
   // Second launch with the same store: no panel, the advertising starts with the stored
   // answer after 0.5 s and the next scene follows after 1.5 s.
   Result second = run(R"(scene KorvaneConsent
-dump
+dump --compact
 wait 1.4
-dump
+dump --compact
 wait 0.15
 )");
   ASSERT_EQ(second.status, 0) << second.err;
@@ -181,10 +181,10 @@ TEST_F(FrontScenes, ThePrivacyButtonOfALaterSceneShowsThePanelAgainAndLoadsNothi
 prefs userConsent int 1
 scene Menu
 click /Canvas/PrivacyConsent/PrivacyButton
-dump
+dump --compact
 click /Canvas/PrivacyConsent/TermsPanel/NoButton
 wait 3
-dump
+dump --compact
 )",
                  {"--scenes", scenes.string()});
   ASSERT_EQ(r.status, 0) << r.err;
@@ -253,7 +253,14 @@ ad complete
                  {"--scenes", kFixtures + "/ads"});
   ASSERT_EQ(r.status, 0) << r.err;
   EXPECT_EQ(storedInts()["Cash"], 200);  // only the video watched to the end pays
-  const std::vector<std::string> lines = {"scene: Ads (#0)", "no advertisement is showing",
+  // Every call prints a line (these return nothing).
+  const std::vector<std::string> lines = {"scene: Ads (#0)",
+                                          "null",
+                                          "null",
+                                          "null",
+                                          "no advertisement is showing",
+                                          "null",
+                                          "null",
                                           "no advertisement is showing"};
   EXPECT_EQ(r.lines(), lines);
   using kits::ads::AdEventKind;
@@ -268,7 +275,7 @@ ad complete
 TEST_F(FrontScenes, TheIntroTypesItsConversationAndEndsInTheMenuOrIsSkipped) {
   Result whole = run(R"(scene KorvaneIntro
 wait 3.5
-dump
+dump --compact
 wait 60
 )");
   ASSERT_EQ(whole.status, 0) << whole.err;

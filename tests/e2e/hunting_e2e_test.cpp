@@ -256,7 +256,7 @@ pilot on
 wait 120
 pilot off
 inspect /Canvas/LevelCompletePanel/Coins:Text
-dump
+dump --compact
 )";
   std::ostringstream out, err;
   GameConstants::modeSelected = 1;
@@ -307,9 +307,9 @@ inspect /Canvas/Cash/Amount:Text
       out, err);
   ASSERT_EQ(status, 0) << out.str() << err.str();
   const std::string text = out.str();
-  const auto first = text.find("{\"text\":\"240\"");
+  const auto first = text.find("\"text\":\"240\"");
   ASSERT_NE(first, std::string::npos) << text;
-  EXPECT_NE(text.find("{\"text\":\"240\"", first + 1), std::string::npos) << text;
+  EXPECT_NE(text.find("\"text\":\"240\"", first + 1), std::string::npos) << text;
 }
 
 }  // namespace

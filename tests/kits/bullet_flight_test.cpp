@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/TypeInfo.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
 #include "tests/kits/bullet_test_support.h"

@@ -1,0 +1,23 @@
+#pragma once
+// Paths that name one object even where siblings share a name. Each step is the object's
+// name, followed by "[N]" when it is the N-th (from 1) later sibling of that name:
+// "/A(Clone)[1]/Label" is the Label under the second root called "A(Clone)". Objects being
+// destroyed are not counted. `dump`, `inspect` and the error messages print these paths,
+// and targets are read with them.
+#include <string>
+
+namespace engine {
+class World;
+class GameObject;
+}  // namespace engine
+
+namespace app::automation {
+
+// The object's path with an index on every step that needs one.
+std::string objectPath(const engine::GameObject& object);
+
+// The object a path names (with or without indices); null when none does. A step written
+// "Name[N]" matches a sibling literally named "Name[N]" when there is no N-th "Name".
+engine::GameObject* findObject(const engine::World& world, const std::string& path);
+
+}  // namespace app::automation
