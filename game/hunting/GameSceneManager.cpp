@@ -4,6 +4,7 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/core/Log.h"
+#include "engine/core/SceneRefs.h"
 #include "engine/ui/Text.h"
 #include "game/hunting/DialogCreatorObjSecript.h"
 #include "game/hunting/gameLevelManagerScript.h"
@@ -13,14 +14,8 @@
 KORVANE_REGISTER(GameSceneManager)
 
 namespace {
-void show(const engine::Ref<engine::GameObject>& object, bool shown) {
-  if (object) object->setActive(shown);
-}
-
-engine::GameObject* entry(const std::vector<engine::Ref<engine::GameObject>>& list, int index) {
-  if (index < 0 || index >= static_cast<int>(list.size())) return nullptr;
-  return list[static_cast<std::size_t>(index)].get();
-}
+using engine::entry;
+using engine::show;
 }  // namespace
 
 void GameSceneManager::describe(engine::TypeInfo<GameSceneManager>& t) {

@@ -4,6 +4,7 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Log.h"
+#include "engine/core/SceneRefs.h"
 #include "engine/platform/Application.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/scene/SceneManager.h"
@@ -14,9 +15,7 @@
 KORVANE_REGISTER(MainMenu)
 
 namespace {
-void show(const engine::Ref<engine::GameObject>& object, bool shown) {
-  if (object) object->setActive(shown);
-}
+using engine::show;
 
 void setVolume(const std::vector<engine::Ref<engine::AudioSource>>& sources, float volume) {
   for (const auto& source : sources)

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/Log.h"
+#include "engine/core/SceneRefs.h"
 #include "game/hunting/WeaponsMenuController.h"
 #include "game/mission/AlertDialogController.h"
 #include "game/state/GameConstants.h"
@@ -11,9 +12,7 @@
 KORVANE_REGISTER(UpgradeMenuController)
 
 namespace {
-void show(const engine::Ref<engine::GameObject>& object, bool shown) {
-  if (object) object->setActive(shown);
-}
+using engine::show;
 
 void showOnly(const std::vector<engine::Ref<engine::GameObject>>& models, int index) {
   for (std::size_t i = 0; i < models.size(); ++i) show(models[i], static_cast<int>(i) == index);

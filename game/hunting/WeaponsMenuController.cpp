@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/Log.h"
+#include "engine/core/SceneRefs.h"
 #include "engine/ui/Text.h"
 #include "game/hunting/UpgradeMenuController.h"
 #include "game/mission/AlertDialogController.h"
@@ -14,9 +15,7 @@ namespace {
 constexpr int kSniper = 0;
 constexpr int kAssault = 1;
 
-void show(const engine::Ref<engine::GameObject>& object, bool shown) {
-  if (object) object->setActive(shown);
-}
+using engine::show;
 
 void showOnly(const std::vector<engine::Ref<engine::GameObject>>& models, int index) {
   for (std::size_t i = 0; i < models.size(); ++i) show(models[i], static_cast<int>(i) == index);

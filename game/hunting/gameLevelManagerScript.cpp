@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/Log.h"
+#include "engine/core/SceneRefs.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/scene/SceneManager.h"
@@ -14,14 +15,8 @@
 KORVANE_REGISTER(gameLevelManagerScript)
 
 namespace {
-void show(const engine::Ref<engine::GameObject>& object, bool shown) {
-  if (object) object->setActive(shown);
-}
-
-engine::GameObject* entry(const std::vector<engine::Ref<engine::GameObject>>& list, int index) {
-  if (index < 0 || index >= static_cast<int>(list.size())) return nullptr;
-  return list[static_cast<std::size_t>(index)].get();
-}
+using engine::entry;
+using engine::show;
 }  // namespace
 
 void gameLevelManagerScript::describe(engine::TypeInfo<gameLevelManagerScript>& t) {

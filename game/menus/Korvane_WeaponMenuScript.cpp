@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/core/SceneRefs.h"
 #include "engine/core/TypeInfo.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -18,9 +19,7 @@ namespace {
 using K = Korvane_GameConstants;
 using Objects = std::vector<engine::Ref<engine::GameObject>>;
 
-void show(const engine::Ref<engine::GameObject>& object, bool shown) {
-  if (object) object->setActive(shown);
-}
+using engine::show;
 
 // Shows entry g of the list and hides the others.
 void showOnly(Objects& list, int g) {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/Log.h"
+#include "engine/core/SceneRefs.h"
 #include "engine/core/TypeInfo.h"
 #include "engine/core/World.h"
 #include "engine/render/SkinnedMeshRenderer.h"
@@ -18,9 +19,7 @@ using K = Korvane_GameConstants;
 
 constexpr float kMessageHeight = 200;
 
-void show(const engine::Ref<engine::GameObject>& object, bool shown) {
-  if (object) object->setActive(shown);
-}
+using engine::show;
 
 bool owned(int skin) {
   return K::getCharacterSkinSystem(skin) != 0;

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/core/Log.h"
+#include "engine/core/SceneRefs.h"
 #include "engine/core/Time.h"
 #include "engine/core/TypeInfo.h"
 #include "engine/prefs/PlayerPrefs.h"
@@ -22,9 +23,7 @@ int runningChapter() {
   return engine::PlayerPrefs::getInt("w");
 }
 
-void show(const engine::Ref<engine::GameObject>& object, bool shown) {
-  if (object) object->setActive(shown);
-}
+using engine::show;
 }  // namespace
 
 void ForestLevelManagerScript::describe(engine::TypeInfo<ForestLevelManagerScript>& t) {

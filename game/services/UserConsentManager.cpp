@@ -1,6 +1,7 @@
 #include "game/services/UserConsentManager.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/SceneRefs.h"
 #include "engine/core/TypeInfo.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/scene/SceneManager.h"
@@ -10,9 +11,7 @@
 KORVANE_REGISTER(UserConsentManager)
 
 namespace {
-void show(const engine::Ref<engine::GameObject>& object, bool shown) {
-  if (object) object->setActive(shown);
-}
+using engine::show;
 
 void logConsent() {
   engine::log::info(std::string("consent: user consent ") +

@@ -1,0 +1,23 @@
+#pragma once
+// Null-safe helpers for the object references a scene sets on a component. A reference the
+// scene left empty (a broken scene, reported by the validator) does nothing here instead of
+// crashing the game.
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Object.h"
+
+namespace engine {
+
+// Shows or hides the object; nothing when the reference is empty.
+inline void show(const Ref<GameObject>& object, bool shown) {
+  if (object) object->setActive(shown);
+}
+
+// The list's object at index; nullptr when the index is outside the list or the entry empty.
+inline GameObject* entry(const std::vector<Ref<GameObject>>& list, int index) {
+  if (index < 0 || index >= static_cast<int>(list.size())) return nullptr;
+  return list[static_cast<std::size_t>(index)].get();
+}
+
+}  // namespace engine
