@@ -22,7 +22,7 @@ class TouchControl;
 // frame, before the per-frame updates.
 class TouchControlRegistry : public engine::WorldSystem {
  public:
-  explicit TouchControlRegistry(engine::World& world) : world_(world) {}
+  explicit TouchControlRegistry(engine::World&) {}
 
   void add(TouchControl& control);
   void remove(TouchControl& control);
@@ -32,7 +32,6 @@ class TouchControlRegistry : public engine::WorldSystem {
   void fixedStep(double deltaTime) override;
 
  private:
-  engine::World& world_;
   std::vector<engine::Ref<TouchControl>> controls_;
 };
 
