@@ -53,8 +53,13 @@ void AudioDevice::callback(void* self, unsigned char* stream, int bytes) {
 void AudioDevice::queue(const float* stereo, int frames) {
   if (!device_ || frames <= 0) return;
   {
-    std::lock_guard lock(mutex_);
-    if (pending_.size() > std::size_t(kMaxQueuedSeconds * kRate) * 2) return;
+    // A device that is behind gets a moment to catch up (its thread may simply not have run
+    // yet on a busy machine); only sound it still cannot take is dropped.
+    std::unique_lock lock(mutex_);
+    const std::size_t most = std::size_t(kMaxQueuedSeconds * kRate) * 2;
+    changed_.wait_for(lock, std::chrono::milliseconds(kCatchUpMilliseconds),
+                      [&] { return pending_.size() <= most; });
+    if (pending_.size() > most) return;
     for (int i = 0; i < frames * 2; ++i)
       pending_.push_back(
           static_cast<short>(std::lround(std::clamp(stereo[i], -1.0f, 1.0f) * 32767.0f)));

@@ -19,6 +19,8 @@ class AudioDevice {
   static constexpr double kMaxQueuedSeconds = 0.5;
   // How long the device thread waits for sound before it plays silence.
   static constexpr int kWaitMilliseconds = 100;
+  // How long queue() waits for a device that is behind before it drops the sound.
+  static constexpr int kCatchUpMilliseconds = 250;
 
   AudioDevice();
   ~AudioDevice();
