@@ -9,11 +9,7 @@
 #include "engine/core/Argument.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
-
-namespace engine {
-template <class T>
-class TypeInfo;
-}  // namespace engine
+#include "engine/core/TypeInfoFwd.h"
 
 namespace engine::ui {
 

@@ -5,11 +5,7 @@
 #include <glm/vec2.hpp>
 
 #include "engine/core/Component.h"
-
-namespace engine {
-template <class T>
-class TypeInfo;
-}  // namespace engine
+#include "engine/core/TypeInfoFwd.h"
 
 namespace engine::ui {
 

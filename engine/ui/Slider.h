@@ -4,12 +4,8 @@
 #include <vector>
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/TypeInfoFwd.h"
 #include "engine/ui/Binding.h"
-
-namespace engine {
-template <class T>
-class TypeInfo;
-}  // namespace engine
 
 namespace engine::ui {
 

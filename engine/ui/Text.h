@@ -3,12 +3,8 @@
 #include <string>
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/TypeInfoFwd.h"
 #include "engine/math/Color.h"
-
-namespace engine {
-template <class T>
-class TypeInfo;
-}  // namespace engine
 
 namespace engine::ui {
 

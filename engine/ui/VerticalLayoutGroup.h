@@ -5,11 +5,7 @@
 // earlier ones above it, as a chat does, where rows past the top edge leave the view. Only
 // the vertical positions are set, after every frame's updates.
 #include "engine/core/Behaviour.h"
-
-namespace engine {
-template <class T>
-class TypeInfo;
-}  // namespace engine
+#include "engine/core/TypeInfoFwd.h"
 
 namespace engine::ui {
 

@@ -4,12 +4,8 @@
 // is (or, when nothing was detected, from 5 × ZoomMulti behind the impact point, zoomed in).
 #include <glm/vec3.hpp>
 
+#include "engine/core/TypeInfoFwd.h"
 #include "kits/bullet/AS_ActionPreset.h"
-
-namespace engine {
-template <class T>
-class TypeInfo;
-}  // namespace engine
 
 class AP_BulletFollowPresetnew : public kits::bullet::AS_ActionPreset {
  public:

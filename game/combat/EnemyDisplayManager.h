@@ -11,12 +11,8 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
+#include "engine/core/TypeInfoFwd.h"
 #include "kits/ai/Actor.h"
-
-namespace engine {
-template <class T>
-class TypeInfo;
-}  // namespace engine
 
 // One marker and the character it marks.
 struct EnemyMarkerEntry {

@@ -10,14 +10,10 @@
 // in, a return to 0 zooms out, and every rise or fall of the value adjusts the zoom one step.
 #include "engine/core/Behaviour.h"
 #include "engine/core/Object.h"
+#include "engine/core/TypeInfoFwd.h"
 #include "engine/ui/Slider.h"
 #include "kits/sniper/SniperCharacter.h"
 #include "kits/sniper/SniperGunHandler.h"
-
-namespace engine {
-template <class T>
-class TypeInfo;
-}  // namespace engine
 
 class FPSInputController : public engine::Behaviour {
  public:

@@ -16,12 +16,8 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
+#include "engine/core/TypeInfoFwd.h"
 #include "game/combat/WeaponSwipeZone.h"
-
-namespace engine {
-template <class T>
-class TypeInfo;
-}  // namespace engine
 
 // A screen rectangle in pixels (origin bottom left); contains points with
 // x in [x, x + width) and y in [y, y + height).

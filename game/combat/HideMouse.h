@@ -3,11 +3,7 @@
 // the Escape key toggles between locked-and-hidden and free-and-visible, applied every
 // frame.
 #include "engine/core/Behaviour.h"
-
-namespace engine {
-template <class T>
-class TypeInfo;
-}  // namespace engine
+#include "engine/core/TypeInfoFwd.h"
 
 class HideMouse : public engine::Behaviour {
  public:

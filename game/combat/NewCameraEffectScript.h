@@ -4,12 +4,8 @@
 // there through the impact. Each moment writes a diagnostic line with its name.
 #include <glm/vec3.hpp>
 
+#include "engine/core/TypeInfoFwd.h"
 #include "kits/bullet/AS_ActionPreset.h"
-
-namespace engine {
-template <class T>
-class TypeInfo;
-}  // namespace engine
 
 class NewCameraEffectScript : public kits::bullet::AS_ActionPreset {
  public:

@@ -3,14 +3,10 @@
 // enabled) and the grants of ammunition and grenades into the player's inventory.
 #include "engine/core/Behaviour.h"
 #include "engine/core/Object.h"
+#include "engine/core/TypeInfoFwd.h"
 #include "engine/ui/Text.h"
 #include "kits/fp/vp_FPPlayerEventHandler.h"
 #include "kits/fp/vp_PlayerInventory.h"
-
-namespace engine {
-template <class T>
-class TypeInfo;
-}  // namespace engine
 
 class PlayerBulletAddScript : public engine::Behaviour {
  public:

@@ -1,12 +1,8 @@
 #pragma once
 // A hovercraft control button of the second touch UI, which reports presses only as a
 // pressed/released notification; its value ramps like the other button's.
+#include "engine/core/TypeInfoFwd.h"
 #include "kits/hovercraft/HoldButtonValue.h"
-
-namespace engine {
-template <class T>
-class TypeInfo;
-}  // namespace engine
 
 class RHC_HovercraftNGUIButton : public kits::hovercraft::HoldButtonValue {
  public:

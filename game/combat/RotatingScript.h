@@ -4,11 +4,7 @@
 #include <glm/vec3.hpp>
 
 #include "engine/core/Behaviour.h"
-
-namespace engine {
-template <class T>
-class TypeInfo;
-}  // namespace engine
+#include "engine/core/TypeInfoFwd.h"
 
 class RotatingScript : public engine::Behaviour {
  public:

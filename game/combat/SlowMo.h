@@ -3,11 +3,7 @@
 // its object starts, then back to full speed.
 #include "engine/core/Behaviour.h"
 #include "engine/core/Coroutine.h"
-
-namespace engine {
-template <class T>
-class TypeInfo;
-}  // namespace engine
+#include "engine/core/TypeInfoFwd.h"
 
 class SlowMo : public engine::Behaviour {
  public:

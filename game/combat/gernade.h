@@ -2,11 +2,7 @@
 // Puts the game time scale back to 1 when its object starts (ends any slow motion when a
 // grenade comes into play).
 #include "engine/core/Behaviour.h"
-
-namespace engine {
-template <class T>
-class TypeInfo;
-}  // namespace engine
+#include "engine/core/TypeInfoFwd.h"
 
 class gernade : public engine::Behaviour {
  public:

@@ -1,11 +1,7 @@
 #pragma once
 // Logs the mace's contacts with trigger volumes on layer 25; nothing else.
 #include "engine/core/Behaviour.h"
-
-namespace engine {
-template <class T>
-class TypeInfo;
-}  // namespace engine
+#include "engine/core/TypeInfoFwd.h"
 
 class mace_action : public engine::Behaviour {
  public:

@@ -2,11 +2,7 @@
 // Spins its object about Z: every frame its local rotation becomes a pure Z turn of its
 // world Z angle plus `rotateSpeedz` degrees per second.
 #include "engine/core/Behaviour.h"
-
-namespace engine {
-template <class T>
-class TypeInfo;
-}  // namespace engine
+#include "engine/core/TypeInfoFwd.h"
 
 class roateAlongZScript : public engine::Behaviour {
  public:

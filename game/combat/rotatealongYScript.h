@@ -2,11 +2,7 @@
 // Spins its object about the world Y axis: every frame its rotation becomes a pure Y turn of
 // its Y angle plus `rotateSpeedz` degrees per second (the field's name is the scenes').
 #include "engine/core/Behaviour.h"
-
-namespace engine {
-template <class T>
-class TypeInfo;
-}  // namespace engine
+#include "engine/core/TypeInfoFwd.h"
 
 class rotatealongYScript : public engine::Behaviour {
  public:

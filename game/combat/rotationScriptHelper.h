@@ -3,11 +3,7 @@
 // frame its rotation becomes (0, Y angle + `rotateSpeedy` degrees per second, -180). The X
 // and Z speeds are kept for the scenes and not used.
 #include "engine/core/Behaviour.h"
-
-namespace engine {
-template <class T>
-class TypeInfo;
-}  // namespace engine
+#include "engine/core/TypeInfoFwd.h"
 
 class rotationScriptHelper : public engine::Behaviour {
  public:

@@ -1,11 +1,7 @@
 #pragma once
 // A scroll speed kept for the scenes' texture animation; it has no behaviour of its own.
 #include "engine/core/Behaviour.h"
-
-namespace engine {
-template <class T>
-class TypeInfo;
-}  // namespace engine
+#include "engine/core/TypeInfoFwd.h"
 
 class textureMoverScript : public engine::Behaviour {
  public:

@@ -17,12 +17,8 @@
 
 #include "engine/core/Coroutine.h"
 #include "engine/core/Object.h"
+#include "engine/core/TypeInfoFwd.h"
 #include "kits/fp/vp_FPInputReader.h"
-
-namespace engine {
-template <class T>
-class TypeInfo;
-}  // namespace engine
 
 namespace kits::fp {
 class vp_FPPlayerEventHandler;

@@ -7,6 +7,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Object.h"
+#include "engine/core/TypeInfoFwd.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/Collider.h"
 #include "engine/ui/Image.h"
@@ -17,11 +18,6 @@
 #include "kits/fp/vp_FPCamera.h"
 #include "kits/fp/vp_FPPlayerEventHandler.h"
 #include "kits/fp/vp_PlayerDamageHandler.h"
-
-namespace engine {
-template <class T>
-class TypeInfo;
-}  // namespace engine
 
 class ForestLevelManagerScript;
 

@@ -8,13 +8,9 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
+#include "engine/core/TypeInfoFwd.h"
 #include "engine/physics/Rigidbody.h"
 #include "kits/fp/vp_Timer.h"
-
-namespace engine {
-template <class T>
-class TypeInfo;
-}  // namespace engine
 
 class vp_Grenade : public engine::Behaviour {
  public:

@@ -4,10 +4,7 @@
 #include <string>
 #include <vector>
 
-namespace engine {
-template <class T>
-class TypeInfo;
-}  // namespace engine
+#include "engine/core/TypeInfoFwd.h"
 
 struct MessageClass {
   static void describe(engine::TypeInfo<MessageClass>& t);

@@ -3,11 +3,7 @@
 // being typed and the speaker's portrait.
 #include "engine/core/Behaviour.h"
 #include "engine/core/Object.h"
-
-namespace engine {
-template <class T>
-class TypeInfo;
-}  // namespace engine
+#include "engine/core/TypeInfoFwd.h"
 
 namespace engine::ui {
 class Image;

@@ -3,12 +3,8 @@
 // mesh when the skin is worn or previewed.
 #include <vector>
 
+#include "engine/core/TypeInfoFwd.h"
 #include "engine/render/SkinnedMeshRenderer.h"
-
-namespace engine {
-template <class T>
-class TypeInfo;
-}  // namespace engine
 
 struct CharacterSkins {
   static void describe(engine::TypeInfo<CharacterSkins>& t);

@@ -7,12 +7,8 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Object.h"
+#include "engine/core/TypeInfoFwd.h"
 #include "game/menus/MenuPages.h"
-
-namespace engine {
-template <class T>
-class TypeInfo;
-}  // namespace engine
 
 namespace engine::ui {
 class Image;

@@ -1,11 +1,7 @@
 #pragma once
 // The level-button row of the snow chapter (see LevelButtonRow).
+#include "engine/core/TypeInfoFwd.h"
 #include "game/menus/LevelButtonRow.h"
-
-namespace engine {
-template <class T>
-class TypeInfo;
-}  // namespace engine
 
 class Korvane_SnowLevelSelectionScript : public LevelButtonRow {
  public:

@@ -3,11 +3,7 @@
 // full size over `growSeconds`, stays `holdSeconds`, then removes its own object. Used for
 // the copies of the skins panel's "Not Enough Coins" template.
 #include "engine/core/Behaviour.h"
-
-namespace engine {
-template <class T>
-class TypeInfo;
-}  // namespace engine
+#include "engine/core/TypeInfoFwd.h"
 
 class PopupMessage : public engine::Behaviour {
  public:

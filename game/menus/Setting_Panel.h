@@ -6,11 +6,7 @@
 // (valuechangedsens), in which case every movement is stored at once.
 #include "engine/core/Behaviour.h"
 #include "engine/core/Object.h"
-
-namespace engine {
-template <class T>
-class TypeInfo;
-}  // namespace engine
+#include "engine/core/TypeInfoFwd.h"
 
 namespace engine::ui {
 class Slider;

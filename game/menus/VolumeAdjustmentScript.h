@@ -1,11 +1,7 @@
 #pragma once
 // Starts the menu music when its screen opens, if music is switched on ("music" = 1).
 #include "engine/core/Behaviour.h"
-
-namespace engine {
-template <class T>
-class TypeInfo;
-}  // namespace engine
+#include "engine/core/TypeInfoFwd.h"
 
 class VolumeAdjustmentScript : public engine::Behaviour {
  public:

@@ -1,11 +1,7 @@
 #pragma once
 // The level-button row of the desert chapter (see LevelButtonRow).
+#include "engine/core/TypeInfoFwd.h"
 #include "game/menus/LevelButtonRow.h"
-
-namespace engine {
-template <class T>
-class TypeInfo;
-}  // namespace engine
 
 class korvane_DesertLevelSelection : public LevelButtonRow {
  public:

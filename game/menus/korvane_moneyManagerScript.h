@@ -4,11 +4,7 @@
 // changed elsewhere (the shop, the skins panel, a rewarded video) appear within a second.
 #include "engine/core/Behaviour.h"
 #include "engine/core/Object.h"
-
-namespace engine {
-template <class T>
-class TypeInfo;
-}  // namespace engine
+#include "engine/core/TypeInfoFwd.h"
 
 namespace engine::ui {
 class Text;

@@ -2,12 +2,8 @@
 // One spawn slot of a stage: where an enemy appears and which patrol route it is given.
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
+#include "engine/core/TypeInfoFwd.h"
 #include "kits/ai/Waypoints.h"
-
-namespace engine {
-template <class T>
-class TypeInfo;
-}  // namespace engine
 
 struct CoverAgentsConfigrationClass {
   static void describe(engine::TypeInfo<CoverAgentsConfigrationClass>& t);

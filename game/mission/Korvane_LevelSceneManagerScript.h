@@ -1,11 +1,7 @@
 #pragma once
 // A mission scene's resume control: ResumeLevelPopup() sets the game time scale back to 1.
 #include "engine/core/Behaviour.h"
-
-namespace engine {
-template <class T>
-class TypeInfo;
-}  // namespace engine
+#include "engine/core/TypeInfoFwd.h"
 
 class Korvane_LevelSceneManagerScript : public engine::Behaviour {
  public:

@@ -8,13 +8,9 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
+#include "engine/core/TypeInfoFwd.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Image.h"
-
-namespace engine {
-template <class T>
-class TypeInfo;
-}  // namespace engine
 
 class ScreenMarkerTracker : public engine::Behaviour {
  public:

@@ -7,12 +7,8 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Object.h"
+#include "engine/core/TypeInfoFwd.h"
 #include "engine/ui/Text.h"
-
-namespace engine {
-template <class T>
-class TypeInfo;
-}  // namespace engine
 
 class Timer : public engine::Behaviour {
  public:

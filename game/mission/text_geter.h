@@ -2,12 +2,8 @@
 // Keeps the text component of its own object, looked up when it starts.
 #include "engine/core/Behaviour.h"
 #include "engine/core/Object.h"
+#include "engine/core/TypeInfoFwd.h"
 #include "engine/ui/Text.h"
-
-namespace engine {
-template <class T>
-class TypeInfo;
-}  // namespace engine
 
 class text_geter : public engine::Behaviour {
  public:

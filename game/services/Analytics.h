@@ -3,11 +3,7 @@
 // level), each written to the log as "analytics: NAME" and counted. Nothing in the game
 // raises them yet; scene bindings and scripts can (`call @Analytics Level`).
 #include "engine/core/Behaviour.h"
-
-namespace engine {
-template <class T>
-class TypeInfo;
-}  // namespace engine
+#include "engine/core/TypeInfoFwd.h"
 
 class Analytics : public engine::Behaviour {
  public:

@@ -8,11 +8,7 @@
 #include <string>
 
 #include "engine/core/Behaviour.h"
-
-namespace engine {
-template <class T>
-class TypeInfo;
-}  // namespace engine
+#include "engine/core/TypeInfoFwd.h"
 
 class RemoteConfig_FB_Script : public engine::Behaviour {
  public:

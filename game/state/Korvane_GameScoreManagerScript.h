@@ -3,11 +3,7 @@
 // never reset: a scene component in the game (on the player), but the counters are
 // class-wide. Its fields show and set the counters (`inspect @Korvane_GameScoreManagerScript`).
 #include "engine/core/Behaviour.h"
-
-namespace engine {
-template <class T>
-class TypeInfo;
-}  // namespace engine
+#include "engine/core/TypeInfoFwd.h"
 
 class Korvane_GameScoreManagerScript : public engine::Behaviour {
  public:

@@ -1,11 +1,7 @@
 #pragma once
 // The side (team number) a character fights for. Characters of equal sides are friends.
 #include "engine/core/Behaviour.h"
-
-namespace engine {
-template <class T>
-class TypeInfo;
-}  // namespace engine
+#include "engine/core/TypeInfoFwd.h"
 
 namespace kits::ai {
 

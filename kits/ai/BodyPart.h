@@ -10,13 +10,9 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Object.h"
+#include "engine/core/TypeInfoFwd.h"
 #include "kits/ai/CharacterHealth.h"
 #include "kits/ai/HitRecord.h"
-
-namespace engine {
-template <class T>
-class TypeInfo;
-}  // namespace engine
 
 namespace kits::ai {
 

@@ -5,11 +5,7 @@
 // hit display), by name, so that the kit does not depend on it. At zero the motor dies.
 #include "engine/core/Behaviour.h"
 #include "engine/core/Object.h"
-
-namespace engine {
-template <class T>
-class TypeInfo;
-}  // namespace engine
+#include "engine/core/TypeInfoFwd.h"
 
 namespace kits::ai {
 

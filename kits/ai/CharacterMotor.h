@@ -7,12 +7,8 @@
 #include <string>
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/TypeInfoFwd.h"
 #include "kits/ai/HitRecord.h"
-
-namespace engine {
-template <class T>
-class TypeInfo;
-}  // namespace engine
 
 namespace kits::ai {
 

@@ -3,12 +3,8 @@
 // frame after movement. An empty target or a target without health leaves the bar as it is.
 #include "engine/core/Behaviour.h"
 #include "engine/core/Object.h"
+#include "engine/core/TypeInfoFwd.h"
 #include "engine/ui/Image.h"
-
-namespace engine {
-template <class T>
-class TypeInfo;
-}  // namespace engine
 
 namespace kits::ai {
 

@@ -7,11 +7,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Object.h"
-
-namespace engine {
-template <class T>
-class TypeInfo;
-}  // namespace engine
+#include "engine/core/TypeInfoFwd.h"
 
 namespace kits::ai {
 

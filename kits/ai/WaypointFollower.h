@@ -5,12 +5,8 @@
 #include <vector>
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/TypeInfoFwd.h"
 #include "kits/ai/Waypoints.h"
-
-namespace engine {
-template <class T>
-class TypeInfo;
-}  // namespace engine
 
 namespace kits::ai {
 

@@ -30,14 +30,10 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
+#include "engine/core/TypeInfoFwd.h"
 #include "engine/render/Camera.h"
 #include "kits/bullet/AS_ActionPreset.h"
 #include "kits/bullet/SlowMotion.h"
-
-namespace engine {
-template <class T>
-class TypeInfo;
-}  // namespace engine
 
 namespace kits::bullet {
 

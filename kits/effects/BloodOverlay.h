@@ -1,11 +1,7 @@
 #pragma once
 // Blood drawn over the view while enabled, as strong as its intensity (0 none .. 1 full).
 #include "engine/core/Behaviour.h"
-
-namespace engine {
-template <class T>
-class TypeInfo;
-}  // namespace engine
+#include "engine/core/TypeInfoFwd.h"
 
 namespace kits::effects {
 

@@ -1,12 +1,8 @@
 #pragma once
 // A full-screen colour filter: while enabled, the whole view is tinted with its colour.
 #include "engine/core/Behaviour.h"
+#include "engine/core/TypeInfoFwd.h"
 #include "engine/math/Color.h"
-
-namespace engine {
-template <class T>
-class TypeInfo;
-}  // namespace engine
 
 namespace kits::effects {
 

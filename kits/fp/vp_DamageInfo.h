@@ -3,11 +3,7 @@
 // and the one behind it, both may be none) and what kind of damage it is.
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
-
-namespace engine {
-template <class T>
-class TypeInfo;
-}  // namespace engine
+#include "engine/core/TypeInfoFwd.h"
 
 namespace kits::fp {
 

@@ -2,11 +2,7 @@
 // The player's interaction component (using doors, switches and the like). Only its enabled
 // flag is used: the level switches it on together with the player's controls.
 #include "engine/core/Behaviour.h"
-
-namespace engine {
-template <class T>
-class TypeInfo;
-}  // namespace engine
+#include "engine/core/TypeInfoFwd.h"
 
 namespace kits::fp {
 

@@ -11,14 +11,10 @@
 #include <vector>
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/TypeInfoFwd.h"
 #include "kits/fp/vp_Activity.h"
 #include "kits/fp/vp_DamageInfo.h"
 #include "kits/fp/vp_Message.h"
-
-namespace engine {
-template <class T>
-class TypeInfo;
-}  // namespace engine
 
 namespace kits::fp {
 

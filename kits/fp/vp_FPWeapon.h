@@ -5,11 +5,7 @@
 #include <string>
 
 #include "engine/core/Behaviour.h"
-
-namespace engine {
-template <class T>
-class TypeInfo;
-}  // namespace engine
+#include "engine/core/TypeInfoFwd.h"
 
 namespace kits::fp {
 

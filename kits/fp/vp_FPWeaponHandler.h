@@ -5,11 +5,7 @@
 // Automatic reloading is left to the input: an automatic-reload attempt (a weapon fired
 // empty) is answered with success and starts nothing.
 #include "engine/core/Behaviour.h"
-
-namespace engine {
-template <class T>
-class TypeInfo;
-}  // namespace engine
+#include "engine/core/TypeInfoFwd.h"
 
 namespace kits::fp {
 

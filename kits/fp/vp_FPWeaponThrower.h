@@ -3,12 +3,8 @@
 // template, leaves a little in front of the view, one throw per second at most. The grenade
 // itself (its push, fuse and blast) is the template's business; it learns who threw it
 // through the shooter's projectile observer.
+#include "engine/core/TypeInfoFwd.h"
 #include "kits/fp/vp_FPWeaponShooter.h"
-
-namespace engine {
-template <class T>
-class TypeInfo;
-}  // namespace engine
 
 namespace kits::fp {
 

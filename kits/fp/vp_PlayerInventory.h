@@ -8,12 +8,8 @@
 #include <vector>
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/TypeInfoFwd.h"
 #include "kits/fp/vp_UnitBank.h"
-
-namespace engine {
-template <class T>
-class TypeInfo;
-}  // namespace engine
 
 namespace kits::fp {
 

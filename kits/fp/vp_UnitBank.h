@@ -4,10 +4,7 @@
 // unit type that the player carries.
 #include <string>
 
-namespace engine {
-template <class T>
-class TypeInfo;
-}  // namespace engine
+#include "engine/core/TypeInfoFwd.h"
 
 namespace kits::fp {
 

@@ -4,11 +4,7 @@
 // second of game time. The button classes of the touch UIs derive from it and set `pressing`
 // from their pointer events.
 #include "engine/core/Behaviour.h"
-
-namespace engine {
-template <class T>
-class TypeInfo;
-}  // namespace engine
+#include "engine/core/TypeInfoFwd.h"
 
 namespace kits::hovercraft {
 

@@ -2,11 +2,7 @@
 // How a positioned sound of the hovercraft fades with distance: full volume up to
 // `minDistance`. Sits next to the sound source; kept as data for an audio front end.
 #include "engine/core/Behaviour.h"
-
-namespace engine {
-template <class T>
-class TypeInfo;
-}  // namespace engine
+#include "engine/core/TypeInfoFwd.h"
 
 namespace kits::hovercraft {
 

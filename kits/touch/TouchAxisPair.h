@@ -6,13 +6,9 @@
 #include <glm/vec2.hpp>
 #include <string>
 
+#include "engine/core/TypeInfoFwd.h"
 #include "kits/touch/FingerCapture.h"
 #include "kits/touch/TouchControl.h"
-
-namespace engine {
-template <class T>
-class TypeInfo;
-}  // namespace engine
 
 namespace kits::touch {
 

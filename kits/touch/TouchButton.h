@@ -3,12 +3,8 @@
 // down) or while its named button is held from outside.
 #include <string>
 
+#include "engine/core/TypeInfoFwd.h"
 #include "kits/touch/TouchControl.h"
-
-namespace engine {
-template <class T>
-class TypeInfo;
-}  // namespace engine
 
 namespace kits::touch {
 

@@ -10,13 +10,9 @@
 #include <string>
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/TypeInfoFwd.h"
 #include "engine/input/Input.h"
 #include "engine/ui/RectTransform.h"
-
-namespace engine {
-template <class T>
-class TypeInfo;
-}  // namespace engine
 
 namespace kits::touch {
 

@@ -4,12 +4,8 @@
 // and a length below `DeadZone` reads as 0); lifting the finger centres the stick.
 #include <glm/vec2.hpp>
 
+#include "engine/core/TypeInfoFwd.h"
 #include "kits/touch/TouchAxisPair.h"
-
-namespace engine {
-template <class T>
-class TypeInfo;
-}  // namespace engine
 
 namespace kits::touch {
 

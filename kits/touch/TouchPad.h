@@ -5,12 +5,8 @@
 // last movement.
 #include <glm/vec2.hpp>
 
+#include "engine/core/TypeInfoFwd.h"
 #include "kits/touch/TouchAxisPair.h"
-
-namespace engine {
-template <class T>
-class TypeInfo;
-}  // namespace engine
 
 namespace kits::touch {
 
