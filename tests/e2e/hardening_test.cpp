@@ -53,9 +53,10 @@ struct Outcome {
 
 // Runs the korvane executable with `args`, reading its stdout and stderr through pipes (so
 // that a file size limit set for it does not cut them); `inChild` runs in the child just
-// before the program starts (limits, another user).
-Outcome korvane(const std::vector<std::string>& args, const std::function<void()>& inChild = {}) {
-  std::vector<std::string> all{KORVANE_BINARY};
+// before the program starts (limits, another user); `program` is the executable to start.
+Outcome korvane(const std::vector<std::string>& args, const std::function<void()>& inChild = {},
+                const std::string& program = KORVANE_BINARY) {
+  std::vector<std::string> all{program};
   all.insert(all.end(), args.begin(), args.end());
   std::vector<char*> argv;
   for (std::string& a : all) argv.push_back(a.data());
@@ -366,8 +367,18 @@ TEST_F(HardeningTest, AnUnreadablePrefsFileIsAnErrorAndStaysWhereItIs) {
   };
   writeFile(folder_.file("script.txt"), "prefs Cash int 2\n");
   ::chmod(folder_.file("script.txt").c_str(), 0644);
+  // The checkout may lie in a folder only root can enter: the user nobody starts a link (or
+  // a copy) of the program inside the test's own folder.
+  std::string program = KORVANE_BINARY;
+  if (root) {
+    const std::string own = folder_.file("korvane");
+    std::error_code ec;
+    fs::create_hard_link(program, own, ec);
+    if (ec) fs::copy_file(program, own, ec);
+    if (!ec) program = own;
+  }
   Outcome r = korvane({"run", folder_.file("script.txt"), "--scenes", scenes_, "--prefs", prefs_},
-                      asNobody);
+                      asNobody, program);
   if (r.status == 122)
     GTEST_SKIP() << "running as root, and the program cannot be started as the user nobody, "
                     "for whom the permission bits would count";
