@@ -24,6 +24,7 @@
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/ui/Text.h"
 #include "game/state/Korvane_GameScoreManagerScript.h"
+#include "tests/support/CommandRun.h"
 #include "tests/support/TempFolder.h"
 
 namespace fs = std::filesystem;
@@ -82,9 +83,7 @@ namespace {
 
 const std::string kFixtures = std::string(KORVANE_SOURCE_DIR) + "/tests/e2e/fixtures";
 
-struct Result {
-  int status = -1;
-  std::string out, err;
+struct Result : korvane_test::CommandOutcome {
   // The lines of stdout that hold JSON, parsed.
   std::vector<Json> json() const {
     std::vector<Json> docs;
@@ -96,12 +95,7 @@ struct Result {
 };
 
 Result korvane(const std::vector<std::string>& args) {
-  std::ostringstream out, err;
-  Result r;
-  r.status = app::runCommandLine(args, out, err);
-  r.out = out.str();
-  r.err = err.str();
-  return r;
+  return {korvane_test::runKorvane(args)};
 }
 
 std::string readFile(const fs::path& path) {
@@ -559,14 +553,16 @@ TEST_F(AutomationTest, AStoreThatCannotBeSavedFailsTheRunWithStatus1) {
 }
 
 TEST_F(AutomationTest, PlayRunsTheDemoUntilItQuits) {
-  Result r = korvane({"play", "--headless", "--prefs", prefs_.string(), "--scenes", kFixtures + "/demo"});
+  Result r =
+      korvane({"play", "--headless", "--prefs", prefs_.string(), "--scenes", kFixtures + "/demo"});
   EXPECT_EQ(r.status, 0) << r.err;
   EXPECT_EQ(r.out, "scene: EngineDemo (#0)\n");
 }
 
 TEST_F(AutomationTest, TheBuiltBinaryPlaysTheDemo) {
-  std::string command = std::string(KORVANE_BINARY) + " play --headless --prefs '" + prefs_.string() +
-                        "' --scenes '" + kFixtures + "/demo' --step 0.05 2>/dev/null";
+  std::string command = std::string(KORVANE_BINARY) + " play --headless --prefs '" +
+                        prefs_.string() + "' --scenes '" + kFixtures +
+                        "/demo' --step 0.05 2>/dev/null";
   FILE* pipe = ::popen(command.c_str(), "r");
   ASSERT_NE(pipe, nullptr);
   std::string out;

@@ -26,6 +26,7 @@
 #include "game/mission/ForestLevelScript.h"
 #include "game/mission/levelTriggerObjectScript.h"
 #include "game/state/Korvane_GameConstants.h"
+#include "tests/support/CommandRun.h"
 #include "tests/support/TempFolder.h"
 
 namespace fs = std::filesystem;
@@ -39,20 +40,12 @@ app::AppOptions sceneOptions(std::uint64_t seed = 1) {
   return options;
 }
 
-struct Outcome {
-  int status = -1;
-  std::string out, err;
-};
+using Outcome = korvane_test::CommandOutcome;
 
 Outcome run(std::vector<std::string> args, const fs::path& dir) {
   args.insert(args.end(), {"--prefs", (dir / "prefs.json").string(), "--scenes",
                            std::string(KORVANE_SOURCE_DIR) + "/scenes"});
-  std::ostringstream out, err;
-  Outcome r;
-  r.status = app::runCommandLine(args, out, err);
-  r.out = out.str();
-  r.err = err.str();
-  return r;
+  return korvane_test::runKorvane(args);
 }
 
 TEST(AutoplayAll, PlaysEachLevelOnceAndSumsUpTheSameOverAnyNumberOfWorkers) {

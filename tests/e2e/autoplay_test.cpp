@@ -18,6 +18,7 @@
 
 #include "app/Cli.h"
 #include "game/state/Korvane_GameScoreManagerScript.h"
+#include "tests/support/CommandRun.h"
 #include "tests/support/TempFolder.h"
 
 namespace fs = std::filesystem;
@@ -41,10 +42,7 @@ void PrintTo(const Chapter& c, std::ostream* os) {
   *os << "chapter " << c.index;
 }
 
-struct Outcome {
-  int status = -1;
-  std::string out, err;
-};
+using Outcome = korvane_test::CommandOutcome;
 
 // A launch of the application: the play counters start from zero.
 void resetPlayCounters() {
@@ -62,12 +60,7 @@ class AutoplayTest : public ::testing::Test {
     resetPlayCounters();
     args.insert(args.begin(), "autoplay");
     args.insert(args.end(), {"--prefs", prefs(store), "--log", (dir_ / "log.txt").string()});
-    std::ostringstream out, err;
-    Outcome r;
-    r.status = app::runCommandLine(args, out, err);
-    r.out = out.str();
-    r.err = err.str();
-    return r;
+    return korvane_test::runKorvane(args);
   }
 
   Json storeFile(const std::string& store = "prefs.json") const {

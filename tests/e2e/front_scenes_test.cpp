@@ -18,6 +18,7 @@
 #include "game/services/AdvertisingWrapper.h"
 #include "game/services/MediationSettings.h"
 #include "kits/ads/AdService.h"
+#include "tests/support/CommandRun.h"
 #include "tests/support/TempFolder.h"
 
 namespace fs = std::filesystem;
@@ -51,9 +52,7 @@ namespace {
 
 const std::string kFixtures = std::string(KORVANE_SOURCE_DIR) + "/tests/e2e/fixtures";
 
-struct Result {
-  int status = -1;
-  std::string out, err;
+struct Result : korvane_test::CommandOutcome {
   std::vector<Json> json() const {
     std::vector<Json> docs;
     std::istringstream in(out);
@@ -79,12 +78,7 @@ class FrontScenes : public ::testing::Test {
     std::vector<std::string> args = {"run", file.string(), "--prefs",
                                      (prefs.empty() ? prefs_ : prefs).string()};
     args.insert(args.end(), extra.begin(), extra.end());
-    std::ostringstream out, err;
-    Result r;
-    r.status = app::runCommandLine(args, out, err);
-    r.out = out.str();
-    r.err = err.str();
-    return r;
+    return {korvane_test::runKorvane(args)};
   }
   Json storedInts(const fs::path& prefs = {}) {
     // No file: nothing was ever stored.

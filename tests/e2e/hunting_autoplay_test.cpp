@@ -11,14 +11,12 @@
 
 #include "app/Cli.h"
 #include "game/state/GameConstants.h"
+#include "tests/support/CommandRun.h"
 #include "tests/support/TempFolder.h"
 
 namespace {
 
-struct Outcome {
-  int status = -1;
-  std::string out, err;
-};
+using Outcome = korvane_test::CommandOutcome;
 
 class HuntingAutoplayTest : public ::testing::Test {
  protected:
@@ -29,12 +27,7 @@ class HuntingAutoplayTest : public ::testing::Test {
     args.insert(args.end(),
                 {"--prefs", folder_.file("prefs.json"), "--log", folder_.file("log.txt"),
                  "--scenes", std::string(KORVANE_SOURCE_DIR) + "/scenes"});
-    std::ostringstream out, err;
-    Outcome r;
-    r.status = app::runCommandLine(args, out, err);
-    r.out = out.str();
-    r.err = err.str();
-    return r;
+    return korvane_test::runKorvane(args);
   }
   nlohmann::json storeFile() const {
     std::ifstream in(folder_.file("prefs.json"));

@@ -16,6 +16,7 @@
 #include "app/autoplay/Road.h"
 #include "game/services/AdvertisingWrapper.h"
 #include "game/state/Korvane_GameScoreManagerScript.h"
+#include "tests/support/CommandRun.h"
 #include "tests/support/TempFolder.h"
 
 namespace fs = std::filesystem;
@@ -25,10 +26,7 @@ namespace {
 
 const std::string kScenes = std::string(KORVANE_SOURCE_DIR) + "/scenes";
 
-struct Outcome {
-  int status = -1;
-  std::string out, err;
-};
+using Outcome = korvane_test::CommandOutcome;
 
 std::vector<std::string> lines(const std::string& text) {
   std::vector<std::string> out;
@@ -60,12 +58,7 @@ class RoadTest : public ::testing::Test {
     Korvane_GameScoreManagerScript::BulletsFired = 0;
     AdvertisingWrapper::clearRequests();
     args.insert(args.end(), {"--prefs", prefs_.string(), "--log", (dir_ / "log.txt").string()});
-    std::ostringstream out, err;
-    Outcome r;
-    r.status = app::runCommandLine(args, out, err);
-    r.out = out.str();
-    r.err = err.str();
-    return r;
+    return korvane_test::runKorvane(args);
   }
   Json store() const {
     std::ifstream in(prefs_);

@@ -5,18 +5,14 @@
 
 #include "app/Cli.h"
 #include "tests/frontend/frontend_test_support.h"
+#include "tests/support/CommandRun.h"
 
 namespace {
 
-struct Outcome {
-  int status;
-  std::string out, err;
-};
+using Outcome = korvane_test::CommandOutcome;
 
 Outcome korvane(const std::vector<std::string>& args) {
-  std::ostringstream out, err;
-  const int status = app::runCommandLine(args, out, err);
-  return {status, out.str(), err.str()};
+  return korvane_test::runKorvane(args);
 }
 
 TEST(ShotCommand, WritesAPictureOfTheAskedSize) {
