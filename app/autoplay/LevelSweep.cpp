@@ -16,6 +16,7 @@
 #include "app/automation/Script.h"
 #include "app/autoplay/ChapterChoice.h"
 #include "app/autoplay/MissionWatch.h"
+#include "app/autoplay/PlayLimit.h"
 #include "app/pilot/Pilot.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
@@ -26,7 +27,6 @@
 namespace app::autoplay {
 namespace {
 
-constexpr double kTimeTolerance = 1e-6;
 constexpr double kSixtyFrames = 60;
 
 // Information lines of thousands of levels would drown the results: errors only.
@@ -155,20 +155,13 @@ bool playOneLevel(const AppOptions& options, int chapter, int level, double time
   }
   pilot::Pilot& pilot = pilot::Pilot::of(world);
   pilot.setOn(!idle);
-  const double gameStart = world.time();
-  const double realStart = world.unscaledTime();
   const std::uint64_t frameStart = world.frameCount();
+  const PlayLimit limit(world, timeLimit);
   while (watch.end() == MissionEnd::Running) {
-    if (world.time() - gameStart + kTimeTolerance >= timeLimit) {
-      r.stopped = "time limit";
-      break;
-    }
-    if (world.unscaledTime() - realStart >= 2 * timeLimit) {
-      r.stopped = "game time stood still";
-      break;
-    }
-    if (world.quitRequested()) {
-      r.stopped = "the application quit";
+    if (const PlayStop stop = limit.check(); stop != PlayStop::None) {
+      r.stopped = stop == PlayStop::TimeLimit        ? "time limit"
+                  : stop == PlayStop::TimeStoodStill ? "game time stood still"
+                                                     : "the application quit";
       break;
     }
     world.step();
@@ -180,7 +173,7 @@ bool playOneLevel(const AppOptions& options, int chapter, int level, double time
   }
   pilot.setOn(false);
   r.won = watch.end() == MissionEnd::Complete;
-  r.gameTime = world.time() - gameStart;
+  r.gameTime = limit.elapsed();
   r.frames = world.frameCount() - frameStart;
   r.kills = watch.counts().kills;
   r.damageTaken = watch.counts().damageTaken;

@@ -3,13 +3,12 @@
 #include <cstdio>
 #include <ostream>
 
+#include "app/autoplay/PlayLimit.h"
 #include "app/pilot/Pilot.h"
 #include "engine/core/World.h"
 
 namespace app::autoplay {
-namespace {
-constexpr double kTimeTolerance = 1e-6;
-}
+namespace {}
 
 std::string oneDecimal(double value) {
   char buffer[32];
@@ -29,21 +28,13 @@ MissionRun playWithPilot(engine::World& world, MissionWatch& watch, double timeL
   pilot.setOn(true);
 
   MissionRun run;
-  // Game time stands still while paused; real time bounds the run as well.
-  const double gameStart = world.time();
-  const double realStart = world.unscaledTime();
+  const PlayLimit limit(world, timeLimit);
   while (watch.end() == MissionEnd::Running) {
-    // Within a microsecond, as timed waits count, so that whole frames reach the limit.
-    if (world.time() - gameStart + kTimeTolerance >= timeLimit) {
-      run.stopped = "time limit of " + oneDecimal(timeLimit) + " s of game time reached";
-      break;
-    }
-    if (world.unscaledTime() - realStart >= 2 * timeLimit) {
-      run.stopped = "game time stood still";
-      break;
-    }
-    if (world.quitRequested()) {
-      run.stopped = "the application quit";
+    if (const PlayStop stop = limit.check(); stop != PlayStop::None) {
+      run.stopped = stop == PlayStop::TimeLimit
+                        ? "time limit of " + oneDecimal(timeLimit) + " s of game time reached"
+                    : stop == PlayStop::TimeStoodStill ? "game time stood still"
+                                                       : "the application quit";
       break;
     }
     world.step();
@@ -55,7 +46,7 @@ MissionRun playWithPilot(engine::World& world, MissionWatch& watch, double timeL
   pilot.setOn(false);
   pilot.setNarrator(nullptr);
   run.end = watch.end();
-  run.playTime = world.time() - gameStart;
+  run.playTime = limit.elapsed();
   return run;
 }
 

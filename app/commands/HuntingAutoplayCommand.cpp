@@ -4,6 +4,7 @@
 
 #include "app/Session.h"
 #include "app/autoplay/HuntWatch.h"
+#include "app/autoplay/PlayLimit.h"
 #include "app/commands/Commands.h"
 #include "app/pilot/HuntingPilot.h"
 #include "engine/core/World.h"
@@ -14,7 +15,6 @@
 namespace app {
 namespace {
 
-constexpr double kTimeTolerance = 1e-6;
 constexpr int kHuntingLevels = 6;
 
 std::string oneDecimal(double value) {
@@ -92,20 +92,14 @@ int huntingAutoplayCommand(const AppOptions& options, const AutoplayOptions& aut
   pilot::HuntingPilot& pilot = pilot::HuntingPilot::of(world);
   pilot.setOn(true);
 
-  const double gameStart = world.time();
-  const double realStart = world.unscaledTime();
+  const autoplay::PlayLimit limit(world, autoplay.timeLimit);
   std::string stopped;
   while (watch.end() == autoplay::HuntEnd::Running) {
-    if (world.time() - gameStart + kTimeTolerance >= autoplay.timeLimit) {
-      stopped = "time limit of " + oneDecimal(autoplay.timeLimit) + " s of game time reached";
-      break;
-    }
-    if (world.unscaledTime() - realStart >= 2 * autoplay.timeLimit) {
-      stopped = "game time stood still";
-      break;
-    }
-    if (world.quitRequested()) {
-      stopped = "the application quit";
+    if (const autoplay::PlayStop stop = limit.check(); stop != autoplay::PlayStop::None) {
+      stopped = stop == autoplay::PlayStop::TimeLimit
+                    ? "time limit of " + oneDecimal(autoplay.timeLimit) + " s of game time reached"
+                : stop == autoplay::PlayStop::TimeStoodStill ? "game time stood still"
+                                                             : "the application quit";
       break;
     }
     world.step();
@@ -127,8 +121,7 @@ int huntingAutoplayCommand(const AppOptions& options, const AutoplayOptions& aut
   out << "progress: " << kind.progressKey << " " << progressBefore << " -> " << progressOf(kind)
       << '\n';
   out << "result: " << (complete ? "complete" : "failed") << " after "
-      << oneDecimal(world.time() - gameStart) << " s of game time (" << world.frameCount()
-      << " frames)\n";
+      << oneDecimal(limit.elapsed()) << " s of game time (" << world.frameCount() << " frames)\n";
   const bool saved = session.finish();
   return complete && saved ? kExitOk : kExitFailure;
 }

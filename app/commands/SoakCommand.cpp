@@ -10,9 +10,10 @@
 #include <string>
 
 #include "app/Session.h"
+#include "app/autoplay/PlayLimit.h"
 #include "app/autoplay/SoakLevels.h"
-#include "app/pilot/HuntingPilot.h"
 #include "app/commands/Commands.h"
+#include "app/pilot/HuntingPilot.h"
 #include "app/pilot/Pilot.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
@@ -23,8 +24,6 @@ namespace app {
 namespace {
 
 using autoplay::LevelEnd;
-
-constexpr double kTimeTolerance = 1e-6;
 
 // Resident memory in bytes, from /proc/self/statm (0 where there is none).
 std::size_t residentBytes() {
@@ -58,12 +57,10 @@ LevelEnd playLoadedLevel(engine::World& world, const autoplay::LevelJudge& judge
       pilot::Pilot::of(world).setOn(on);
   };
   setOn(true);
-  const double gameStart = world.time();
-  const double realStart = world.unscaledTime();
+  const autoplay::PlayLimit limit(world, timeLimit);
   LevelEnd end = judge();
   while (end == LevelEnd::Running) {
-    if (world.time() - gameStart + kTimeTolerance >= timeLimit ||
-        world.unscaledTime() - realStart >= 2 * timeLimit || world.quitRequested()) {
+    if (limit.check() != autoplay::PlayStop::None) {
       end = LevelEnd::Lost;
       break;
     }
