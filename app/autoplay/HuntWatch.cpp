@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <ostream>
 
+#include "app/autoplay/Decimals.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/ui/Button.h"
@@ -20,12 +21,6 @@ std::string stamped(double time, const std::string& text) {
   char stamp[32];
   std::snprintf(stamp, sizeof stamp, "[%8.2f] ", time);
   return stamp + text;
-}
-
-std::string oneDecimal(float value) {
-  char buffer[32];
-  std::snprintf(buffer, sizeof buffer, "%.1f", static_cast<double>(value));
-  return buffer;
 }
 
 bool shown(const engine::Ref<engine::GameObject>& object) {

@@ -15,6 +15,7 @@
 #include "app/Session.h"
 #include "app/automation/Script.h"
 #include "app/autoplay/ChapterChoice.h"
+#include "app/autoplay/Decimals.h"
 #include "app/autoplay/MissionWatch.h"
 #include "app/autoplay/PlayLimit.h"
 #include "app/pilot/Pilot.h"
@@ -104,18 +105,6 @@ void writeAll(int fd, const std::string& text) {
   }
   ::close(fd);
   ::_exit(0);
-}
-
-std::string oneDecimal(double value) {
-  char buffer[32];
-  std::snprintf(buffer, sizeof buffer, "%.1f", value);
-  return buffer;
-}
-
-std::string twoDecimals(double value) {
-  char buffer[32];
-  std::snprintf(buffer, sizeof buffer, "%.2f", value);
-  return buffer;
 }
 
 }  // namespace

@@ -8,19 +8,6 @@
 #include "engine/core/World.h"
 
 namespace app::autoplay {
-namespace {}
-
-std::string oneDecimal(double value) {
-  char buffer[32];
-  std::snprintf(buffer, sizeof buffer, "%.1f", value);
-  return buffer;
-}
-
-std::string twoDecimals(double value) {
-  char buffer[32];
-  std::snprintf(buffer, sizeof buffer, "%.2f", value);
-  return buffer;
-}
 
 MissionRun playWithPilot(engine::World& world, MissionWatch& watch, double timeLimit) {
   pilot::Pilot& pilot = pilot::Pilot::of(world);

@@ -5,6 +5,7 @@
 #include <iosfwd>
 #include <string>
 
+#include "app/autoplay/Decimals.h"
 #include "app/autoplay/MissionWatch.h"
 
 namespace engine {
@@ -28,8 +29,5 @@ MissionRun playWithPilot(engine::World& world, MissionWatch& watch, double timeL
 // "kills K, head shots H, ..." and the complete panel's tally (or the "tally: none" line).
 void printCounts(const MissionCounts& counts, std::ostream& out);
 void printTally(const MissionWatch& watch, std::ostream& out);
-
-std::string oneDecimal(double value);
-std::string twoDecimals(double value);
 
 }  // namespace app::autoplay

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <ostream>
 
+#include "app/autoplay/Decimals.h"
 #include "engine/core/World.h"
 #include "game/mission/ForestLevelManagerScript.h"
 #include "game/mission/ForestLevelScript.h"
@@ -25,12 +26,6 @@ std::string withoutCloneSuffix(std::string name) {
          name.compare(name.size() - suffix.size(), suffix.size(), suffix) == 0)
     name.erase(name.size() - suffix.size());
   return name;
-}
-
-std::string oneDecimal(float value) {
-  char buffer[32];
-  std::snprintf(buffer, sizeof buffer, "%.1f", static_cast<double>(value));
-  return buffer;
 }
 
 bool shown(const engine::Ref<engine::GameObject>& object) {

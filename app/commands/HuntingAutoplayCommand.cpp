@@ -3,6 +3,7 @@
 #include <string>
 
 #include "app/Session.h"
+#include "app/autoplay/Decimals.h"
 #include "app/autoplay/HuntWatch.h"
 #include "app/autoplay/PlayLimit.h"
 #include "app/commands/Commands.h"
@@ -14,14 +15,9 @@
 
 namespace app {
 namespace {
+using autoplay::oneDecimal;
 
 constexpr int kHuntingLevels = 6;
-
-std::string oneDecimal(double value) {
-  char buffer[32];
-  std::snprintf(buffer, sizeof buffer, "%.1f", value);
-  return buffer;
-}
 
 struct Kind {
   int mode;

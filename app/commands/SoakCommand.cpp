@@ -10,6 +10,7 @@
 #include <string>
 
 #include "app/Session.h"
+#include "app/autoplay/Decimals.h"
 #include "app/autoplay/PlayLimit.h"
 #include "app/autoplay/SoakLevels.h"
 #include "app/commands/Commands.h"
@@ -22,6 +23,7 @@
 
 namespace app {
 namespace {
+using autoplay::twoDecimals;
 
 using autoplay::LevelEnd;
 
@@ -36,12 +38,6 @@ std::size_t residentBytes() {
 std::string megabytes(std::size_t bytes) {
   char buffer[32];
   std::snprintf(buffer, sizeof buffer, "%.1f MB", static_cast<double>(bytes) / (1024.0 * 1024.0));
-  return buffer;
-}
-
-std::string twoDecimals(double value) {
-  char buffer[32];
-  std::snprintf(buffer, sizeof buffer, "%.2f", value);
   return buffer;
 }
 
