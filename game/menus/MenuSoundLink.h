@@ -1,10 +1,11 @@
 #pragma once
-// ADAPTER: the only place where the menu behaviours reach the scene's sound manager
+// The only place where the menu behaviours reach the scene's sound manager
 // (SoundManager_Script): its music and sound switches, playing the menu clip and stopping
 // the music. The manager is found by its registered type name and used through its
 // registered fields ("music", "sound", "mmSound") and operations ("playMusic_Sound",
-// "stopMusic_Sound"), so this file does not depend on the sound manager's header. Once that
-// class is in the tree, these bodies can call SoundManager_Script::_instance directly.
+// "stopMusic_Sound"), so that the menus depend only on what the manager registers and a test
+// can stand a recording manager of another type in its place (`managerTypeName`). It runs
+// on a settings change, never per frame.
 //
 // Every call is safe without a sound manager in the scene: the switches read as off and the
 // playback calls do nothing (a diagnostic line is logged).
