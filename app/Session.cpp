@@ -7,14 +7,14 @@
 #include "app/automation/Script.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
-#include "engine/prefs/PlayerPrefs.h"
+#include "engine/prefs/Prefs.h"
 #include "engine/prefs/PrefsStore.h"
 #include "engine/scene/BuildOrder.h"
 #include "engine/scene/SceneLoader.h"
+#include "engine/ui/PointerInput.h"
 #include "game/services/MediationSettings.h"
 #include "kits/ads/AdService.h"
 #include "kits/remoteconfig/RemoteConfig.h"
-#include "engine/ui/PointerInput.h"
 
 namespace app {
 
@@ -76,7 +76,7 @@ bool Session::start(PrefsAccess prefs, bool requireBuild) {
     // A damaged file is moved aside and reported by the store; the game goes on from the
     // backup, so that is not a failure here. A file held by another process, or one that
     // cannot be read at all, is.
-    engine::PrefsStore& store = engine::PlayerPrefs::store();
+    engine::PrefsStore& store = engine::Prefs::store();
     store.attachFile(options_.prefsPath, prefs_ == PrefsAccess::ReadOnly
                                              ? engine::PrefsStore::Access::ReadOnly
                                              : engine::PrefsStore::Access::ReadWrite);
@@ -92,7 +92,7 @@ bool Session::start(PrefsAccess prefs, bool requireBuild) {
   // After a failed save the store waits a while before the frame loop tries again.
   if (prefs_ == PrefsAccess::ReadWrite)
     world_->onEndOfFrame([] {
-      engine::PrefsStore& store = engine::PlayerPrefs::store();
+      engine::PrefsStore& store = engine::Prefs::store();
       if (store.attached() && store.dirty()) store.flushIfDue();
     });
   // Touches press the buttons, toggles and sliders under them.
@@ -124,7 +124,7 @@ int Session::findScene(const std::string& nameOrNumber) const {
 }
 
 bool Session::flushPrefs() {
-  engine::PrefsStore& store = engine::PlayerPrefs::store();
+  engine::PrefsStore& store = engine::Prefs::store();
   if (prefs_ != PrefsAccess::ReadWrite || !store.attached() || !store.dirty()) return true;
   return store.flush();
 }
@@ -139,8 +139,8 @@ bool Session::finish() {
     finishOk_ = flushPrefs();
     if (!finishOk_) err_ << options_.prefsPath << ": the preferences could not be saved\n";
     // The process-wide store does not keep this session's values.
-    engine::PlayerPrefs::store().detach();
-    engine::PlayerPrefs::store().clear();
+    engine::Prefs::store().detach();
+    engine::Prefs::store().clear();
   }
   world_.reset();
   if (logOpened_) engine::log::setFile("");

@@ -7,10 +7,10 @@
 #include <glm/vec3.hpp>
 
 #include "app/AppOptions.h"
-#include "engine/core/GameObject.h"
+#include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
-#include "engine/prefs/PlayerPrefs.h"
+#include "engine/prefs/Prefs.h"
 #include "engine/scene/BuildOrder.h"
 #include "engine/scene/SceneLoader.h"
 #include "game/combat/vp_FPPlayerDamageHandler.h"
@@ -47,15 +47,15 @@ struct Mission {
   bool load(int chapter) {
     engine::SceneReport report;
     if (!engine::loadBuildOrder(world, app::defaultScenesFolder(), report)) return false;
-    engine::PlayerPrefs::deleteAll();
-    engine::PlayerPrefs::setInt("w", chapter);
-    engine::PlayerPrefs::setInt("chapter", chapter);
-    engine::PlayerPrefs::setInt(kChapters[chapter].selectedKey, kBusiestLevel);
+    engine::Prefs::deleteAll();
+    engine::Prefs::setInt("w", chapter);
+    engine::Prefs::setInt("chapter", chapter);
+    engine::Prefs::setInt(kChapters[chapter].selectedKey, kBusiestLevel);
     const int index = world.buildIndexOf(kChapters[chapter].scene);
     if (index < 0 || !world.loadSceneNow(index)) return false;
     world.step();  // the manager starts and shows the player
 
-    engine::GameObject* player = world.find("/Player");
+    engine::SceneObject* player = world.find("/Player");
     auto* health = player ? player->getComponent<vp_FPPlayerDamageHandler>() : nullptr;
     if (!health) return false;
     health->MaxHealth = health->CurrentHealth = 1e9f;

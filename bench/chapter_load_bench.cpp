@@ -7,7 +7,7 @@
 #include "app/AppOptions.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
-#include "engine/prefs/PlayerPrefs.h"
+#include "engine/prefs/Prefs.h"
 #include "engine/scene/BuildOrder.h"
 #include "engine/scene/SceneLoader.h"
 #include "game/state/ChapterFacts.h"
@@ -18,7 +18,7 @@ void BM_ChapterSceneLoad(benchmark::State& state) {
   const chapter_facts::ChapterFacts* chapter =
       chapter_facts::find(static_cast<int>(state.range(0)));
   engine::log::setQuiet(true);
-  engine::PlayerPrefs::deleteAll();
+  engine::Prefs::deleteAll();
   engine::World world;
   engine::SceneReport report;
   if (!chapter || !engine::loadBuildOrder(world, app::defaultScenesFolder(), report)) {
@@ -35,7 +35,7 @@ void BM_ChapterSceneLoad(benchmark::State& state) {
   state.SetLabel(chapter->scene);
   state.counters["objects"] = static_cast<double>(world.objectCount());
   engine::log::setQuiet(false);
-  engine::PlayerPrefs::deleteAll();
+  engine::Prefs::deleteAll();
 }
 BENCHMARK(BM_ChapterSceneLoad)
     ->DenseRange(0, chapter_facts::kChapterCount - 1)

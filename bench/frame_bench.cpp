@@ -44,7 +44,7 @@ struct TickerWorld {
   TickerWorld() {
     behaviours.reserve(kBehaviours);
     for (int i = 0; i < kBehaviours; ++i) {
-      engine::GameObject* g = world.createObject("Ticker " + std::to_string(i));
+      engine::SceneObject* g = world.createObject("Ticker " + std::to_string(i));
       behaviours.push_back(g->addComponent<BenchTicker>());
     }
     world.step();  // runs every start, so the measured frames only update

@@ -8,8 +8,8 @@
 #include <cmath>
 #include <memory>
 
-#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/core/TypeInfo.h"
 #include "engine/core/World.h"
@@ -27,8 +27,8 @@ class BenchInvokeHost : public engine::Behaviour {
   int ticks = 0;
 };
 
-engine::GameObject* makeCharacter(engine::World& world, const char* name, glm::vec3 at) {
-  engine::GameObject* g = world.createObject(name);
+engine::SceneObject* makeCharacter(engine::World& world, const char* name, glm::vec3 at) {
+  engine::SceneObject* g = world.createObject(name);
   g->transform().setPosition(at);
   auto* capsule = g->addComponent<engine::CapsuleCollider>();
   capsule->center = {0, 1, 0};
@@ -44,15 +44,15 @@ void BM_SeeingSoldiers(benchmark::State& state) {
   const int n = static_cast<int>(state.range(0));
   engine::log::setQuiet(true);
   engine::World world;
-  engine::GameObject* ground = world.createObject("Ground");
+  engine::SceneObject* ground = world.createObject("Ground");
   ground->transform().setPosition({0, -0.5f, 0});
   ground->addComponent<engine::BoxCollider>()->size = {200, 1, 200};
-  engine::GameObject* player = makeCharacter(world, "Player", {0, 0, 0});
+  engine::SceneObject* player = makeCharacter(world, "Player", {0, 0, 0});
   const float ring = std::max(8.0f, static_cast<float>(n) * 0.9f / 6.2831853f);
   std::vector<kits::ai::SoldierAI*> soldiers;
   for (int k = 0; k < n; ++k) {
     const float a = 6.2831853f * static_cast<float>(k) / static_cast<float>(n);
-    engine::GameObject* s =
+    engine::SceneObject* s =
         makeCharacter(world, "Soldier", {ring * std::cos(a), 0, ring * std::sin(a)});
     s->addComponent<kits::ai::CharacterMotor>();
     auto* ai = s->addComponent<kits::ai::SoldierAI>();

@@ -7,10 +7,10 @@
 #include <string>
 
 #include "app/AppOptions.h"
-#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
-#include "engine/prefs/PlayerPrefs.h"
+#include "engine/prefs/Prefs.h"
 #include "engine/scene/BuildOrder.h"
 #include "engine/scene/SceneLoader.h"
 #include "engine/ui/Button.h"
@@ -34,8 +34,8 @@ struct Hunt {
   bool load(int mode) {
     engine::SceneReport report;
     if (!engine::loadBuildOrder(world, app::defaultScenesFolder(), report)) return false;
-    engine::PlayerPrefs::deleteAll();
-    engine::PlayerPrefs::setInt("FirstTime", 1);
+    engine::Prefs::deleteAll();
+    engine::Prefs::setInt("FirstTime", 1);
     GameConstants::modeSelected = mode;
     GameConstants::levelSelected = kBusiestLevel;
     if (mode == 0)
@@ -49,7 +49,7 @@ struct Hunt {
     if (!intro || !intro->SkipButton) return false;
     intro->SkipButton->getComponent<engine::ui::Button>()->click();
     auto* manager = world.findObjectOfType<gameLevelManagerScript>(true);
-    for (int i = 0; i < 600 && !(level = manager->chosenLevel())->gameObject()->activeSelf(); ++i)
+    for (int i = 0; i < 600 && !(level = manager->chosenLevel())->sceneObject()->activeSelf(); ++i)
       world.step();
     if (!level || !level->player) return false;
     if (auto* sniper = level->player->getComponent<playerDamageHandlerScript>())

@@ -6,10 +6,10 @@
 #include <string>
 
 #include "app/AppOptions.h"
-#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
-#include "engine/prefs/PlayerPrefs.h"
+#include "engine/prefs/Prefs.h"
 #include "engine/scene/BuildOrder.h"
 #include "engine/scene/SceneLoader.h"
 #include "engine/ui/Button.h"
@@ -28,7 +28,7 @@ bool loadMenu(engine::World& world) {
 
 void BM_MenuSceneLoad(benchmark::State& state) {
   engine::log::setQuiet(true);
-  engine::PlayerPrefs::deleteAll();
+  engine::Prefs::deleteAll();
   engine::World world;
   engine::SceneReport report;
   if (!engine::loadBuildOrder(world, app::defaultScenesFolder(), report)) {
@@ -49,24 +49,25 @@ BENCHMARK(BM_MenuSceneLoad)->Unit(benchmark::kMillisecond);
 
 void BM_MenuChapterPanelFrame(benchmark::State& state) {
   engine::log::setQuiet(true);
-  engine::PlayerPrefs::deleteAll();
+  engine::Prefs::deleteAll();
   engine::World world;
   if (!loadMenu(world)) {
     state.SkipWithError("the menu scene did not load");
     return;
   }
   world.step();
-  engine::GameObject* play = world.find("/Canvas/MainPanel/PlayButton");
+  engine::SceneObject* play = world.find("/Canvas/MainPanel/PlayButton");
   if (!play || !play->getComponent<engine::ui::Button>()->click()) {
     state.SkipWithError("no play button");
     return;
   }
   for (int c = 0; c < kChapterPages; ++c)
-    if (engine::GameObject* page = world.find("/Canvas/ChapterPanel/LevelPage" + std::to_string(c)))
+    if (engine::SceneObject* page =
+            world.find("/Canvas/ChapterPanel/LevelPage" + std::to_string(c)))
       page->setActive(true);
   world.step();
   int buttons = 0;
-  for (engine::GameObject* g : world.objectsInOrder(false))
+  for (engine::SceneObject* g : world.objectsInOrder(false))
     if (g->getComponent<engine::ui::Button>() && g->name.rfind("Level", 0) == 0) ++buttons;
   for (auto _ : state) world.step();
   state.counters["level buttons shown"] = buttons;

@@ -11,7 +11,7 @@ class BenchSleeper : public engine::Behaviour {
  public:
   static void describe(engine::TypeInfo<BenchSleeper>&) {}
 
-  engine::Coroutine sleepLong() { co_await engine::WaitForSeconds{1e6}; }
+  engine::Sequence sleepLong() { co_await engine::seconds(1e6); }
 };
 
 // One behaviour holding `state.range(0)` sequences that wait far beyond the run.
@@ -19,7 +19,7 @@ void BM_FrameWithSleepingSequences(benchmark::State& state) {
   const auto sleeping = static_cast<std::size_t>(state.range(0));
   engine::World world;
   auto* sleeper = world.createObject("Sleeper")->addComponent<BenchSleeper>();
-  for (std::size_t i = 0; i < sleeping; ++i) sleeper->startCoroutine(sleeper->sleepLong());
+  for (std::size_t i = 0; i < sleeping; ++i) sleeper->startSequence(sleeper->sleepLong());
   world.step();
   for (auto _ : state) world.step();
   if (world.scheduler().count() != sleeping) state.SkipWithError("a sequence woke up");

@@ -6,12 +6,12 @@
 #include <glm/vec3.hpp>
 #include <string>
 
-#include "engine/core/GameObject.h"
+#include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiRect.h"
 #include "game/combat/EnemyDisplayManager.h"
 #include "kits/ai/Actor.h"
 #include "kits/ai/CharacterHealth.h"
@@ -28,33 +28,33 @@ struct TeamField {
 
   TeamField() {
     world.setScreenSize({1920, 1080});
-    engine::GameObject* eye = world.createObject("Eye");
+    engine::SceneObject* eye = world.createObject("Eye");
     eye->tag = "MainCamera";
     eye->addComponent<engine::Camera>();
 
-    engine::GameObject* player = world.createObject("Player");
+    engine::SceneObject* player = world.createObject("Player");
     auto* side = player->addComponent<kits::ai::Actor>();
     side->Side = 1;
 
-    engine::GameObject* bar = world.createObject("Bar");
-    bar->addComponent<engine::ui::RectTransform>();
+    engine::SceneObject* bar = world.createObject("Bar");
+    bar->addComponent<engine::ui::UiRect>();
     bar->addComponent<engine::ui::Image>();
     bar->addComponent<kits::ai::HealthBar>();
     bar->setActive(false);
-    engine::GameObject* arrow = world.createObject("Arrow");
-    arrow->addComponent<engine::ui::RectTransform>();
+    engine::SceneObject* arrow = world.createObject("Arrow");
+    arrow->addComponent<engine::ui::UiRect>();
     arrow->addComponent<engine::ui::Image>();
     arrow->setActive(false);
 
-    engine::GameObject* panel = world.createObject("Panel");
-    panel->addComponent<engine::ui::RectTransform>()->size = {1920, 1080};
+    engine::SceneObject* panel = world.createObject("Panel");
+    panel->addComponent<engine::ui::UiRect>()->size = {1920, 1080};
     markers = panel->addComponent<EnemyDisplayManager>();
     markers->HealthPrototype = bar;
     markers->ArrowPrototype = arrow;
     markers->Player = side;
 
     for (int i = 0; i < kCharacters; ++i) {
-      engine::GameObject* g = world.createObjectInactive("Soldier" + std::to_string(i));
+      engine::SceneObject* g = world.createObjectInactive("Soldier" + std::to_string(i));
       // Even ones ahead of the camera in a fan, odd ones behind it.
       float x = static_cast<float>((i % 20) - 10) * 2.0f;
       float z = (i % 2 == 0 ? 20.0f : -20.0f) + static_cast<float>(i / 20);

@@ -29,7 +29,7 @@ class BenchPart : public engine::Behaviour {
   int health = 0;
   float speed = 0;
   std::string label;
-  engine::Ref<engine::GameObject> root;
+  engine::Ref<engine::SceneObject> root;
   engine::Ref<BenchPart> parent;
 };
 
@@ -46,12 +46,12 @@ class BenchVisual : public engine::Component {
   engine::Color tint;
 };
 
-BenchPart* addPart(engine::GameObject& g, engine::GameObject& root, BenchPart* parent, int n) {
+BenchPart* addPart(engine::SceneObject& g, engine::SceneObject& root, BenchPart* parent, int n) {
   auto* part = g.addComponent<BenchPart>();
   part->health = 100 + n;
   part->speed = 1.5f * static_cast<float>(n);
   part->label = "part " + std::to_string(n);
-  part->root = engine::Ref<engine::GameObject>(&root);
+  part->root = engine::Ref<engine::SceneObject>(&root);
   part->parent = engine::Ref<BenchPart>(parent);
   auto* visual = g.addComponent<BenchVisual>();
   visual->size = {1, static_cast<float>(n), 1};
@@ -61,20 +61,20 @@ BenchPart* addPart(engine::GameObject& g, engine::GameObject& root, BenchPart* p
 // A world holding the template under an inactive "Templates" holder, as scenes keep them.
 struct TemplateWorld {
   engine::World world;
-  engine::GameObject* original = nullptr;
+  engine::SceneObject* original = nullptr;
 
   TemplateWorld() {
-    engine::GameObject* holder = world.createObject("Templates");
+    engine::SceneObject* holder = world.createObject("Templates");
     holder->setActive(false);
     original = world.createObject("Squad", &holder->transform());
     int n = 0;
     BenchPart* rootPart = addPart(*original, *original, nullptr, n++);
     for (int b = 0; b < kBranches; ++b) {
-      engine::GameObject* branch =
+      engine::SceneObject* branch =
           world.createObject("Branch " + std::to_string(b), &original->transform());
       BenchPart* branchPart = addPart(*branch, *original, rootPart, n++);
       for (int l = 0; l < kLeaves; ++l) {
-        engine::GameObject* leaf =
+        engine::SceneObject* leaf =
             world.createObject("Leaf " + std::to_string(l), &branch->transform());
         addPart(*leaf, *original, branchPart, n++);
       }
@@ -83,11 +83,12 @@ struct TemplateWorld {
   }
 
   // True when the copy's references point into the copy, not into the template.
-  static bool remapped(const engine::GameObject& copy) {
+  static bool remapped(const engine::SceneObject& copy) {
     const engine::Transform* leaf = copy.transform().child(0)->child(0);
-    const auto* part = leaf->gameObject()->getComponent<BenchPart>();
+    const auto* part = leaf->sceneObject()->getComponent<BenchPart>();
     return part && part->root.get() == &copy &&
-           part->parent.get() == copy.transform().child(0)->gameObject()->getComponent<BenchPart>();
+           part->parent.get() ==
+               copy.transform().child(0)->sceneObject()->getComponent<BenchPart>();
   }
 };
 
@@ -101,7 +102,7 @@ void BM_TemplateCopy(benchmark::State& state) {
   TemplateWorld w;
   const std::size_t before = w.world.objectCount();
   for (auto _ : state) {
-    engine::GameObject* copy = w.world.instantiate(*w.original);
+    engine::SceneObject* copy = w.world.instantiate(*w.original);
     benchmark::DoNotOptimize(copy);
     state.PauseTiming();
     if (!TemplateWorld::remapped(*copy)) state.SkipWithError("references were not remapped");
@@ -120,7 +121,7 @@ void BM_TemplateDestroy(benchmark::State& state) {
   const std::size_t before = w.world.objectCount();
   for (auto _ : state) {
     state.PauseTiming();
-    engine::GameObject* copy = w.world.instantiate(*w.original);
+    engine::SceneObject* copy = w.world.instantiate(*w.original);
     w.world.step();
     state.ResumeTiming();
     w.world.destroy(copy);

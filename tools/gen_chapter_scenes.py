@@ -243,7 +243,7 @@ def comp(type_name, **fields):
 
 
 def rect(anchor=(0.5, 0.5), position=(0, 0), size=(100, 100), pivot=None):
-    c = comp("RectTransform", anchor=list(anchor), position=list(position), size=list(size))
+    c = comp("UiRect", anchor=list(anchor), position=list(position), size=list(size))
     if pivot is not None:
         c["pivot"] = list(pivot)
     return c
@@ -345,7 +345,7 @@ def soldier_template(kind, stats, toughness, chapter_index):
                                  {"name": "walk", "length": 1, "loop": True},
                                  {"name": "death", "length": 1.5}], clip="idle"),
         comp("AudioSource", clip="rifle_shot_%d" % chapter_index, volume=0.8,
-             spatialBlend=1, playOnAwake=False),
+             spatialBlend=1, playWhenEnabled=False),
     ]
     return obj("Soldier_" + kind, "enemy_" + key, components, children, active=False,
                tag="Enemy", layer=9)
@@ -363,7 +363,7 @@ def templates(chapter_index, roster, toughness):
              visual("capsule", (0.05, 0.05, 0.4), "#ffd23c")], active=False),
         obj("Explosion", "explosion",
             [visual("sphere", (4, 4, 4), "#ff8a2a"),
-             comp("AudioSource", clip="explosion", playOnAwake=True, spatialBlend=1)],
+             comp("AudioSource", clip="explosion", playWhenEnabled=True, spatialBlend=1)],
             active=False),
         obj("Grenade", "grenade",
             [comp("Rigidbody", mass=0.4, friction=GRENADE_FRICTION),
@@ -444,7 +444,7 @@ def gun(kind, index, entry, item):
                 comp("vp_FPWeaponShooter", ProjectilePrefab=scene_ref("player_bullet"),
                      ProjectileFiringRate=rate, ReloadDuration=reload_seconds),
                 visual("box", size, colour),
-                comp("AudioSource", clip="%s_shot" % kind, volume=0.7, playOnAwake=False)],
+                comp("AudioSource", clip="%s_shot" % kind, volume=0.7, playWhenEnabled=False)],
                active=False, position=[0.2, -0.22, 0.25 + size[2] / 2])
 
 
@@ -520,7 +520,7 @@ def player():
         comp("PlayerComponentHandlerScript", ColleckSound="orb_pickup",
              ASSSS="player:AudioSource", PauseMenu=scene_ref(hud_ref("pause_panel"))),
         comp("Actor", Side=PLAYER_SIDE),
-        comp("AudioSource", clip="orb_pickup", playOnAwake=False),
+        comp("AudioSource", clip="orb_pickup", playWhenEnabled=False),
         # The play counters, where a script can inspect them.
         comp("Korvane_GameScoreManagerScript"),
     ]
@@ -785,7 +785,7 @@ def chapter_scene(chapter):
         comp("ForestLevelManagerScript", GameLevels=["level%02d" % i for i in range(LEVELS)],
              LevelComplete=hud_ref("complete_panel"), LevelFail=hud_ref("fail_panel"),
              LevelPause=hud_ref("pause_panel"), EnemyCounter=hud_ref("enemy_counter")),
-        comp("AudioSource", clip=ambience, loop=True, playOnAwake=True, volume=0.6),
+        comp("AudioSource", clip=ambience, loop=True, playWhenEnabled=True, volume=0.6),
     ])
     overview = obj("OverviewCamera", components=[comp("Camera", depth=-1, background=sky)],
                    position=[0, 30, -50], rotation=[30, 0, 0])

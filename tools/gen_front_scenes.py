@@ -161,7 +161,7 @@ def consent_panel(manager_id, oid="terms"):
 def privacy_button(panel_id, oid="privacy"):
     """Top left, under the menu's player badge and above its panels (shown in later scenes)."""
     return ui_button("PrivacyButton", oid, "PRIVACY", (130, -140),
-                     [bind(panel_id, "SetActive", "GameObject", True)], size=(220, 56),
+                     [bind(panel_id, "SetShown", "SceneObject", True)], size=(220, 56),
                      sprite="button_small", colour="#d5dde5", anchor=(0, 1), active=False)
 
 
@@ -200,7 +200,7 @@ def privacy_prefab():
         "objects": [
             # It fills the canvas it is put on: the button and panel sit on that canvas.
             obj("PrivacyConsent", "consent", [
-                comp("RectTransform", stretch=True),
+                comp("UiRect", stretch=True),
                 comp("UserConsentManager", TermsPanel="terms", PrivacyButton="privacy",
                      Background=None),
             ], [
@@ -214,7 +214,7 @@ def privacy_prefab():
 def sound_prefab():
     manager = comp("SoundManager_Script", **CLIPS)
     children = [obj(name, components=[comp("AudioSource", clip=clip, clipLength=length,
-                                           loop=loop, playOnAwake=False)])
+                                           loop=loop, playWhenEnabled=False)])
                 for name, clip, length, loop in SOURCES]
     return {"name": "SoundManager", "objects": [obj("SoundManager", components=[manager],
                                                     children=children)]}
@@ -240,8 +240,8 @@ def intro_scene():
     camera_cues = []
     for time, shown in SHOTS:
         for i, (name, _, _) in enumerate(CAMERAS):
-            camera_cues.append({"time": time, "action": bind("cam%d" % i, "SetActive",
-                                                             "GameObject", i == shown)})
+            camera_cues.append({"time": time, "action": bind("cam%d" % i, "SetShown",
+                                                             "SceneObject", i == shown)})
     cameras = [obj(name, "cam%d" % i, [comp("Camera", background="#2a3440")],
                    tag="MainCamera" if i == 0 else None, position=pos, rotation=rot,
                    active=(i == 0))
@@ -263,10 +263,10 @@ def intro_scene():
             ]),
             obj("Cutscene", children=[
                 obj("CameraTrack", "cameraTrack", [comp(
-                    "PlayableDirector", timeline="intro_cameras", duration=end_time,
+                    "CutscenePlayer", timeline="intro_cameras", duration=end_time,
                     cues=camera_cues)]),
                 obj("EndTrack", "endTrack", [comp(
-                    "PlayableDirector", timeline="intro_end", duration=end_time,
+                    "CutscenePlayer", timeline="intro_end", duration=end_time,
                     cues=[{"time": end_time, "action": bind("introEnd", "JumpToMenu",
                                                              "Korvane_IntroLevelEndScript")}])]),
             ]),
@@ -279,7 +279,7 @@ def intro_scene():
                     ui_label("Header", "INCOMING TRANSMISSION", (0, 265), (1100, 50), 32,
                              "#f0c060"),
                     obj("Content", "content", [rect(position=(0, -30), size=(1180, 500)),
-                                               comp("VerticalLayoutGroup", spacing=12,
+                                               comp("VerticalStack", spacing=12,
                                                     padding=10, fromBottom=True)]),
                 ]),
                 obj("Portraits", children=[
@@ -293,18 +293,18 @@ def intro_scene():
                 message_row("RightMessageRow", "rightRow", "right", "chat_bubble_right",
                             "#3d5a40"),
                 ui_button("SkipButton", "skip", "SKIP", (-170, -80),
-                          [bind("sceneManager", "SkipButtonEvent",
+                          [bind("scenes", "SkipButtonEvent",
                                 "Korvane_GameSceneManagerScript"),
                            bind("introEnd", "JumpToMenu", "Korvane_IntroLevelEndScript")],
                           size=(260, 90), sprite="button_small", colour="#d5dde5",
                           anchor=(1, 1), active=False),
             ]),
-            obj("GameSceneManager", "sceneManager", [comp(
+            obj("GameSceneManager", "scenes", [comp(
                 "Korvane_GameSceneManagerScript",
                 playableDirectors=["cameraTrack", "endTrack"],
                 MC1=[{"MC1": messages}], DCOS="dialog")]),
             obj("DialogCreator", "dialog", [
-                comp("AudioSource", clip=CHAT_TYPE_CLIP, clipLength=0.05, playOnAwake=False),
+                comp("AudioSource", clip=CHAT_TYPE_CLIP, clipLength=0.05, playWhenEnabled=False),
                 comp("Korvane_DialogCreatorObjScript", RightMessageObj="rightRow",
                      LeftMessageObj="leftRow", contentToSetTo="content", char1="char1",
                      char2="char2", Message=CHAT_MESSAGE_CLIP, Text=CHAT_TYPE_CLIP),

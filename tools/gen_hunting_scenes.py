@@ -136,7 +136,7 @@ def button(name, oid, caption, position, bindings, anchor=(0.5, 0.5), size=(320,
 
 
 def show(target, shown=True):
-    return call(target, "GameObject", "SetActive", shown)
+    return call(target, "SceneObject", "SetShown", shown)
 
 
 def panel(name, oid, children, color="#101418e0", size=(1200, 860), active=False,
@@ -180,13 +180,13 @@ def target_template(kind_index, assault):
         ("Death Back", 1.5, False), ("Hit1", 0.5, False), ("Hit2", 0.5, False),
         ("Hit3", 0.5, False), ("Hit4", 0.5, False))]
     components = [
-        comp("NavMeshAgent", speed=7, acceleration=1, stoppingDistance=4),
+        comp("NavAgent", speed=7, acceleration=1, stoppingDistance=4),
         comp("Animation", clips=clips, clip="Idle"),
         comp("DamageManager", hp=hp, Score=score, deadAnimation=["Death Back", "Death Back"],
              hitAnimation=["Hit1", "Hit2", "Hit3", "Hit4"]),
         comp(behaviour, damageAmount=damage),
         comp("enemyNaviagtorScript", go="%s_anchor" % key),
-        comp("AudioSource", playOnAwake=False, spatialBlend=1),
+        comp("AudioSource", playWhenEnabled=False, spatialBlend=1),
     ]
     return obj("Target_" + name, root, components, children, active=False, tag="Enemy",
                layer=ENEMY_LAYER)
@@ -533,10 +533,10 @@ def dialog_box():
         comp("DialogCreatorObjSecript", RightMessageObj="row_right", LeftMessageObj="row_left",
              contentToSetTo="dialog_content", char1="portrait_command",
              char2="portrait_hunter", Message="message_pop", Text="type_click"),
-        comp("AudioSource", playOnAwake=False)], [
+        comp("AudioSource", playWhenEnabled=False)], [
         # The rows stack as a chat does, the newest at the bottom.
         obj("Content", "dialog_content", [rect(size=(1480, 400)),
-                                          comp("VerticalLayoutGroup", spacing=12, padding=10,
+                                          comp("VerticalStack", spacing=12, padding=10,
                                                fromBottom=True)]),
         row("RowRight", "row_right", "right"),
         row("RowLeft", "row_left", "left"),
@@ -627,7 +627,7 @@ def gameplay_scene():
              LevelTypes=["sniper_kind", "assault_kind"],
              SniperLevels=["sniper_flag%d" % i for i in range(LEVELS)],
              AssaultLevels=["assault_flag%d" % i for i in range(LEVELS)]),
-        comp("AudioSource", clip="hunt_ambience", loop=True, playOnAwake=True, volume=0.6),
+        comp("AudioSource", clip="hunt_ambience", loop=True, playWhenEnabled=True, volume=0.6),
     ])
     intro = obj("Intro", "intro", [comp(
         "GameSceneManager", parashoot="parachute", AeroPlane="aeroplane",
@@ -844,7 +844,7 @@ def menu_scene():
                                                                                 "#ffd23c")],
                children=[label("Amount", "0", (40, 0), (220, 70), 44, oid="header_cash")])
     music = obj("Music", "menu_music", [comp("AudioSource", clip="menu_music", loop=True)])
-    sounds = obj("Sounds", "menu_sounds", [comp("AudioSource", clip="click", playOnAwake=False)])
+    sounds = obj("Sounds", "menu_sounds", [comp("AudioSource", clip="click", playWhenEnabled=False)])
     manager = obj("MenuManager", "menu", [comp(
         "MainMenu", MainPanel="main_panel", ModeMenu="mode_menu", WeaponsMenu="weapons_menu",
         UpgradesMenu="upgrades_menu", StoreMenu="store_menu", LevelsMenu="levels_menu",

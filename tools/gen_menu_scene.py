@@ -127,7 +127,7 @@ def comp(type_name, **fields):
 
 
 def rect(anchor=(0.5, 0.5), position=(0, 0), size=(100, 100)):
-    return comp("RectTransform", anchor=list(anchor), position=list(position), size=list(size))
+    return comp("UiRect", anchor=list(anchor), position=list(position), size=list(size))
 
 
 def text(value, size=32, color=COLOURS["text"]):
@@ -154,7 +154,7 @@ def call(target, operation, component=None, argument=None):
 
 
 def set_active(target, shown):
-    return call(target, "SetActive", "GameObject", shown)
+    return call(target, "SetShown", "SceneObject", shown)
 
 
 def label(name, value, position, size=(400, 60), font=32, color=COLOURS["text"], oid=None,
@@ -462,7 +462,7 @@ def character(name, oid, position, extra):
                                            color="#3f4a30")], position=(0, 0.4, 0)),
     ]
     return obj(name, oid,
-               [comp("SkinnedMeshRenderer",
+               [comp("CharacterModel",
                      materials=skin_records()[0]["CharacterMaterials"],
                      parts=["%s_body" % oid, "%s_head" % oid, "%s_legs" % oid]), extra],
                parts, position=position, rotation=(0, 180, 0))
@@ -592,7 +592,7 @@ def sound_manager():
 
 def menu_scene():
     canvas = obj("Canvas", "canvas", [
-        comp("RectTransform", stretch=True),  # the whole screen, whatever its shape
+        comp("UiRect", stretch=True),  # the whole screen, whatever its shape
         comp("Korvane_MainMenuScript", HeaderCash="header_cash", Sounds=["menu_effects"],
              Music=["menu_music"]),
         comp("Inapp_handler", HeaderCash="header_cash", txt1="shop_cash", txt2="skin_cash",
@@ -618,9 +618,9 @@ def menu_scene():
                 position=(0, 1.4, -10)),
             obj("MenuAudio", children=[
                 obj("Music", "menu_music", [comp("AudioSource", clip="menu_music", loop=True,
-                                                 playOnAwake=False, volume=0.08)]),
+                                                 playWhenEnabled=False, volume=0.08)]),
                 obj("Effects", "menu_effects", [comp("AudioSource", clip="button_click",
-                                                     playOnAwake=False)]),
+                                                     playWhenEnabled=False)]),
             ]),
             sound_manager(),
             canvas,

@@ -3,7 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/automation/ObjectPath.h"
-#include "engine/core/GameObject.h"
+#include "engine/core/SceneObject.h"
 #include "engine/core/TypeInfo.h"
 #include "engine/scene/ComponentFields.h"
 #include "engine/ui/Text.h"
@@ -15,12 +15,12 @@ using Json = nlohmann::ordered_json;
 
 Json referenceJson(const engine::Object* target) {
   if (!target) return nullptr;
-  if (auto* g = dynamic_cast<const engine::GameObject*>(target)) return objectPath(*g);
+  if (auto* g = dynamic_cast<const engine::SceneObject*>(target)) return objectPath(*g);
   auto* c = dynamic_cast<const engine::Component*>(target);
-  if (!c || !c->gameObject()) return nullptr;
+  if (!c || !c->sceneObject()) return nullptr;
   if (auto* text = dynamic_cast<const engine::ui::Text*>(c))
-    return Json{{"path", objectPath(*c->gameObject())}, {"text", text->text}};
-  return objectPath(*c->gameObject());
+    return Json{{"path", objectPath(*c->sceneObject())}, {"text", text->text}};
+  return objectPath(*c->sceneObject());
 }
 
 // Replaces the references inside `value` (the field's JSON as the scene dump writes it) by
@@ -55,7 +55,7 @@ void rewriteReferences(const engine::FieldType& type, void* storage, Json& value
 std::string inspectJson(const engine::Component& component) {
   Json fields = Json::parse(engine::fieldsJson(component));
   const engine::TypeDescription* d = component.description();
-  bool isTransform = component.gameObject() && &component.gameObject()->transform() == &component;
+  bool isTransform = component.sceneObject() && &component.sceneObject()->transform() == &component;
   if (d && !isTransform && fields.is_object()) {
     // Fields are only read here; the storage is walked through the same accessors.
     void* self = d->self(const_cast<engine::Component*>(&component));
@@ -64,8 +64,8 @@ std::string inspectJson(const engine::Component& component) {
         rewriteReferences(*f.type, f.address(self), *it);
   }
   // Whether the component runs: its own switch and its object's, ahead of the fields.
-  Json out{{"enabled", component.enabled()}};
-  if (const engine::GameObject* g = component.gameObject()) out["active"] = g->activeSelf();
+  Json out{{"enabled", component.isEnabled()}};
+  if (const engine::SceneObject* g = component.sceneObject()) out["active"] = g->activeSelf();
   if (fields.is_object())
     for (auto it = fields.begin(); it != fields.end(); ++it)
       if (!out.contains(it.key())) out[it.key()] = *it;

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "app/automation/Script.h"
-#include "engine/core/GameObject.h"
+#include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 
@@ -11,51 +11,51 @@ namespace app::automation {
 namespace {
 
 // The objects at one level: the roots, or the children of a transform.
-std::vector<engine::GameObject*> siblingsOf(const engine::World& world,
-                                            const engine::GameObject& object) {
-  std::vector<engine::GameObject*> out;
+std::vector<engine::SceneObject*> siblingsOf(const engine::World& world,
+                                             const engine::SceneObject& object) {
+  std::vector<engine::SceneObject*> out;
   if (engine::Transform* parent = object.transform().parent()) {
-    for (engine::Transform* t : parent->children()) out.push_back(t->gameObject());
+    for (engine::Transform* t : parent->children()) out.push_back(t->sceneObject());
   } else {
-    for (engine::GameObject* r : world.roots())
+    for (engine::SceneObject* r : world.roots())
       if (r) out.push_back(r);
   }
   return out;
 }
 
 // The `index`-th live object called `name` among `level`; null when there is none.
-engine::GameObject* nthNamed(const std::vector<engine::GameObject*>& level, const std::string& name,
-                             long long index) {
-  for (engine::GameObject* g : level)
+engine::SceneObject* nthNamed(const std::vector<engine::SceneObject*>& level,
+                              const std::string& name, long long index) {
+  for (engine::SceneObject* g : level)
     if (g && !g->destroyPending() && g->name == name && index-- == 0) return g;
   return nullptr;
 }
 
-std::vector<engine::GameObject*> childrenOf(const engine::GameObject& g) {
-  std::vector<engine::GameObject*> out;
-  for (engine::Transform* t : g.transform().children()) out.push_back(t->gameObject());
+std::vector<engine::SceneObject*> childrenOf(const engine::SceneObject& g) {
+  std::vector<engine::SceneObject*> out;
+  for (engine::Transform* t : g.transform().children()) out.push_back(t->sceneObject());
   return out;
 }
 
 }  // namespace
 
-std::string objectPath(const engine::GameObject& object) {
+std::string objectPath(const engine::SceneObject& object) {
   std::string step = object.name;
   int earlier = 0;
-  for (engine::GameObject* g : siblingsOf(object.world(), object)) {
+  for (engine::SceneObject* g : siblingsOf(object.world(), object)) {
     if (g == &object) break;
     if (!g->destroyPending() && g->name == object.name) ++earlier;
   }
   if (earlier > 0) step += "[" + std::to_string(earlier) + "]";
   engine::Transform* parent = object.transform().parent();
-  return (parent ? objectPath(*parent->gameObject()) : std::string()) + "/" + step;
+  return (parent ? objectPath(*parent->sceneObject()) : std::string()) + "/" + step;
 }
 
-engine::GameObject* findObject(const engine::World& world, const std::string& path) {
-  std::vector<engine::GameObject*> level;
-  for (engine::GameObject* r : world.roots())
+engine::SceneObject* findObject(const engine::World& world, const std::string& path) {
+  std::vector<engine::SceneObject*> level;
+  for (engine::SceneObject* r : world.roots())
     if (r) level.push_back(r);
-  engine::GameObject* found = nullptr;
+  engine::SceneObject* found = nullptr;
   std::size_t at = path.find_first_not_of('/');
   if (at == std::string::npos) return nullptr;
   while (at <= path.size()) {

@@ -8,16 +8,16 @@
 
 namespace engine {
 class World;
-class GameObject;
+class SceneObject;
 }  // namespace engine
 
 namespace app::automation {
 
 // The object's path with an index on every step that needs one.
-std::string objectPath(const engine::GameObject& object);
+std::string objectPath(const engine::SceneObject& object);
 
 // The object a path names (with or without indices); null when none does. A step written
 // "Name[N]" matches a sibling literally named "Name[N]" when there is no N-th "Name".
-engine::GameObject* findObject(const engine::World& world, const std::string& path);
+engine::SceneObject* findObject(const engine::World& world, const std::string& path);
 
 }  // namespace app::automation

@@ -18,10 +18,10 @@
 #include "app/automation/StateSnapshot.h"
 #include "app/automation/TargetResolver.h"
 #include "app/frontend/GameFrame.h"
-#include "engine/core/GameObject.h"
+#include "engine/core/SceneObject.h"
 #include "engine/core/TypeInfo.h"
 #include "engine/core/World.h"
-#include "engine/prefs/PlayerPrefs.h"
+#include "engine/prefs/Prefs.h"
 #include "engine/prefs/PrefsStore.h"
 #include "engine/scene/ComponentFields.h"
 #include "engine/ui/Button.h"
@@ -35,29 +35,29 @@ using engine::OperationInfo;
 
 // A component as a target names it: PATH:Type.
 std::string componentName(const engine::Component& c) {
-  return (c.gameObject() ? objectPath(*c.gameObject()) : std::string("?")) + ":" + c.typeName();
+  return (c.sceneObject() ? objectPath(*c.sceneObject()) : std::string("?")) + ":" + c.typeName();
 }
 
 bool isTransform(const engine::Component& c) {
-  return c.gameObject() && &c.gameObject()->transform() == &c;
+  return c.sceneObject() && &c.sceneObject()->transform() == &c;
 }
 
 // A widget a player could use: shown, enabled and interactable.
 void requireUsable(const engine::Behaviour& widget, bool interactable, const std::string& noun) {
-  const engine::GameObject* g = widget.gameObject();
+  const engine::SceneObject* g = widget.sceneObject();
   if (!g->activeInHierarchy()) {
     std::string message = objectPath(*g) + " is hidden";
     if (g->activeSelf()) {
       // Name the nearest ancestor that hides it.
       for (engine::Transform* t = g->transform().parent(); t; t = t->parent())
-        if (!t->gameObject()->activeSelf()) {
-          message += " (" + objectPath(*t->gameObject()) + " is hidden)";
+        if (!t->sceneObject()->activeSelf()) {
+          message += " (" + objectPath(*t->sceneObject()) + " is hidden)";
           break;
         }
     }
     throw CommandFailure(message);
   }
-  if (!widget.enabled()) throw CommandFailure(objectPath(*g) + ": the " + noun + " is disabled");
+  if (!widget.isEnabled()) throw CommandFailure(objectPath(*g) + ": the " + noun + " is disabled");
   if (!interactable) throw CommandFailure(objectPath(*g) + " is not interactable");
 }
 
@@ -394,13 +394,13 @@ void ScriptRunner::startLoadedScene() {
 void ScriptRunner::prefs(const Command& c) {
   switch (c.prefType) {
     case PrefType::Int:
-      engine::PlayerPrefs::setInt(c.name, static_cast<int>(c.count));
+      engine::Prefs::setInt(c.name, static_cast<int>(c.count));
       break;
     case PrefType::Float:
-      engine::PlayerPrefs::setFloat(c.name, static_cast<float>(c.number));
+      engine::Prefs::setFloat(c.name, static_cast<float>(c.number));
       break;
     case PrefType::String:
-      engine::PlayerPrefs::setString(c.name, c.argument);
+      engine::Prefs::setString(c.name, c.argument);
       break;
   }
 }

@@ -7,9 +7,9 @@
 #include <nlohmann/json.hpp>
 
 #include "app/automation/ObjectPath.h"
-#include "engine/core/GameObject.h"
+#include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
-#include "engine/prefs/PlayerPrefs.h"
+#include "engine/prefs/Prefs.h"
 #include "engine/prefs/PrefsStore.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -31,7 +31,7 @@ Json floatJson(float value) {
   return std::strtod(buffer, nullptr);
 }
 
-Json objectJson(const engine::GameObject& g) {
+Json objectJson(const engine::SceneObject& g) {
   Json o{{"active", g.activeSelf()}, {"activeInHierarchy", g.activeInHierarchy()}};
   if (auto* t = g.getComponent<engine::ui::Text>()) o["text"] = t->text;
   if (auto* i = g.getComponent<engine::ui::Image>()) o["fill"] = floatJson(i->fillAmount());
@@ -50,7 +50,7 @@ Json objectJson(const engine::GameObject& g) {
 }
 
 Json prefsJson() {
-  const engine::PrefsStore& store = engine::PlayerPrefs::store();
+  const engine::PrefsStore& store = engine::Prefs::store();
   Json ints = Json::object(), floats = Json::object(), strings = Json::object();
   for (const auto& [k, v] : store.ints()) ints[k] = v;
   for (const auto& [k, v] : store.floats()) floats[k] = floatJson(v);
@@ -77,7 +77,7 @@ std::string nested(const Json& j, const std::string& indent) {
 
 std::string stateSnapshotJson(const engine::World& world, SnapshotLayout layout) {
   Json objects = Json::object();
-  for (const engine::GameObject* g : world.objectsInOrder(true))
+  for (const engine::SceneObject* g : world.objectsInOrder(true))
     if (!g->destroyPending()) objects[objectPath(*g)] = objectJson(*g);
   Json doc{{"scene", world.sceneName()},           {"buildIndex", world.sceneBuildIndex()},
            {"frame", world.frameCount()},          {"time", world.time()},

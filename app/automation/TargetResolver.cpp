@@ -4,7 +4,7 @@
 
 #include "app/automation/ObjectPath.h"
 #include "app/automation/Script.h"
-#include "engine/core/GameObject.h"
+#include "engine/core/SceneObject.h"
 #include "engine/core/TypeInfo.h"
 #include "engine/core/World.h"
 
@@ -41,7 +41,7 @@ Target resolveTarget(engine::World& world, const std::string& written) {
       throw CommandFailure("\"" + written + "\" is not a target");
     requireKnownType(type);
     long long seen = 0;
-    for (engine::GameObject* g : world.objectsInOrder(true))
+    for (engine::SceneObject* g : world.objectsInOrder(true))
       for (const auto& c : g->components())
         if (!c->destroyPending() && hasType(*c, type) && seen++ == wanted) {
           t.object = g;

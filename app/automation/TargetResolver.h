@@ -11,7 +11,7 @@
 
 namespace engine {
 class World;
-class GameObject;
+class SceneObject;
 class Component;
 }  // namespace engine
 
@@ -25,7 +25,7 @@ class CommandFailure : public std::runtime_error {
 
 struct Target {
   std::string written;                     // as written in the script
-  engine::GameObject* object = nullptr;    // always set
+  engine::SceneObject* object = nullptr;   // always set
   engine::Component* component = nullptr;  // set when the target names a component
 };
 

@@ -1,6 +1,6 @@
 #include "app/autoplay/ChapterChoice.h"
 
-#include "engine/prefs/PlayerPrefs.h"
+#include "engine/prefs/Prefs.h"
 #include "game/state/Korvane_GameConstants.h"
 
 namespace app::autoplay {
@@ -21,7 +21,7 @@ bool firstRunIfFresh() {
 void storeMenuChoice(const ChapterEntry& chapter, int level) {
   // The chapter button writes "chapter" and then "w"; the level button the selected level.
   K::setChapterSelected(chapter.index);
-  engine::PlayerPrefs::setInt("w", chapter.index);
+  engine::Prefs::setInt("w", chapter.index);
   chapter.setSelectedLevel(level);
 }
 

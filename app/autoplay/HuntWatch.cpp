@@ -4,7 +4,7 @@
 #include <ostream>
 
 #include "app/autoplay/Decimals.h"
-#include "engine/core/GameObject.h"
+#include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
@@ -23,7 +23,7 @@ std::string stamped(double time, const std::string& text) {
   return stamp + text;
 }
 
-bool shown(const engine::Ref<engine::GameObject>& object) {
+bool shown(const engine::Ref<engine::SceneObject>& object) {
   return object && object->activeInHierarchy();
 }
 
@@ -75,7 +75,7 @@ void HuntWatch::watchIntro() {
 }
 
 void HuntWatch::watchLevel(HuntingLevelScript& level) {
-  if (!shown(engine::Ref<engine::GameObject>(level.gameObject()))) return;
+  if (!shown(engine::Ref<engine::SceneObject>(level.sceneObject()))) return;
   if (!started_) {
     started_ = true;
     counts_.targets = level.enemycount;

@@ -21,7 +21,7 @@
 #include "app/pilot/Pilot.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
-#include "engine/prefs/PlayerPrefs.h"
+#include "engine/prefs/Prefs.h"
 #include "engine/prefs/PrefsStore.h"
 #include "game/state/Korvane_GameConstants.h"
 
@@ -120,7 +120,7 @@ bool playOneLevel(const AppOptions& options, int chapter, int level, double time
     return false;
   }
   // A fresh store with the menu's first-run set-up, kept in memory.
-  engine::PlayerPrefs::store().clear();
+  engine::Prefs::store().clear();
   std::ostream quiet(nullptr);
   Session session(options, quiet, err);
   if (!session.start(PrefsAccess::None)) return false;

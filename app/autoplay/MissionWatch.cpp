@@ -28,7 +28,7 @@ std::string withoutCloneSuffix(std::string name) {
   return name;
 }
 
-bool shown(const engine::Ref<engine::GameObject>& object) {
+bool shown(const engine::Ref<engine::SceneObject>& object) {
   return object && object->activeInHierarchy();
 }
 
@@ -98,7 +98,7 @@ void MissionWatch::watchStages(ForestLevelManagerScript& m) {
 void MissionWatch::watchPlayer(ForestLevelManagerScript& m) {
   ForestLevelScript* level = m.currentLevel();
   if (!level || !level->PlayerObject) return;
-  engine::GameObject& player = *level->PlayerObject;
+  engine::SceneObject& player = *level->PlayerObject;
 
   const bool controls = shown(level->PlayerController);
   if (controls != controlsShown_) {
@@ -111,7 +111,7 @@ void MissionWatch::watchPlayer(ForestLevelManagerScript& m) {
     if (slot != weaponSlot_) {
       weaponSlot_ = slot;
       const kits::fp::vp_FPWeapon* weapon = hub->CurrentWeapon();
-      if (weapon) line("weapon " + std::to_string(slot) + ": " + weapon->gameObject()->name);
+      if (weapon) line("weapon " + std::to_string(slot) + ": " + weapon->sceneObject()->name);
     }
   }
 

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
+#include "engine/core/SceneObject.h"
 
 class ForestLevelManagerScript;
 
@@ -72,7 +72,7 @@ class MissionWatch {
   std::vector<std::string> notes_;
   engine::Ref<ForestLevelManagerScript> manager_;
   int stagesSeen_ = 0;
-  std::vector<engine::Ref<engine::GameObject>> dead_;
+  std::vector<engine::Ref<engine::SceneObject>> dead_;
   bool controlsShown_ = false;
   int weaponSlot_ = 0;
   float lastHealth_ = -1;

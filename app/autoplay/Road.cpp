@@ -9,7 +9,7 @@
 #include "app/autoplay/MissionPlay.h"
 #include "app/autoplay/MissionWatch.h"
 #include "app/pilot/Pilot.h"
-#include "engine/core/GameObject.h"
+#include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
@@ -99,7 +99,7 @@ class RoadWalk {
 
   // Why the button at path cannot be pressed now; empty when it can.
   std::string notPressable(const std::string& path) const {
-    engine::GameObject* g = world_.find(path);
+    engine::SceneObject* g = world_.find(path);
     if (!g) return "no object " + path;
     auto* b = g->getComponent<engine::ui::Button>();
     if (!b) return path + " has no button";
@@ -179,7 +179,7 @@ class RoadWalk {
   }
 
   std::string cashLabel() const {
-    engine::GameObject* g = world_.find(road_paths::kMenuCashLabel);
+    engine::SceneObject* g = world_.find(road_paths::kMenuCashLabel);
     auto* t = g ? g->getComponent<engine::ui::Text>() : nullptr;
     return t ? t->text : std::string("(no cash label)");
   }

@@ -18,7 +18,7 @@
 #include "app/pilot/Pilot.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
-#include "engine/prefs/PlayerPrefs.h"
+#include "engine/prefs/Prefs.h"
 #include "engine/scene/SceneLoader.h"
 
 namespace app {
@@ -81,7 +81,7 @@ int soakCommand(const AppOptions& options, const SoakOptions& soak, std::ostream
   // A fresh store, in memory only: the player's saved game is neither read nor written.
   Session session(options, out, err);
   if (!session.start(PrefsAccess::None)) return kExitBadInput;
-  engine::PlayerPrefs::deleteAll();
+  engine::Prefs::deleteAll();
   engine::World& world = session.world();
   for (const autoplay::SoakLevel& level : levels)
     if (world.buildIndexOf(level.scene) < 0) {
@@ -137,7 +137,7 @@ int soakCommand(const AppOptions& options, const SoakOptions& soak, std::ostream
   } else {
     out << "the object count differed from the scene's own after " << leaks << " load(s)\n";
   }
-  engine::PlayerPrefs::deleteAll();
+  engine::Prefs::deleteAll();
   session.finish();
   return leaks == 0 ? kExitOk : kExitFailure;
 }

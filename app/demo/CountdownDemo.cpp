@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/SceneObject.h"
 #include "engine/core/TypeInfo.h"
 #include "engine/core/World.h"
 
@@ -18,8 +18,8 @@ void CountdownDemo::describe(engine::TypeInfo<CountdownDemo>& t) {
 
 KORVANE_REGISTER(CountdownDemo)
 
-void CountdownDemo::start() {
-  startCoroutine(countdown());
+void CountdownDemo::started() {
+  startSequence(countdown());
 }
 
 void CountdownDemo::show(const std::string& text) {
@@ -27,13 +27,13 @@ void CountdownDemo::show(const std::string& text) {
   engine::log::info("countdown: " + text);
 }
 
-engine::Coroutine CountdownDemo::countdown() {
+engine::Sequence CountdownDemo::countdown() {
   for (int n = from; n > 0; --n) {
     show(std::to_string(n));
-    co_await engine::WaitForSeconds{stepSeconds};
+    co_await engine::seconds(stepSeconds);
   }
   show("Go!");
-  co_await engine::WaitForSeconds{stepSeconds};
+  co_await engine::seconds(stepSeconds);
   if (quitWhenDone) world().quit();
 }
 

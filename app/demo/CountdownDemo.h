@@ -4,8 +4,8 @@
 #include <string>
 
 #include "engine/core/Behaviour.h"
-#include "engine/core/Coroutine.h"
 #include "engine/core/Object.h"
+#include "engine/core/Sequence.h"
 #include "engine/core/TypeInfoFwd.h"
 #include "engine/ui/Text.h"
 
@@ -20,10 +20,10 @@ class CountdownDemo : public engine::Behaviour {
   bool quitWhenDone = true;
 
  protected:
-  void start() override;
+  void started() override;
 
  private:
-  engine::Coroutine countdown();
+  engine::Sequence countdown();
   void show(const std::string& text);
 };
 

@@ -4,7 +4,7 @@
 #include "engine/audio/SoundStage.h"
 #include "engine/core/Log.h"
 #include "engine/platform/desktop/AudioDevice.h"
-#include "engine/prefs/PlayerPrefs.h"
+#include "engine/prefs/Prefs.h"
 
 namespace app::frontend {
 
@@ -25,7 +25,7 @@ struct GameAudio::Parts {
 
 namespace {
 bool switchOn(const char* key) {
-  return !engine::PlayerPrefs::hasKey(key) || engine::PlayerPrefs::getFloat(key, 1) != 0;
+  return !engine::Prefs::hasKey(key) || engine::Prefs::getFloat(key, 1) != 0;
 }
 }  // namespace
 

@@ -5,12 +5,12 @@
 #include <memory>
 #include <utility>
 
-#include "engine/core/GameObject.h"
+#include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
 #include "engine/platform/desktop/OffscreenTarget.h"
 #include "engine/render/FrameBuilder.h"
 #include "engine/render/gl/GlRenderer.h"
-#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiRect.h"
 #include "kits/effects/BloodOverlay.h"
 #include "kits/effects/ScreenColorFilter.h"
 #include "kits/fp/vp_FPCrosshair.h"
@@ -47,9 +47,9 @@ void screenEffects(engine::World& world, engine::render::Frame& frame, float) {
 // Each shown joystick's knob where the stick is pushed.
 void joystickKnobs(engine::World& world, engine::render::Frame& frame, float scale) {
   for (auto* stick : world.findObjectsOfType<kits::touch::TouchJoystick>()) {
-    const auto* rect = stick->gameObject()->getComponent<engine::ui::RectTransform>();
+    const auto* rect = stick->sceneObject()->getComponent<engine::ui::UiRect>();
     if (!stick->isActiveAndEnabled() || !rect) continue;
-    const engine::ui::RectTransform::Rect r = rect->screenRect();
+    const engine::ui::UiRect::Rect r = rect->screenRect();
     const float reach = stick->Radius > 0 ? stick->Radius : std::min(r.size.x, r.size.y) / 2;
     const glm::vec2 push{stick->axis(stick->HorizontalAxis), stick->axis(stick->VerticalAxis)};
     const glm::vec2 centre = r.min + r.size * 0.5f + push * reach;

@@ -1,7 +1,7 @@
 #include "app/pilot/HuntingPilot.h"
 
 #include "app/AutomationHooks.h"
-#include "engine/core/GameObject.h"
+#include "engine/core/SceneObject.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Slider.h"
 #include "game/combat/FPSInputController.h"

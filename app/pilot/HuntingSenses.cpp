@@ -2,11 +2,11 @@
 
 #include <glm/geometric.hpp>
 
-#include "engine/core/GameObject.h"
+#include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/physics/Physics.h"
-#include "engine/physics/RaycastHit.h"
+#include "engine/physics/RayHit.h"
 #include "game/combat/DamageManager.h"
 #include "game/combat/FPSInputController.h"
 #include "game/combat/Hit_Body.h"
@@ -29,7 +29,7 @@ namespace {
 constexpr float kRange = 600;
 
 // The living target that `object` belongs to, nullptr for none.
-const HuntingEnemyAI* targetOf(const engine::GameObject& object) {
+const HuntingEnemyAI* targetOf(const engine::SceneObject& object) {
   const auto* ai = object.getComponentInParent<HuntingEnemyAI>();
   if (!ai) return nullptr;
   const auto* damage = ai->getComponent<DamageManager>();
@@ -37,8 +37,8 @@ const HuntingEnemyAI* targetOf(const engine::GameObject& object) {
 }
 
 // The rig's colliders sit on a layer of their own; rays leave that layer out.
-std::uint32_t othersMask(const engine::GameObject& rig) {
-  return engine::LayerMask::kAll & ~engine::LayerMask::bit(rig.layer);
+std::uint32_t othersMask(const engine::SceneObject& rig) {
+  return engine::LayerSet::kAll & ~engine::LayerSet::bit(rig.layer);
 }
 
 }  // namespace
@@ -52,7 +52,7 @@ HuntView HuntingSenses::look(engine::World& world) const {
   view.time = world.time();
   auto* manager = world.findObjectOfType<gameLevelManagerScript>(true);
   HuntingLevelScript* level = manager ? manager->chosenLevel() : nullptr;
-  engine::GameObject* rig = level ? level->player.get() : nullptr;
+  engine::SceneObject* rig = level ? level->player.get() : nullptr;
   if (!level || !rig || !rig->activeInHierarchy() || !level->controlCanvas ||
       !level->controlCanvas->activeInHierarchy() || !manager->levelendcheck)
     return view;
@@ -96,24 +96,24 @@ HuntView HuntingSenses::look(engine::World& world) const {
     if (damage && damage->isDead) continue;
     TargetSight sight;
     sight.key = reinterpret_cast<std::uintptr_t>(ai);
-    const engine::GameObject& body = *ai->gameObject();
+    const engine::SceneObject& body = *ai->sceneObject();
     const auto* chest = body.getComponentInChildren<Hit_Body>();
     const auto* head = body.getComponentInChildren<Hit_Head>();
     sight.chest =
         chest ? chest->transform()->position() : body.transform().position() + glm::vec3(0, 1, 0);
     sight.head = head ? head->transform()->position() : sight.chest + glm::vec3(0, 0.8f, 0);
     sight.distance = glm::distance(view.eye, sight.chest);
-    engine::RaycastHit hit;
+    engine::RayHit hit;
     const glm::vec3 toChest = sight.chest - view.eye;
     sight.visible =
         engine::Physics::raycast(view.eye, glm::normalize(toChest), hit, kRange, mask) &&
-        hit.gameObject && targetOf(*hit.gameObject) == ai;
+        hit.sceneObject && targetOf(*hit.sceneObject) == ai;
     view.targets.push_back(sight);
   }
-  engine::RaycastHit hit;
+  engine::RayHit hit;
   if (!view.targets.empty() &&
-      engine::Physics::raycast(view.eye, view.forward, hit, kRange, mask) && hit.gameObject)
-    if (const HuntingEnemyAI* on = targetOf(*hit.gameObject))
+      engine::Physics::raycast(view.eye, view.forward, hit, kRange, mask) && hit.sceneObject)
+    if (const HuntingEnemyAI* on = targetOf(*hit.sceneObject))
       view.crosshairOn = reinterpret_cast<std::uintptr_t>(on);
   return view;
 }

@@ -7,7 +7,7 @@
 #include "app/pilot/HuntingView.h"
 
 namespace engine {
-class GameObject;
+class SceneObject;
 class World;
 }  // namespace engine
 

@@ -73,7 +73,7 @@ void PilotHands::stepSwipe(engine::Input& input) {
 
 bool PilotHands::tapWeaponButton(engine::World& world, Swipe direction) {
   const std::string operation = direction == Swipe::Left ? "LeftWeaponChange" : "RightWeaponChange";
-  for (engine::GameObject* g : world.objectsInOrder(false))
+  for (engine::SceneObject* g : world.objectsInOrder(false))
     if (auto* button = g->getComponent<engine::ui::Button>())
       for (const engine::ui::Binding& b : button->onClick)
         if (b.operation == operation) return button->click();

@@ -8,7 +8,7 @@
 #include "engine/core/World.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsScene.h"
-#include "engine/physics/RaycastHit.h"
+#include "engine/physics/RayHit.h"
 #include "game/combat/PlayerBulletAddScript.h"
 #include "game/combat/PlayerComponentHandlerScript.h"
 #include "game/combat/vp_FPInput.h"
@@ -36,8 +36,8 @@ constexpr glm::vec3 kChestHeight{0, 1.2f, 0};
 constexpr glm::vec3 kHeadHeight{0, 1.7f, 0};
 
 // The living soldier that `object` belongs to, 0 for none.
-std::uintptr_t soldierOf(const engine::GameObject& object, const PilotView& view,
-                         const std::vector<const engine::GameObject*>& soldiers) {
+std::uintptr_t soldierOf(const engine::SceneObject& object, const PilotView& view,
+                         const std::vector<const engine::SceneObject*>& soldiers) {
   for (std::size_t i = 0; i < soldiers.size(); ++i)
     if (kits::ai::sight_line::isWithin(object, *soldiers[i])) return view.soldiers[i].key;
   return 0;
@@ -53,16 +53,16 @@ vp_FPPlayerEventHandler* PilotSenses::player(engine::World& world) {
   if (!player_) {
     player_ = findPlayer(world);
     if (player_) {
-      const engine::GameObject& body = *player_->gameObject();
+      const engine::SceneObject& body = *player_->sceneObject();
       reader_ = player_->getComponent<kits::fp::vp_FPInputReader>();
       camera_ = body.getComponentInChildren<kits::fp::vp_FPCamera>(true);
       // Layer 0 is everybody's: colliders of the player there rule out the layer mask.
       ownLayersApart_ = true;
-      othersMask_ = engine::LayerMask::kAll;
+      othersMask_ = engine::LayerSet::kAll;
       for (const engine::Collider* c : body.getComponentsInChildren<engine::Collider>(true)) {
-        const int layer = c->gameObject()->layer;
+        const int layer = c->sceneObject()->layer;
         if (layer <= 0 || layer >= 32) ownLayersApart_ = false;
-        othersMask_ &= ~engine::LayerMask::bit(layer);
+        othersMask_ &= ~engine::LayerSet::bit(layer);
       }
     }
   }
@@ -70,8 +70,8 @@ vp_FPPlayerEventHandler* PilotSenses::player(engine::World& world) {
 }
 
 bool PilotSenses::firstHit(const glm::vec3& origin, const glm::vec3& direction, float maxDistance,
-                           engine::RaycastHit& hit) const {
-  const engine::GameObject& body = *player_->gameObject();
+                           engine::RayHit& hit) const {
+  const engine::SceneObject& body = *player_->sceneObject();
   if (!ownLayersApart_)
     return kits::ai::sight_line::firstHit(origin, direction, maxDistance, body, hit);
   return body.world().system<engine::PhysicsScene>().raycast(origin, direction, hit, maxDistance,
@@ -79,16 +79,16 @@ bool PilotSenses::firstHit(const glm::vec3& origin, const glm::vec3& direction, 
 }
 
 bool PilotSenses::clear(const glm::vec3& from, const glm::vec3& to,
-                        const engine::GameObject& target) const {
+                        const engine::SceneObject& target) const {
   const glm::vec3 line = to - from;
   const float distance = glm::length(line);
   if (distance < 1e-6f) return true;
-  engine::RaycastHit hit;
+  engine::RayHit hit;
   if (!firstHit(from, line, distance, hit)) return true;
-  return hit.gameObject && kits::ai::sight_line::isWithin(*hit.gameObject, target);
+  return hit.sceneObject && kits::ai::sight_line::isWithin(*hit.sceneObject, target);
 }
 
-const PilotSenses::SoldierParts& PilotSenses::partsOf(engine::GameObject& soldier) {
+const PilotSenses::SoldierParts& PilotSenses::partsOf(engine::SceneObject& soldier) {
   for (const SoldierParts& p : soldiers_)
     if (p.soldier.get() == &soldier) return p;
   std::erase_if(soldiers_, [](const SoldierParts& p) { return !p.soldier; });
@@ -104,7 +104,7 @@ const PilotSenses::SoldierParts& PilotSenses::partsOf(engine::GameObject& soldie
 
 const std::vector<engine::Ref<kits::fp::vp_FPWeapon>>& PilotSenses::weapons() {
   const bool gone = std::any_of(weapons_.begin(), weapons_.end(), [](const auto& w) {
-    return !w || w->gameObject()->destroyPending();
+    return !w || w->sceneObject()->destroyPending();
   });
   if (weapons_.empty() || gone) {
     weapons_.clear();
@@ -125,8 +125,8 @@ PilotView PilotSenses::look(engine::World& world) {
   PilotView view;
   view.time = world.time();
   vp_FPPlayerEventHandler* hub = player(world);
-  if (!hub || !hub->gameObject()->activeInHierarchy()) return view;
-  const engine::GameObject& body = *hub->gameObject();
+  if (!hub || !hub->sceneObject()->activeInHierarchy()) return view;
+  const engine::SceneObject& body = *hub->sceneObject();
   const kits::fp::vp_FPInputReader* reader = reader_.get();
   const kits::fp::vp_FPCamera* camera = camera_.get();
   view.controlsLive = reader && reader->isActiveAndEnabled() && camera &&
@@ -149,9 +149,9 @@ PilotView PilotSenses::look(engine::World& world) {
   }
 
   // The living soldiers of this world.
-  std::vector<const engine::GameObject*> soldiers;
+  std::vector<const engine::SceneObject*> soldiers;
   for (const kits::ai::LivingCharacter& c : kits::ai::LivingCharacters::all()) {
-    engine::GameObject* g = c.object.get();
+    engine::SceneObject* g = c.object.get();
     if (!g || &g->world() != &world || g == &body || !g->activeInHierarchy()) continue;
     const SoldierParts& parts = partsOf(*g);
     if (parts.health && !parts.health->isAlive()) continue;
@@ -166,13 +166,13 @@ PilotView PilotSenses::look(engine::World& world) {
     view.soldiers.push_back(sight);
     soldiers.push_back(g);
   }
-  engine::RaycastHit hit;
+  engine::RayHit hit;
   if (!view.soldiers.empty() && firstHit(view.eye, view.forward, kCrosshairRange, hit) &&
-      hit.gameObject)
-    view.crosshairOn = soldierOf(*hit.gameObject, view, soldiers);
+      hit.sceneObject)
+    view.crosshairOn = soldierOf(*hit.sceneObject, view, soldiers);
 
   // Orbs lie at the scene's root.
-  for (const engine::GameObject* g : world.roots())
+  for (const engine::SceneObject* g : world.roots())
     if (g->activeInHierarchy() && !g->destroyPending() &&
         g->name.find(PlayerComponentHandlerScript::kOrbName) != std::string::npos)
       view.orbs.push_back(g->transform().position());

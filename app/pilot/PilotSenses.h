@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "app/pilot/PilotView.h"
-#include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
-#include "engine/physics/RaycastHit.h"
+#include "engine/core/SceneObject.h"
+#include "engine/physics/RayHit.h"
 
 namespace engine {
 class World;
@@ -44,17 +44,17 @@ class PilotSenses {
   kits::fp::vp_FPPlayerEventHandler* player(engine::World& world);
   // The first collider along a ray that is not the player's own.
   bool firstHit(const glm::vec3& origin, const glm::vec3& direction, float maxDistance,
-                engine::RaycastHit& hit) const;
+                engine::RayHit& hit) const;
   // Nothing but the player's and the target's own colliders between the two points.
-  bool clear(const glm::vec3& from, const glm::vec3& to, const engine::GameObject& target) const;
+  bool clear(const glm::vec3& from, const glm::vec3& to, const engine::SceneObject& target) const;
 
   // A soldier's health and the body parts aimed at, found once per soldier.
   struct SoldierParts {
-    engine::Ref<engine::GameObject> soldier;
+    engine::Ref<engine::SceneObject> soldier;
     engine::Ref<kits::ai::CharacterHealth> health;
     engine::Ref<engine::Transform> chest, head;
   };
-  const SoldierParts& partsOf(engine::GameObject& soldier);
+  const SoldierParts& partsOf(engine::SceneObject& soldier);
   // The player's weapons in slot order, listed again only when one of them has gone.
   const std::vector<engine::Ref<kits::fp::vp_FPWeapon>>& weapons();
 
@@ -65,7 +65,7 @@ class PilotSenses {
   // When the player's colliders sit on layers of their own, rays leave those layers out and
   // need only the nearest hit; otherwise they skip the player's colliders one by one.
   bool ownLayersApart_ = false;
-  std::uint32_t othersMask_ = engine::LayerMask::kAll;
+  std::uint32_t othersMask_ = engine::LayerSet::kAll;
   std::vector<SoldierParts> soldiers_;
   std::vector<engine::Ref<kits::fp::vp_FPWeapon>> weapons_;
 };

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/SceneObject.h"
 #include "engine/core/Scheduler.h"
 #include "engine/core/TypeInfo.h"
 #include "engine/core/World.h"
@@ -90,7 +90,7 @@ void Animation::stop() {
   endFade();
 }
 
-void Animation::onEnable() {
+void Animation::enabled() {
   if (playAutomatically && !clip.empty() && !playing_) play(clip);
 }
 

@@ -51,7 +51,7 @@ class Animation : public Behaviour {
   const AnimationClipInfo* findClip(const std::string& name) const;
 
  protected:
-  void onEnable() override;
+  void enabled() override;
   void update() override;
 
  private:

@@ -1,6 +1,6 @@
 #include "engine/anim/Animator.h"
 
-#include "engine/core/GameObject.h"
+#include "engine/core/SceneObject.h"
 #include "engine/core/TypeInfo.h"
 #include "engine/core/World.h"
 
@@ -36,7 +36,7 @@ std::vector<std::string> Animator::triggers() const {
   return out;
 }
 
-void Animator::lateUpdate() {
+void Animator::afterUpdate() {
   const std::uint64_t frame = world().frameCount();
   std::erase_if(triggers_, [frame](const auto& entry) { return entry.second < frame; });
 }

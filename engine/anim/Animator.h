@@ -44,7 +44,7 @@ class Animator : public Behaviour {
   std::vector<std::string> triggers() const;
 
  protected:
-  void lateUpdate() override;
+  void afterUpdate() override;
 
  private:
   std::map<std::string, bool> bools_;

@@ -4,8 +4,8 @@
 #include <cmath>
 
 #include "engine/audio/AudioListener.h"
-#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/SceneObject.h"
 #include "engine/core/Scheduler.h"
 #include "engine/core/TypeInfo.h"
 #include "engine/core/World.h"
@@ -63,11 +63,11 @@ void AudioSource::playOneShot(const std::string& oneShotClip, float volumeScale)
   lastOneShotVolumeScale_ = volumeScale;
 }
 
-void AudioSource::onEnable() {
-  if (playOnAwake) play();
+void AudioSource::enabled() {
+  if (playWhenEnabled) play();
 }
 
-void AudioSource::onDisable() {
+void AudioSource::disabled() {
   stop();
 }
 
@@ -95,7 +95,7 @@ void AudioSource::describe(TypeInfo<AudioSource>& t) {
       .field("pitch", &AudioSource::pitch)
       .field("loop", &AudioSource::loop)
       .field("mute", &AudioSource::mute)
-      .field("playOnAwake", &AudioSource::playOnAwake)
+      .field("playWhenEnabled", &AudioSource::playWhenEnabled)
       .field("spatialBlend", &AudioSource::spatialBlend)
       .operation("play", &AudioSource::play)
       .operation("stop", &AudioSource::stop)

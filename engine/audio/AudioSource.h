@@ -26,8 +26,8 @@ class AudioSource : public Behaviour {
   float pitch = 1;       // playback speed factor
   bool loop = false;
   bool mute = false;
-  bool playOnAwake = true;  // plays every time the source is enabled
-  float spatialBlend = 0;   // 0 = 2D, 1 = fully 3D
+  bool playWhenEnabled = true;  // plays every time the source is enabled
+  float spatialBlend = 0;       // 0 = 2D, 1 = fully 3D
 
   // 0..1 (clamped when set; NaN becomes 0).
   float volume() const { return volume_; }
@@ -56,8 +56,8 @@ class AudioSource : public Behaviour {
   float lastOneShotVolumeScale() const { return lastOneShotVolumeScale_; }
 
  protected:
-  void onEnable() override;
-  void onDisable() override;
+  void enabled() override;
+  void disabled() override;
   void update() override;
 
  private:

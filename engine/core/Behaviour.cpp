@@ -1,29 +1,29 @@
 #include "engine/core/Behaviour.h"
 
-#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/SceneObject.h"
 #include "engine/core/TypeInfo.h"
 #include "engine/core/World.h"
 
 namespace engine {
 
-SequenceHandle Behaviour::startCoroutine(Coroutine sequence) {
-  if (!gameObject() || !gameObject()->activeInHierarchy() || destroyPending()) {
+SequenceHandle Behaviour::startSequence(Sequence sequence) {
+  if (!sceneObject() || !sceneObject()->activeInHierarchy() || destroyPending()) {
     log::info("sequence not started: " + displayName() + " is inactive");
     return {};
   }
   return SequenceHandle{world().scheduler().start(*this, std::move(sequence))};
 }
 
-void Behaviour::stopCoroutine(SequenceHandle handle) {
-  if (handle && gameObject()) world().scheduler().stop(handle.id);
+void Behaviour::stopSequence(SequenceHandle handle) {
+  if (handle && sceneObject()) world().scheduler().stop(handle.id);
 }
 
-void Behaviour::stopAllCoroutines() {
-  if (gameObject()) world().scheduler().stopAll(*this);
+void Behaviour::stopAllSequences() {
+  if (sceneObject()) world().scheduler().stopAll(*this);
 }
 
-std::size_t Behaviour::runningCoroutines() const {
+std::size_t Behaviour::runningSequences() const {
   return sequences_.size();
 }
 

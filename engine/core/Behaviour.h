@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
-#include "engine/core/Coroutine.h"
+#include "engine/core/Sequence.h"
 
 namespace engine {
 
@@ -24,11 +24,11 @@ class Behaviour : public Component {
  public:
   // Starts a timed sequence on this behaviour; it runs at once up to its first wait.
   // Does nothing (returns an empty handle) when the object is inactive.
-  SequenceHandle startCoroutine(Coroutine sequence);
-  void stopCoroutine(SequenceHandle handle);
-  void stopAllCoroutines();
+  SequenceHandle startSequence(Sequence sequence);
+  void stopSequence(SequenceHandle handle);
+  void stopAllSequences();
   // How many of this behaviour's sequences are still running.
-  std::size_t runningCoroutines() const;
+  std::size_t runningSequences() const;
 
   // Calls `fn` (or the registered operation `operation`) after `delay` seconds of game time,
   // then every `repeat` seconds if repeat > 0. Cancelled when the behaviour is destroyed.
@@ -43,9 +43,9 @@ class Behaviour : public Component {
  protected:
   friend class World;
   friend class PhysicsScene;
-  virtual void start() {}
+  virtual void started() {}
   virtual void update() {}
-  virtual void lateUpdate() {}
+  virtual void afterUpdate() {}
   virtual void onTriggerEnter(Collider&) {}
   virtual void onTriggerStay(Collider&) {}
   virtual void onTriggerExit(Collider&) {}

@@ -1,17 +1,17 @@
 #include "engine/core/Component.h"
 
-#include "engine/core/GameObject.h"
+#include "engine/core/SceneObject.h"
 #include "engine/core/TypeInfo.h"
 #include "engine/core/World.h"
 
 namespace engine {
 
 Transform* Component::transform() const {
-  return &gameObject_->transform();
+  return &sceneObject_->transform();
 }
 
 World& Component::world() const {
-  return gameObject_->world();
+  return sceneObject_->world();
 }
 
 namespace detail {
@@ -35,17 +35,17 @@ std::string Component::typeName() const {
 }
 
 std::string Component::displayName() const {
-  return (gameObject_ ? gameObject_->path() : std::string("?")) + ":" + typeName();
+  return (sceneObject_ ? sceneObject_->path() : std::string("?")) + ":" + typeName();
 }
 
 bool Component::isActiveAndEnabled() const {
-  return enabled_ && gameObject_ && gameObject_->activeInHierarchy();
+  return enabled_ && sceneObject_ && sceneObject_->activeInHierarchy();
 }
 
 void Component::setEnabled(bool enabled) {
   if (enabled_ == enabled) return;
   enabled_ = enabled;
-  if (!gameObject_ || gameObject_->constructing_ || destroyed_) return;
+  if (!sceneObject_ || sceneObject_->constructing_ || destroyed_) return;
   if (enabled)
     world().deliverEnable(*this);
   else

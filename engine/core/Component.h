@@ -1,5 +1,5 @@
 #pragma once
-// A part of a GameObject. Components receive the creation, enable, disable and destroy
+// A part of a SceneObject. Components receive the creation, enable, disable and destroy
 // calls; behaviours (Behaviour.h) add the per-frame calls and timed sequences.
 #include <cstdint>
 #include <string>
@@ -10,7 +10,7 @@
 
 namespace engine {
 
-class GameObject;
+class SceneObject;
 class Transform;
 class TypeDescription;
 class World;
@@ -36,7 +36,7 @@ class Component : public Object {
  public:
   ~Component() override = default;
 
-  GameObject* gameObject() const { return gameObject_; }
+  SceneObject* sceneObject() const { return sceneObject_; }
   Transform* transform() const;
   World& world() const;
 
@@ -44,7 +44,7 @@ class Component : public Object {
   const TypeDescription* description() const;
   std::string typeName() const;
 
-  bool enabled() const { return enabled_; }
+  bool isEnabled() const { return enabled_; }
   void setEnabled(bool enabled);
   bool isActiveAndEnabled() const;
 
@@ -78,22 +78,22 @@ class Component : public Object {
  protected:
   Component() = default;
 
-  virtual void awake() {}
-  virtual void onEnable() {}
-  virtual void onDisable() {}
-  virtual void onDestroy() {}
+  virtual void created() {}
+  virtual void enabled() {}
+  virtual void disabled() {}
+  virtual void destroyed() {}
 
  private:
-  friend class GameObject;
+  friend class SceneObject;
   friend class World;
   // Remembers the registered description of the component's exact type (from attach time)
   // and that description's answers to type tests.
   void takeDescription();
-  GameObject* gameObject_ = nullptr;
+  SceneObject* sceneObject_ = nullptr;
   const TypeKinship* type_ = nullptr;  // the TypeDescription, or nullptr when not registered
   bool enabled_ = true;
   bool awoken_ = false;
-  bool enableDelivered_ = false;  // onEnable called and no onDisable since
+  bool enableDelivered_ = false;  // enabled called and no disabled since
   bool destroyed_ = false;
 };
 

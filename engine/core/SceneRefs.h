@@ -4,18 +4,18 @@
 // crashing the game.
 #include <vector>
 
-#include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
+#include "engine/core/SceneObject.h"
 
 namespace engine {
 
 // Shows or hides the object; nothing when the reference is empty.
-inline void show(const Ref<GameObject>& object, bool shown) {
+inline void show(const Ref<SceneObject>& object, bool shown) {
   if (object) object->setActive(shown);
 }
 
 // The list's object at index; nullptr when the index is outside the list or the entry empty.
-inline GameObject* entry(const std::vector<Ref<GameObject>>& list, int index) {
+inline SceneObject* entry(const std::vector<Ref<SceneObject>>& list, int index) {
   if (index < 0 || index >= static_cast<int>(list.size())) return nullptr;
   return list[static_cast<std::size_t>(index)].get();
 }

@@ -5,17 +5,17 @@
 
 #include "engine/core/Assert.h"
 #include "engine/core/Behaviour.h"
-#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
 
 namespace engine {
 
 namespace {
 // Frees a suspended frame, with a child it was handing over but never got to start.
-void destroyFrame(Coroutine::Handle h) {
+void destroyFrame(Sequence::Handle h) {
   if (!h) return;
-  if (Coroutine::Handle child = std::exchange(h.promise().wait.child, {})) child.destroy();
+  if (Sequence::Handle child = std::exchange(h.promise().wait.child, {})) child.destroy();
   h.destroy();
 }
 }  // namespace
@@ -35,16 +35,16 @@ void Scheduler::clear() {
   invokes_ = InvokeQueue();
 }
 
-std::uint64_t Scheduler::start(Behaviour& owner, Coroutine sequence) {
-  Coroutine::Handle h = sequence.release();
+std::uint64_t Scheduler::start(Behaviour& owner, Sequence sequence) {
+  Sequence::Handle h = sequence.release();
   if (!h) return 0;
-  auto s = std::make_unique<Sequence>();
+  auto s = std::make_unique<RunningSequence>();
   s->id = nextId_++;
   s->owner = &owner;
   s->handle = h;
   s->clockGame = world_.time();
   s->clockReal = world_.unscaledTime();
-  Sequence& ref = *s;
+  RunningSequence& ref = *s;
   sequences_.emplace(ref.id, std::move(s));
   owner.sequences_.push_back(ref.id);
   std::uint64_t id = ref.id;
@@ -52,9 +52,9 @@ std::uint64_t Scheduler::start(Behaviour& owner, Coroutine sequence) {
   return id;
 }
 
-void Scheduler::resume(Sequence& s) {
+void Scheduler::resume(RunningSequence& s) {
   s.running = true;
-  s.handle.promise().wait = Coroutine::Wait{};
+  s.handle.promise().wait = Sequence::Wait{};
   s.handle.resume();
   s.running = false;
   auto& promise = s.handle.promise();
@@ -90,7 +90,7 @@ void Scheduler::resume(Sequence& s) {
   place(s);
 }
 
-void Scheduler::placeTimed(Sequence& s, Queue& queue, double clock, double seconds) {
+void Scheduler::placeTimed(RunningSequence& s, Queue& queue, double clock, double seconds) {
   // A wait of no length lasts until the next frame, so a loop of them cannot spin.
   if (seconds <= kTolerance) {
     s.frameStamp = world_.frameCount();
@@ -100,35 +100,35 @@ void Scheduler::placeTimed(Sequence& s, Queue& queue, double clock, double secon
   }
 }
 
-void Scheduler::place(Sequence& s) {
-  Coroutine::Wait& w = s.handle.promise().wait;
+void Scheduler::place(RunningSequence& s) {
+  Sequence::Wait& w = s.handle.promise().wait;
   switch (w.kind) {
-    case Coroutine::WaitKind::Seconds:
+    case Sequence::WaitKind::Seconds:
       placeTimed(s, game_, s.clockGame, w.seconds);
       break;
-    case Coroutine::WaitKind::Realtime:
+    case Sequence::WaitKind::Realtime:
       placeTimed(s, real_, s.clockReal, w.seconds);
       break;
-    case Coroutine::WaitKind::Frame:
-    case Coroutine::WaitKind::None:
+    case Sequence::WaitKind::Frame:
+    case Sequence::WaitKind::None:
       s.frameStamp = world_.frameCount();
       nextFrame_.push_back(s.id);
       break;
-    case Coroutine::WaitKind::EndOfFrame:
+    case Sequence::WaitKind::EndOfFrame:
       endOfFrame_.push_back(s.id);
       break;
-    case Coroutine::WaitKind::Until:
+    case Sequence::WaitKind::Until:
       s.frameStamp = world_.frameCount();
       until_.push_back(s.id);
       break;
-    case Coroutine::WaitKind::Child: {
-      Coroutine::Handle child = std::exchange(w.child, {});
+    case Sequence::WaitKind::Child: {
+      Sequence::Handle child = std::exchange(w.child, {});
       if (!child) {
         // Nothing to wait for: go on at once.
         resume(s);
         break;
       }
-      auto c = std::make_unique<Sequence>();
+      auto c = std::make_unique<RunningSequence>();
       c->id = nextId_++;
       c->owner = s.owner;
       c->handle = child;
@@ -136,7 +136,7 @@ void Scheduler::place(Sequence& s) {
       c->clockReal = s.clockReal;
       c->parent = s.id;
       s.child = c->id;
-      Sequence& ref = *c;
+      RunningSequence& ref = *c;
       sequences_.emplace(ref.id, std::move(c));
       s.owner->sequences_.push_back(ref.id);
       resume(ref);
@@ -145,7 +145,7 @@ void Scheduler::place(Sequence& s) {
   }
 }
 
-void Scheduler::finish(Sequence& s) {
+void Scheduler::finish(RunningSequence& s) {
   std::uint64_t parent = s.parent;
   double clockGame = s.clockGame, clockReal = s.clockReal;
   destroy(s);
@@ -154,14 +154,14 @@ void Scheduler::finish(Sequence& s) {
   if (it == sequences_.end()) return;
   it->second->child = 0;
   if (it->second->cancelled || it->second->running) return;
-  Sequence& p = *it->second;
+  RunningSequence& p = *it->second;
   // The waiting sequence continues from where its child's time stands.
   p.clockGame = std::max(p.clockGame, clockGame);
   p.clockReal = std::max(p.clockReal, clockReal);
   resume(p);
 }
 
-void Scheduler::destroy(Sequence& s) {
+void Scheduler::destroy(RunningSequence& s) {
   std::uint64_t id = s.id;
   destroyFrame(s.handle);
   if (s.owner) {
@@ -181,7 +181,7 @@ void Scheduler::stop(std::uint64_t id) {
   }
   it = sequences_.find(id);
   if (it == sequences_.end()) return;
-  Sequence& s = *it->second;
+  RunningSequence& s = *it->second;
   // A running frame is never destroyed under its own feet: it ends when it next suspends.
   if (s.running) {
     s.cancelled = true;
@@ -263,7 +263,7 @@ bool Scheduler::runQueue(Queue& q, bool gameClock) {
     q.pop();
     auto it = sequences_.find(due.id);
     if (it == sequences_.end()) continue;
-    Sequence& s = *it->second;
+    RunningSequence& s = *it->second;
     if (s.cancelled) {
       destroy(s);
       continue;
@@ -294,7 +294,7 @@ void Scheduler::resumeWaiting(std::vector<std::uint64_t>& list, Decide&& decide)
   for (std::uint64_t id : ids) {
     auto it = sequences_.find(id);
     if (it == sequences_.end()) continue;
-    Sequence& s = *it->second;
+    RunningSequence& s = *it->second;
     if (s.cancelled || !s.owner) {
       destroy(s);
       continue;
@@ -318,10 +318,10 @@ void Scheduler::resumeWaiting(std::vector<std::uint64_t>& list, Decide&& decide)
 void Scheduler::runDue() {
   // Frame waits and conditions placed before this frame; those placed now wait for the next.
   std::uint64_t frame = world_.frameCount();
-  resumeWaiting(nextFrame_, [frame](const Sequence& s) {
+  resumeWaiting(nextFrame_, [frame](const RunningSequence& s) {
     return s.frameStamp >= frame ? Verdict::Wait : Verdict::Resume;
   });
-  resumeWaiting(until_, [this, frame](Sequence& s) {
+  resumeWaiting(until_, [this, frame](RunningSequence& s) {
     if (s.frameStamp >= frame) return Verdict::Wait;
     bool ready = false;
     const auto& cond = s.handle.promise().wait.condition;
@@ -344,7 +344,7 @@ void Scheduler::runDue() {
 }
 
 void Scheduler::runEndOfFrame() {
-  resumeWaiting(endOfFrame_, [](const Sequence&) { return Verdict::Resume; });
+  resumeWaiting(endOfFrame_, [](const RunningSequence&) { return Verdict::Resume; });
 }
 
 }  // namespace engine

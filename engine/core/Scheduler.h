@@ -10,8 +10,8 @@
 #include <unordered_map>
 #include <vector>
 
-#include "engine/core/Coroutine.h"
 #include "engine/core/Object.h"
+#include "engine/core/Sequence.h"
 
 namespace engine {
 
@@ -25,7 +25,7 @@ class Scheduler {
   explicit Scheduler(World& world) : world_(world) {}
   ~Scheduler();
 
-  std::uint64_t start(Behaviour& owner, Coroutine sequence);
+  std::uint64_t start(Behaviour& owner, Sequence sequence);
   void stop(std::uint64_t id);
   void stopAll(Behaviour& owner);
   bool running(std::uint64_t id) const { return sequences_.count(id) > 0; }
@@ -45,10 +45,10 @@ class Scheduler {
   void clear();
 
  private:
-  struct Sequence {
+  struct RunningSequence {
     std::uint64_t id = 0;
     Behaviour* owner = nullptr;
-    Coroutine::Handle handle;
+    Sequence::Handle handle;
     double clockGame = 0, clockReal = 0;
     std::uint64_t parent = 0;
     std::uint64_t child = 0;  // the sequence this one waits for, if any
@@ -81,21 +81,21 @@ class Scheduler {
   // Drops cancelled calls from the front; the earliest live call, or nullptr.
   const Invoke* nextInvoke();
 
-  void resume(Sequence& s);
-  void place(Sequence& s);
-  void placeTimed(Sequence& s, Queue& queue, double clock, double seconds);
+  void resume(RunningSequence& s);
+  void place(RunningSequence& s);
+  void placeTimed(RunningSequence& s, Queue& queue, double clock, double seconds);
   enum class Verdict { Wait, Resume, End };
   // Takes the live sequences waiting in `list`; `decide` keeps each waiting, resumes it now or
   // ends it.
   template <class Decide>
   void resumeWaiting(std::vector<std::uint64_t>& list, Decide&& decide);
-  void finish(Sequence& s);
-  void destroy(Sequence& s);
+  void finish(RunningSequence& s);
+  void destroy(RunningSequence& s);
   bool runQueue(Queue& q, bool gameClock);
   bool runInvokes();
 
   World& world_;
-  std::unordered_map<std::uint64_t, std::unique_ptr<Sequence>> sequences_;
+  std::unordered_map<std::uint64_t, std::unique_ptr<RunningSequence>> sequences_;
   std::uint64_t nextId_ = 1;
   std::uint64_t order_ = 0;
   Queue game_, real_;

@@ -5,7 +5,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/core/Assert.h"
-#include "engine/core/GameObject.h"
+#include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
 
 namespace engine {
@@ -245,7 +245,7 @@ void Transform::translate(const glm::vec3& delta, bool relativeToSelf) {
 
 void Transform::reportPose() {
   poseReported_ = true;
-  if (gameObject()) world().movedPoses_.emplace_back(this);
+  if (sceneObject()) world().movedPoses_.emplace_back(this);
 }
 
 void Transform::watchPose(int delta) {
@@ -269,7 +269,7 @@ void Transform::setParent(Transform* parent, bool worldPositionStays) {
     auto& siblings = parent_->children_;
     siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
   } else {
-    w.removeRoot(*gameObject());
+    w.removeRoot(*sceneObject());
   }
   parent_ = parent;
   touch();
@@ -277,7 +277,7 @@ void Transform::setParent(Transform* parent, bool worldPositionStays) {
   if (parent_)
     parent_->children_.push_back(this);
   else
-    w.addRoot(*gameObject());
+    w.addRoot(*sceneObject());
   for (Transform* t = parent_; t && poseWatchers_; t = t->parent_)
     t->poseWatchers_ += poseWatchers_;
   if (worldPositionStays) {
@@ -288,7 +288,7 @@ void Transform::setParent(Transform* parent, bool worldPositionStays) {
     localScale_ = {safe(s.x, ps.x), safe(s.y, ps.y), safe(s.z, ps.z)};
     touch();
   }
-  if (!gameObject()->constructing_) w.propagateActive(*gameObject());
+  if (!sceneObject()->constructing_) w.propagateActive(*sceneObject());
 }
 
 Transform* Transform::root() {
@@ -307,7 +307,7 @@ Transform* Transform::find(const std::string& path) const {
     if (!part.empty()) {
       const Transform* next = nullptr;
       for (Transform* c : t->children_)
-        if (c->gameObject()->name == part && !c->gameObject()->destroyPending()) {
+        if (c->sceneObject()->name == part && !c->sceneObject()->destroyPending()) {
           next = c;
           break;
         }
@@ -329,8 +329,8 @@ bool Transform::isChildOf(const Transform& other) const {
 std::size_t Transform::siblingIndex() const {
   const auto& list = parent_ ? parent_->children_ : std::vector<Transform*>{};
   if (!parent_) {
-    const auto& roots = gameObject()->world().roots();
-    return static_cast<std::size_t>(std::find(roots.begin(), roots.end(), gameObject()) -
+    const auto& roots = sceneObject()->world().roots();
+    return static_cast<std::size_t>(std::find(roots.begin(), roots.end(), sceneObject()) -
                                     roots.begin());
   }
   return static_cast<std::size_t>(std::find(list.begin(), list.end(), this) - list.begin());
@@ -345,8 +345,8 @@ void Transform::setSiblingIndex(std::size_t index) {
     World& w = world();
     w.compactRoots();
     auto& roots = w.roots_;
-    roots.erase(std::remove(roots.begin(), roots.end(), gameObject()), roots.end());
-    roots.insert(roots.begin() + static_cast<long>(std::min(index, roots.size())), gameObject());
+    roots.erase(std::remove(roots.begin(), roots.end(), sceneObject()), roots.end());
+    roots.insert(roots.begin() + static_cast<long>(std::min(index, roots.size())), sceneObject());
     w.compactRoots();  // renumbers the roots
   }
   world().structureChanged();

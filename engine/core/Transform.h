@@ -87,7 +87,7 @@ class Transform : public Component {
   }
 
  private:
-  friend class GameObject;
+  friend class SceneObject;
   friend class World;
   glm::vec3 localPosition_{0, 0, 0};
   glm::quat localRotation_{1, 0, 0, 0};

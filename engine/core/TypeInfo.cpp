@@ -6,7 +6,7 @@
 
 #include "engine/core/Assert.h"
 #include "engine/core/Component.h"
-#include "engine/core/GameObject.h"
+#include "engine/core/SceneObject.h"
 
 namespace engine {
 namespace {
@@ -21,9 +21,9 @@ std::string withoutNamespace(std::string name) {
 
 namespace detail {
 bool setObjectRef(void* ref, Object* o) {
-  auto* g = dynamic_cast<GameObject*>(o);
+  auto* g = dynamic_cast<SceneObject*>(o);
   if (o && !g) return false;
-  *static_cast<Ref<GameObject>*>(ref) = Ref<GameObject>(g);
+  *static_cast<Ref<SceneObject>*>(ref) = Ref<SceneObject>(g);
   return true;
 }
 }  // namespace detail

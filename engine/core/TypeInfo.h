@@ -23,7 +23,7 @@
 namespace engine {
 
 class Component;
-class GameObject;
+class SceneObject;
 class TypeDescription;
 
 enum class FieldKind {
@@ -139,7 +139,7 @@ void copyValue(void* dst, const void* src) {
 template <class T>
 const FieldType& fieldTypeOf();
 
-// Stores `o` in a Ref<GameObject>; false when it is not an object.
+// Stores `o` in a Ref<SceneObject>; false when it is not an object.
 bool setObjectRef(void* ref, Object* o);
 
 template <class T>
@@ -173,7 +173,7 @@ FieldType makeFieldType() {
   } else if constexpr (IsRef<T>::value) {
     using Target = typename IsRef<T>::Target;
     t.getRef = [](const void* p) -> Object* { return static_cast<const T*>(p)->get(); };
-    if constexpr (std::is_same_v<Target, GameObject>) {
+    if constexpr (std::is_same_v<Target, SceneObject>) {
       t.kind = FieldKind::ObjectRef;
       t.setRef = &setObjectRef;
     } else {

@@ -67,11 +67,11 @@ bool World::guarded(const Component& component, const char* what, const std::fun
 
 // ---------------------------------------------------------------- objects
 
-GameObject* World::createObjectInactive(const std::string& name, Transform* parent) {
-  auto g = std::unique_ptr<GameObject>(new GameObject(*this));
+SceneObject* World::createObjectInactive(const std::string& name, Transform* parent) {
+  auto g = std::unique_ptr<SceneObject>(new SceneObject(*this));
   g->name = name;
   g->index_ = objects_.size();
-  GameObject* raw = g.get();
+  SceneObject* raw = g.get();
   objects_.push_back(std::move(g));
   structureChanged();
   if (parent) {
@@ -84,43 +84,43 @@ GameObject* World::createObjectInactive(const std::string& name, Transform* pare
   return raw;
 }
 
-GameObject* World::createObject(const std::string& name, Transform* parent) {
-  GameObject* g = createObjectInactive(name, parent);
+SceneObject* World::createObject(const std::string& name, Transform* parent) {
+  SceneObject* g = createObjectInactive(name, parent);
   activateNew(*g);
   return g;
 }
 
-void World::activateNew(GameObject& root) {
-  activateNew(std::vector<GameObject*>{&root});
+void World::activateNew(SceneObject& root) {
+  activateNew(std::vector<SceneObject*>{&root});
 }
 
-void World::activateNew(const std::vector<GameObject*>& roots) {
+void World::activateNew(const std::vector<SceneObject*>& roots) {
   // Mark the whole new hierarchy as placed, then deliver the calls in scene order.
-  std::vector<GameObject*> order;
-  for (GameObject* root : roots) {
-    std::vector<GameObject*> stack{root};
+  std::vector<SceneObject*> order;
+  for (SceneObject* root : roots) {
+    std::vector<SceneObject*> stack{root};
     while (!stack.empty()) {
-      GameObject* g = stack.back();
+      SceneObject* g = stack.back();
       stack.pop_back();
       g->constructing_ = false;
       order.push_back(g);
       const auto& kids = g->transform_->children();
-      for (auto it = kids.rbegin(); it != kids.rend(); ++it) stack.push_back((*it)->gameObject());
+      for (auto it = kids.rbegin(); it != kids.rend(); ++it) stack.push_back((*it)->sceneObject());
     }
   }
-  for (GameObject* g : order)
+  for (SceneObject* g : order)
     for (const auto& c : g->components_)
       if (auto* b = c->as<Behaviour>(); b && b->updateIndex_ == std::size_t(-1)) {
         b->updateIndex_ = behaviours_.size();
         behaviours_.push_back(b);
       }
-  std::vector<Ref<GameObject>> refs(roots.begin(), roots.end());
+  std::vector<Ref<SceneObject>> refs(roots.begin(), roots.end());
   for (const auto& r : refs)
-    if (GameObject* g = r.get()) propagateActive(*g);
+    if (SceneObject* g = r.get()) propagateActive(*g);
 }
 
 void World::registerComponent(Component& c) {
-  GameObject& g = *c.gameObject_;
+  SceneObject& g = *c.sceneObject_;
   if (g.constructing_) return;  // activateNew registers it
   if (auto* b = c.as<Behaviour>()) {
     b->updateIndex_ = behaviours_.size();
@@ -129,7 +129,7 @@ void World::registerComponent(Component& c) {
   if (g.activeInHierarchy_) {
     if (!c.awoken_) {
       c.awoken_ = true;
-      guarded(c, "awake", [&] { c.awake(); });
+      guarded(c, "created", [&] { c.created(); });
     }
     if (c.enabled_ && !c.destroyed_ && g.activeInHierarchy_) deliverEnable(c);
   }
@@ -137,25 +137,25 @@ void World::registerComponent(Component& c) {
 
 void World::deliverEnable(Component& c) {
   if (c.enableDelivered_ || c.destroyed_ || !c.enabled_) return;
-  if (!c.gameObject_->activeInHierarchy_) return;
+  if (!c.sceneObject_->activeInHierarchy_) return;
   c.enableDelivered_ = true;
   if (auto* b = c.as<Behaviour>(); b && !b->started_) startQueue_.emplace_back(b);
-  guarded(c, "onEnable", [&] { c.onEnable(); });
+  guarded(c, "enabled", [&] { c.enabled(); });
 }
 
 void World::deliverDisable(Component& c) {
   if (!c.enableDelivered_) return;
   c.enableDelivered_ = false;
-  guarded(c, "onDisable", [&] { c.onDisable(); });
+  guarded(c, "disabled", [&] { c.disabled(); });
 }
 
-void World::propagateActive(GameObject& g) {
+void World::propagateActive(SceneObject& g) {
   Transform* parent = g.transform_->parent();
-  bool parentActive = parent ? parent->gameObject()->activeInHierarchy_ : true;
+  bool parentActive = parent ? parent->sceneObject()->activeInHierarchy_ : true;
   bool now = g.activeSelf_ && parentActive;
   if (now == g.activeInHierarchy_) return;
   g.activeInHierarchy_ = now;
-  Ref<GameObject> self(&g);
+  Ref<SceneObject> self(&g);
   if (now) {
     // Creation calls (first time) and enabled calls, component by component.
     std::vector<Ref<Component>> comps;
@@ -165,7 +165,7 @@ void World::propagateActive(GameObject& g) {
       if (!c || c->destroyed_ || !g.activeInHierarchy_) continue;
       if (!c->awoken_) {
         c->awoken_ = true;
-        guarded(*c, "awake", [&] { c->awake(); });
+        guarded(*c, "created", [&] { c->created(); });
       }
       if (self && c == r.get() && g.activeInHierarchy_) deliverEnable(*c);
     }
@@ -180,15 +180,15 @@ void World::propagateActive(GameObject& g) {
     }
   }
   if (!self) return;
-  std::vector<Ref<GameObject>> kids;
-  for (Transform* t : g.transform_->children()) kids.emplace_back(t->gameObject());
+  std::vector<Ref<SceneObject>> kids;
+  for (Transform* t : g.transform_->children()) kids.emplace_back(t->sceneObject());
   for (const auto& k : kids)
-    if (GameObject* child = k.get(); child && !child->constructing_) propagateActive(*child);
+    if (SceneObject* child = k.get(); child && !child->constructing_) propagateActive(*child);
 }
 
-GameObject* World::copyHierarchy(const GameObject& original, Transform* parent,
-                                 std::unordered_map<const Object*, Object*>& map) {
-  GameObject* copy = createObjectInactive(original.name, parent);
+SceneObject* World::copyHierarchy(const SceneObject& original, Transform* parent,
+                                  std::unordered_map<const Object*, Object*>& map) {
+  SceneObject* copy = createObjectInactive(original.name, parent);
   copy->tag = original.tag;
   copy->layer = original.layer;
   copy->activeSelf_ = original.activeSelf_;
@@ -215,7 +215,7 @@ GameObject* World::copyHierarchy(const GameObject& original, Transform* parent,
     Component* raw = copy->attach(std::move(nc));
     map[c.get()] = raw;
   }
-  for (Transform* child : ot.children()) copyHierarchy(*child->gameObject(), &ct, map);
+  for (Transform* child : ot.children()) copyHierarchy(*child->sceneObject(), &ct, map);
   return copy;
 }
 
@@ -246,13 +246,13 @@ void remapValue(const FieldType& type, void* value,
 }
 }  // namespace
 
-GameObject* World::copyWithReferences(const GameObject& original) {
+SceneObject* World::copyWithReferences(const SceneObject& original) {
   std::unordered_map<const Object*, Object*> map;
-  GameObject* copy = copyHierarchy(original, nullptr, map);
+  SceneObject* copy = copyHierarchy(original, nullptr, map);
   // References that point inside the copied hierarchy now point to the copies.
   for (const auto& [from, to] : map) {
     auto* c = dynamic_cast<Component*>(to);
-    if (!c || c == &c->gameObject()->transform()) continue;
+    if (!c || c == &c->sceneObject()->transform()) continue;
     const TypeDescription* d = c->description();
     void* self = d->self(c);
     for (const FieldInfo& f : d->fields) remapValue(*f.type, f.address(self), map);
@@ -261,10 +261,10 @@ GameObject* World::copyWithReferences(const GameObject& original) {
   return copy;
 }
 
-GameObject* World::instantiate(const GameObject& original, Transform* parent) {
+SceneObject* World::instantiate(const SceneObject& original, Transform* parent) {
   glm::vec3 pos = original.transform_->position();
   glm::quat rot = original.transform_->rotation();
-  GameObject* copy = copyWithReferences(original);
+  SceneObject* copy = copyWithReferences(original);
   copy->transform_->localPosition_ = pos;
   copy->transform_->localRotation_ = rot;
   copy->transform_->touch();
@@ -273,9 +273,9 @@ GameObject* World::instantiate(const GameObject& original, Transform* parent) {
   return copy;
 }
 
-GameObject* World::instantiate(const GameObject& original, const glm::vec3& position,
-                               const glm::quat& rotation, Transform* parent) {
-  GameObject* copy = copyWithReferences(original);
+SceneObject* World::instantiate(const SceneObject& original, const glm::vec3& position,
+                                const glm::quat& rotation, Transform* parent) {
+  SceneObject* copy = copyWithReferences(original);
   if (parent) copy->transform_->setParent(parent, false);
   copy->transform_->setPosition(position);
   copy->transform_->setRotation(rotation);
@@ -292,14 +292,14 @@ void World::destroy(Object* object, double delay) {
   if (object->destroyPending()) return;
   object->markDestroyPending();
   structureChanged();
-  if (auto* g = dynamic_cast<GameObject*>(object)) {
+  if (auto* g = dynamic_cast<SceneObject*>(object)) {
     // Children go with their parent.
-    std::vector<GameObject*> stack{g};
+    std::vector<SceneObject*> stack{g};
     while (!stack.empty()) {
-      GameObject* o = stack.back();
+      SceneObject* o = stack.back();
       stack.pop_back();
       o->markDestroyPending();
-      for (Transform* t : o->transform_->children()) stack.push_back(t->gameObject());
+      for (Transform* t : o->transform_->children()) stack.push_back(t->sceneObject());
     }
   }
   destroyQueue_.emplace_back(object);
@@ -307,7 +307,7 @@ void World::destroy(Object* object, double delay) {
 
 void World::destroyImmediate(Object* object) {
   if (!object) return;
-  if (auto* g = dynamic_cast<GameObject*>(object))
+  if (auto* g = dynamic_cast<SceneObject*>(object))
     destroyNow(*g);
   else if (auto* c = dynamic_cast<Component*>(object))
     destroyComponentNow(*c);
@@ -315,7 +315,7 @@ void World::destroyImmediate(Object* object) {
 
 void World::destroyComponentNow(Component& c) {
   if (c.destroyed_) return;
-  if (&c == c.gameObject_->transform_) return;  // a transform goes with its object
+  if (&c == c.sceneObject_->transform_) return;  // a transform goes with its object
   deliverDisable(c);
   c.destroyed_ = true;
   structureChanged();
@@ -323,24 +323,24 @@ void World::destroyComponentNow(Component& c) {
     scheduler_.stopAll(*b);
     scheduler_.cancelInvokes(*b);
   }
-  if (c.awoken_) guarded(c, "onDestroy", [&] { c.onDestroy(); });
+  if (c.awoken_) guarded(c, "destroyed", [&] { c.destroyed(); });
   if (auto* b = c.as<Behaviour>(); b && b->updateIndex_ < behaviours_.size()) {
     behaviours_[b->updateIndex_] = nullptr;
     behavioursHaveHoles_ = true;
   }
-  auto& comps = c.gameObject_->components_;
+  auto& comps = c.sceneObject_->components_;
   auto it = std::find_if(comps.begin(), comps.end(), [&](const auto& p) { return p.get() == &c; });
   if (it != comps.end()) comps.erase(it);  // frees the component
 }
 
-void World::destroyNow(GameObject& g) {
-  Ref<GameObject> self(&g);
+void World::destroyNow(SceneObject& g) {
+  Ref<SceneObject> self(&g);
   g.markDestroyPending();
   // Children first, as the whole hierarchy goes.
-  std::vector<Ref<GameObject>> kids;
-  for (Transform* t : g.transform_->children()) kids.emplace_back(t->gameObject());
+  std::vector<Ref<SceneObject>> kids;
+  for (Transform* t : g.transform_->children()) kids.emplace_back(t->sceneObject());
   for (const auto& k : kids)
-    if (GameObject* child = k.get()) destroyNow(*child);
+    if (SceneObject* child = k.get()) destroyNow(*child);
   if (!self) return;
   bool wasActive = g.activeInHierarchy_;
   g.activeInHierarchy_ = false;
@@ -366,7 +366,7 @@ void World::destroyNow(GameObject& g) {
   }
   for (Component* c : comps) {
     c->destroyed_ = true;
-    if (c->awoken_) guarded(*c, "onDestroy", [&] { c->onDestroy(); });
+    if (c->awoken_) guarded(*c, "destroyed", [&] { c->destroyed(); });
   }
   if (!self) return;
   // Unlink from the hierarchy.
@@ -385,12 +385,12 @@ void World::destroyNow(GameObject& g) {
   removeObjectSlot(g);
 }
 
-void World::addRoot(GameObject& g) {
+void World::addRoot(SceneObject& g) {
   g.rootIndex_ = roots_.size();
   roots_.push_back(&g);
 }
 
-void World::removeRoot(GameObject& g) {
+void World::removeRoot(SceneObject& g) {
   std::size_t i = g.rootIndex_;
   KORVANE_ASSERT(i < roots_.size() && roots_[i] == &g, "a root object out of its slot");
   if (i >= roots_.size() || roots_[i] != &g) return;
@@ -409,7 +409,7 @@ void World::removeRoot(GameObject& g) {
 void World::compactRoots() const {
   std::size_t w = 0;
   for (std::size_t r = 0; r < roots_.size(); ++r)
-    if (GameObject* g = roots_[r]) {
+    if (SceneObject* g = roots_[r]) {
       g->rootIndex_ = w;
       roots_[w++] = g;
     }
@@ -417,11 +417,11 @@ void World::compactRoots() const {
   rootHoles_ = 0;
 }
 
-void World::removeObjectSlot(GameObject& g) {
+void World::removeObjectSlot(SceneObject& g) {
   std::size_t i = g.index_;
   KORVANE_ASSERT(i < objects_.size() && objects_[i].get() == &g, "an object out of its slot");
   if (i >= objects_.size() || objects_[i].get() != &g) return;
-  std::unique_ptr<GameObject> doomed = std::move(objects_[i]);
+  std::unique_ptr<SceneObject> doomed = std::move(objects_[i]);
   if (i + 1 != objects_.size()) {
     objects_[i] = std::move(objects_.back());
     objects_[i]->index_ = i;
@@ -439,14 +439,14 @@ void World::processDestroys() {
   delayedDestroys_.erase(std::remove_if(delayedDestroys_.begin(), delayedDestroys_.end(),
                                         [](const DelayedDestroy& d) { return !d.target; }),
                          delayedDestroys_.end());
-  // onDestroy calls may destroy more; keep going until the queue is empty.
+  // destroyed calls may destroy more; keep going until the queue is empty.
   while (!destroyQueue_.empty()) {
     std::vector<Ref<Object>> queue;
     queue.swap(destroyQueue_);
     for (const auto& r : queue) {
       Object* o = r.get();
       if (!o) continue;
-      if (auto* g = dynamic_cast<GameObject*>(o))
+      if (auto* g = dynamic_cast<SceneObject*>(o))
         destroyNow(*g);
       else if (auto* c = dynamic_cast<Component*>(o))
         destroyComponentNow(*c);
@@ -464,46 +464,46 @@ void World::processDestroys() {
   }
 }
 
-std::vector<GameObject*> World::objectsInOrder(bool includeInactive) const {
-  std::vector<GameObject*> out;
+std::vector<SceneObject*> World::objectsInOrder(bool includeInactive) const {
+  std::vector<SceneObject*> out;
   out.reserve(objects_.size());
   if (rootHoles_) compactRoots();
-  std::vector<GameObject*> stack(roots_.rbegin(), roots_.rend());
+  std::vector<SceneObject*> stack(roots_.rbegin(), roots_.rend());
   while (!stack.empty()) {
-    GameObject* g = stack.back();
+    SceneObject* g = stack.back();
     stack.pop_back();
     if (g->destroyPending() || g->constructing_) continue;
     if (!includeInactive && !g->activeInHierarchy_) continue;
     out.push_back(g);
     const auto& kids = g->transform_->children();
-    for (auto it = kids.rbegin(); it != kids.rend(); ++it) stack.push_back((*it)->gameObject());
+    for (auto it = kids.rbegin(); it != kids.rend(); ++it) stack.push_back((*it)->sceneObject());
   }
   return out;
 }
 
-GameObject* World::find(const std::string& path) const {
+SceneObject* World::find(const std::string& path) const {
   std::size_t start = path.find_first_not_of('/');
   if (start == std::string::npos) return nullptr;
   std::size_t slash = path.find('/', start);
   std::string rootName =
       path.substr(start, slash == std::string::npos ? std::string::npos : slash - start);
-  for (GameObject* r : roots_) {
+  for (SceneObject* r : roots_) {
     if (!r || r->name != rootName || r->destroyPending()) continue;
     if (slash == std::string::npos) return r;
-    if (Transform* t = r->transform_->find(path.substr(slash + 1))) return t->gameObject();
+    if (Transform* t = r->transform_->find(path.substr(slash + 1))) return t->sceneObject();
   }
   return nullptr;
 }
 
-GameObject* World::findWithTag(const std::string& tag) const {
-  for (GameObject* g : objectsInOrder(false))
+SceneObject* World::findWithTag(const std::string& tag) const {
+  for (SceneObject* g : objectsInOrder(false))
     if (g->tag == tag) return g;
   return nullptr;
 }
 
-std::vector<GameObject*> World::findAllWithTag(const std::string& tag) const {
-  std::vector<GameObject*> out;
-  for (GameObject* g : objectsInOrder(false))
+std::vector<SceneObject*> World::findAllWithTag(const std::string& tag) const {
+  std::vector<SceneObject*> out;
+  for (SceneObject* g : objectsInOrder(false))
     if (g->tag == tag) out.push_back(g);
   return out;
 }
@@ -518,7 +518,7 @@ void World::runStarts() {
       Behaviour* b = r.get();
       if (!b || b->started_ || b->destroyed_ || !b->isActiveAndEnabled()) continue;
       b->started_ = true;
-      guarded(*b, "start", [&] { b->start(); });
+      guarded(*b, "start", [&] { b->started(); });
     }
   }
 }
@@ -547,7 +547,7 @@ void World::step() {
   for (std::size_t i = 0; i < n && i < behaviours_.size(); ++i) {
     Behaviour* b = behaviours_[i];
     if (!b || !b->started_ || !b->enableDelivered_) continue;
-    runLogged(*b, "lateUpdate", [b] { b->lateUpdate(); });
+    runLogged(*b, "afterUpdate", [b] { b->afterUpdate(); });
   }
   scheduler_.runEndOfFrame();
   processDestroys();
@@ -602,7 +602,7 @@ void World::clearScene() {
   for (std::size_t i = 0; i < systemOrder_.size(); ++i) systemOrder_[i]->sceneUnloading();
   // Destroy from the roots; every object goes with its root.
   while (!roots_.empty()) {
-    if (GameObject* last = roots_.back())
+    if (SceneObject* last = roots_.back())
       destroyNow(*last);
     else
       compactRoots();

@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "engine/core/Behaviour.h"
-#include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
+#include "engine/core/SceneObject.h"
 #include "engine/core/Scheduler.h"
 #include "engine/input/Input.h"
 
@@ -42,7 +42,7 @@ class World {
   World(const World&) = delete;
   World& operator=(const World&) = delete;
 
-  // The world the static facades (Time, SceneManager, ...) act on. Using them with no world
+  // The world the static facades (Time, Scenes, ...) act on. Using them with no world
   // is a programmer's error: it fails an assert where asserts are on, and is logged once
   // (with a world kept for the rest of the run) where they are off.
   static World& current();
@@ -50,25 +50,25 @@ class World {
 
   // ---- objects ----
   // Creates an active object at the scene root (or under `parent`).
-  GameObject* createObject(const std::string& name, Transform* parent = nullptr);
+  SceneObject* createObject(const std::string& name, Transform* parent = nullptr);
   // Creates an object without calling any lifecycle operation; finish with `activateNew`.
-  GameObject* createObjectInactive(const std::string& name, Transform* parent = nullptr);
+  SceneObject* createObjectInactive(const std::string& name, Transform* parent = nullptr);
   // Delivers creation and enabled calls to a hierarchy built with createObjectInactive.
-  void activateNew(GameObject& root);
+  void activateNew(SceneObject& root);
   // The same for several roots at once (a loaded scene): every object is placed before any
   // creation call runs, so each sees the whole scene.
-  void activateNew(const std::vector<GameObject*>& roots);
+  void activateNew(const std::vector<SceneObject*>& roots);
   // Copies a template and its whole hierarchy; references inside it point to the copies.
-  GameObject* instantiate(const GameObject& original, Transform* parent = nullptr);
-  GameObject* instantiate(const GameObject& original, const glm::vec3& position,
-                          const glm::quat& rotation, Transform* parent = nullptr);
+  SceneObject* instantiate(const SceneObject& original, Transform* parent = nullptr);
+  SceneObject* instantiate(const SceneObject& original, const glm::vec3& position,
+                           const glm::quat& rotation, Transform* parent = nullptr);
   // Destroys an object or component at the end of the frame, or after `delay` game seconds.
   void destroy(Object* object, double delay = 0);
   // Destroys at once (tests and the scene loader; game code uses destroy).
   void destroyImmediate(Object* object);
 
   // The scene's root objects in scene order.
-  const std::vector<GameObject*>& roots() const {
+  const std::vector<SceneObject*>& roots() const {
     if (rootHoles_) compactRoots();
     return roots_;
   }
@@ -86,14 +86,14 @@ class World {
     into.swap(movedPoses_);
   }
   // All objects in scene order (depth first from the roots).
-  std::vector<GameObject*> objectsInOrder(bool includeInactive = true) const;
+  std::vector<SceneObject*> objectsInOrder(bool includeInactive = true) const;
   // Finds an object by path from the scene root ("/Canvas/Shop/BuyButton" or "Canvas/Shop").
-  GameObject* find(const std::string& path) const;
-  GameObject* findWithTag(const std::string& tag) const;
-  std::vector<GameObject*> findAllWithTag(const std::string& tag) const;
+  SceneObject* find(const std::string& path) const;
+  SceneObject* findWithTag(const std::string& tag) const;
+  std::vector<SceneObject*> findAllWithTag(const std::string& tag) const;
   template <class T>
   T* findObjectOfType(bool includeInactive = false) const {
-    for (GameObject* g : objectsInOrder(includeInactive))
+    for (SceneObject* g : objectsInOrder(includeInactive))
       if (includeInactive || g->activeInHierarchy())
         if (T* t = g->getComponent<T>()) return t;
     return nullptr;
@@ -101,7 +101,7 @@ class World {
   template <class T>
   std::vector<T*> findObjectsOfType(bool includeInactive = false) const {
     std::vector<T*> out;
-    for (GameObject* g : objectsInOrder(includeInactive))
+    for (SceneObject* g : objectsInOrder(includeInactive))
       if (includeInactive || g->activeInHierarchy())
         for (T* t : g->getComponents<T>()) out.push_back(t);
     return out;
@@ -178,32 +178,32 @@ class World {
   bool guarded(const Component& component, const char* what, const std::function<void()>& fn);
 
  private:
-  friend class GameObject;
+  friend class SceneObject;
   friend class Component;
   friend class Behaviour;
   friend class Transform;
 
   void registerComponent(Component& c);
-  void propagateActive(GameObject& g);
+  void propagateActive(SceneObject& g);
   void deliverEnable(Component& c);
   void deliverDisable(Component& c);
-  void destroyNow(GameObject& g);
+  void destroyNow(SceneObject& g);
   void destroyComponentNow(Component& c);
-  void removeObjectSlot(GameObject& g);
+  void removeObjectSlot(SceneObject& g);
   void structureChanged() { ++structureVersion_; }
-  void addRoot(GameObject& g);
+  void addRoot(SceneObject& g);
   // Leaves a hole in the root list (filled by the next compaction): constant time, order kept.
-  void removeRoot(GameObject& g);
+  void removeRoot(SceneObject& g);
   void compactRoots() const;
   void processDestroys();
   void applyPendingLoad();
   void runStarts();
-  GameObject* copyWithReferences(const GameObject& original);
-  GameObject* copyHierarchy(const GameObject& original, Transform* parent,
-                            std::unordered_map<const Object*, Object*>& map);
+  SceneObject* copyWithReferences(const SceneObject& original);
+  SceneObject* copyHierarchy(const SceneObject& original, Transform* parent,
+                             std::unordered_map<const Object*, Object*>& map);
 
-  std::vector<std::unique_ptr<GameObject>> objects_;
-  mutable std::vector<GameObject*> roots_;  // holes (nullptr) after removals, see removeRoot
+  std::vector<std::unique_ptr<SceneObject>> objects_;
+  mutable std::vector<SceneObject*> roots_;  // holes (nullptr) after removals, see removeRoot
   mutable std::size_t rootHoles_ = 0;
   std::uint64_t structureVersion_ = 0;
   std::vector<Ref<Transform>> movedPoses_;

@@ -2,7 +2,7 @@
 
 #include <glm/geometric.hpp>
 
-#include "engine/core/GameObject.h"
+#include "engine/core/SceneObject.h"
 #include "engine/core/TypeInfo.h"
 #include "engine/core/World.h"
 #include "engine/physics/PhysicsScene.h"
@@ -24,11 +24,11 @@ glm::vec3 Collider::closestPoint(const glm::vec3& point) const {
   return geom::closestPoint(worldShape(), point);
 }
 
-bool Collider::raycast(const glm::vec3& origin, const glm::vec3& direction, RaycastHit& hit,
+bool Collider::raycast(const glm::vec3& origin, const glm::vec3& direction, RayHit& hit,
                        float maxDistance) const {
   float len = glm::length(direction);
   if (!(len > 1e-9f)) return false;
-  geom::RayHit h;
+  geom::ShapeHit h;
   if (!geom::raycast(worldShape(), origin, direction / len, maxDistance, h)) return false;
   hit.point = h.point;
   hit.normal = h.normal;
@@ -36,7 +36,7 @@ bool Collider::raycast(const glm::vec3& origin, const glm::vec3& direction, Rayc
   hit.collider = const_cast<Collider*>(this);
   hit.rigidbody = attachedRigidbody();
   hit.transform = hit.rigidbody ? hit.rigidbody->transform() : transform();
-  hit.gameObject = gameObject();
+  hit.sceneObject = sceneObject();
   return true;
 }
 
@@ -55,12 +55,12 @@ const geom::Shape& Collider::cachedWorldShape() const {
 }
 
 Rigidbody* Collider::attachedRigidbody() const {
-  if (!gameObject()) return nullptr;
+  if (!sceneObject()) return nullptr;
   // Which body a collider moves with changes only with the hierarchy's structure (a body
   // added or removed, the object re-parented), not with poses.
   const std::uint64_t version = world().structureVersion();
   if (!bodyCached_ || version != bodyVersion_) {
-    cachedBody_ = gameObject()->getComponentInParent<Rigidbody>();
+    cachedBody_ = sceneObject()->getComponentInParent<Rigidbody>();
     bodyVersion_ = version;
     bodyCached_ = true;
   }
@@ -71,11 +71,11 @@ void Collider::shapeChanged() {
   if (scene_) scene_->broad_.update(proxy_, cachedWorldShape().bounds());
 }
 
-void Collider::onEnable() {
+void Collider::enabled() {
   world().system<PhysicsScene>().add(*this);
 }
 
-void Collider::onDisable() {
+void Collider::disabled() {
   if (scene_) scene_->remove(*this);
 }
 

@@ -6,7 +6,7 @@
 #include <glm/vec4.hpp>
 
 #include "engine/core/Component.h"
-#include "engine/physics/RaycastHit.h"
+#include "engine/physics/RayHit.h"
 #include "engine/physics/Shape.h"
 
 namespace engine {
@@ -33,7 +33,7 @@ class Collider : public Component {
   geom::Bounds bounds() const { return worldShape().bounds(); }
   glm::vec3 closestPoint(const glm::vec3& point) const;
   // Casts a ray (any length of direction) against this collider alone.
-  bool raycast(const glm::vec3& origin, const glm::vec3& direction, RaycastHit& hit,
+  bool raycast(const glm::vec3& origin, const glm::vec3& direction, RayHit& hit,
                float maxDistance) const;
   // The rigidbody on this object or its nearest ancestor that has one.
   Rigidbody* attachedRigidbody() const;
@@ -47,8 +47,8 @@ class Collider : public Component {
  protected:
   // The settings the world shape depends on besides the transform and `center`.
   virtual glm::vec4 shapeSettings() const = 0;
-  void onEnable() override;
-  void onDisable() override;
+  void enabled() override;
+  void disabled() override;
 
  private:
   friend class PhysicsScene;

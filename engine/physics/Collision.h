@@ -6,14 +6,14 @@
 namespace engine {
 
 class Collider;
-class GameObject;
+class SceneObject;
 class Rigidbody;
 class Transform;
 
 struct Collision {
   Collider* collider = nullptr;         // the other collider
   Collider* thisCollider = nullptr;     // the receiving side's collider
-  GameObject* gameObject = nullptr;     // the other collider's object
+  SceneObject* sceneObject = nullptr;   // the other collider's object
   Transform* transform = nullptr;       // the other collider's transform
   Rigidbody* rigidbody = nullptr;       // the other side's body, if any
   glm::vec3 point{0, 0, 0};             // midway between the touching surfaces

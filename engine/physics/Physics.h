@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/physics/PhysicsScene.h"
-#include "engine/physics/RaycastHit.h"
+#include "engine/physics/RayHit.h"
 
 namespace engine {
 
@@ -18,31 +18,31 @@ struct Physics {
   static glm::vec3 gravity();
   static void setGravity(const glm::vec3& g);
 
-  static bool raycast(const glm::vec3& origin, const glm::vec3& direction, RaycastHit& hit,
-                      float maxDistance = kInfinity, std::uint32_t layerMask = LayerMask::kAll,
+  static bool raycast(const glm::vec3& origin, const glm::vec3& direction, RayHit& hit,
+                      float maxDistance = kInfinity, std::uint32_t layers = LayerSet::kAll,
                       bool includeTriggers = false);
   static bool raycast(const glm::vec3& origin, const glm::vec3& direction,
-                      float maxDistance = kInfinity, std::uint32_t layerMask = LayerMask::kAll,
+                      float maxDistance = kInfinity, std::uint32_t layers = LayerSet::kAll,
                       bool includeTriggers = false);
-  static std::vector<RaycastHit> raycastAll(const glm::vec3& origin, const glm::vec3& direction,
-                                            float maxDistance = kInfinity,
-                                            std::uint32_t layerMask = LayerMask::kAll,
-                                            bool includeTriggers = false);
+  static std::vector<RayHit> raycastAll(const glm::vec3& origin, const glm::vec3& direction,
+                                        float maxDistance = kInfinity,
+                                        std::uint32_t layers = LayerSet::kAll,
+                                        bool includeTriggers = false);
   static bool sphereCast(const glm::vec3& origin, float radius, const glm::vec3& direction,
-                         RaycastHit& hit, float maxDistance = kInfinity,
-                         std::uint32_t layerMask = LayerMask::kAll, bool includeTriggers = false);
-  static std::vector<RaycastHit> sphereCastAll(const glm::vec3& origin, float radius,
-                                               const glm::vec3& direction,
-                                               float maxDistance = kInfinity,
-                                               std::uint32_t layerMask = LayerMask::kAll,
-                                               bool includeTriggers = false);
+                         RayHit& hit, float maxDistance = kInfinity,
+                         std::uint32_t layers = LayerSet::kAll, bool includeTriggers = false);
+  static std::vector<RayHit> sphereCastAll(const glm::vec3& origin, float radius,
+                                           const glm::vec3& direction,
+                                           float maxDistance = kInfinity,
+                                           std::uint32_t layers = LayerSet::kAll,
+                                           bool includeTriggers = false);
   static std::vector<Collider*> overlapSphere(const glm::vec3& center, float radius,
-                                              std::uint32_t layerMask = LayerMask::kAll,
+                                              std::uint32_t layers = LayerSet::kAll,
                                               bool includeTriggers = false);
-  static bool linecast(const glm::vec3& start, const glm::vec3& end, RaycastHit& hit,
-                       std::uint32_t layerMask = LayerMask::kAll, bool includeTriggers = false);
+  static bool linecast(const glm::vec3& start, const glm::vec3& end, RayHit& hit,
+                       std::uint32_t layers = LayerSet::kAll, bool includeTriggers = false);
   static bool linecast(const glm::vec3& start, const glm::vec3& end,
-                       std::uint32_t layerMask = LayerMask::kAll, bool includeTriggers = false);
+                       std::uint32_t layers = LayerSet::kAll, bool includeTriggers = false);
 };
 
 }  // namespace engine

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <glm/geometric.hpp>
 
-#include "engine/core/GameObject.h"
+#include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/BodySolver.h"
 #include "engine/physics/CharacterController.h"
@@ -15,14 +15,14 @@
 namespace engine {
 namespace {
 
-void fillHit(RaycastHit& out, const geom::RayHit& h, Collider& c) {
+void fillHit(RayHit& out, const geom::ShapeHit& h, Collider& c) {
   out.point = h.point;
   out.normal = h.normal;
   out.distance = h.distance;
   out.collider = &c;
   out.rigidbody = c.attachedRigidbody();
   out.transform = out.rigidbody ? out.rigidbody->transform() : c.transform();
-  out.gameObject = c.gameObject();
+  out.sceneObject = c.sceneObject();
 }
 
 bool unitDirection(const glm::vec3& direction, glm::vec3& unit) {
@@ -145,11 +145,11 @@ void PhysicsScene::deliver(const ContactEvent& e) {
   Collider* self = e.self.get();
   if (!self) return;
   // The collider's object hears of it, and so does its body's object when that is another.
-  GameObject* own = self->gameObject();
+  SceneObject* own = self->sceneObject();
   Rigidbody* rb = self->attachedRigidbody();
-  Ref<GameObject> receivers[2] = {
-      Ref<GameObject>(own),
-      Ref<GameObject>(rb && rb->gameObject() != own ? rb->gameObject() : nullptr)};
+  Ref<SceneObject> receivers[2] = {
+      Ref<SceneObject>(own),
+      Ref<SceneObject>(rb && rb->sceneObject() != own ? rb->sceneObject() : nullptr)};
   static constexpr const char* kTriggerCalls[] = {"onTriggerEnter", "onTriggerStay",
                                                   "onTriggerExit"};
   static constexpr const char* kCollisionCalls[] = {"onCollisionEnter", "onCollisionStay",
@@ -162,14 +162,14 @@ void PhysicsScene::deliver(const ContactEvent& e) {
     Collision collision;
     ContactPhase phase;
   } call{nullptr, nullptr, {}, e.phase};
-  for (const Ref<GameObject>& receiver : receivers) {
+  for (const Ref<SceneObject>& receiver : receivers) {
     for (std::size_t k = 0;; ++k) {
       // Each call may hide or destroy anything: check again before the next one.
-      GameObject* g = receiver.get();
+      SceneObject* g = receiver.get();
       if (!g || !g->activeInHierarchy() || g->destroyPending() || k >= g->components().size())
         break;
       auto* b = g->components()[k]->as<Behaviour>();
-      if (!b || !b->enabled() || b->destroyPending()) continue;
+      if (!b || !b->isEnabled() || b->destroyPending()) continue;
       Collider* other = e.other.get();
       if (!other) return;
       call.behaviour = b;
@@ -192,7 +192,7 @@ void PhysicsScene::deliver(const ContactEvent& e) {
         Collision& c = call.collision;
         c.collider = other;
         c.thisCollider = e.self.get();
-        c.gameObject = other->gameObject();
+        c.sceneObject = other->sceneObject();
         c.transform = other->transform();
         c.rigidbody = other->attachedRigidbody();
         c.point = e.point;
@@ -238,7 +238,7 @@ void PhysicsScene::syncPoses() const {
 
 void PhysicsScene::syncBelow(const Transform& t) const {
   if (t.poseWatchers() == 0) return;
-  for (const auto& component : t.gameObject()->components())
+  for (const auto& component : t.sceneObject()->components())
     if (Collider* c = component->as<Collider>(); c && c->scene_ == this)
       broad_.update(c->proxy_, c->cachedWorldShape().bounds());
   for (const Transform* child : t.children()) syncBelow(*child);
@@ -246,13 +246,13 @@ void PhysicsScene::syncBelow(const Transform& t) const {
 
 std::vector<Collider*> PhysicsScene::candidates(const glm::vec3& origin,
                                                 const glm::vec3& unitDirection, float maxDistance,
-                                                float radius, std::uint32_t layerMask,
+                                                float radius, std::uint32_t layers,
                                                 bool includeTriggers) const {
   syncPoses();
   std::vector<Collider*> out;
   auto take = [&](Collider* c) {
     if (!includeTriggers && c->isTrigger) return;
-    if (!LayerMask::contains(layerMask, c->gameObject()->layer)) return;
+    if (!LayerSet::contains(layers, c->sceneObject()->layer)) return;
     out.push_back(c);
   };
   if (radius <= 0) {
@@ -273,13 +273,13 @@ std::vector<Collider*> PhysicsScene::candidates(const glm::vec3& origin,
 
 template <class Cast>
 bool PhysicsScene::castNearest(const std::vector<Collider*>& candidates, Cast&& cast,
-                               const ColliderFilter* accept, RaycastHit& hit) const {
+                               const ColliderFilter* accept, RayHit& hit) const {
   // Keep the nearest candidate (the earlier in the scene's list on a tie) and fill the hit
   // record once, at the end.
   Collider* nearest = nullptr;
-  geom::RayHit best;
+  geom::ShapeHit best;
   for (Collider* c : candidates) {
-    geom::RayHit h;
+    geom::ShapeHit h;
     if (!cast(c->cachedWorldShape(), h)) continue;
     if (nearest && (h.distance > best.distance ||
                     (h.distance == best.distance && c->sceneIndex_ > nearest->sceneIndex_)))
@@ -293,78 +293,76 @@ bool PhysicsScene::castNearest(const std::vector<Collider*>& candidates, Cast&& 
 }
 
 template <class Cast>
-std::vector<RaycastHit> PhysicsScene::castAll(const std::vector<Collider*>& candidates,
-                                              Cast&& cast) const {
+std::vector<RayHit> PhysicsScene::castAll(const std::vector<Collider*>& candidates,
+                                          Cast&& cast) const {
   struct Found {
-    geom::RayHit hit;
+    geom::ShapeHit hit;
     Collider* collider;
   };
   std::vector<Found> found;
   for (Collider* c : candidates) {
-    geom::RayHit h;
+    geom::ShapeHit h;
     if (cast(c->cachedWorldShape(), h)) found.push_back(Found{h, c});
   }
   std::sort(found.begin(), found.end(), [](const Found& a, const Found& b) {
     return a.hit.distance != b.hit.distance ? a.hit.distance < b.hit.distance
                                             : a.collider->sceneIndex_ < b.collider->sceneIndex_;
   });
-  std::vector<RaycastHit> out(found.size());
+  std::vector<RayHit> out(found.size());
   for (std::size_t i = 0; i < found.size(); ++i) fillHit(out[i], found[i].hit, *found[i].collider);
   return out;
 }
 
-bool PhysicsScene::raycast(const glm::vec3& origin, const glm::vec3& direction, RaycastHit& hit,
-                           float maxDistance, std::uint32_t layerMask, bool includeTriggers) const {
-  return raycastNearest(origin, direction, hit, maxDistance, nullptr, layerMask, includeTriggers);
+bool PhysicsScene::raycast(const glm::vec3& origin, const glm::vec3& direction, RayHit& hit,
+                           float maxDistance, std::uint32_t layers, bool includeTriggers) const {
+  return raycastNearest(origin, direction, hit, maxDistance, nullptr, layers, includeTriggers);
 }
 
-bool PhysicsScene::raycastNearest(const glm::vec3& origin, const glm::vec3& direction,
-                                  RaycastHit& hit, float maxDistance, const ColliderFilter& accept,
-                                  std::uint32_t layerMask, bool includeTriggers) const {
+bool PhysicsScene::raycastNearest(const glm::vec3& origin, const glm::vec3& direction, RayHit& hit,
+                                  float maxDistance, const ColliderFilter& accept,
+                                  std::uint32_t layers, bool includeTriggers) const {
   glm::vec3 dir;
   if (!unitDirection(direction, dir)) return false;
   return castNearest(
-      candidates(origin, dir, maxDistance, 0, layerMask, includeTriggers),
-      [&](const geom::Shape& s, geom::RayHit& h) {
+      candidates(origin, dir, maxDistance, 0, layers, includeTriggers),
+      [&](const geom::Shape& s, geom::ShapeHit& h) {
         return geom::raycast(s, origin, dir, maxDistance, h);
       },
       &accept, hit);
 }
 
-std::vector<RaycastHit> PhysicsScene::raycastAll(const glm::vec3& origin,
-                                                 const glm::vec3& direction, float maxDistance,
-                                                 std::uint32_t layerMask,
-                                                 bool includeTriggers) const {
+std::vector<RayHit> PhysicsScene::raycastAll(const glm::vec3& origin, const glm::vec3& direction,
+                                             float maxDistance, std::uint32_t layers,
+                                             bool includeTriggers) const {
   glm::vec3 dir;
   if (!unitDirection(direction, dir)) return {};
-  return castAll(candidates(origin, dir, maxDistance, 0, layerMask, includeTriggers),
-                 [&](const geom::Shape& s, geom::RayHit& h) {
+  return castAll(candidates(origin, dir, maxDistance, 0, layers, includeTriggers),
+                 [&](const geom::Shape& s, geom::ShapeHit& h) {
                    return geom::raycast(s, origin, dir, maxDistance, h);
                  });
 }
 
 bool PhysicsScene::sphereCast(const glm::vec3& origin, float radius, const glm::vec3& direction,
-                              RaycastHit& hit, float maxDistance, std::uint32_t layerMask,
+                              RayHit& hit, float maxDistance, std::uint32_t layers,
                               bool includeTriggers) const {
   glm::vec3 dir;
   if (!unitDirection(direction, dir)) return false;
   return castNearest(
-      candidates(origin, dir, maxDistance, std::max(radius, 1e-6f), layerMask, includeTriggers),
-      [&](const geom::Shape& s, geom::RayHit& h) {
+      candidates(origin, dir, maxDistance, std::max(radius, 1e-6f), layers, includeTriggers),
+      [&](const geom::Shape& s, geom::ShapeHit& h) {
         return geom::sphereCast(s, origin, radius, dir, maxDistance, h);
       },
       nullptr, hit);
 }
 
-std::vector<RaycastHit> PhysicsScene::sphereCastAll(const glm::vec3& origin, float radius,
-                                                    const glm::vec3& direction, float maxDistance,
-                                                    std::uint32_t layerMask,
-                                                    bool includeTriggers) const {
+std::vector<RayHit> PhysicsScene::sphereCastAll(const glm::vec3& origin, float radius,
+                                                const glm::vec3& direction, float maxDistance,
+                                                std::uint32_t layers, bool includeTriggers) const {
   glm::vec3 dir;
   if (!unitDirection(direction, dir)) return {};
   return castAll(
-      candidates(origin, dir, maxDistance, std::max(radius, 1e-6f), layerMask, includeTriggers),
-      [&](const geom::Shape& s, geom::RayHit& h) {
+      candidates(origin, dir, maxDistance, std::max(radius, 1e-6f), layers, includeTriggers),
+      [&](const geom::Shape& s, geom::ShapeHit& h) {
         return geom::sphereCast(s, origin, radius, dir, maxDistance, h);
       });
 }
@@ -379,7 +377,7 @@ std::vector<Collider*> PhysicsScene::collidersNear(const glm::vec3& lo, const gl
 }
 
 std::vector<Collider*> PhysicsScene::overlapSphere(const glm::vec3& center, float radius,
-                                                   std::uint32_t layerMask,
+                                                   std::uint32_t layers,
                                                    bool includeTriggers) const {
   std::vector<Collider*> out;
   if (!(radius >= 0)) return out;
@@ -387,7 +385,7 @@ std::vector<Collider*> PhysicsScene::overlapSphere(const glm::vec3& center, floa
   syncPoses();
   broad_.forBox(center - glm::vec3(radius), center + glm::vec3(radius), [&](Collider* c) {
     if (!includeTriggers && c->isTrigger) return;
-    if (!LayerMask::contains(layerMask, c->gameObject()->layer)) return;
+    if (!LayerSet::contains(layers, c->sceneObject()->layer)) return;
     geom::ContactInfo info;
     if (geom::contact(c->cachedWorldShape(), probe, 0, info)) out.push_back(c);
   });
@@ -397,12 +395,12 @@ std::vector<Collider*> PhysicsScene::overlapSphere(const glm::vec3& center, floa
   return out;
 }
 
-bool PhysicsScene::linecast(const glm::vec3& start, const glm::vec3& end, RaycastHit& hit,
-                            std::uint32_t layerMask, bool includeTriggers) const {
+bool PhysicsScene::linecast(const glm::vec3& start, const glm::vec3& end, RayHit& hit,
+                            std::uint32_t layers, bool includeTriggers) const {
   glm::vec3 d = end - start;
   float len = glm::length(d);
   if (!(len > 1e-9f)) return false;
-  return raycast(start, d / len, hit, len, layerMask, includeTriggers);
+  return raycast(start, d / len, hit, len, layers, includeTriggers);
 }
 
 }  // namespace engine

@@ -26,7 +26,7 @@
 #include "engine/physics/BroadPhase.h"
 #include "engine/physics/ColliderEntry.h"
 #include "engine/physics/ContactTracker.h"
-#include "engine/physics/RaycastHit.h"
+#include "engine/physics/RayHit.h"
 
 namespace engine {
 
@@ -50,37 +50,36 @@ class PhysicsScene : public WorldSystem {
   void sceneUnloading() override;
 
   // ---- queries (directions need not be unit length; a zero direction hits nothing) ----
-  bool raycast(const glm::vec3& origin, const glm::vec3& direction, RaycastHit& hit,
-               float maxDistance = kInfinity, std::uint32_t layerMask = LayerMask::kAll,
+  bool raycast(const glm::vec3& origin, const glm::vec3& direction, RayHit& hit,
+               float maxDistance = kInfinity, std::uint32_t layers = LayerSet::kAll,
                bool includeTriggers = false) const;
   // The nearest collider along the ray that `accept` takes (sight lines skip the looker's
   // own colliders this way); false when there is none.
-  bool raycastNearest(const glm::vec3& origin, const glm::vec3& direction, RaycastHit& hit,
+  bool raycastNearest(const glm::vec3& origin, const glm::vec3& direction, RayHit& hit,
                       float maxDistance, const ColliderFilter& accept,
-                      std::uint32_t layerMask = LayerMask::kAll,
-                      bool includeTriggers = false) const;
+                      std::uint32_t layers = LayerSet::kAll, bool includeTriggers = false) const;
   // Every collider along the ray, nearest first.
-  std::vector<RaycastHit> raycastAll(const glm::vec3& origin, const glm::vec3& direction,
-                                     float maxDistance = kInfinity,
-                                     std::uint32_t layerMask = LayerMask::kAll,
-                                     bool includeTriggers = false) const;
-  bool sphereCast(const glm::vec3& origin, float radius, const glm::vec3& direction,
-                  RaycastHit& hit, float maxDistance = kInfinity,
-                  std::uint32_t layerMask = LayerMask::kAll, bool includeTriggers = false) const;
-  std::vector<RaycastHit> sphereCastAll(const glm::vec3& origin, float radius,
-                                        const glm::vec3& direction, float maxDistance = kInfinity,
-                                        std::uint32_t layerMask = LayerMask::kAll,
-                                        bool includeTriggers = false) const;
+  std::vector<RayHit> raycastAll(const glm::vec3& origin, const glm::vec3& direction,
+                                 float maxDistance = kInfinity,
+                                 std::uint32_t layers = LayerSet::kAll,
+                                 bool includeTriggers = false) const;
+  bool sphereCast(const glm::vec3& origin, float radius, const glm::vec3& direction, RayHit& hit,
+                  float maxDistance = kInfinity, std::uint32_t layers = LayerSet::kAll,
+                  bool includeTriggers = false) const;
+  std::vector<RayHit> sphereCastAll(const glm::vec3& origin, float radius,
+                                    const glm::vec3& direction, float maxDistance = kInfinity,
+                                    std::uint32_t layers = LayerSet::kAll,
+                                    bool includeTriggers = false) const;
   // Colliders touching or inside the sphere, in scene order.
   std::vector<Collider*> overlapSphere(const glm::vec3& center, float radius,
-                                       std::uint32_t layerMask = LayerMask::kAll,
+                                       std::uint32_t layers = LayerSet::kAll,
                                        bool includeTriggers = false) const;
   // The colliders whose world bounds may reach into the box [lo, hi] (triggers included), in
   // the order of the scene's list: a short list to test exactly, never missing one that does.
   std::vector<Collider*> collidersNear(const glm::vec3& lo, const glm::vec3& hi) const;
   // The first collider between two points.
-  bool linecast(const glm::vec3& start, const glm::vec3& end, RaycastHit& hit,
-                std::uint32_t layerMask = LayerMask::kAll, bool includeTriggers = false) const;
+  bool linecast(const glm::vec3& start, const glm::vec3& end, RayHit& hit,
+                std::uint32_t layers = LayerSet::kAll, bool includeTriggers = false) const;
 
   // ---- what is in play ----
   std::size_t colliderCount() const { return entries_.size(); }
@@ -105,13 +104,13 @@ class PhysicsScene : public WorldSystem {
   // The colliders near the ray (or, for a positive `radius`, the swept sphere) that pass
   // the layer and trigger filters, in no set order.
   std::vector<Collider*> candidates(const glm::vec3& origin, const glm::vec3& unitDirection,
-                                    float maxDistance, float radius, std::uint32_t layerMask,
+                                    float maxDistance, float radius, std::uint32_t layers,
                                     bool includeTriggers) const;
   template <class Cast>
   bool castNearest(const std::vector<Collider*>& candidates, Cast&& cast,
-                   const ColliderFilter* accept, RaycastHit& hit) const;
+                   const ColliderFilter* accept, RayHit& hit) const;
   template <class Cast>
-  std::vector<RaycastHit> castAll(const std::vector<Collider*>& candidates, Cast&& cast) const;
+  std::vector<RayHit> castAll(const std::vector<Collider*>& candidates, Cast&& cast) const;
 
   World& world_;
   glm::vec3 gravity_{0, -9.81f, 0};

@@ -48,12 +48,12 @@ void Rigidbody::movePosition(const glm::vec3& position) {
   transform()->setPosition(position);
 }
 
-void Rigidbody::onEnable() {
+void Rigidbody::enabled() {
   hasLastPosition_ = false;
   world().system<PhysicsScene>().add(*this);
 }
 
-void Rigidbody::onDisable() {
+void Rigidbody::disabled() {
   if (scene_) scene_->remove(*this);
 }
 

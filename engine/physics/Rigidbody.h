@@ -49,8 +49,8 @@ class Rigidbody : public Component {
   bool inScene() const { return scene_ != nullptr; }
 
  protected:
-  void onEnable() override;
-  void onDisable() override;
+  void enabled() override;
+  void disabled() override;
 
  private:
   friend class PhysicsScene;

@@ -41,7 +41,7 @@ struct Shape {
   float thickness() const;
 };
 
-struct RayHit {
+struct ShapeHit {
   float distance = 0;
   glm::vec3 point{0, 0, 0};
   glm::vec3 normal{0, 0, 0};
@@ -50,14 +50,14 @@ struct RayHit {
 // Casts a ray (unit direction) against the shape. A ray starting inside hits at distance 0,
 // at its origin, with the normal facing back along the ray.
 bool raycast(const Shape& shape, const glm::vec3& origin, const glm::vec3& direction,
-             float maxDistance, RayHit& hit);
+             float maxDistance, ShapeHit& hit);
 
 // Sweeps a sphere along a ray (unit direction). Exact for every shape (a box is swept as
 // its rounded Minkowski sum). A sphere that starts overlapping hits at distance 0 with the
 // point at its centre and the normal facing back along the ray. `point` is on the surface of
 // the shape that was hit; `distance` is how far the sphere centre travelled.
 bool sphereCast(const Shape& shape, const glm::vec3& origin, float radius,
-                const glm::vec3& direction, float maxDistance, RayHit& hit);
+                const glm::vec3& direction, float maxDistance, ShapeHit& hit);
 
 struct ContactInfo {
   glm::vec3 point{0, 0, 0};   // midway between the two surfaces

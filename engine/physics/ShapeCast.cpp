@@ -105,7 +105,7 @@ bool insideBoxLocal(const glm::vec3& q, const glm::vec3& h) {
   return std::abs(q.x) <= h.x && std::abs(q.y) <= h.y && std::abs(q.z) <= h.z;
 }
 
-void startInside(const glm::vec3& direction, const glm::vec3& point, RayHit& hit) {
+void startInside(const glm::vec3& direction, const glm::vec3& point, ShapeHit& hit) {
   hit.distance = 0;
   hit.point = point;
   hit.normal = -direction;
@@ -114,7 +114,7 @@ void startInside(const glm::vec3& direction, const glm::vec3& point, RayHit& hit
 }  // namespace
 
 bool raycast(const Shape& shape, const glm::vec3& origin, const glm::vec3& direction,
-             float maxDistance, RayHit& hit) {
+             float maxDistance, ShapeHit& hit) {
   if (!(maxDistance >= 0)) return false;
   float t;
   glm::vec3 n;
@@ -143,7 +143,7 @@ bool raycast(const Shape& shape, const glm::vec3& origin, const glm::vec3& direc
 }
 
 bool sphereCast(const Shape& shape, const glm::vec3& origin, float radius,
-                const glm::vec3& direction, float maxDistance, RayHit& hit) {
+                const glm::vec3& direction, float maxDistance, ShapeHit& hit) {
   if (radius <= 0) return raycast(shape, origin, direction, maxDistance, hit);
   if (!(maxDistance >= 0)) return false;
   float t = kInfinity;

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "engine/core/GameObject.h"
+#include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
-#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiRect.h"
 
 namespace engine::platform {
 namespace {
@@ -29,10 +29,10 @@ const std::map<std::string, std::vector<std::string>>& keyTaps() {
 
 // The middle of the shown object of that name, in UI pixels.
 bool shownCentre(World& world, const std::string& name, glm::vec2& centre) {
-  for (GameObject* g : world.objectsInOrder(false))
+  for (SceneObject* g : world.objectsInOrder(false))
     if (g->name == name && g->activeInHierarchy())
-      if (const auto* rect = g->getComponent<ui::RectTransform>()) {
-        const ui::RectTransform::Rect r = rect->screenRect();
+      if (const auto* rect = g->getComponent<ui::UiRect>()) {
+        const ui::UiRect::Rect r = rect->screenRect();
         centre = r.min + r.size * 0.5f;
         return true;
       }

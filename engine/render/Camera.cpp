@@ -5,7 +5,7 @@
 #include <glm/geometric.hpp>
 #include <glm/gtc/quaternion.hpp>
 
-#include "engine/core/GameObject.h"
+#include "engine/core/SceneObject.h"
 #include "engine/core/TypeInfo.h"
 #include "engine/core/World.h"
 
@@ -36,7 +36,7 @@ float safeDepth(float z) {
 }
 
 glm::vec2 screenSizeOf(const Component& c) {
-  if (c.gameObject()) return c.world().screenSize();
+  if (c.sceneObject()) return c.world().screenSize();
   if (World::hasCurrent()) return World::current().screenSize();
   return {0, 0};
 }
@@ -101,11 +101,11 @@ class CameraList : public WorldSystem {
 };
 }  // namespace
 
-void Camera::onEnable() {
+void Camera::enabled() {
   world().system<CameraList>().cameras.push_back(this);
 }
 
-void Camera::onDisable() {
+void Camera::disabled() {
   auto& list = world().system<CameraList>().cameras;
   list.erase(std::remove(list.begin(), list.end(), this), list.end());
 }
@@ -116,9 +116,9 @@ Camera* Camera::main() {
   if (!list) return nullptr;
   Camera* best = nullptr;
   for (Camera* c : list->cameras) {
-    if (!c->isActiveAndEnabled() || c->destroyPending() || c->gameObject()->destroyPending())
+    if (!c->isActiveAndEnabled() || c->destroyPending() || c->sceneObject()->destroyPending())
       continue;
-    if (c->gameObject()->compareTag("MainCamera")) return c;
+    if (c->sceneObject()->compareTag("MainCamera")) return c;
     if (!best || c->depth > best->depth) best = c;
   }
   return best;

@@ -32,8 +32,8 @@ class Camera : public Behaviour {
 
  protected:
   // Enabled cameras keep themselves in a per-world list, so that main() needs no search.
-  void onEnable() override;
-  void onDisable() override;
+  void enabled() override;
+  void disabled() override;
 };
 
 }  // namespace engine

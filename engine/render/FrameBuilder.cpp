@@ -8,7 +8,7 @@
 #include <glm/gtc/quaternion.hpp>
 #include <optional>
 
-#include "engine/core/GameObject.h"
+#include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
@@ -16,10 +16,10 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/PointerInput.h"
-#include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
+#include "engine/ui/UiRect.h"
 
 namespace engine::render {
 namespace {
@@ -90,29 +90,29 @@ void buildView(World& world, Frame& frame) {
                                       aspect, std::max(camera->nearClip, 0.01f),
                                       std::max(camera->farClip, camera->nearClip + 1));
   frame.lightDirection = glm::normalize(kLight);
-  for (GameObject* g : world.objectsInOrder(false)) {
+  for (SceneObject* g : world.objectsInOrder(false)) {
     if (!g->activeInHierarchy()) continue;
     for (Visual* v : g->getComponents<Visual>())
-      if (v->enabled()) addVisual(frame, *v);
+      if (v->isEnabled()) addVisual(frame, *v);
   }
 }
 
 // ---------------------------------------------------------------- UI
 
 struct Placed {
-  ui::RectTransform::Rect rect;  // UI pixels
-  float unit = 1;                // UI pixels per rectangle unit (metres on a world canvas)
+  ui::UiRect::Rect rect;  // UI pixels
+  float unit = 1;         // UI pixels per rectangle unit (metres on a world canvas)
 };
 
-const ui::RectTransform* parentRect(const ui::RectTransform& rect) {
+const ui::UiRect* parentRect(const ui::UiRect& rect) {
   for (Transform* t = rect.transform()->parent(); t; t = t->parent())
-    if (const auto* r = t->gameObject()->getComponent<ui::RectTransform>()) return r;
+    if (const auto* r = t->sceneObject()->getComponent<ui::UiRect>()) return r;
   return nullptr;
 }
 
 // Where a rectangle is on screen; nothing for a world canvas behind the camera.
-std::optional<Placed> place(const ui::RectTransform& rect, const Camera* camera) {
-  const ui::RectTransform* parent = parentRect(rect);
+std::optional<Placed> place(const ui::UiRect& rect, const Camera* camera) {
+  const ui::UiRect* parent = parentRect(rect);
   if (!parent) {
     // A canvas under a 3D object stands where that object is seen.
     if (!rect.transform()->parent()) return Placed{rect.screenRect(), 1};
@@ -151,9 +151,9 @@ std::string pictureLabel(const std::string& sprite, const std::string& objectNam
   return {};
 }
 
-bool hasTextChild(const GameObject& g) {
+bool hasTextChild(const SceneObject& g) {
   for (Transform* c : g.transform().children())
-    if (c->gameObject()->activeInHierarchy() && c->gameObject()->getComponent<ui::Text>())
+    if (c->sceneObject()->activeInHierarchy() && c->sceneObject()->getComponent<ui::Text>())
       return true;
   return false;
 }
@@ -178,34 +178,34 @@ struct UiContext {
   const ui::Button* pressed;
 };
 
-void push(UiContext& ui, Shape2D shape, const ui::RectTransform::Rect& r, Color color,
+void push(UiContext& ui, Shape2D shape, const ui::UiRect::Rect& r, Color color,
           const std::string& path, std::string text = {}, float fontSize = 0) {
   ui.frame.ui.push_back({shape, r.min * ui.scale, r.size * ui.scale, color, std::move(text),
                          fontSize * ui.scale, path});
 }
 
-void addWidget(UiContext& ui, GameObject& g, const Placed& placed, const std::string& path) {
-  const ui::RectTransform::Rect& r = placed.rect;
+void addWidget(UiContext& ui, SceneObject& g, const Placed& placed, const std::string& path) {
+  const ui::UiRect::Rect& r = placed.rect;
   auto* button = g.getComponent<ui::Button>();
   auto* image = g.getComponent<ui::Image>();
   auto look = [&](Color c) {
-    if (button && button->enabled() && !button->interactable) return greyed(c);
+    if (button && button->isEnabled() && !button->interactable) return greyed(c);
     if (button && button == ui.pressed) return scaled(c, 0.65f);
     return c;
   };
   const std::string label = image ? pictureLabel(image->sprite, g.name) : std::string{};
-  if (image && image->enabled() && has(image->sprite, "marker")) {
+  if (image && image->isEnabled() && has(image->sprite, "marker")) {
     // A marker is a ring with a dot, so that it does not hide what it marks.
     const float dot = std::min(r.size.x, r.size.y) * 0.3f;
     push(ui, Shape2D::Ring, r, image->color, path);
     push(ui, Shape2D::Disc, {r.min + r.size * 0.5f - dot / 2, {dot, dot}}, image->color, path);
-  } else if (image && image->enabled() && !label.empty()) {
+  } else if (image && image->isEnabled() && !label.empty()) {
     push(ui, Shape2D::Rect, r, look({0.08f, 0.1f, 0.12f, 0.55f}), path);
     push(ui, Shape2D::Text, r, look(image->color), path, label,
          std::min(r.size.y * 0.45f, 30.0f) / placed.unit);
-  } else if (image && image->enabled()) {
+  } else if (image && image->isEnabled()) {
     const bool round = roundSprite(image->sprite);
-    ui::RectTransform::Rect filled = r;
+    ui::UiRect::Rect filled = r;
     filled.size.x *= image->fillAmount();
     push(ui, round ? Shape2D::Disc : Shape2D::Rect, filled, look(image->color), path);
     // A dark rim keeps light controls readable on snow and sand.
@@ -216,13 +216,13 @@ void addWidget(UiContext& ui, GameObject& g, const Placed& placed, const std::st
     if (image->sprite.rfind(prefix, 0) == 0 && !hasTextChild(g) && !g.getComponent<ui::Text>())
       push(ui, Shape2D::Text, r, {0.1f, 0.1f, 0.1f, 0.9f}, path,
            upper(image->sprite.substr(prefix.size())), r.size.y * 0.22f / placed.unit);
-  } else if (button && button->enabled()) {
+  } else if (button && button->isEnabled()) {
     push(ui, Shape2D::Rect, r, look({0.85f, 0.87f, 0.9f, 1}), path);
   }
-  if (auto* toggle = g.getComponent<ui::Toggle>(); toggle && toggle->enabled()) {
+  if (auto* toggle = g.getComponent<ui::Toggle>(); toggle && toggle->isEnabled()) {
     const float side = std::min(r.size.x, r.size.y) * 0.7f;
-    const ui::RectTransform::Rect box{
-        {r.min.x + (r.size.y - side) / 2, r.min.y + (r.size.y - side) / 2}, {side, side}};
+    const ui::UiRect::Rect box{{r.min.x + (r.size.y - side) / 2, r.min.y + (r.size.y - side) / 2},
+                               {side, side}};
     Color frameColor{0.95f, 0.95f, 0.95f, 1};
     if (!toggle->interactable) frameColor = greyed(frameColor);
     push(ui, Shape2D::Rect, box, frameColor, path);
@@ -230,11 +230,11 @@ void addWidget(UiContext& ui, GameObject& g, const Placed& placed, const std::st
       push(ui, Shape2D::Rect, {box.min + side * 0.2f, glm::vec2{side * 0.6f}},
            {0.2f, 0.7f, 0.3f, 1}, path);
   }
-  if (auto* slider = g.getComponent<ui::Slider>(); slider && slider->enabled()) {
+  if (auto* slider = g.getComponent<ui::Slider>(); slider && slider->isEnabled()) {
     const float range = slider->maxValue - slider->minValue;
     const float t = range != 0 ? (slider->value() - slider->minValue) / range : 0;
-    const ui::RectTransform::Rect track{{r.min.x, r.min.y + r.size.y * 0.35f},
-                                        {r.size.x, r.size.y * 0.3f}};
+    const ui::UiRect::Rect track{{r.min.x, r.min.y + r.size.y * 0.35f},
+                                 {r.size.x, r.size.y * 0.3f}};
     push(ui, Shape2D::Rect, track, {0.3f, 0.32f, 0.36f, 1}, path);
     push(ui, Shape2D::Rect, {track.min, {track.size.x * t, track.size.y}}, {0.3f, 0.75f, 0.4f, 1},
          path);
@@ -242,17 +242,17 @@ void addWidget(UiContext& ui, GameObject& g, const Placed& placed, const std::st
     push(ui, Shape2D::Disc, {{r.min.x + r.size.x * t - knob / 2, r.min.y}, {knob, knob}},
          slider->interactable ? Color{0.95f, 0.95f, 0.95f, 1} : greyed(Color::white()), path);
   }
-  if (auto* text = g.getComponent<ui::Text>(); text && text->enabled() && !text->text.empty()) {
+  if (auto* text = g.getComponent<ui::Text>(); text && text->isEnabled() && !text->text.empty()) {
     // A world canvas sizes its text to its rectangle; a screen canvas uses the font size.
     const float size = placed.unit == 1 ? static_cast<float>(text->fontSize) : r.size.y * 0.8f;
     push(ui, Shape2D::Text, r, text->color, path, text->text, size);
   }
 }
 
-std::string pathOf(const GameObject& g) {
+std::string pathOf(const SceneObject& g) {
   std::string path;
   for (const Transform* t = &g.transform(); t; t = t->parent())
-    path = "/" + t->gameObject()->name + path;
+    path = "/" + t->sceneObject()->name + path;
   return path;
 }
 
@@ -262,9 +262,9 @@ void buildUi(World& world, Frame& frame) {
   const auto* pointer = world.findSystem<ui::PointerInput>();
   UiContext ui{frame, scale, pointer ? pointer->pressedButton() : nullptr};
   const Camera* camera = viewCamera(world);
-  for (GameObject* g : world.objectsInOrder(false)) {
+  for (SceneObject* g : world.objectsInOrder(false)) {
     if (!g->activeInHierarchy()) continue;
-    const auto* rect = g->getComponent<ui::RectTransform>();
+    const auto* rect = g->getComponent<ui::UiRect>();
     if (!rect) continue;
     if (!g->getComponent<ui::Image>() && !g->getComponent<ui::Text>() &&
         !g->getComponent<ui::Button>() && !g->getComponent<ui::Toggle>() &&

@@ -6,7 +6,7 @@
 // 3D: the enabled camera of highest depth looks (so the action camera, when it is switched
 // on to follow a bullet, takes over the view); its background is the sky. Capsules are
 // drawn as a cylinder with two spheres along their longest side.
-// UI: every shown RectTransform in scene order (parents first) with an Image (a rectangle,
+// UI: every shown UiRect in scene order (parents first) with an Image (a rectangle,
 // or a disc for round sprites: joysticks, buttons, markers; filled from the left by its fill
 // amount), a Text, a Toggle (box and check), a Slider (track, fill, handle); buttons look
 // pressed while a finger holds them and greyed when not interactable. A canvas that hangs

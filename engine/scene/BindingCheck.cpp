@@ -1,6 +1,6 @@
 #include "engine/scene/BindingCheck.h"
 
-#include "engine/core/GameObject.h"
+#include "engine/core/SceneObject.h"
 #include "engine/core/TypeInfo.h"
 #include "engine/core/World.h"
 #include "engine/ui/Binding.h"
@@ -14,17 +14,17 @@ struct Checker {
   std::vector<std::string>& problems;
 
   void problem(const Component& owner, const std::string& where, const std::string& message) {
-    problems.push_back(file + ": " + owner.gameObject()->path() + ": " + owner.typeName() + "." +
+    problems.push_back(file + ": " + owner.sceneObject()->path() + ": " + owner.typeName() + "." +
                        where + ": " + message);
   }
 
   void check(const Component& owner, const std::string& where, const ui::Binding& b) {
-    GameObject* target = b.target.get();
+    SceneObject* target = b.target.get();
     // A missing target is reported where the reference is read (unknown id).
     if (!target) return;
-    if (b.component == "GameObject") {
-      if (b.operation != "SetActive")
-        problem(owner, where, "GameObject has no operation " + b.operation);
+    if (b.component == "SceneObject") {
+      if (b.operation != "SetShown")
+        problem(owner, where, "SceneObject has no operation " + b.operation);
       return;
     }
     const OperationInfo* op = nullptr;
@@ -60,14 +60,14 @@ struct Checker {
     }
   }
 
-  void visit(const GameObject& g) {
+  void visit(const SceneObject& g) {
     for (const auto& c : g.components()) {
       const TypeDescription* d = c->description();
       if (!d) continue;
       void* self = d->self(c.get());
       for (const FieldInfo& f : d->fields) walk(*c, f.name, *f.type, f.address(self));
     }
-    for (Transform* t : g.transform().children()) visit(*t->gameObject());
+    for (Transform* t : g.transform().children()) visit(*t->sceneObject());
   }
 };
 
@@ -76,7 +76,7 @@ struct Checker {
 void checkBindings(const World& world, const std::string& file,
                    std::vector<std::string>& problems) {
   Checker checker{file, problems};
-  for (GameObject* root : world.roots()) checker.visit(*root);
+  for (SceneObject* root : world.roots()) checker.visit(*root);
 }
 
 }  // namespace engine

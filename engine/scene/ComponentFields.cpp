@@ -4,7 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Component.h"
-#include "engine/core/GameObject.h"
+#include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/core/TypeInfo.h"
 #include "engine/core/World.h"
@@ -16,7 +16,7 @@ namespace {
 using fieldjson::Json;
 
 bool isTransform(const Component& c) {
-  return c.gameObject() && &c.gameObject()->transform() == &c;
+  return c.sceneObject() && &c.sceneObject()->transform() == &c;
 }
 
 // Resolves references at once by object path and keeps the problems for the caller.
@@ -53,7 +53,7 @@ Json fields(const Component& component) {
 
 bool setField(Component& component, const std::string& field, const std::string& text,
               std::string& error, const ObjectFinder& find) {
-  if (!component.gameObject()) {
+  if (!component.sceneObject()) {
     error = "the component is not on an object";
     return false;
   }
@@ -126,7 +126,7 @@ bool fieldJson(const Component& component, const std::string& field, std::string
     auto it = all.find(field);
     if (it == all.end()) {
       if (field != "enabled") return false;
-      json = component.enabled() ? "true" : "false";
+      json = component.isEnabled() ? "true" : "false";
       return true;
     }
     json = fieldjson::toText(*it);

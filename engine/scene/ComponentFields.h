@@ -9,10 +9,10 @@
 namespace engine {
 
 class Component;
-class GameObject;
+class SceneObject;
 
 // Finds the object a reference's path names; the default is World::find.
-using ObjectFinder = std::function<GameObject*(const std::string& path)>;
+using ObjectFinder = std::function<SceneObject*(const std::string& path)>;
 
 // Every registered field of the component as a JSON object, in registration order.
 std::string fieldsJson(const Component& component, int indent = -1);

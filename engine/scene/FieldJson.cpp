@@ -8,7 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Component.h"
-#include "engine/core/GameObject.h"
+#include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/io/JsonLimits.h"
 
@@ -147,12 +147,12 @@ Json writeArgument(const Argument& a) {
 }
 
 bool isTransform(const Component& c) {
-  return c.gameObject() && &c.gameObject()->transform() == &c;
+  return c.sceneObject() && &c.sceneObject()->transform() == &c;
 }
 
 // The first live component of `target` that fits `want` (nullptr: any component other than
 // the transform, the transform when there is no other).
-Component* firstFitting(const GameObject& target, const TypeDescription* want) {
+Component* firstFitting(const SceneObject& target, const TypeDescription* want) {
   for (const auto& c : target.components()) {
     if (c->destroyPending()) continue;
     if (want ? want->isInstance(c.get()) : !isTransform(*c)) return c.get();
@@ -160,7 +160,7 @@ Component* firstFitting(const GameObject& target, const TypeDescription* want) {
   return want ? nullptr : &target.transform();
 }
 
-Component* byTypeName(const GameObject& target, const std::string& typeName) {
+Component* byTypeName(const SceneObject& target, const std::string& typeName) {
   if (typeName == "Transform") return &target.transform();
   for (const auto& c : target.components()) {
     if (c->destroyPending()) continue;
@@ -453,9 +453,9 @@ std::string componentTypeName(const Component& component) {
 }
 
 std::string referenceText(const Object* object) {
-  if (auto* g = dynamic_cast<const GameObject*>(object)) return g->path();
-  if (auto* c = dynamic_cast<const Component*>(object); c && c->gameObject())
-    return c->gameObject()->path() + ":" + componentTypeName(*c);
+  if (auto* g = dynamic_cast<const SceneObject*>(object)) return g->path();
+  if (auto* c = dynamic_cast<const Component*>(object); c && c->sceneObject())
+    return c->sceneObject()->path() + ":" + componentTypeName(*c);
   return {};
 }
 
@@ -463,7 +463,7 @@ bool resolveReference(const FieldType& type, void* storage, const std::string& t
                       const Lookup& lookup, const std::string& noun, std::string& error) {
   std::string targetText = text;
   std::string typeName;
-  GameObject* target = lookup(text);
+  SceneObject* target = lookup(text);
   if (!target) {
     // "target:Type" picks a component; the target itself may hold ':' (tried first).
     std::size_t colon = text.rfind(':');

@@ -13,7 +13,7 @@
 namespace engine {
 
 class Component;
-class GameObject;
+class SceneObject;
 class Transform;
 
 namespace fieldjson {
@@ -71,7 +71,7 @@ std::string referenceText(const Object* object);
 // by `noun` in messages) and stores the object or component into `storage` (nullptr: only
 // check). A plain target picks the first component of the field's type (the transform for
 // a reference to Transform).
-using Lookup = std::function<GameObject*(const std::string&)>;
+using Lookup = std::function<SceneObject*(const std::string&)>;
 bool resolveReference(const FieldType& type, void* storage, const std::string& text,
                       const Lookup& lookup, const std::string& noun, std::string& error);
 

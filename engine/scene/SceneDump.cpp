@@ -3,7 +3,7 @@
 #include <exception>
 #include <nlohmann/json.hpp>
 
-#include "engine/core/GameObject.h"
+#include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
 #include "engine/scene/FieldJson.h"
 
@@ -15,7 +15,7 @@ using fieldjson::Json;
 Json componentJson(const Component& c) {
   Json out = Json::object();
   out["type"] = fieldjson::componentTypeName(c);
-  out["enabled"] = c.enabled();
+  out["enabled"] = c.isEnabled();
   if (const TypeDescription* d = c.description()) {
     Json fields = fieldjson::writeFields(*d, d->self(const_cast<Component*>(&c)));
     // "type" and "enabled" are the entry's own keys, as in scene files.
@@ -25,7 +25,7 @@ Json componentJson(const Component& c) {
   return out;
 }
 
-Json objectJson(const GameObject& g) {
+Json objectJson(const SceneObject& g) {
   Json out = Json::object();
   out["name"] = g.name;
   out["path"] = g.path();
@@ -40,7 +40,7 @@ Json objectJson(const GameObject& g) {
   out["components"] = std::move(components);
   Json children = Json::array();
   for (const Transform* t : g.transform().children())
-    if (!t->gameObject()->destroyPending()) children.push_back(objectJson(*t->gameObject()));
+    if (!t->sceneObject()->destroyPending()) children.push_back(objectJson(*t->sceneObject()));
   out["children"] = std::move(children);
   return out;
 }
@@ -52,7 +52,7 @@ std::string dumpObjectTree(const World& world, int indent) {
     Json out = Json::object();
     out["scene"] = world.sceneName();
     Json objects = Json::array();
-    for (const GameObject* g : world.roots())
+    for (const SceneObject* g : world.roots())
       if (!g->destroyPending()) objects.push_back(objectJson(*g));
     out["objects"] = std::move(objects);
     return fieldjson::toText(out, indent);
@@ -61,7 +61,7 @@ std::string dumpObjectTree(const World& world, int indent) {
   }
 }
 
-std::string dumpObject(const GameObject& object, int indent) {
+std::string dumpObject(const SceneObject& object, int indent) {
   try {
     return fieldjson::toText(objectJson(object), indent);
   } catch (const std::exception& e) {

@@ -9,7 +9,7 @@
 
 namespace engine {
 
-class GameObject;
+class SceneObject;
 class World;
 
 // {"scene": NAME, "objects": [OBJECT...]} with each root object and its descendants, in
@@ -18,6 +18,6 @@ std::string dumpObjectTree(const World& world, int indent = 2);
 
 // One object and its descendants: {"name", "path", "active", "activeInHierarchy", "tag",
 // "layer", "transform", "components": [{"type", "enabled", FIELD...}], "children"}.
-std::string dumpObject(const GameObject& object, int indent = 2);
+std::string dumpObject(const SceneObject& object, int indent = 2);
 
 }  // namespace engine

@@ -11,7 +11,7 @@
 #include <string_view>
 #include <unordered_map>
 
-#include "engine/core/GameObject.h"
+#include "engine/core/SceneObject.h"
 #include "engine/core/TypeInfo.h"
 #include "engine/core/World.h"
 #include "engine/io/FolderBounds.h"
@@ -30,7 +30,7 @@ constexpr std::size_t kMaxPrefabDepth = 16;
 // Ids of one file instance: the scene, or one use of a prefab. `outer` is the scope of the
 // file that uses the prefab ("../id" from inside the prefab), nullptr for the scene.
 struct IdScope {
-  std::unordered_map<std::string, GameObject*> ids;
+  std::unordered_map<std::string, SceneObject*> ids;
   IdScope* outer = nullptr;
 };
 
@@ -81,7 +81,7 @@ class Loader {
           problem(ctx.file, "/", "objects[" + std::to_string(i) + "] is not an object");
           continue;
         }
-        if (GameObject* g = buildObject(o, nullptr, ctx, nullptr)) roots_.emplace_back(g);
+        if (SceneObject* g = buildObject(o, nullptr, ctx, nullptr)) roots_.emplace_back(g);
       }
     }
     resolveReferences();
@@ -89,9 +89,9 @@ class Loader {
   }
 
   void activate() {
-    std::vector<GameObject*> roots;
-    for (const Ref<GameObject>& r : roots_)
-      if (GameObject* g = r.get(); g && !g->destroyPending()) roots.push_back(g);
+    std::vector<SceneObject*> roots;
+    for (const Ref<SceneObject>& r : roots_)
+      if (SceneObject* g = r.get(); g && !g->destroyPending()) roots.push_back(g);
     world_.activateNew(roots);
   }
 
@@ -131,7 +131,7 @@ class Loader {
   // The object an id names as seen from `scope`: "id" in the scope itself, "../id" in the
   // file that uses the prefab (repeatable), "instance/id" inside the prefab instance that
   // "instance" names (repeatable); nullptr when there is none.
-  GameObject* findId(const IdScope* scope, std::string_view id) const {
+  SceneObject* findId(const IdScope* scope, std::string_view id) const {
     while (id.starts_with(kOuter)) {
       scope = scope->outer;
       if (!scope) return nullptr;
@@ -202,14 +202,14 @@ class Loader {
   }
 
   static std::string childPath(Transform* parent, const std::string& name) {
-    return (parent ? parent->gameObject()->path() : std::string()) + "/" + name;
+    return (parent ? parent->sceneObject()->path() : std::string()) + "/" + name;
   }
 
   // Builds one object (and its children). With "prefab" the prefab's root is built first and
   // this element's keys are applied over it.
-  GameObject* buildObject(const Json& j, Transform* parent, const FileContext& ctx,
-                          const std::string* nameOverride) {
-    std::string name = "GameObject";
+  SceneObject* buildObject(const Json& j, Transform* parent, const FileContext& ctx,
+                           const std::string* nameOverride) {
+    std::string name = "SceneObject";
     if (auto it = j.find("name"); it != j.end()) {
       if (it->is_string())
         name = it->get<std::string>();
@@ -220,7 +220,7 @@ class Loader {
     bool named = j.contains("name") && j["name"].is_string();
     if (nameOverride) name = *nameOverride;
 
-    GameObject* g = nullptr;
+    SceneObject* g = nullptr;
     if (auto it = j.find("prefab"); it != j.end())
       g = buildPrefab(*it, parent, ctx, childPath(parent, name),
                       named || nameOverride ? &name : nullptr);
@@ -231,8 +231,8 @@ class Loader {
   }
 
   // The root of a prefab file, built under `parent` in the prefab's own id scope.
-  GameObject* buildPrefab(const Json& ref, Transform* parent, const FileContext& ctx,
-                          const std::string& objectPath, const std::string* name) {
+  SceneObject* buildPrefab(const Json& ref, Transform* parent, const FileContext& ctx,
+                           const std::string& objectPath, const std::string* name) {
     if (!ref.is_string() || ref.get_ref<const std::string&>().empty()) {
       problem(ctx.file, objectPath,
               "prefab: expected a file path, got " + fieldjson::describe(ref));
@@ -266,7 +266,7 @@ class Loader {
       problem(path, "/", "a prefab holds one root object; the others are ignored");
     FileContext prefabCtx = contextFor(path, ctx.scope);
     prefabStack_.push_back(path);
-    GameObject* g = buildObject((*objects)[0], parent, prefabCtx, name);
+    SceneObject* g = buildObject((*objects)[0], parent, prefabCtx, name);
     prefabStack_.pop_back();
     instanceScopes_[g] = prefabCtx.scope;
     // The instance is complete, so its references can be resolved now (those to the using
@@ -283,7 +283,7 @@ class Loader {
 
   // Applies an object's keys. `layered`: the object came from a prefab and these keys
   // override it (components of a type it has are updated, children are added).
-  void applyKeys(const Json& j, GameObject& g, const FileContext& ctx, bool layered) {
+  void applyKeys(const Json& j, SceneObject& g, const FileContext& ctx, bool layered) {
     std::string path = g.path();
     auto bad = [&](const std::string& key, const char* expected, const Json& value) {
       problem(ctx.file, path,
@@ -362,11 +362,11 @@ class Loader {
   // "overrides" of a prefab instance: keys by the id of an object inside the prefab
   // ("inner/id" inside a prefab the prefab uses), each applied over that object as the
   // instance's own keys are over the root; references in them resolve in `ctx`'s file.
-  void applyOverrides(const Json& overrides, GameObject& instance, const FileContext& ctx) {
+  void applyOverrides(const Json& overrides, SceneObject& instance, const FileContext& ctx) {
     const IdScope* inside = instanceScopes_.at(&instance);
     for (const auto& [id, keys] : overrides.items()) {
       const std::string where = instance.path() + ": overrides." + id;
-      GameObject* target = id.starts_with(kOuter) ? nullptr : findId(inside, id);
+      SceneObject* target = id.starts_with(kOuter) ? nullptr : findId(inside, id);
       if (!target) {
         problems_.push_back(ctx.file + ": " + where + ": no object with id \"" + id +
                             "\" in the prefab");
@@ -396,7 +396,7 @@ class Loader {
     }
   }
 
-  void applyTransform(const Json& value, GameObject& g, const FileContext& ctx,
+  void applyTransform(const Json& value, SceneObject& g, const FileContext& ctx,
                       const std::string& path) {
     if (!value.is_object()) {
       problem(ctx.file, path, "transform: expected an object, got " + fieldjson::describe(value));
@@ -408,7 +408,7 @@ class Loader {
         problem(ctx.file, path, "transform: unknown key \"" + key + "\"");
   }
 
-  void applyComponents(const Json& list, GameObject& g, const FileContext& ctx,
+  void applyComponents(const Json& list, SceneObject& g, const FileContext& ctx,
                        const std::string& path, bool layered) {
     std::set<const Component*> overridden;
     for (std::size_t i = 0; i < list.size(); ++i) {
@@ -506,8 +506,8 @@ class Loader {
   const std::string root_;
   std::vector<std::unique_ptr<IdScope>> scopes_;
   std::vector<PendingRef> pending_;
-  std::vector<Ref<GameObject>> roots_;
-  std::unordered_map<const GameObject*, IdScope*> instanceScopes_;  // prefab instance roots
+  std::vector<Ref<SceneObject>> roots_;
+  std::unordered_map<const SceneObject*, IdScope*> instanceScopes_;  // prefab instance roots
   std::unordered_map<std::string, std::unique_ptr<Json>> documents_;
   std::set<std::string> checkedPrefabs_;
   std::vector<std::string> prefabStack_;

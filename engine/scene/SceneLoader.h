@@ -8,7 +8,7 @@
 namespace engine {
 
 class World;
-class GameObject;
+class SceneObject;
 
 // Problems found while reading a scene file, each as "FILE: /object/path: message"
 // (or "FILE:LINE:COLUMN: message" for a syntax error).

@@ -25,7 +25,7 @@ struct Receiver {
 };
 
 // The first live component on `target` (of type `typeName`, if given) registering `operation`.
-Receiver findReceiver(const GameObject& target, const std::string& typeName,
+Receiver findReceiver(const SceneObject& target, const std::string& typeName,
                       const std::string& operation) {
   for (Component* c : target.getComponents<Component>()) {
     const TypeDescription* d = c->description();
@@ -45,16 +45,16 @@ bool failed(const std::string& widgetName, const std::string& reason) {
 bool fire(const Binding& binding, const Component& widget, const std::any& widgetValue) {
   // The call may destroy the widget; keep its name for the report.
   const std::string widgetName = widget.displayName();
-  GameObject* target = binding.target.get();
+  SceneObject* target = binding.target.get();
   if (!target) return failed(widgetName, "no target object for operation " + binding.operation);
   const bool fixed = !std::holds_alternative<std::monostate>(binding.argument);
   // Showing and hiding an object is a built-in call, as panels switch each other.
-  if (binding.component == "GameObject" && binding.operation == "SetActive") {
+  if (binding.component == "SceneObject" && binding.operation == "SetShown") {
     std::any value = fixed ? toAny(binding.argument) : widgetValue;
     try {
       target->setActive(argumentAs<bool>(value));
     } catch (const std::bad_any_cast&) {
-      return failed(widgetName, "SetActive needs a true or false argument");
+      return failed(widgetName, "SetShown needs a true or false argument");
     }
     return true;
   }

@@ -7,17 +7,17 @@
 #include <vector>
 
 #include "engine/core/Argument.h"
-#include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
+#include "engine/core/SceneObject.h"
 #include "engine/core/TypeInfoFwd.h"
 
 namespace engine::ui {
 
-// The component name "GameObject" with the operation "SetActive" shows or hides the target
+// The component name "SceneObject" with the operation "SetShown" shows or hides the target
 // object itself.
 struct Binding {
   static void describe(TypeInfo<Binding>& t);
-  Ref<GameObject> target;
+  Ref<SceneObject> target;
   std::string component;  // registered type name; empty: the first component answering
   std::string operation;
   Argument argument;  // empty: the widget's own value, if any

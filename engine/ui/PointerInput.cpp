@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "engine/core/GameObject.h"
+#include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Toggle.h"
+#include "engine/ui/UiRect.h"
 
 namespace engine::ui {
 namespace {
@@ -17,14 +17,14 @@ bool usable(const W& w) {
 }
 
 bool inside(const Component& widget, glm::vec2 p) {
-  const auto* rect = widget.gameObject()->getComponent<RectTransform>();
+  const auto* rect = widget.sceneObject()->getComponent<UiRect>();
   return rect && rect->screenRect().contains(p);
 }
 
 // The topmost usable widget under the point.
 Component* widgetAt(World& world, glm::vec2 p) {
   Component* found = nullptr;
-  for (GameObject* g : world.objectsInOrder(false)) {
+  for (SceneObject* g : world.objectsInOrder(false)) {
     if (!g->activeInHierarchy()) continue;
     if (auto* b = g->getComponent<Button>(); b && usable(*b) && inside(*b, p)) found = b;
     if (auto* t = g->getComponent<Toggle>(); t && usable(*t) && inside(*t, p)) found = t;
@@ -34,8 +34,8 @@ Component* widgetAt(World& world, glm::vec2 p) {
 }
 
 void slide(Slider& slider, glm::vec2 p) {
-  const auto* rect = slider.gameObject()->getComponent<RectTransform>();
-  const RectTransform::Rect r = rect->screenRect();
+  const auto* rect = slider.sceneObject()->getComponent<UiRect>();
+  const UiRect::Rect r = rect->screenRect();
   const float t = r.size.x > 0 ? std::clamp((p.x - r.min.x) / r.size.x, 0.0f, 1.0f) : 0;
   slider.setValue(slider.minValue + t * (slider.maxValue - slider.minValue));
 }

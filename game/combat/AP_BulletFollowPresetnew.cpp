@@ -27,17 +27,17 @@ void AP_BulletFollowPresetnew::Shoot(AS_Bullet& bullet) {
   detected = false;
   cam->FOVTarget = 30;
   cam->InAction = false;
-  cam->LookAtTarget = bullet.gameObject();
+  cam->LookAtTarget = bullet.sceneObject();
   cam->SetPosition(bullet.transform()->position() + glm::vec3(0, 1, 0), false);
   // The base preset's shot reaction is deliberately left out.
 }
 
-void AP_BulletFollowPresetnew::FirstDetected(AS_Bullet& bullet, engine::GameObject& target,
+void AP_BulletFollowPresetnew::FirstDetected(AS_Bullet& bullet, engine::SceneObject& target,
                                              const glm::vec3& point) {
   AS_ActionCamera* cam = ActionCam.get();
   if (!cam) return;
   if (!cam->InAction) {
-    cam->LookAtTarget = bullet.gameObject();
+    cam->LookAtTarget = bullet.sceneObject();
     cam->Follow = true;
     cam->ActionDuration(10);
     cam->SlowMotionNow(0.5f, 3);
@@ -50,7 +50,7 @@ void AP_BulletFollowPresetnew::FirstDetected(AS_Bullet& bullet, engine::GameObje
   AS_ActionPreset::FirstDetected(bullet, target, point);
 }
 
-void AP_BulletFollowPresetnew::TargetDetected(AS_Bullet& bullet, engine::GameObject& target,
+void AP_BulletFollowPresetnew::TargetDetected(AS_Bullet& bullet, engine::SceneObject& target,
                                               const glm::vec3& point) {
   AS_ActionCamera* cam = ActionCam.get();
   if (!cam) return;
@@ -65,7 +65,7 @@ void AP_BulletFollowPresetnew::TargetDetected(AS_Bullet& bullet, engine::GameObj
   AS_ActionPreset::TargetDetected(bullet, target, point);
 }
 
-void AP_BulletFollowPresetnew::TargetHited(AS_Bullet& bullet, engine::GameObject& target,
+void AP_BulletFollowPresetnew::TargetHited(AS_Bullet& bullet, engine::SceneObject& target,
                                            const glm::vec3& point) {
   AS_ActionCamera* cam = ActionCam.get();
   if (!cam) return;

@@ -15,11 +15,11 @@ class AP_BulletFollowPresetnew : public kits::bullet::AS_ActionPreset {
   bool detected = false;  // this shot's first detection has placed the camera
 
   void Shoot(kits::bullet::AS_Bullet& bullet) override;
-  void FirstDetected(kits::bullet::AS_Bullet& bullet, engine::GameObject& target,
+  void FirstDetected(kits::bullet::AS_Bullet& bullet, engine::SceneObject& target,
                      const glm::vec3& point) override;
-  void TargetDetected(kits::bullet::AS_Bullet& bullet, engine::GameObject& target,
+  void TargetDetected(kits::bullet::AS_Bullet& bullet, engine::SceneObject& target,
                       const glm::vec3& point) override;
-  void TargetHited(kits::bullet::AS_Bullet& bullet, engine::GameObject& target,
+  void TargetHited(kits::bullet::AS_Bullet& bullet, engine::SceneObject& target,
                    const glm::vec3& point) override;
 
  private:

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "engine/prefs/PlayerPrefs.h"
+#include "engine/prefs/Prefs.h"
 
 namespace blood_colors {
 
@@ -25,7 +25,7 @@ std::optional<engine::Color> pick(const Table& table, int choice) {
 }  // namespace
 
 int storedChoice() {
-  return engine::PlayerPrefs::getInt(kPrefsKey);
+  return engine::Prefs::getInt(kPrefsKey);
 }
 
 std::optional<engine::Color> tintAtDamage(int choice) {

@@ -1,9 +1,9 @@
 #include "game/combat/BulletImpact.h"
 
-#include "engine/core/GameObject.h"
+#include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
-#include "engine/prefs/PlayerPrefs.h"
+#include "engine/prefs/Prefs.h"
 #include "game/combat/KillShotOutlook.h"
 #include "kits/ai/HitRecord.h"
 #include "kits/bullet/AS_Bullet.h"
@@ -15,15 +15,15 @@ float holeScaleInChapter(int chapter) {
   return chapter == 3 || chapter == 4 || chapter == 5 ? 0.02f : 0.1f;
 }
 
-void apply(kits::bullet::AS_Bullet& bullet, const engine::RaycastHit& hit) {
-  if (!hit.gameObject) return;
+void apply(kits::bullet::AS_Bullet& bullet, const engine::RayHit& hit) {
+  if (!hit.sceneObject) return;
   engine::World& world = bullet.world();
-  engine::Ref<engine::GameObject> hitObject(hit.gameObject);
+  engine::Ref<engine::SceneObject> hitObject(hit.sceneObject);
 
   kits::ai::HitRecord record;
   record.damage = static_cast<float>(world.random().range(kMinDamage, kMaxDamageExcluded));
-  hitObject->sendMessageUpwards(bullet.DamageMethodName, record);
-  bullet.gameObject()->sendMessageUpwards(bullet.DoHitMethodName);
+  hitObject->sendByNameUpwards(bullet.DamageMethodName, record);
+  bullet.sceneObject()->sendByNameUpwards(bullet.DoHitMethodName);
   if (!hitObject) return;
 
   if (hitObject->compareTag(kEnemyTag) && bullet.BloodEffect) {
@@ -32,9 +32,9 @@ void apply(kits::bullet::AS_Bullet& bullet, const engine::RaycastHit& hit) {
   }
 
   if (hitObject->compareTag(kSceneryTag) && bullet.BulletHole) {
-    engine::GameObject* hole =
+    engine::SceneObject* hole =
         world.instantiate(*bullet.BulletHole, hit.point, kits::bullet::upAlong(hit.normal));
-    const float s = holeScaleInChapter(engine::PlayerPrefs::getInt("w"));
+    const float s = holeScaleInChapter(engine::Prefs::getInt("w"));
     hole->transform().setLocalScale({s, s, s});
     hole->transform().setParent(&hitObject->transform());
     hole->setActive(true);

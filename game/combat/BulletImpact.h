@@ -5,7 +5,7 @@
 // a blood effect above enemies and a bullet hole on scenery that vanishes after 2 seconds.
 // Installed as the bullet's hit observer at program start, together with the action camera's
 // target reader (KillShotOutlook).
-#include "engine/physics/RaycastHit.h"
+#include "engine/physics/RayHit.h"
 
 namespace kits::bullet {
 class AS_Bullet;
@@ -24,6 +24,6 @@ constexpr double kHoleSeconds = 2;  // lifetime of a bullet hole
 // team-deathmatch scenes, whose models are built at a larger scale.
 float holeScaleInChapter(int chapter);
 
-void apply(kits::bullet::AS_Bullet& bullet, const engine::RaycastHit& hit);
+void apply(kits::bullet::AS_Bullet& bullet, const engine::RayHit& hit);
 
 }  // namespace bullet_impact

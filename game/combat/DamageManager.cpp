@@ -30,7 +30,7 @@ void DamageManager::describe(engine::TypeInfo<DamageManager>& t) {
       .operation("isHitHeadTrue", &D::isHitHeadTrue);
 }
 
-void DamageManager::start() {
+void DamageManager::started() {
   deadCalled = false;
   isDead = false;
 }
@@ -63,14 +63,14 @@ void DamageManager::ApplyDamage(int damage, const glm::vec3&, float distance) {
 
 void DamageManager::Dead(int index) {
   isDead = true;
-  engine::GameObject& self = *gameObject();
+  engine::SceneObject& self = *sceneObject();
   const bool ragdoll =
       deadbody.size() >= 2 && index >= 0 && index < static_cast<int>(deadbody.size());
-  const engine::GameObject* body =
+  const engine::SceneObject* body =
       ragdoll ? deadbody[static_cast<std::size_t>(index)].get() : nullptr;
   if (body) {
     const engine::Transform& pose = self.transform();
-    engine::GameObject* copy = world().instantiate(*body, pose.position(), pose.rotation());
+    engine::SceneObject* copy = world().instantiate(*body, pose.position(), pose.rotation());
     CopyTransformsRecurse(pose, copy->transform());
     copy->setActive(true);
     world().destroy(copy, kRagdollSeconds);
@@ -100,7 +100,7 @@ void DamageManager::CopyTransformsRecurse(const engine::Transform& source,
   copy.setPositionAndRotation(source.position(), source.rotation());
   for (engine::Transform* child : copy.children()) {
     for (engine::Transform* namesake : source.children()) {
-      if (namesake->gameObject()->name == child->gameObject()->name) {
+      if (namesake->sceneObject()->name == child->sceneObject()->name) {
         CopyTransformsRecurse(*namesake, *child);
         break;
       }

@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "engine/core/Behaviour.h"
-#include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
+#include "engine/core/SceneObject.h"
 #include "engine/core/TypeInfo.h"
 #include "glm/vec3.hpp"
 
@@ -28,7 +28,7 @@ class DamageManager : public engine::Behaviour {
 
   static void describe(engine::TypeInfo<DamageManager>& t);
 
-  std::vector<engine::Ref<engine::GameObject>> deadbody;  // dead-body templates
+  std::vector<engine::Ref<engine::SceneObject>> deadbody;  // dead-body templates
   std::vector<std::string> hitsound;
   int hp = 100;
   int Score = 10;
@@ -54,7 +54,7 @@ class DamageManager : public engine::Behaviour {
   void isHitHeadTrue();
 
  protected:
-  void start() override;
+  void started() override;
 
  private:
   void fadeTo(const std::string& clip);

@@ -2,7 +2,7 @@
 
 #include <charconv>
 
-#include "engine/core/GameObject.h"
+#include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/core/TypeInfo.h"
 #include "engine/core/World.h"
@@ -26,29 +26,29 @@ std::string EnemyCanvasControllerScript::damageText(float damage) {
   return std::string(buffer, result.ptr);
 }
 
-void EnemyCanvasControllerScript::LaunchText(float damage, engine::GameObject* target,
+void EnemyCanvasControllerScript::LaunchText(float damage, engine::SceneObject* target,
                                              float HealthPer) {
   launchFloatingText(damage, target);
   if (!HealthBar) return;
   HealthBar->setFillAmount(HealthPer);
-  engine::GameObject& bar = *HealthBar->gameObject();
+  engine::SceneObject& bar = *HealthBar->sceneObject();
   if (target) bar.transform().lookAt(target->transform().position());
   bar.setActive(true);
   StartDeactive();
 }
 
-void EnemyCanvasControllerScript::launchFloatingText(float damage, engine::GameObject* target) {
+void EnemyCanvasControllerScript::launchFloatingText(float damage, engine::SceneObject* target) {
   if (HitText.empty()) return;
   if (count >= static_cast<int>(HitText.size()) || count < 0) count = 0;
-  engine::GameObject* source = HitText[static_cast<std::size_t>(count)].get();
-  engine::GameObject* first = HitText.front().get();
+  engine::SceneObject* source = HitText[static_cast<std::size_t>(count)].get();
+  engine::SceneObject* first = HitText.front().get();
   ++count;
   if (!source) return;
 
   // Created under its template with the template's local pose, then moved under the
   // texts' container keeping where it is in the world.
   engine::Transform& sourcePose = source->transform();
-  engine::GameObject* copy = world().instantiate(*source, &sourcePose);
+  engine::SceneObject* copy = world().instantiate(*source, &sourcePose);
   copy->transform().setLocalPosition(sourcePose.localPosition());
   copy->transform().setLocalRotation(sourcePose.localRotation());
   copy->transform().setLocalScale(sourcePose.localScale());
@@ -65,10 +65,10 @@ void EnemyCanvasControllerScript::launchFloatingText(float damage, engine::GameO
 }
 
 void EnemyCanvasControllerScript::StartDeactive() {
-  startCoroutine(hideBarLater());
+  startSequence(hideBarLater());
 }
 
-engine::Coroutine EnemyCanvasControllerScript::hideBarLater() {
-  co_await engine::WaitForSeconds{kBarSeconds};
-  if (HealthBar) HealthBar->gameObject()->setActive(false);
+engine::Sequence EnemyCanvasControllerScript::hideBarLater() {
+  co_await engine::seconds(kBarSeconds);
+  if (HealthBar) HealthBar->sceneObject()->setActive(false);
 }

@@ -19,12 +19,12 @@ class EnemyCanvasControllerScript : public engine::Behaviour {
 
   static void describe(engine::TypeInfo<EnemyCanvasControllerScript>& t);
 
-  std::vector<engine::Ref<engine::GameObject>> HitText;  // floating-text templates
+  std::vector<engine::Ref<engine::SceneObject>> HitText;  // floating-text templates
   engine::Ref<engine::ui::Image> HealthBar;
   int count = 0;  // template for the next text
 
   // Shows one floating damage number facing `target` and the bar at fill `HealthPer`.
-  void LaunchText(float damage, engine::GameObject* target, float HealthPer);
+  void LaunchText(float damage, engine::SceneObject* target, float HealthPer);
   // Hides the bar one second from now (each call is its own sequence).
   void StartDeactive();
 
@@ -32,6 +32,6 @@ class EnemyCanvasControllerScript : public engine::Behaviour {
   static std::string damageText(float damage);
 
  private:
-  engine::Coroutine hideBarLater();
-  void launchFloatingText(float damage, engine::GameObject* target);
+  engine::Sequence hideBarLater();
+  void launchFloatingText(float damage, engine::SceneObject* target);
 };

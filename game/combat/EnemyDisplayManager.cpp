@@ -5,7 +5,7 @@
 #include "engine/core/Transform.h"
 #include "engine/core/TypeInfo.h"
 #include "engine/core/World.h"
-#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiRect.h"
 #include "game/combat/EnemyArrowPlacement.h"
 #include "kits/ai/CharacterView.h"
 #include "kits/ai/HealthBar.h"
@@ -33,11 +33,11 @@ KORVANE_REGISTER(EnemyDisplayManager)
 namespace {
 
 // Moves a UI marker so that its pivot sits at `pixel` on screen; its depth is kept.
-void placeOnScreen(engine::GameObject& marker, glm::vec2 pixel) {
+void placeOnScreen(engine::SceneObject& marker, glm::vec2 pixel) {
   engine::Transform& t = marker.transform();
   t.setPosition({pixel.x, pixel.y, t.position().z});
-  if (auto* rect = marker.getComponent<engine::ui::RectTransform>()) {
-    const engine::ui::RectTransform::Rect now = rect->screenRect();
+  if (auto* rect = marker.getComponent<engine::ui::UiRect>()) {
+    const engine::ui::UiRect::Rect now = rect->screenRect();
     rect->position += pixel - (now.min + rect->pivot * rect->size);
   }
 }
@@ -45,19 +45,19 @@ void placeOnScreen(engine::GameObject& marker, glm::vec2 pixel) {
 }  // namespace
 
 EnemyMarkerEntry* EnemyDisplayManager::find(std::vector<EnemyMarkerEntry>& entries,
-                                            const engine::GameObject* character) {
+                                            const engine::SceneObject* character) {
   for (EnemyMarkerEntry& e : entries)
     if (e.character && e.character.get() == character) return &e;
   return nullptr;
 }
 
-engine::GameObject& EnemyDisplayManager::markerFor(std::vector<EnemyMarkerEntry>& entries,
-                                                   engine::GameObject& character,
-                                                   const engine::GameObject& prototype,
-                                                   bool keepWorldPose) {
+engine::SceneObject& EnemyDisplayManager::markerFor(std::vector<EnemyMarkerEntry>& entries,
+                                                    engine::SceneObject& character,
+                                                    const engine::SceneObject& prototype,
+                                                    bool keepWorldPose) {
   EnemyMarkerEntry* entry = find(entries, &character);
   if (entry && entry->marker) return *entry->marker;
-  engine::GameObject* copy = world().instantiate(prototype);
+  engine::SceneObject* copy = world().instantiate(prototype);
   copy->transform().setParent(transform(), keepWorldPose);
   if (entry)
     entry->marker = copy;  // its marker was removed from outside: a new one takes its place
@@ -97,12 +97,12 @@ void EnemyDisplayManager::markInSight(float width, float height) {
   if (HealthPrototype) {
     for (const kits::ai::LivingCharacter& c : kits::ai::LivingCharacters::all()) {
       if (!isOpponent(c, Player.get())) continue;
-      engine::GameObject& character = *c.object;
+      engine::SceneObject& character = *c.object;
       const glm::vec3 v = kits::ai::character_view::viewportPoint(character.transform().position());
       if (!kits::ai::character_view::isInSight(character, kSightHeight, kSightMargin)) continue;
       _keep.emplace_back(&character);
       const bool fresh = find(_bars, &character) == nullptr;
-      engine::GameObject& bar = markerFor(_bars, character, *HealthPrototype, true);
+      engine::SceneObject& bar = markerFor(_bars, character, *HealthPrototype, true);
       if (fresh) {
         auto* healthBar = bar.getComponent<kits::ai::HealthBar>();
         if (!healthBar) healthBar = bar.getComponentInChildren<kits::ai::HealthBar>(true);
@@ -120,12 +120,12 @@ void EnemyDisplayManager::markAway(float width, float height) {
   if (ArrowPrototype) {
     for (const kits::ai::LivingCharacter& c : kits::ai::LivingCharacters::all()) {
       if (!isOpponent(c, Player.get())) continue;
-      engine::GameObject& character = *c.object;
+      engine::SceneObject& character = *c.object;
       if (find(_bars, &character)) continue;
       const glm::vec3 v = kits::ai::character_view::viewportPoint(character.transform().position());
       const enemy_arrow::Placement p = enemy_arrow::place(v);
       _keep.emplace_back(&character);
-      engine::GameObject& arrow = markerFor(_away, character, *ArrowPrototype, false);
+      engine::SceneObject& arrow = markerFor(_away, character, *ArrowPrototype, false);
       arrow.setActive(true);
       placeOnScreen(arrow, {p.point.x * width, p.point.y * height});
       const glm::vec3 e = arrow.transform().eulerAngles();
@@ -135,7 +135,7 @@ void EnemyDisplayManager::markAway(float width, float height) {
   removeStale(_away);
 }
 
-void EnemyDisplayManager::lateUpdate() {
+void EnemyDisplayManager::afterUpdate() {
   const glm::vec2 screen = world().screenSize();
   markInSight(screen.x, screen.y);
   markAway(screen.x, screen.y);

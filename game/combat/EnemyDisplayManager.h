@@ -9,16 +9,16 @@
 #include <vector>
 
 #include "engine/core/Behaviour.h"
-#include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
+#include "engine/core/SceneObject.h"
 #include "engine/core/TypeInfoFwd.h"
 #include "kits/ai/Actor.h"
 
 // One marker and the character it marks.
 struct EnemyMarkerEntry {
   static void describe(engine::TypeInfo<EnemyMarkerEntry>& t);
-  engine::Ref<engine::GameObject> character;
-  engine::Ref<engine::GameObject> marker;
+  engine::Ref<engine::SceneObject> character;
+  engine::Ref<engine::SceneObject> marker;
 };
 
 class EnemyDisplayManager : public engine::Behaviour {
@@ -30,28 +30,28 @@ class EnemyDisplayManager : public engine::Behaviour {
 
   // Health-bar template with the AI kit's health bar (its target is set to the character);
   // none: no bars.
-  engine::Ref<engine::GameObject> HealthPrototype;
-  engine::Ref<engine::GameObject> ArrowPrototype;  // none: no arrows
+  engine::Ref<engine::SceneObject> HealthPrototype;
+  engine::Ref<engine::SceneObject> ArrowPrototype;  // none: no arrows
   // Its side is the player's; none: every character counts as an opponent.
   engine::Ref<kits::ai::Actor> Player;
   glm::vec2 Offset{0, 0.1f};  // bar offset from the character's screen point, in screen heights
   std::vector<EnemyMarkerEntry> _bars;  // in the order they were created
   std::vector<EnemyMarkerEntry> _away;
-  std::vector<engine::Ref<engine::GameObject>> _keep;  // marked in the current pass
+  std::vector<engine::Ref<engine::SceneObject>> _keep;  // marked in the current pass
 
   // The marker of `character` in `entries` (nullptr when it has none).
   static EnemyMarkerEntry* find(std::vector<EnemyMarkerEntry>& entries,
-                                const engine::GameObject* character);
+                                const engine::SceneObject* character);
 
  protected:
-  void lateUpdate() override;
+  void afterUpdate() override;
 
  private:
   void markInSight(float width, float height);
   void markAway(float width, float height);
   // Removes the markers of characters not marked in this pass.
   void removeStale(std::vector<EnemyMarkerEntry>& entries);
-  engine::GameObject& markerFor(std::vector<EnemyMarkerEntry>& entries,
-                                engine::GameObject& character, const engine::GameObject& prototype,
-                                bool keepWorldPose);
+  engine::SceneObject& markerFor(std::vector<EnemyMarkerEntry>& entries,
+                                 engine::SceneObject& character,
+                                 const engine::SceneObject& prototype, bool keepWorldPose);
 };

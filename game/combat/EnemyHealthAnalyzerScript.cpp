@@ -1,6 +1,6 @@
 #include "game/combat/EnemyHealthAnalyzerScript.h"
 
-#include "engine/core/GameObject.h"
+#include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/core/TypeInfo.h"
 #include "engine/core/World.h"
@@ -25,7 +25,7 @@ void EnemyHealthAnalyzerScript::describe(engine::TypeInfo<EnemyHealthAnalyzerScr
 KORVANE_REGISTER(EnemyHealthAnalyzerScript)
 
 void EnemyHealthAnalyzerScript::EnemySetter(levelTriggerObjectScript* ltost,
-                                            engine::GameObject* targetObject) {
+                                            engine::SceneObject* targetObject) {
   target = targetObject;
   LTOS = ltost;
   if (auto* soldier = getComponent<kits::ai::SoldierAI>()) soldier->Target = targetObject;
@@ -39,7 +39,7 @@ kits::ai::CharacterHealth* EnemyHealthAnalyzerScript::health() {
   return CharHealth.get();
 }
 
-void EnemyHealthAnalyzerScript::start() {
+void EnemyHealthAnalyzerScript::started() {
   health();
 }
 
@@ -64,13 +64,13 @@ void EnemyHealthAnalyzerScript::update() {
 void EnemyHealthAnalyzerScript::handleDeath() {
   if (OrbObject) {
     const glm::vec3 at = transform()->position() + glm::vec3(0, kOrbHeight, 0);
-    engine::GameObject* orb =
+    engine::SceneObject* orb =
         world().instantiate(*OrbObject, at, OrbObject->transform().rotation());
     orb->setActive(true);
     world().destroy(orb, kOrbLifetime);
   }
   checker = false;
-  if (auto* markers = getComponent<enemyNaviagtorScript>(); markers && markers->enabled())
+  if (auto* markers = getComponent<enemyNaviagtorScript>(); markers && markers->isEnabled())
     markers->DeActivateIndicators();
   if (LTOS) LTOS->TriggerObjectEnemyKilled();
 }

@@ -6,7 +6,7 @@
 #include "engine/core/Object.h"
 
 namespace engine {
-class GameObject;
+class SceneObject;
 template <class T>
 class TypeInfo;
 }  // namespace engine
@@ -28,19 +28,19 @@ class EnemyHealthAnalyzerScript : public engine::Behaviour {
   engine::Ref<levelTriggerObjectScript> LTOS;
   engine::Ref<EnemyCanvasControllerScript> ECCS;
   bool checker = true;
-  engine::Ref<engine::GameObject> target;
+  engine::Ref<engine::SceneObject> target;
   float totalhealth = 0;
-  engine::Ref<engine::GameObject> OrbObject;
+  engine::Ref<engine::SceneObject> OrbObject;
 
   // Called by the stage right after it creates the enemy. The target is also what the
   // enemy's soldier AI fights.
-  void EnemySetter(levelTriggerObjectScript* ltost, engine::GameObject* targetObject);
+  void EnemySetter(levelTriggerObjectScript* ltost, engine::SceneObject* targetObject);
   float GetHealth();
   // Called by the health component for every accepted hit, before it is subtracted.
   void HealthTextShow(float damage);
 
  protected:
-  void start() override;
+  void started() override;
   void update() override;
 
  private:

@@ -22,12 +22,12 @@ KORVANE_REGISTER(FPSInputController)
 
 using kits::touch::TouchControls;
 
-void FPSInputController::awake() {
+void FPSInputController::created() {
   gunHandler = getComponent<kits::sniper::SniperGunHandler>();
   characterController = getComponent<kits::sniper::SniperCharacter>();
 }
 
-void FPSInputController::start() {
+void FPSInputController::started() {
   // The frame rate is the engine's fixed step headless; there is nothing to set here.
   kits::sniper::MouseLock::setEnabled(false);
   sensitivity = kSensitivity;

@@ -32,7 +32,7 @@ class FPSInputController : public engine::Behaviour {
   void SliderToZoom(float ss);
 
  protected:
-  void awake() override;
-  void start() override;
+  void created() override;
+  void started() override;
   void update() override;
 };

@@ -36,29 +36,29 @@ void GunSwipeTouchScript::describe(engine::TypeInfo<GunSwipeTouchScript>& t) {
 }
 
 namespace {
-engine::Ref<engine::GameObject> pictureAt(const std::vector<engine::Ref<engine::GameObject>>& list,
-                                          int index) {
+engine::Ref<engine::SceneObject> pictureAt(
+    const std::vector<engine::Ref<engine::SceneObject>>& list, int index) {
   if (index < 0 || index >= static_cast<int>(list.size())) return {};
   return list[static_cast<std::size_t>(index)];
 }
 }  // namespace
 
-void GunSwipeTouchScript::awake() {
+void GunSwipeTouchScript::created() {
   topLeft = {kZoneX, kZoneY, static_cast<float>(engine::Screen::width() / 2),
              static_cast<float>(engine::Screen::height() / 2)};
 }
 
-void GunSwipeTouchScript::onEnable() {
+void GunSwipeTouchScript::enabled() {
   pos1 = pictureAt(pistal, Korvane_GameConstants::getGunPistol());
   show(pos1, true);
   pos2 = pictureAt(riffle, Korvane_GameConstants::getGunAssault());
 }
 
-void GunSwipeTouchScript::start() {
+void GunSwipeTouchScript::started() {
   dragDistance = static_cast<float>(engine::Screen::height() / 100);
 }
 
-void GunSwipeTouchScript::show(const engine::Ref<engine::GameObject>& picture, bool shown) {
+void GunSwipeTouchScript::show(const engine::Ref<engine::SceneObject>& picture, bool shown) {
   if (picture) picture->setActive(shown);
 }
 

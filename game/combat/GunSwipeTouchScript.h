@@ -14,8 +14,8 @@
 #include <vector>
 
 #include "engine/core/Behaviour.h"
-#include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
+#include "engine/core/SceneObject.h"
 #include "engine/core/TypeInfoFwd.h"
 #include "game/combat/WeaponSwipeZone.h"
 
@@ -36,13 +36,13 @@ class GunSwipeTouchScript : public engine::Behaviour {
 
   static void describe(engine::TypeInfo<GunSwipeTouchScript>& t);
 
-  glm::vec3 fp{0, 0, 0};                                // where the touch came down (z = 0)
-  glm::vec3 lp{0, 0, 0};                                // where it is now / lifted
-  engine::Ref<engine::GameObject> player;               // carries vp_FPInput
-  engine::Ref<engine::GameObject> pos1;                 // picture of the equipped pistol
-  engine::Ref<engine::GameObject> pos2;                 // picture of the equipped assault gun
-  std::vector<engine::Ref<engine::GameObject>> pistal;  // by pistol index
-  std::vector<engine::Ref<engine::GameObject>> riffle;  // by assault gun index
+  glm::vec3 fp{0, 0, 0};                                 // where the touch came down (z = 0)
+  glm::vec3 lp{0, 0, 0};                                 // where it is now / lifted
+  engine::Ref<engine::SceneObject> player;               // carries vp_FPInput
+  engine::Ref<engine::SceneObject> pos1;                 // picture of the equipped pistol
+  engine::Ref<engine::SceneObject> pos2;                 // picture of the equipped assault gun
+  std::vector<engine::Ref<engine::SceneObject>> pistal;  // by pistol index
+  std::vector<engine::Ref<engine::SceneObject>> riffle;  // by assault gun index
   SwipeZone topLeft;
   float dragDistance = 0;
   int counter = 0;  // 0: pistol in play, 1: assault gun in play
@@ -52,15 +52,15 @@ class GunSwipeTouchScript : public engine::Behaviour {
   void RightWeaponChange();
 
  protected:
-  void awake() override;
-  void onEnable() override;
-  void start() override;
+  void created() override;
+  void enabled() override;
+  void started() override;
   void update() override;
 
  private:
   void setPistol();
   void setAssault();
-  static void show(const engine::Ref<engine::GameObject>& picture, bool shown);
+  static void show(const engine::Ref<engine::SceneObject>& picture, bool shown);
 
   int finger_ = -1;  // the finger whose touch came down inside the zone
 };

@@ -13,7 +13,7 @@ KORVANE_REGISTER(HideMouse)
 using kits::sniper::CursorLockMode;
 using kits::sniper::MouseLock;
 
-void HideMouse::start() {
+void HideMouse::started() {
   MouseLock::setLockState(CursorLockMode::Locked);
   MouseLock::setLockState(CursorLockMode::Confined);
   MouseLock::setCursorVisible(false);

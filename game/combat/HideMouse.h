@@ -12,6 +12,6 @@ class HideMouse : public engine::Behaviour {
   bool cursorLocked = true;  // locked and hidden; false: free and visible
 
  protected:
-  void start() override;
+  void started() override;
   void update() override;
 };

@@ -3,7 +3,7 @@
 #include <glm/geometric.hpp>
 
 #include "engine/audio/AudioSource.h"
-#include "engine/core/GameObject.h"
+#include "engine/core/SceneObject.h"
 #include "game/combat/DamageManager.h"
 #include "kits/bullet/AS_Bullet.h"
 
@@ -15,19 +15,19 @@ void HitPart::describe(engine::TypeInfo<HitPart>& t) {
       .base<kits::bullet::AS_HitReceiver>();
 }
 
-void HitPart::start() {
+void HitPart::started() {
   if (!damageManage && RootObject) damageManage = RootObject->getComponent<DamageManager>();
 }
 
 DamageManager* HitPart::nearestManager() const {
-  return gameObject()->getComponentInParent<DamageManager>();
+  return sceneObject()->getComponentInParent<DamageManager>();
 }
 
 void HitPart::playOnce(const std::string& clip) const {
   if (Ass && !clip.empty()) Ass->playOneShot(clip);
 }
 
-void HitPart::OnHit(const engine::RaycastHit& hit, kits::bullet::AS_Bullet& bullet) {
+void HitPart::OnHit(const engine::RayHit& hit, kits::bullet::AS_Bullet& bullet) {
   markAndSound();
   const float distance = glm::distance(bullet.ShotFrom, hit.point);
   if (damageManage) {

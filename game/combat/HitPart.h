@@ -22,10 +22,10 @@ class HitPart : public kits::bullet::AS_HitReceiver {
   engine::Ref<DamageManager> damageManage;
   engine::Ref<engine::AudioSource> Ass;
 
-  void OnHit(const engine::RaycastHit& hit, kits::bullet::AS_Bullet& bullet) override;
+  void OnHit(const engine::RayHit& hit, kits::bullet::AS_Bullet& bullet) override;
 
  protected:
-  void start() override;
+  void started() override;
   // Marks the nearest DamageManager on this object or its parents and plays the part's clip.
   virtual void markAndSound() = 0;
   DamageManager* nearestManager() const;

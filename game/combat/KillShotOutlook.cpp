@@ -1,6 +1,6 @@
 #include "game/combat/KillShotOutlook.h"
 
-#include "engine/core/GameObject.h"
+#include "engine/core/SceneObject.h"
 #include "game/combat/EnemyHealthAnalyzerScript.h"
 #include "game/mission/levelTriggerObjectScript.h"
 #include "kits/ai/BodyPart.h"
@@ -8,7 +8,8 @@
 
 namespace kill_shot_outlook {
 
-std::optional<kits::bullet::AS_ActionCamera::TargetOutlook> read(const engine::GameObject& target) {
+std::optional<kits::bullet::AS_ActionCamera::TargetOutlook> read(
+    const engine::SceneObject& target) {
   kits::bullet::AS_ActionCamera::TargetOutlook outlook;
   const kits::ai::CharacterHealth* health = nullptr;
   if (auto* part = target.getComponent<kits::ai::BodyPart>()) {
@@ -19,7 +20,7 @@ std::optional<kits::bullet::AS_ActionCamera::TargetOutlook> read(const engine::G
   }
   if (!health || !health->isAlive() || !health->IsTakingDamage || health->DamageMultiplier <= 0)
     return std::nullopt;
-  outlook.character = health->gameObject();
+  outlook.character = health->sceneObject();
   // In the round's own damage: the health takes each hit times its multiplier.
   outlook.health = health->health() / health->DamageMultiplier;
   if (const auto* analyzer = health->getComponent<EnemyHealthAnalyzerScript>();

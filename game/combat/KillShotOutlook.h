@@ -8,13 +8,13 @@
 #include "kits/bullet/AS_ActionCamera.h"
 
 namespace engine {
-class GameObject;
+class SceneObject;
 }  // namespace engine
 
 namespace kill_shot_outlook {
 
 // The outlook of the character `target` belongs to (a hit collider or the character
 // itself); nothing for objects that are no living character.
-std::optional<kits::bullet::AS_ActionCamera::TargetOutlook> read(const engine::GameObject& target);
+std::optional<kits::bullet::AS_ActionCamera::TargetOutlook> read(const engine::SceneObject& target);
 
 }  // namespace kill_shot_outlook

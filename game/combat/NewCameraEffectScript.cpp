@@ -22,13 +22,13 @@ void NewCameraEffectScript::Shoot(AS_Bullet& bullet) {
   cam->Follow = true;
   cam->FOVTarget = 20;
   cam->SlowMotionNow(0.1f, 4);
-  cam->LookAtTarget = bullet.gameObject();
+  cam->LookAtTarget = bullet.sceneObject();
   cam->InAction = false;
   cam->SetPosition(bullet.transform()->position(), false);
   AS_ActionPreset::Shoot(bullet);
 }
 
-void NewCameraEffectScript::FirstDetected(AS_Bullet& bullet, engine::GameObject& target,
+void NewCameraEffectScript::FirstDetected(AS_Bullet& bullet, engine::SceneObject& target,
                                           const glm::vec3& point) {
   AS_ActionCamera* cam = ActionCam.get();
   if (!cam) return;
@@ -40,7 +40,7 @@ void NewCameraEffectScript::FirstDetected(AS_Bullet& bullet, engine::GameObject&
   AS_ActionPreset::FirstDetected(bullet, target, point);
 }
 
-void NewCameraEffectScript::TargetDetected(AS_Bullet& bullet, engine::GameObject& target,
+void NewCameraEffectScript::TargetDetected(AS_Bullet& bullet, engine::SceneObject& target,
                                            const glm::vec3& point) {
   AS_ActionCamera* cam = ActionCam.get();
   if (!cam) return;
@@ -54,7 +54,7 @@ void NewCameraEffectScript::TargetDetected(AS_Bullet& bullet, engine::GameObject
   AS_ActionPreset::TargetDetected(bullet, target, point);
 }
 
-void NewCameraEffectScript::TargetHited(AS_Bullet& bullet, engine::GameObject& target,
+void NewCameraEffectScript::TargetHited(AS_Bullet& bullet, engine::SceneObject& target,
                                         const glm::vec3& point) {
   AS_ActionCamera* cam = ActionCam.get();
   if (!cam) return;

@@ -14,10 +14,10 @@ class NewCameraEffectScript : public kits::bullet::AS_ActionPreset {
   float ZoomMulti = 1;  // kept for the scenes; the moves below do not use it
 
   void Shoot(kits::bullet::AS_Bullet& bullet) override;
-  void FirstDetected(kits::bullet::AS_Bullet& bullet, engine::GameObject& target,
+  void FirstDetected(kits::bullet::AS_Bullet& bullet, engine::SceneObject& target,
                      const glm::vec3& point) override;
-  void TargetDetected(kits::bullet::AS_Bullet& bullet, engine::GameObject& target,
+  void TargetDetected(kits::bullet::AS_Bullet& bullet, engine::SceneObject& target,
                       const glm::vec3& point) override;
-  void TargetHited(kits::bullet::AS_Bullet& bullet, engine::GameObject& target,
+  void TargetHited(kits::bullet::AS_Bullet& bullet, engine::SceneObject& target,
                    const glm::vec3& point) override;
 };

@@ -8,15 +8,15 @@ void ParticleOn_Off::describe(engine::TypeInfo<ParticleOn_Off>& t) {
 
 KORVANE_REGISTER(ParticleOn_Off)
 
-void ParticleOn_Off::start() {
-  startCoroutine(blink());
+void ParticleOn_Off::started() {
+  startSequence(blink());
 }
 
-engine::Coroutine ParticleOn_Off::blink() {
+engine::Sequence ParticleOn_Off::blink() {
   while (true) {
-    co_await engine::WaitForSeconds{delay};
+    co_await engine::seconds(delay);
     if (Particle) Particle->setActive(true);
-    co_await engine::WaitForSeconds{kOnSeconds};
+    co_await engine::seconds(kOnSeconds);
     if (Particle) Particle->setActive(false);
   }
 }

@@ -3,9 +3,9 @@
 // seconds on. The effect should not be this component's own object (hiding it would stop
 // the blinking).
 #include "engine/core/Behaviour.h"
-#include "engine/core/Coroutine.h"
-#include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Sequence.h"
 #include "engine/core/TypeInfoFwd.h"
 
 class ParticleOn_Off : public engine::Behaviour {
@@ -14,12 +14,12 @@ class ParticleOn_Off : public engine::Behaviour {
 
   static void describe(engine::TypeInfo<ParticleOn_Off>& t);
 
-  engine::Ref<engine::GameObject> Particle;
+  engine::Ref<engine::SceneObject> Particle;
   float delay = 0;  // seconds off
 
  protected:
-  void start() override;
+  void started() override;
 
  private:
-  engine::Coroutine blink();
+  engine::Sequence blink();
 };

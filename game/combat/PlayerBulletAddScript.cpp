@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/core/GameObject.h"
+#include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/core/TypeInfo.h"
 #include "engine/core/World.h"
@@ -23,23 +23,23 @@ KORVANE_REGISTER(PlayerBulletAddScript)
 using kits::fp::vp_FPPlayerEventHandler;
 using kits::fp::vp_PlayerInventory;
 
-void PlayerBulletAddScript::awake() {
-  m_Inventory = gameObject()->getComponentInChildren<vp_PlayerInventory>(true);
+void PlayerBulletAddScript::created() {
+  m_Inventory = sceneObject()->getComponentInChildren<vp_PlayerInventory>(true);
   theInventory = world().findObjectOfType<vp_PlayerInventory>();
 }
 
 vp_FPPlayerEventHandler* PlayerBulletAddScript::FPPlayer() {
   if (!m_FPPlayer)
     m_FPPlayer =
-        transform()->root()->gameObject()->getComponentInChildren<vp_FPPlayerEventHandler>(true);
+        transform()->root()->sceneObject()->getComponentInChildren<vp_FPPlayerEventHandler>(true);
   return m_FPPlayer.get();
 }
 
-void PlayerBulletAddScript::onEnable() {
+void PlayerBulletAddScript::enabled() {
   if (vp_FPPlayerEventHandler* hub = FPPlayer()) hub->Register(this);
 }
 
-void PlayerBulletAddScript::onDisable() {
+void PlayerBulletAddScript::disabled() {
   if (vp_FPPlayerEventHandler* hub = m_FPPlayer.get()) hub->Unregister(this);
 }
 

@@ -32,9 +32,9 @@ class PlayerBulletAddScript : public engine::Behaviour {
   static int shownSpareCount(int spare) { return spare == kSpareCountedAsNone ? 0 : spare; }
 
  protected:
-  void awake() override;
-  void onEnable() override;
-  void onDisable() override;
+  void created() override;
+  void enabled() override;
+  void disabled() override;
   void update() override;
 
  private:

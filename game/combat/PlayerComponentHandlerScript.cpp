@@ -17,7 +17,7 @@ void PlayerComponentHandlerScript::describe(engine::TypeInfo<PlayerComponentHand
 KORVANE_REGISTER(PlayerComponentHandlerScript)
 
 void PlayerComponentHandlerScript::onTriggerEnter(engine::Collider& other) {
-  engine::GameObject* orb = other.gameObject();
+  engine::SceneObject* orb = other.sceneObject();
   // An orb already taken this frame may still touch another of the player's colliders.
   if (orb->destroyPending() || orb->name.find(kOrbName) == std::string::npos) return;
   if (ASSSS) ASSSS->playOneShot(ColleckSound);

@@ -5,8 +5,8 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Behaviour.h"
-#include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
+#include "engine/core/SceneObject.h"
 #include "engine/core/TypeInfoFwd.h"
 
 class PlayerComponentHandlerScript : public engine::Behaviour {
@@ -16,9 +16,9 @@ class PlayerComponentHandlerScript : public engine::Behaviour {
 
   static void describe(engine::TypeInfo<PlayerComponentHandlerScript>& t);
 
-  engine::Ref<engine::GameObject> PauseMenu;  // not used
-  std::string ColleckSound;                   // the pickup clip
-  engine::Ref<engine::AudioSource> ASSSS;     // plays it
+  engine::Ref<engine::SceneObject> PauseMenu;  // not used
+  std::string ColleckSound;                    // the pickup clip
+  engine::Ref<engine::AudioSource> ASSSS;      // plays it
 
   void UpdatePause() {}
 

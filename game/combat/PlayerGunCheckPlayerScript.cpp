@@ -15,11 +15,11 @@ void PlayerGunCheckPlayerScript::describe(engine::TypeInfo<PlayerGunCheckPlayerS
 
 KORVANE_REGISTER(PlayerGunCheckPlayerScript)
 
-engine::GameObject* PlayerGunCheckPlayerScript::equipOne(
-    std::vector<engine::Ref<engine::GameObject>>& guns, int selected) {
-  engine::GameObject* kept = nullptr;
+engine::SceneObject* PlayerGunCheckPlayerScript::equipOne(
+    std::vector<engine::Ref<engine::SceneObject>>& guns, int selected) {
+  engine::SceneObject* kept = nullptr;
   for (std::size_t i = 0; i < guns.size(); ++i) {
-    engine::GameObject* gun = guns[i].get();
+    engine::SceneObject* gun = guns[i].get();
     if (!gun) continue;
     if (static_cast<int>(i) == selected) {
       gun->transform().setParent(&playerGunSpawn->transform(), false);
@@ -31,14 +31,14 @@ engine::GameObject* PlayerGunCheckPlayerScript::equipOne(
   return kept;
 }
 
-void PlayerGunCheckPlayerScript::onEnable() {
+void PlayerGunCheckPlayerScript::enabled() {
   if (!playerGunSpawn) return;
-  engine::GameObject* assault = equipOne(AssaultGuns, Korvane_GameConstants::getGunAssault());
-  engine::GameObject* pistol = equipOne(PistolGun, Korvane_GameConstants::getGunPistol());
+  engine::SceneObject* assault = equipOne(AssaultGuns, Korvane_GameConstants::getGunAssault());
+  engine::SceneObject* pistol = equipOne(PistolGun, Korvane_GameConstants::getGunPistol());
   engine::Transform& holder = playerGunSpawn->transform();
   if (Gernade) Gernade->transform().setParent(&holder, false);
   // Slot order: pistol, assault gun, grenade thrower, after whatever else the holder holds.
-  for (engine::GameObject* gun : {pistol, assault, Gernade.get()})
+  for (engine::SceneObject* gun : {pistol, assault, Gernade.get()})
     if (gun && gun->transform().parent() == &holder)
       gun->transform().setSiblingIndex(holder.childCount() - 1);
 }

@@ -8,24 +8,24 @@
 #include <vector>
 
 #include "engine/core/Behaviour.h"
-#include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
+#include "engine/core/SceneObject.h"
 #include "engine/core/TypeInfoFwd.h"
 
 class PlayerGunCheckPlayerScript : public engine::Behaviour {
  public:
   static void describe(engine::TypeInfo<PlayerGunCheckPlayerScript>& t);
 
-  std::vector<engine::Ref<engine::GameObject>> PistolGun;    // by pistol index
-  std::vector<engine::Ref<engine::GameObject>> AssaultGuns;  // by assault gun index
-  engine::Ref<engine::GameObject> Gernade;                   // the grenade thrower
-  engine::Ref<engine::GameObject> playerGunSpawn;            // the weapon holder
+  std::vector<engine::Ref<engine::SceneObject>> PistolGun;    // by pistol index
+  std::vector<engine::Ref<engine::SceneObject>> AssaultGuns;  // by assault gun index
+  engine::Ref<engine::SceneObject> Gernade;                   // the grenade thrower
+  engine::Ref<engine::SceneObject> playerGunSpawn;            // the weapon holder
 
  protected:
-  void onEnable() override;
+  void enabled() override;
 
  private:
   // Moves the selected gun of the list under the holder and removes the others; returns the
   // selected gun (nullptr when the index has none).
-  engine::GameObject* equipOne(std::vector<engine::Ref<engine::GameObject>>& guns, int selected);
+  engine::SceneObject* equipOne(std::vector<engine::Ref<engine::SceneObject>>& guns, int selected);
 };

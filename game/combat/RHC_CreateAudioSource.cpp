@@ -1,19 +1,19 @@
 #include "game/combat/RHC_CreateAudioSource.h"
 
 #include "engine/audio/AudioSource.h"
-#include "engine/core/GameObject.h"
+#include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
 #include "kits/hovercraft/SoundRolloff.h"
 
 engine::AudioSource* RHC_CreateAudioSource::NewAudioSource(
-    engine::GameObject& go, const std::string& audioName, float minDistance, float volume,
+    engine::SceneObject& go, const std::string& audioName, float minDistance, float volume,
     const std::string& audioClip, float clipLength, bool loop, bool playNow,
     bool destroyAfterFinished) {
   engine::World& world = go.world();
   // Built before it is shown, so that the source does not start on its own when enabled.
-  engine::GameObject* object = world.createObjectInactive(audioName, &go.transform());
+  engine::SceneObject* object = world.createObjectInactive(audioName, &go.transform());
   auto* source = object->addComponent<engine::AudioSource>();
-  source->playOnAwake = false;
+  source->playWhenEnabled = false;
   source->clip = audioClip;
   source->clipLength = clipLength;
   source->loop = loop;

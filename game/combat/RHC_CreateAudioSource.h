@@ -4,7 +4,7 @@
 
 namespace engine {
 class AudioSource;
-class GameObject;
+class SceneObject;
 }  // namespace engine
 
 class RHC_CreateAudioSource {
@@ -13,7 +13,7 @@ class RHC_CreateAudioSource {
   // sound source (volume, clip `audioClip` of `clipLength` seconds, loop) that keeps full
   // volume up to `minDistance`. Plays it at once when `playNow`; when `destroyAfterFinished`,
   // removes the object after the clip's length (at once without a clip). Returns the source.
-  static engine::AudioSource* NewAudioSource(engine::GameObject& go, const std::string& audioName,
+  static engine::AudioSource* NewAudioSource(engine::SceneObject& go, const std::string& audioName,
                                              float minDistance, float volume,
                                              const std::string& audioClip, float clipLength,
                                              bool loop, bool playNow, bool destroyAfterFinished);

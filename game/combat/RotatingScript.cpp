@@ -16,7 +16,7 @@ void RotatingScript::describe(engine::TypeInfo<RotatingScript>& t) {
 
 KORVANE_REGISTER(RotatingScript)
 
-void RotatingScript::start() {
+void RotatingScript::started() {
   _currentRotation = transform()->eulerAngles();
 }
 

@@ -17,6 +17,6 @@ class RotatingScript : public engine::Behaviour {
   glm::vec3 _currentRotation{0, 0, 0};  // the Euler angles read when started
 
  protected:
-  void start() override;
+  void started() override;
   void update() override;
 };

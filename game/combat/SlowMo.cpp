@@ -8,13 +8,13 @@ void SlowMo::describe(engine::TypeInfo<SlowMo>&) {}
 
 KORVANE_REGISTER(SlowMo)
 
-void SlowMo::start() {
-  startCoroutine(slowDown());
+void SlowMo::started() {
+  startSequence(slowDown());
 }
 
-engine::Coroutine SlowMo::slowDown() {
+engine::Sequence SlowMo::slowDown() {
   engine::log::info("SlowMo Called");
   world().setTimeScale(kScale);
-  co_await engine::WaitForSeconds{kGameSeconds};
+  co_await engine::seconds(kGameSeconds);
   world().setTimeScale(1);
 }

@@ -2,7 +2,7 @@
 // Slows the game to a tenth of its speed for 4 seconds of game time (40 real seconds) when
 // its object starts, then back to full speed.
 #include "engine/core/Behaviour.h"
-#include "engine/core/Coroutine.h"
+#include "engine/core/Sequence.h"
 #include "engine/core/TypeInfoFwd.h"
 
 class SlowMo : public engine::Behaviour {
@@ -13,8 +13,8 @@ class SlowMo : public engine::Behaviour {
   static void describe(engine::TypeInfo<SlowMo>&);
 
  protected:
-  void start() override;
+  void started() override;
 
  private:
-  engine::Coroutine slowDown();
+  engine::Sequence slowDown();
 };

@@ -1,7 +1,7 @@
 #include "game/combat/blood_Effects.h"
 
 #include "engine/core/TypeInfo.h"
-#include "engine/prefs/PlayerPrefs.h"
+#include "engine/prefs/Prefs.h"
 #include "game/combat/BloodColors.h"
 
 void blood_Effects::describe(engine::TypeInfo<blood_Effects>& t) {
@@ -11,7 +11,7 @@ void blood_Effects::describe(engine::TypeInfo<blood_Effects>& t) {
 
 KORVANE_REGISTER(blood_Effects)
 
-void blood_Effects::onEnable() {
+void blood_Effects::enabled() {
   const int stored = blood_colors::storedChoice();
   showingStoredChoice_ = true;
   for (std::size_t i = 0; i < blood_color.size(); ++i)
@@ -26,5 +26,5 @@ void blood_Effects::effectfUN(int /*value*/) {
   for (std::size_t i = 0; i < blood_color.size(); ++i)
     if (engine::ui::Toggle* toggle = blood_color[i].get(); toggle && toggle->isOn())
       chosen = static_cast<int>(i);
-  if (chosen >= 0) engine::PlayerPrefs::setInt(blood_colors::kPrefsKey, chosen);
+  if (chosen >= 0) engine::Prefs::setInt(blood_colors::kPrefsKey, chosen);
 }

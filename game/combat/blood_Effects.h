@@ -19,10 +19,10 @@ class blood_Effects : public engine::Behaviour {
   void effectfUN(int value);
 
  protected:
-  void onEnable() override;
+  void enabled() override;
 
  private:
-  // Set while onEnable puts the toggles in order, so that their change events in between do
+  // Set while enabled puts the toggles in order, so that their change events in between do
   // not store a half-set state.
   bool showingStoredChoice_ = false;
 };

@@ -13,11 +13,11 @@ void bullet_hole::describe(engine::TypeInfo<bullet_hole>& t) {
 KORVANE_REGISTER(bullet_hole)
 
 void bullet_hole::onCollisionEnter(const engine::Collision& collision) {
-  if (!collision.gameObject || !collision.gameObject->compareTag(kStoneTag)) return;
+  if (!collision.sceneObject || !collision.sceneObject->compareTag(kStoneTag)) return;
   if (sp)
     world()
         .instantiate(*sp, collision.point, kits::bullet::upAlong(collision.normal))
         ->setActive(true);
-  world().destroy(gameObject());
+  world().destroy(sceneObject());
   engine::log::info("wall_fire");
 }

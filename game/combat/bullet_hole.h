@@ -4,8 +4,8 @@
 // (turned so that its up axis follows the contact normal) and the projectile is removed.
 // Collisions with anything else leave the projectile as it is.
 #include "engine/core/Behaviour.h"
-#include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
+#include "engine/core/SceneObject.h"
 #include "engine/core/TypeInfoFwd.h"
 
 class bullet_hole : public engine::Behaviour {
@@ -14,7 +14,7 @@ class bullet_hole : public engine::Behaviour {
 
   static void describe(engine::TypeInfo<bullet_hole>& t);
 
-  engine::Ref<engine::GameObject> sp;  // decal template
+  engine::Ref<engine::SceneObject> sp;  // decal template
 
  protected:
   void onCollisionEnter(const engine::Collision& collision) override;

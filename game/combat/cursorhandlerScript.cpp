@@ -12,19 +12,19 @@ void cursorhandlerScript::describe(engine::TypeInfo<cursorhandlerScript>& t) {
 
 KORVANE_REGISTER(cursorhandlerScript)
 
-void cursorhandlerScript::start() {
+void cursorhandlerScript::started() {
   cursor = getComponent<kits::fp::vp_FPCrosshair>();
 }
 
 void cursorhandlerScript::update() {
   if (!cursor || !originofraycast) return;
   const engine::Transform& origin = originofraycast->transform();
-  for (const engine::RaycastHit& hit :
+  for (const engine::RayHit& hit :
        engine::Physics::raycastAll(origin.position(), origin.forward(), kRange)) {
     // Colliders around the ray's start (the player's own capsule) are not aimed at.
     if (hit.distance <= 0) continue;
-    const bool enemy = hit.gameObject->compareTag(kEnemyTag) ||
-                       (hit.transform && hit.transform->gameObject()->compareTag(kEnemyTag));
+    const bool enemy = hit.sceneObject->compareTag(kEnemyTag) ||
+                       (hit.transform && hit.transform->sceneObject()->compareTag(kEnemyTag));
     if (enemy)
       cursor->RedColorOfCursor();
     else

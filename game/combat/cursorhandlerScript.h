@@ -7,8 +7,8 @@
 #include <glm/vec3.hpp>
 
 #include "engine/core/Behaviour.h"
-#include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
+#include "engine/core/SceneObject.h"
 #include "engine/core/TypeInfoFwd.h"
 #include "kits/fp/vp_FPCrosshair.h"
 
@@ -20,10 +20,10 @@ class cursorhandlerScript : public engine::Behaviour {
   static void describe(engine::TypeInfo<cursorhandlerScript>& t);
 
   engine::Ref<kits::fp::vp_FPCrosshair> cursor;  // found on this object when started
-  engine::Ref<engine::GameObject> originofraycast;
+  engine::Ref<engine::SceneObject> originofraycast;
   glm::vec3 fwd{0, 0, 0};  // not used
 
  protected:
-  void start() override;
+  void started() override;
   void update() override;
 };

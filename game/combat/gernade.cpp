@@ -7,6 +7,6 @@ void gernade::describe(engine::TypeInfo<gernade>&) {}
 
 KORVANE_REGISTER(gernade)
 
-void gernade::start() {
+void gernade::started() {
   engine::Time::setTimeScale(1);
 }

@@ -9,5 +9,5 @@ class gernade : public engine::Behaviour {
   static void describe(engine::TypeInfo<gernade>&);
 
  protected:
-  void start() override;
+  void started() override;
 };

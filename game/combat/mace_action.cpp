@@ -1,7 +1,7 @@
 #include "game/combat/mace_action.h"
 
-#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/SceneObject.h"
 #include "engine/core/TypeInfo.h"
 #include "engine/physics/Collider.h"
 
@@ -10,6 +10,6 @@ void mace_action::describe(engine::TypeInfo<mace_action>&) {}
 KORVANE_REGISTER(mace_action)
 
 void mace_action::onTriggerEnter(engine::Collider& other) {
-  if (other.gameObject()->layer != kTriggerLayer) return;
-  engine::log::info("mace_action: " + other.gameObject()->name);
+  if (other.sceneObject()->layer != kTriggerLayer) return;
+  engine::log::info("mace_action: " + other.sceneObject()->name);
 }

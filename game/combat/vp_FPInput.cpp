@@ -1,6 +1,6 @@
 #include "game/combat/vp_FPInput.h"
 
-#include "engine/core/GameObject.h"
+#include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/core/TypeInfo.h"
 #include "engine/core/World.h"
@@ -38,15 +38,15 @@ void vp_FPInput::describe(engine::TypeInfo<vp_FPInput>& t) {
       .operation("Looper", &vp_FPInput::Looper);
 }
 
-void vp_FPInput::onEnable() {
+void vp_FPInput::enabled() {
   sensitivity = kDefaultSensitivity;
 }
 
-void vp_FPInput::start() {
+void vp_FPInput::started() {
   SetVeaponSelectedByPlayer();
 }
 
-void vp_FPInput::onDestroy() {
+void vp_FPInput::destroyed() {
   if (vp_FPPlayerEventHandler* hub = registeredWith_.get()) hub->Unregister(this);
 }
 
@@ -64,11 +64,11 @@ void vp_FPInput::placeModel(const glm::vec3& localPosition) {
 // ---------------------------------------------------------------- start-up and switching
 
 void vp_FPInput::SetVeaponSelectedByPlayer() {
-  startCoroutine(startUpSequence());
+  startSequence(startUpSequence());
 }
 
-engine::Coroutine vp_FPInput::startUpSequence() {
-  co_await engine::WaitForSeconds{kStartUpDelay};
+engine::Sequence vp_FPInput::startUpSequence() {
+  co_await engine::seconds(kStartUpDelay);
   vp_FPPlayerEventHandler* hub = FPPlayer();
   if (hub) {
     hub->Register(this);
@@ -110,11 +110,11 @@ void vp_FPInput::UpdatePause() {
 }
 
 void vp_FPInput::Looper() {
-  startCoroutine(looperSequence());
+  startSequence(looperSequence());
 }
 
-engine::Coroutine vp_FPInput::looperSequence() {
-  co_await engine::WaitForSecondsRealtime{kLooperDelay};
+engine::Sequence vp_FPInput::looperSequence() {
+  co_await engine::realSeconds(kLooperDelay);
   takeGrenade();
 }
 

@@ -15,8 +15,8 @@
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 
-#include "engine/core/Coroutine.h"
 #include "engine/core/Object.h"
+#include "engine/core/Sequence.h"
 #include "engine/core/TypeInfoFwd.h"
 #include "kits/fp/vp_FPInputReader.h"
 
@@ -64,9 +64,9 @@ class vp_FPInput : public kits::fp::vp_FPInputReader {
   engine::Transform* WeaponModel() const;
 
  protected:
-  void onEnable() override;
-  void start() override;
-  void onDestroy() override;
+  void enabled() override;
+  void started() override;
+  void destroyed() override;
 
   void InputInteract(kits::fp::vp_FPPlayerEventHandler& player) override;
   void InputMove(kits::fp::vp_FPPlayerEventHandler& player) override;
@@ -81,8 +81,8 @@ class vp_FPInput : public kits::fp::vp_FPInputReader {
   glm::vec2 GetRawLook() override;
 
  private:
-  engine::Coroutine startUpSequence();
-  engine::Coroutine looperSequence();
+  engine::Sequence startUpSequence();
+  engine::Sequence looperSequence();
   void takeGrenade();
   void toggleZoom(kits::fp::vp_FPPlayerEventHandler& player);
   void placeModel(const glm::vec3& localPosition);

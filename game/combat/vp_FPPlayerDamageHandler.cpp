@@ -6,7 +6,7 @@
 #include <glm/vec2.hpp>
 #include <string>
 
-#include "engine/core/GameObject.h"
+#include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/core/TypeInfo.h"
@@ -65,26 +65,26 @@ vp_FPPlayerEventHandler* vp_FPPlayerDamageHandler::FPPlayer() {
 }
 
 kits::fp::vp_FPCamera* vp_FPPlayerDamageHandler::FPCamera() {
-  if (!m_FPCamera) m_FPCamera = gameObject()->getComponentInChildren<kits::fp::vp_FPCamera>(true);
+  if (!m_FPCamera) m_FPCamera = sceneObject()->getComponentInChildren<kits::fp::vp_FPCamera>(true);
   return m_FPCamera.get();
 }
 
 engine::CharacterController* vp_FPPlayerDamageHandler::CharacterController() {
   if (!m_CharacterController)
     m_CharacterController =
-        transform()->root()->gameObject()->getComponentInChildren<engine::CharacterController>(
+        transform()->root()->sceneObject()->getComponentInChildren<engine::CharacterController>(
             true);
   return m_CharacterController.get();
 }
 
-void vp_FPPlayerDamageHandler::awake() {
-  vp_PlayerDamageHandler::awake();
+void vp_FPPlayerDamageHandler::created() {
+  vp_PlayerDamageHandler::created();
   if (effects)
     if (auto tint = blood_colors::tintAtCreation(blood_colors::storedChoice()))
       effects->color = *tint;
 }
 
-void vp_FPPlayerDamageHandler::onEnable() {
+void vp_FPPlayerDamageHandler::enabled() {
   if (vp_FPPlayerEventHandler* hub = FPPlayer()) {
     hub->Register(this);
     hub->Crouch.Started.Add(this, [this] { RefreshColliders(); });
@@ -93,7 +93,7 @@ void vp_FPPlayerDamageHandler::onEnable() {
   RefreshColliders();
 }
 
-void vp_FPPlayerDamageHandler::onDisable() {
+void vp_FPPlayerDamageHandler::disabled() {
   if (vp_FPPlayerEventHandler* hub = m_FPPlayer.get()) hub->Unregister(this);
 }
 
@@ -107,7 +107,7 @@ void vp_FPPlayerDamageHandler::Damage(float damage) {
   if (effects)
     if (auto tint = blood_colors::tintAtDamage(blood_colors::storedChoice()))
       effects->color = *tint;
-  startCoroutine(effects2());
+  startSequence(effects2());
   vp_FPPlayerEventHandler* hub = FPPlayer();
   if (txt && hub) txt->text = generalNumber(hub->Health());
   if (!isActiveAndEnabled()) return;
@@ -121,7 +121,7 @@ void vp_FPPlayerDamageHandler::Damage(const vp_DamageInfo& damageInfo) {
   if (!isActiveAndEnabled()) return;
   vp_PlayerDamageHandler::Damage(damageInfo);
 
-  engine::GameObject* source = damageInfo.Source.get();
+  engine::SceneObject* source = damageInfo.Source.get();
   kits::fp::vp_FPCamera* camera = source ? FPCamera() : nullptr;
   if (camera) {
     const engine::Transform& view = *camera->transform();
@@ -162,15 +162,15 @@ void vp_FPPlayerDamageHandler::Reset() {
 
 void vp_FPPlayerDamageHandler::RefreshColliders() {
   engine::CharacterController* controller = CharacterController();
-  if (!controller || !controller->enabled()) return;
+  if (!controller || !controller->isEnabled()) return;
   controllerIgnores_.clear();
   for (const engine::Ref<engine::Collider>& c : m_Colliders)
-    if (c && c->enabled()) controllerIgnores_.push_back(c);
+    if (c && c->isEnabled()) controllerIgnores_.push_back(c);
 }
 
-engine::Coroutine vp_FPPlayerDamageHandler::effects2() {
+engine::Sequence vp_FPPlayerDamageHandler::effects2() {
   if (!effects) co_return;
   effects->setEnabled(true);
-  co_await engine::WaitForSeconds{kFlashSeconds};
+  co_await engine::seconds(kFlashSeconds);
   if (effects) effects->setEnabled(false);
 }

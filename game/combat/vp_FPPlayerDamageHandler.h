@@ -56,7 +56,7 @@ class vp_FPPlayerDamageHandler : public kits::fp::vp_PlayerDamageHandler {
   // The player's own enabled colliders that the character controller is to pass through.
   void RefreshColliders();
   // The flash: the colour filter on for kFlashSeconds.
-  engine::Coroutine effects2();
+  engine::Sequence effects2();
 
   // The colliders the last RefreshColliders gave to the controller to pass through.
   const std::vector<engine::Ref<engine::Collider>>& controllerIgnores() const {
@@ -64,9 +64,9 @@ class vp_FPPlayerDamageHandler : public kits::fp::vp_PlayerDamageHandler {
   }
 
  protected:
-  void awake() override;
-  void onEnable() override;
-  void onDisable() override;
+  void created() override;
+  void enabled() override;
+  void disabled() override;
   void update() override;
 
  private:

@@ -8,7 +8,7 @@
 #include "engine/core/World.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
-#include "engine/prefs/PlayerPrefs.h"
+#include "engine/prefs/Prefs.h"
 #include "kits/ai/BodyPart.h"
 #include "kits/ai/HitRecord.h"
 
@@ -35,11 +35,11 @@ float vp_Grenade::scaleInChapter(int chapter) {
   return chapter == 3 || chapter == 4 || chapter == 5 ? 1.0f : 5.0f;
 }
 
-void vp_Grenade::awake() {
+void vp_Grenade::created() {
   m_Rigidbody = getComponent<engine::Rigidbody>();
 }
 
-void vp_Grenade::onEnable() {
+void vp_Grenade::enabled() {
   if (!m_Rigidbody) return;
   timer_.Cancel();
   timer_ = kits::fp::vp_Timer::In(*this, LifeTime, [this] { Explode(); });
@@ -49,12 +49,12 @@ void vp_Grenade::onEnable() {
 }
 
 void vp_Grenade::update() {
-  const float s = scaleInChapter(engine::PlayerPrefs::getInt("w"));
+  const float s = scaleInChapter(engine::Prefs::getInt("w"));
   transform()->setLocalScale({s, s, s});
 }
 
-void vp_Grenade::SetSource(engine::GameObject* source) {
-  m_Source = gameObject();
+void vp_Grenade::SetSource(engine::SceneObject* source) {
+  m_Source = sceneObject();
   m_OriginalSource = source;
 }
 
@@ -67,7 +67,7 @@ void vp_Grenade::Explode() {
     inReach.emplace_back(c);
 
   if (ObjectSpawn) {
-    engine::GameObject* effect = world().instantiate(*ObjectSpawn, at, glm::quat(1, 0, 0, 0));
+    engine::SceneObject* effect = world().instantiate(*ObjectSpawn, at, glm::quat(1, 0, 0, 0));
     effect->setActive(true);
     world().destroy(effect, ExplosionSeconds);
   }
@@ -76,15 +76,15 @@ void vp_Grenade::Explode() {
   for (const engine::Ref<engine::Collider>& ref : inReach) {
     engine::Collider* collider = ref.get();
     if (!collider) continue;  // gone with an earlier hit
-    engine::GameObject& hit = *collider->gameObject();
+    engine::SceneObject& hit = *collider->sceneObject();
     engine::log::info("Hit With " + hit.tag);
     if (!hit.compareTag(kEnemyTag)) continue;
     if (auto* body = hit.getComponent<engine::Rigidbody>())
       body->addForce(push, engine::ForceMode::Impulse);
     kits::ai::HitRecord record;
     record.damage = static_cast<float>(world().random().range(kMinDamage, kMaxDamageExcluded));
-    hit.sendMessageUpwards(DamageMethodName, record);
-    gameObject()->sendMessageUpwards(DoHitMethodName);
+    hit.sendByNameUpwards(DamageMethodName, record);
+    sceneObject()->sendByNameUpwards(DoHitMethodName);
   }
-  world().destroy(gameObject());
+  world().destroy(sceneObject());
 }

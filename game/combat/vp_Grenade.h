@@ -6,8 +6,8 @@
 #include <string>
 
 #include "engine/core/Behaviour.h"
-#include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
+#include "engine/core/SceneObject.h"
 #include "engine/core/TypeInfoFwd.h"
 #include "engine/physics/Rigidbody.h"
 #include "kits/fp/vp_Timer.h"
@@ -26,9 +26,9 @@ class vp_Grenade : public engine::Behaviour {
   float RigidbodyForce = 10;  // impulse along the forward direction when enabled
   float RigidbodySpin = 0;    // scale of a random spin when enabled
   engine::Ref<engine::Rigidbody> m_Rigidbody;
-  engine::Ref<engine::GameObject> m_Source;          // the grenade itself
-  engine::Ref<engine::GameObject> m_OriginalSource;  // who threw it
-  engine::Ref<engine::GameObject> ObjectSpawn;       // explosion effect template
+  engine::Ref<engine::SceneObject> m_Source;          // the grenade itself
+  engine::Ref<engine::SceneObject> m_OriginalSource;  // who threw it
+  engine::Ref<engine::SceneObject> ObjectSpawn;       // explosion effect template
   float ExplosionSeconds = 2;  // game seconds the explosion effect plays before it goes
   // Sent upwards from each enemy collider in reach, with a hit record; the AI soldiers'
   // body parts take hits under this name.
@@ -39,7 +39,7 @@ class vp_Grenade : public engine::Behaviour {
   vp_Grenade();
 
   // Called by the thrower right after the grenade is created.
-  void SetSource(engine::GameObject* source);
+  void SetSource(engine::SceneObject* source);
   // The blast (normally run by the lifetime timer).
   void Explode();
 
@@ -47,8 +47,8 @@ class vp_Grenade : public engine::Behaviour {
   static float scaleInChapter(int chapter);
 
  protected:
-  void awake() override;
-  void onEnable() override;
+  void created() override;
+  void enabled() override;
   void update() override;
 
  private:

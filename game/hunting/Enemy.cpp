@@ -32,8 +32,8 @@ void Enemy::describe(engine::TypeInfo<Enemy>& t) {
       .field("isGrounded", &Enemy::isGrounded);
 }
 
-void Enemy::start() {
-  if (!Myself) Myself = gameObject();
+void Enemy::started() {
+  if (!Myself) Myself = sceneObject();
   characterController = getComponent<engine::CharacterController>();
   damage_ = getComponent<DamageManager>();
   if (auto* animation = Myself->getComponent<engine::Animation>()) animation->play(IdlePose);

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "engine/core/Behaviour.h"
-#include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
+#include "engine/core/SceneObject.h"
 #include "engine/core/TypeInfo.h"
 
 namespace engine {
@@ -31,7 +31,7 @@ class Enemy : public engine::Behaviour {
   float Slip = 10;
   float fallvelocity = 0;
   glm::vec3 moveDirection{0, 0, 0};
-  engine::Ref<engine::GameObject> Myself;
+  engine::Ref<engine::SceneObject> Myself;
   float Speed = 3;
   std::vector<std::string> footstepSound;
   glm::vec3 targetPosition{0, 0, 0};
@@ -46,7 +46,7 @@ class Enemy : public engine::Behaviour {
   bool GroundCheck() const;
 
  protected:
-  void start() override;
+  void started() override;
   void update() override;
 
  private:

@@ -8,7 +8,7 @@ void EnemyAIScript::describe(engine::TypeInfo<EnemyAIScript>& t) {
   t.base<HuntingEnemyAI>();
 }
 
-void EnemyAIScript::strike(engine::GameObject& player, float amount) {
+void EnemyAIScript::strike(engine::SceneObject& player, float amount) {
   if (auto* health = player.getComponent<playerDamageHandlerScript>())
     health->DecreaseHealth(amount);
 }

@@ -8,5 +8,5 @@ class EnemyAIScript : public HuntingEnemyAI {
   static void describe(engine::TypeInfo<EnemyAIScript>& t);
 
  protected:
-  void strike(engine::GameObject& player, float amount) override;
+  void strike(engine::SceneObject& player, float amount) override;
 };

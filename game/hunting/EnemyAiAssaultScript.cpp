@@ -8,7 +8,7 @@ void EnemyAiAssaultScript::describe(engine::TypeInfo<EnemyAiAssaultScript>& t) {
   t.base<HuntingEnemyAI>();
 }
 
-void EnemyAiAssaultScript::strike(engine::GameObject& player, float amount) {
+void EnemyAiAssaultScript::strike(engine::SceneObject& player, float amount) {
   if (auto* health = player.getComponent<kits::fp::vp_PlayerDamageHandler>())
     health->Damage(amount);
 }

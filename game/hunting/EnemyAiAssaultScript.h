@@ -7,5 +7,5 @@ class EnemyAiAssaultScript : public HuntingEnemyAI {
   static void describe(engine::TypeInfo<EnemyAiAssaultScript>& t);
 
  protected:
-  void strike(engine::GameObject& player, float amount) override;
+  void strike(engine::SceneObject& player, float amount) override;
 };

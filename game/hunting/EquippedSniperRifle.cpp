@@ -8,7 +8,7 @@ void EquippedSniperRifle::describe(engine::TypeInfo<EquippedSniperRifle>& t) {
   t.field("Handler", &EquippedSniperRifle::Handler);
 }
 
-void EquippedSniperRifle::awake() {
+void EquippedSniperRifle::created() {
   if (!Handler) Handler = getComponent<kits::sniper::SniperGunHandler>();
   if (!Handler) return;
   const int gun = GameConstants::getGunSniper();

@@ -13,5 +13,5 @@ class EquippedSniperRifle : public engine::Behaviour {
   engine::Ref<kits::sniper::SniperGunHandler> Handler;  // none: the one on this object
 
  protected:
-  void awake() override;
+  void created() override;
 };

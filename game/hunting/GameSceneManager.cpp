@@ -44,22 +44,22 @@ int GameSceneManager::dialogIndex(int mode, int level) {
   return mode == 1 ? level + kAssaultDialogOffset : level;
 }
 
-void GameSceneManager::awake() {
+void GameSceneManager::created() {
   if (LevelText) LevelText->text = "LEVEL " + std::to_string(GameConstants::levelSelected + 1);
   show(SkipButton, false);
   show(PlayButton, false);
-  if (engine::GameObject* scenery = entry(LevelScenery, GameConstants::levelSelected))
+  if (engine::SceneObject* scenery = entry(LevelScenery, GameConstants::levelSelected))
     scenery->setActive(true);
-  startCoroutine(briefing());
+  startSequence(briefing());
 }
 
-engine::Coroutine GameSceneManager::briefing() {
-  co_await engine::WaitForSeconds{kSkipAfter};
+engine::Sequence GameSceneManager::briefing() {
+  co_await engine::seconds(kSkipAfter);
   show(SkipButton, true);
-  co_await engine::WaitForSeconds{kDialogAfter};
+  co_await engine::seconds(kDialogAfter);
   const int index = dialogIndex(GameConstants::modeSelected, GameConstants::levelSelected);
   if (index < 0 || index >= static_cast<int>(MC1.size())) {
-    engine::log::error(gameObject()->path() + ": no briefing " + std::to_string(index));
+    engine::log::error(sceneObject()->path() + ": no briefing " + std::to_string(index));
     co_return;
   }
   if (DCOS) DCOS->StartConversation(MC1[static_cast<std::size_t>(index)].MC1, this);
@@ -73,13 +73,13 @@ void GameSceneManager::activatePlayButton() {
 void GameSceneManager::stopDialog() {
   if (!DCOS) return;
   DCOS->setEnabled(false);
-  DCOS->gameObject()->setActive(false);
+  DCOS->sceneObject()->setActive(false);
 }
 
 void GameSceneManager::PlayButtonEvent() {
   if (DCOS) DCOS->setEnabled(false);
   show(PlayButton, false);
-  if (DCOS) DCOS->gameObject()->setActive(false);
+  if (DCOS) DCOS->sceneObject()->setActive(false);
   StartJump();
 }
 

@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "engine/core/Behaviour.h"
-#include "engine/core/Coroutine.h"
-#include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Sequence.h"
 #include "engine/core/TypeInfo.h"
 #include "engine/ui/Text.h"
 #include "game/intro/MessageClass.h"
@@ -26,14 +26,14 @@ class GameSceneManager : public engine::Behaviour {
 
   static void describe(engine::TypeInfo<GameSceneManager>& t);
 
-  engine::Ref<engine::GameObject> parashoot;
-  engine::Ref<engine::GameObject> AeroPlane;
-  std::vector<engine::Ref<engine::GameObject>> gameSpawners;
-  std::vector<engine::Ref<engine::GameObject>> gameGoals;
-  engine::Ref<engine::GameObject> SkipButton;
-  engine::Ref<engine::GameObject> PlayButton;
-  engine::Ref<engine::GameObject> ScenePlayer;
-  std::vector<engine::Ref<engine::GameObject>> LevelScenery;
+  engine::Ref<engine::SceneObject> parashoot;
+  engine::Ref<engine::SceneObject> AeroPlane;
+  std::vector<engine::Ref<engine::SceneObject>> gameSpawners;
+  std::vector<engine::Ref<engine::SceneObject>> gameGoals;
+  engine::Ref<engine::SceneObject> SkipButton;
+  engine::Ref<engine::SceneObject> PlayButton;
+  engine::Ref<engine::SceneObject> ScenePlayer;
+  std::vector<engine::Ref<engine::SceneObject>> LevelScenery;
   std::vector<MessageClassList> MC1;
   engine::Ref<DialogCreatorObjSecript> DCOS;
   engine::Ref<gameLevelManagerScript> GLMS;
@@ -48,10 +48,10 @@ class GameSceneManager : public engine::Behaviour {
   void StartJump();
   void StartParashoot();
   void parachootReached();
-  engine::Coroutine briefing();
+  engine::Sequence briefing();
 
  protected:
-  void awake() override;
+  void created() override;
 
  private:
   void stopDialog();

@@ -8,7 +8,7 @@
 KORVANE_REGISTER(GameplayManager)
 
 namespace {
-void showEntry(const std::vector<engine::Ref<engine::GameObject>>& list, int index) {
+void showEntry(const std::vector<engine::Ref<engine::SceneObject>>& list, int index) {
   if (index >= 0 && index < static_cast<int>(list.size()) && list[static_cast<std::size_t>(index)])
     list[static_cast<std::size_t>(index)]->setActive(true);
 }
@@ -21,7 +21,7 @@ void GameplayManager::describe(engine::TypeInfo<GameplayManager>& t) {
       .field("AssaultLevels", &GameplayManager::AssaultLevels);
 }
 
-void GameplayManager::start() {
+void GameplayManager::started() {
   showEntry(LevelTypes, GameConstants::modeSelected);
   if (GameConstants::modeSelected == 0) {
     const int level = GameConstants::getSniperLevelSelected();

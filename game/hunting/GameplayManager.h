@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "engine/core/Behaviour.h"
-#include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
+#include "engine/core/SceneObject.h"
 #include "engine/core/TypeInfo.h"
 #include "engine/ui/Text.h"
 
@@ -14,10 +14,10 @@ class GameplayManager : public engine::Behaviour {
   static void describe(engine::TypeInfo<GameplayManager>& t);
 
   engine::Ref<engine::ui::Text> LevelText;
-  std::vector<engine::Ref<engine::GameObject>> LevelTypes;
-  std::vector<engine::Ref<engine::GameObject>> SniperLevels;
-  std::vector<engine::Ref<engine::GameObject>> AssaultLevels;
+  std::vector<engine::Ref<engine::SceneObject>> LevelTypes;
+  std::vector<engine::Ref<engine::SceneObject>> SniperLevels;
+  std::vector<engine::Ref<engine::SceneObject>> AssaultLevels;
 
  protected:
-  void start() override;
+  void started() override;
 };

@@ -5,7 +5,7 @@
 #include "engine/anim/Animation.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
-#include "engine/nav/NavMeshAgent.h"
+#include "engine/nav/NavAgent.h"
 #include "game/combat/DamageManager.h"
 #include "game/hunting/HuntingLevelScript.h"
 #include "game/mission/enemyNaviagtorScript.h"
@@ -25,14 +25,14 @@ void HuntingEnemyAI::describe(engine::TypeInfo<HuntingEnemyAI>& t) {
       .operation("TargetToMover", &E::TargetToMover);
 }
 
-void HuntingEnemyAI::SetTarget1(engine::GameObject* targetT, HuntingLevelScript* level) {
+void HuntingEnemyAI::SetTarget1(engine::SceneObject* targetT, HuntingLevelScript* level) {
   target = targetT;
   sLS = level;
 }
 
-void HuntingEnemyAI::start() {
+void HuntingEnemyAI::started() {
   if (!Anim) Anim = getComponent<engine::Animation>();
-  if (!NMA) NMA = getComponent<engine::NavMeshAgent>();
+  if (!NMA) NMA = getComponent<engine::NavAgent>();
   if (!GDM) GDM = getComponent<DamageManager>();
   if (!ENS) ENS = getComponent<enemyNaviagtorScript>();
   TargetToMover();
@@ -56,7 +56,7 @@ void HuntingEnemyAI::TargetToMover() {
       ENS->SetNaviagtiojnOff();
       ENS->setEnabled(false);
     }
-    world().destroy(gameObject(), kRemovalSeconds);
+    world().destroy(sceneObject(), kRemovalSeconds);
     if (deathCall) {
       deathCall = false;
       if (sLS) sLS->levelEnemyHit();
@@ -67,7 +67,7 @@ void HuntingEnemyAI::TargetToMover() {
   const glm::vec3 goal = target->transform().position();
   const float d = glm::distance(transform()->position(), goal);
   if (d > kChaseBeyond) {
-    if (NMA && NMA->enabled()) {
+    if (NMA && NMA->isEnabled()) {
       NMA->setDestination(goal);
       NMA->speed = kChaseSpeed;
       NMA->acceleration = kChaseAcceleration;
@@ -77,15 +77,15 @@ void HuntingEnemyAI::TargetToMover() {
   } else if (d < kAttackWithin) {
     if (NMA) NMA->setEnabled(false);
     fade(kAttackClip);
-    if (hitcheck) startCoroutine(EnemySpawnFunction());
+    if (hitcheck) startSequence(EnemySpawnFunction());
   }
 }
 
-engine::Coroutine HuntingEnemyAI::EnemySpawnFunction() {
+engine::Sequence HuntingEnemyAI::EnemySpawnFunction() {
   hitcheck = false;
-  co_await engine::WaitForSeconds{kBlowPause};
+  co_await engine::seconds(kBlowPause);
   if (target) strike(*target, damageAmount);
-  co_await engine::WaitForSeconds{kBlowPause};
+  co_await engine::seconds(kBlowPause);
   if (target) strike(*target, damageAmount);
   hitcheck = true;
 }

@@ -12,14 +12,14 @@
 //     0.5 s. A sequence that has begun lands both blows;
 //   - from 6 to 10: nothing new.
 #include "engine/core/Behaviour.h"
-#include "engine/core/Coroutine.h"
-#include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Sequence.h"
 #include "engine/core/TypeInfo.h"
 
 namespace engine {
 class Animation;
-class NavMeshAgent;
+class NavAgent;
 }  // namespace engine
 class DamageManager;
 class enemyNaviagtorScript;
@@ -41,8 +41,8 @@ class HuntingEnemyAI : public engine::Behaviour {
 
   float damageAmount = 10;
   engine::Ref<engine::Animation> Anim;
-  engine::Ref<engine::GameObject> target;
-  engine::Ref<engine::NavMeshAgent> NMA;
+  engine::Ref<engine::SceneObject> target;
+  engine::Ref<engine::NavAgent> NMA;
   engine::Ref<DamageManager> GDM;
   engine::Ref<enemyNaviagtorScript> ENS;
   engine::Ref<HuntingLevelScript> sLS;
@@ -51,15 +51,15 @@ class HuntingEnemyAI : public engine::Behaviour {
   bool deathCall = true;
 
   // Called by the level script right after creating the target, before showing it.
-  void SetTarget1(engine::GameObject* targetT, HuntingLevelScript* level);
+  void SetTarget1(engine::SceneObject* targetT, HuntingLevelScript* level);
   void TargetToMover();
-  engine::Coroutine EnemySpawnFunction();
+  engine::Sequence EnemySpawnFunction();
 
  protected:
-  void start() override;
+  void started() override;
   void update() override;
   // One blow to the player.
-  virtual void strike(engine::GameObject& player, float amount) = 0;
+  virtual void strike(engine::SceneObject& player, float amount) = 0;
 
  private:
   void fade(const char* clip);

@@ -39,7 +39,7 @@ void HuntingLevelScript::describe(engine::TypeInfo<HuntingLevelScript>& t) {
       .operation("LevelFailDeactivateController", &L::LevelFailDeactivateController);
 }
 
-void HuntingLevelScript::start() {
+void HuntingLevelScript::started() {
   if (player) {
     if (gameSpawners) {
       const engine::Transform& spawn = gameSpawners->transform();
@@ -49,8 +49,8 @@ void HuntingLevelScript::start() {
   }
   if (controlCanvas) controlCanvas->setActive(true);
   if (LevelEnemyCounterText) LevelEnemyCounterText->text = std::to_string(enemycount - 0);
-  startCoroutine(spawnSequence());
-  startCoroutine(countdown());
+  startSequence(spawnSequence());
+  startSequence(countdown());
 }
 
 int HuntingLevelScript::nextSpawnPause() {
@@ -64,9 +64,9 @@ int HuntingLevelScript::nextSpawnPause() {
   return world().random().range(spawnmin, spawnMax);
 }
 
-engine::Coroutine HuntingLevelScript::spawnSequence() {
+engine::Sequence HuntingLevelScript::spawnSequence() {
   while (true) {
-    co_await engine::WaitForSeconds{static_cast<double>(nextSpawnPause())};
+    co_await engine::seconds(static_cast<double>(nextSpawnPause()));
     if (player) player->setActive(true);
     if (counter >= enemycount) co_return;
     spawnOne();
@@ -75,7 +75,7 @@ engine::Coroutine HuntingLevelScript::spawnSequence() {
 
 void HuntingLevelScript::spawnOne() {
   if (brakkaEnemy.empty() || EnemySpawnpoint.empty()) {
-    engine::log::error(gameObject()->path() +
+    engine::log::error(sceneObject()->path() +
                        ": the level has no target templates or spawn points");
     counter = enemycount;
     return;
@@ -87,24 +87,24 @@ void HuntingLevelScript::spawnOne() {
       random.range(0, static_cast<int>(EnemySpawnpoint.size())))];
   if (!original || !point) return;
   const engine::Transform& model = original->transform();
-  engine::GameObject* enemy = world().instantiate(*original, &point->transform());
+  engine::SceneObject* enemy = world().instantiate(*original, &point->transform());
   enemy->transform().setLocalPosition(model.localPosition());
   enemy->transform().setLocalRotation(model.localRotation());
   if (auto* ai = enemy->getComponent<HuntingEnemyAI>()) ai->SetTarget1(player.get(), this);
   ++counter;
   if (auto* marker = enemy->getComponent<enemyNaviagtorScript>()) {
     engine::Transform* parent = parentOfIndicators ? &parentOfIndicators->transform() : nullptr;
-    engine::GameObject* on = OnscreenImage ? world().instantiate(*OnscreenImage, parent) : nullptr;
-    engine::GameObject* off =
+    engine::SceneObject* on = OnscreenImage ? world().instantiate(*OnscreenImage, parent) : nullptr;
+    engine::SceneObject* off =
         OffScreenImage ? world().instantiate(*OffScreenImage, parent) : nullptr;
     if (on && off) marker->setIndicators(on, off, cameraPPP.get());
   }
   enemy->setActive(true);
 }
 
-engine::Coroutine HuntingLevelScript::countdown() {
+engine::Sequence HuntingLevelScript::countdown() {
   while (true) {
-    co_await engine::WaitForSeconds{kTickSeconds};
+    co_await engine::seconds(kTickSeconds);
     if (LevelTimer <= 0) {
       if (GLMS) GLMS->LevelFailActivator();
       LevelFailDeactivateController();

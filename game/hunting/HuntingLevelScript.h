@@ -15,9 +15,9 @@
 #include <vector>
 
 #include "engine/core/Behaviour.h"
-#include "engine/core/Coroutine.h"
-#include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Sequence.h"
 #include "engine/core/TypeInfo.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Text.h"
@@ -29,10 +29,10 @@ class HuntingLevelScript : public engine::Behaviour {
 
   static void describe(engine::TypeInfo<HuntingLevelScript>& t);
 
-  engine::Ref<engine::GameObject> player;  // the rig (playersniper / playerassault)
-  engine::Ref<engine::GameObject> gameSpawners;
-  std::vector<engine::Ref<engine::GameObject>> EnemySpawnpoint;
-  std::vector<engine::Ref<engine::GameObject>> brakkaEnemy;
+  engine::Ref<engine::SceneObject> player;  // the rig (playersniper / playerassault)
+  engine::Ref<engine::SceneObject> gameSpawners;
+  std::vector<engine::Ref<engine::SceneObject>> EnemySpawnpoint;
+  std::vector<engine::Ref<engine::SceneObject>> brakkaEnemy;
   int enemycount = 0;
   int counter = 0;   // created
   int counter1 = 0;  // killed
@@ -42,11 +42,11 @@ class HuntingLevelScript : public engine::Behaviour {
   int spawnMax = 10;
   int spawnmin = 5;
   bool WaveEnemySpawnerCheck = false;
-  engine::Ref<engine::GameObject> OnscreenImage;
-  engine::Ref<engine::GameObject> OffScreenImage;
-  engine::Ref<engine::GameObject> parentOfIndicators;
+  engine::Ref<engine::SceneObject> OnscreenImage;
+  engine::Ref<engine::SceneObject> OffScreenImage;
+  engine::Ref<engine::SceneObject> parentOfIndicators;
   engine::Ref<engine::Camera> cameraPPP;
-  engine::Ref<engine::GameObject> controlCanvas;
+  engine::Ref<engine::SceneObject> controlCanvas;
   float LevelCompleteCoins = 0;
   engine::Ref<engine::ui::Text> LevelEnemyCounterText;
   bool enemystatecheck = true;
@@ -61,13 +61,13 @@ class HuntingLevelScript : public engine::Behaviour {
   void LevelComplete();
   void LevelFail();
   void LevelFailDeactivateController();
-  engine::Coroutine spawnSequence();
-  engine::Coroutine countdown();
+  engine::Sequence spawnSequence();
+  engine::Sequence countdown();
   // One spawn pause, whole seconds (applies the speed-up first when due).
   int nextSpawnPause();
 
  protected:
-  void start() override;
+  void started() override;
 
  private:
   void spawnOne();

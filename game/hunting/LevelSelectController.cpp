@@ -4,7 +4,7 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/core/Transform.h"
-#include "engine/scene/SceneManager.h"
+#include "engine/scene/Scenes.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "game/state/GameConstants.h"
@@ -34,18 +34,18 @@ bool LevelSelectController::kind(Kind& out) {
   return false;
 }
 
-void LevelSelectController::highlight(const engine::Ref<engine::GameObject>& button, bool on) {
+void LevelSelectController::highlight(const engine::Ref<engine::SceneObject>& button, bool on) {
   if (!button) return;
   if (auto* animator = button->getComponent<engine::Animator>()) animator->setEnabled(on);
 }
 
-void LevelSelectController::onEnable() {
+void LevelSelectController::enabled() {
   Kind k{};
   if (!kind(k)) return;
   const bool sniper = GameConstants::modeSelected == 0;
   if (SniperSelect) SniperSelect->setActive(sniper);
   if (AssaultSelect) AssaultSelect->setActive(!sniper);
-  std::vector<engine::Ref<engine::GameObject>>& buttons = *k.buttons;
+  std::vector<engine::Ref<engine::SceneObject>>& buttons = *k.buttons;
   if (buttons.empty()) return;
   // After the last level of a kind the progress is one past the buttons: the last one stands.
   const int newest = std::min(k.progress, static_cast<int>(buttons.size()) - 1);
@@ -55,7 +55,7 @@ void LevelSelectController::onEnable() {
     if (auto* image = button->getComponent<engine::ui::Image>()) image->setEnabled(true);
     if (auto* press = button->getComponent<engine::ui::Button>()) press->interactable = true;
     if (button->transform().childCount() > 0)
-      button->transform().child(0)->gameObject()->setActive(false);
+      button->transform().child(0)->sceneObject()->setActive(false);
   }
   SelectLevel(newest);
 }
@@ -68,7 +68,7 @@ void LevelSelectController::SelectLevel(int level) {
     GameConstants::setSniperLevelSelected(level);
   else
     GameConstants::setAssaultLevelSelected(level);
-  std::vector<engine::Ref<engine::GameObject>>& buttons = *k.buttons;
+  std::vector<engine::Ref<engine::SceneObject>>& buttons = *k.buttons;
   const int last = std::min(k.progress, static_cast<int>(buttons.size()) - 1);
   for (int i = 0; i <= last; ++i) highlight(buttons[static_cast<std::size_t>(i)], false);
   if (level >= 0 && level < static_cast<int>(buttons.size()))
@@ -77,5 +77,5 @@ void LevelSelectController::SelectLevel(int level) {
 
 void LevelSelectController::GoHunt() {
   if (LoadingScreen) LoadingScreen->setActive(true);
-  engine::SceneManager::loadScene(kGameplayScene);
+  engine::Scenes::loadScene(kGameplayScene);
 }

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "engine/core/Behaviour.h"
-#include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
+#include "engine/core/SceneObject.h"
 #include "engine/core/TypeInfo.h"
 
 class LevelSelectController : public engine::Behaviour {
@@ -15,23 +15,23 @@ class LevelSelectController : public engine::Behaviour {
 
   static void describe(engine::TypeInfo<LevelSelectController>& t);
 
-  engine::Ref<engine::GameObject> SniperSelect;
-  engine::Ref<engine::GameObject> AssaultSelect;
-  std::vector<engine::Ref<engine::GameObject>> SniperLevels;
-  std::vector<engine::Ref<engine::GameObject>> AssaultLevels;
-  engine::Ref<engine::GameObject> LoadingScreen;
+  engine::Ref<engine::SceneObject> SniperSelect;
+  engine::Ref<engine::SceneObject> AssaultSelect;
+  std::vector<engine::Ref<engine::SceneObject>> SniperLevels;
+  std::vector<engine::Ref<engine::SceneObject>> AssaultLevels;
+  engine::Ref<engine::SceneObject> LoadingScreen;
 
   void SelectLevel(int level);
   void GoHunt();
 
  protected:
-  void onEnable() override;
+  void enabled() override;
 
  private:
   struct Kind {
-    std::vector<engine::Ref<engine::GameObject>>* buttons;
+    std::vector<engine::Ref<engine::SceneObject>>* buttons;
     int progress;
   };
   bool kind(Kind& out);
-  static void highlight(const engine::Ref<engine::GameObject>& button, bool on);
+  static void highlight(const engine::Ref<engine::SceneObject>& button, bool on);
 };

@@ -6,8 +6,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/SceneRefs.h"
 #include "engine/platform/Application.h"
-#include "engine/prefs/PlayerPrefs.h"
-#include "engine/scene/SceneManager.h"
+#include "engine/prefs/Prefs.h"
+#include "engine/scene/Scenes.h"
 #include "engine/ui/Text.h"
 #include "game/services/AdvertisingWrapper.h"
 #include "game/state/GameConstants.h"
@@ -65,12 +65,12 @@ void MainMenu::describe(engine::TypeInfo<MainMenu>& t) {
       .operation("ShowRewardVideo", &M::ShowRewardVideo);
 }
 
-void MainMenu::awake() {
-  if (FirstRunSetUp()) engine::SceneManager::loadScene(kGameplayBuildIndex);
+void MainMenu::created() {
+  if (FirstRunSetUp()) engine::Scenes::loadScene(kGameplayBuildIndex);
 }
 
 bool MainMenu::FirstRunSetUp() {
-  if (engine::PlayerPrefs::getInt("FirstTime") != 0) return false;
+  if (engine::Prefs::getInt("FirstTime") != 0) return false;
   GameConstants::setCash(kStartingCash);
   GameConstants::setSniperUnlock(0, 1);
   GameConstants::setAssaultUnlock(0, 1);
@@ -78,14 +78,14 @@ bool MainMenu::FirstRunSetUp() {
   GameConstants::setGunAssault(0);
   GameConstants::setSniperLevel(0);
   GameConstants::setAssaultLevel(0);
-  engine::PlayerPrefs::setInt("FirstTime", 1);
-  engine::PlayerPrefs::setFloat("game Music", 1.0f);
-  engine::PlayerPrefs::setFloat("game Sound", 1.0f);
+  engine::Prefs::setInt("FirstTime", 1);
+  engine::Prefs::setFloat("game Music", 1.0f);
+  engine::Prefs::setFloat("game Sound", 1.0f);
   engine::log::info("hunting first run: starting cash and rifles set");
   return true;
 }
 
-void MainMenu::start() {
+void MainMenu::started() {
   refreshCash();
   show(LoadingScreen, false);
 }
@@ -94,7 +94,7 @@ void MainMenu::refreshCash() {
   if (HeaderCash) HeaderCash->text = std::to_string(GameConstants::getCash());
 }
 
-void MainMenu::openFromMain(const engine::Ref<engine::GameObject>& panel, const char* name) {
+void MainMenu::openFromMain(const engine::Ref<engine::SceneObject>& panel, const char* name) {
   show(MainPanel, false);
   show(Store, false);
   show(panel, true);
@@ -186,22 +186,22 @@ void MainMenu::MoreGameFun() {
 }
 
 void MainMenu::TurnOnMusic() {
-  engine::PlayerPrefs::setFloat("game Music", 1.0f);
+  engine::Prefs::setFloat("game Music", 1.0f);
   setVolume(Music, 1);
 }
 
 void MainMenu::TurnOffMusic() {
-  engine::PlayerPrefs::setFloat("game Music", 0.0f);
+  engine::Prefs::setFloat("game Music", 0.0f);
   setVolume(Music, 0);
 }
 
 void MainMenu::TurnOnSound() {
-  engine::PlayerPrefs::setFloat("game Sound", 1.0f);
+  engine::Prefs::setFloat("game Sound", 1.0f);
   setVolume(Sounds, 1);
 }
 
 void MainMenu::TurnOffSound() {
-  engine::PlayerPrefs::setFloat("game Sound", 0.0f);
+  engine::Prefs::setFloat("game Sound", 0.0f);
   setVolume(Sounds, 0);
 }
 

@@ -11,8 +11,8 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Behaviour.h"
-#include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
+#include "engine/core/SceneObject.h"
 #include "engine/core/TypeInfo.h"
 #include "engine/ui/Text.h"
 
@@ -29,15 +29,15 @@ class MainMenu : public engine::Behaviour {
 
   static void describe(engine::TypeInfo<MainMenu>& t);
 
-  engine::Ref<engine::GameObject> MainPanel;
-  engine::Ref<engine::GameObject> ModeMenu;
-  engine::Ref<engine::GameObject> WeaponsMenu;
-  engine::Ref<engine::GameObject> UpgradesMenu;
-  engine::Ref<engine::GameObject> StoreMenu;
-  engine::Ref<engine::GameObject> LevelsMenu;
-  engine::Ref<engine::GameObject> Store;
+  engine::Ref<engine::SceneObject> MainPanel;
+  engine::Ref<engine::SceneObject> ModeMenu;
+  engine::Ref<engine::SceneObject> WeaponsMenu;
+  engine::Ref<engine::SceneObject> UpgradesMenu;
+  engine::Ref<engine::SceneObject> StoreMenu;
+  engine::Ref<engine::SceneObject> LevelsMenu;
+  engine::Ref<engine::SceneObject> Store;
   engine::Ref<engine::ui::Text> HeaderCash;
-  engine::Ref<engine::GameObject> LoadingScreen;
+  engine::Ref<engine::SceneObject> LoadingScreen;
   std::vector<engine::Ref<engine::AudioSource>> Sounds;
   std::vector<engine::Ref<engine::AudioSource>> Music;
   // Outside links (settings).
@@ -76,10 +76,10 @@ class MainMenu : public engine::Behaviour {
   static bool FirstRunSetUp();
 
  protected:
-  void awake() override;
-  void start() override;
+  void created() override;
+  void started() override;
 
  private:
-  void openFromMain(const engine::Ref<engine::GameObject>& panel, const char* name);
+  void openFromMain(const engine::Ref<engine::SceneObject>& panel, const char* name);
   void refreshCash();
 };

@@ -14,7 +14,7 @@ KORVANE_REGISTER(UpgradeMenuController)
 namespace {
 using engine::show;
 
-void showOnly(const std::vector<engine::Ref<engine::GameObject>>& models, int index) {
+void showOnly(const std::vector<engine::Ref<engine::SceneObject>>& models, int index) {
   for (std::size_t i = 0; i < models.size(); ++i) show(models[i], static_cast<int>(i) == index);
 }
 
@@ -60,7 +60,7 @@ GunStatTexts UpgradeMenuController::texts() {
           &LevelNumberText};
 }
 
-void UpgradeMenuController::onEnable() {
+void UpgradeMenuController::enabled() {
   GameConstants::menuSelected = "Upgrades";
   const bool assault = GunTypeSelected == 1;
   show(AssaultRifles, assault);

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "engine/core/Behaviour.h"
-#include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
+#include "engine/core/SceneObject.h"
 #include "engine/core/TypeInfo.h"
 #include "engine/ui/Text.h"
 #include "game/hunting/GunStatTexts.h"
@@ -20,12 +20,12 @@ class UpgradeMenuController : public engine::Behaviour {
 
   // The gun type the panel was opened for: 0 sniper, 1 assault.
   inline static int GunTypeSelected = 0;
-  engine::Ref<engine::GameObject> Snipers;
-  engine::Ref<engine::GameObject> AssaultRifles;
-  std::vector<engine::Ref<engine::GameObject>> SnipersArray;
-  std::vector<engine::Ref<engine::GameObject>> AssaultRiflesArray;
-  engine::Ref<engine::GameObject> UpdateButton;
-  engine::Ref<engine::GameObject> maxZoom;
+  engine::Ref<engine::SceneObject> Snipers;
+  engine::Ref<engine::SceneObject> AssaultRifles;
+  std::vector<engine::Ref<engine::SceneObject>> SnipersArray;
+  std::vector<engine::Ref<engine::SceneObject>> AssaultRiflesArray;
+  engine::Ref<engine::SceneObject> UpdateButton;
+  engine::Ref<engine::SceneObject> maxZoom;
   int selectedSniperGun = 0;
   engine::Ref<engine::ui::Text> SniperPower;
   engine::Ref<engine::ui::Text> SniperRecoilTimeText;
@@ -37,7 +37,7 @@ class UpgradeMenuController : public engine::Behaviour {
   engine::Ref<engine::ui::Text> LevelNumberText;
   int selectedAssautGun = 0;
   // The alert dialog opened when the cash is short (none: the message is only set).
-  engine::Ref<engine::GameObject> AlertDialog;
+  engine::Ref<engine::SceneObject> AlertDialog;
 
   void SelectredGunStats(int gun);
   void SelectredGunStatsAssault(int gun);
@@ -45,7 +45,7 @@ class UpgradeMenuController : public engine::Behaviour {
   void setUpdateOfAssaultPurchased();
 
  protected:
-  void onEnable() override;
+  void enabled() override;
 
  private:
   GunStatTexts texts();

@@ -17,7 +17,7 @@ constexpr int kAssault = 1;
 
 using engine::show;
 
-void showOnly(const std::vector<engine::Ref<engine::GameObject>>& models, int index) {
+void showOnly(const std::vector<engine::Ref<engine::SceneObject>>& models, int index) {
   for (std::size_t i = 0; i < models.size(); ++i) show(models[i], static_cast<int>(i) == index);
 }
 
@@ -75,7 +75,7 @@ GunStatTexts WeaponsMenuController::texts() {
           &LevelNumberText};
 }
 
-void WeaponsMenuController::onEnable() {
+void WeaponsMenuController::enabled() {
   show(maxZoom, GameConstants::modeSelected != 1);
 }
 
@@ -169,7 +169,7 @@ void WeaponsMenuController::SelectGun() {
 
 void WeaponsMenuController::UpgradeGun() {
   UpgradeMenuController::GunTypeSelected = MenuSelected;
-  show(gameObject(), false);
+  show(sceneObject(), false);
   show(UpgradeMenu, true);
 }
 

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "engine/core/Behaviour.h"
-#include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
+#include "engine/core/SceneObject.h"
 #include "engine/core/TypeInfo.h"
 #include "engine/ui/Text.h"
 #include "game/hunting/GunStatTexts.h"
@@ -25,18 +25,18 @@ class WeaponsMenuController : public engine::Behaviour {
   int sniperGunSelected = 0;
   int assaultGunSelected = 0;
   int MenuSelected = 0;  // 0 sniper, 1 assault
-  engine::Ref<engine::GameObject> AllWeapons;
-  std::vector<engine::Ref<engine::GameObject>> AssaultRifles;
-  std::vector<engine::Ref<engine::GameObject>> SniperRifles;
+  engine::Ref<engine::SceneObject> AllWeapons;
+  std::vector<engine::Ref<engine::SceneObject>> AssaultRifles;
+  std::vector<engine::Ref<engine::SceneObject>> SniperRifles;
   std::vector<int> AssaultPrices;
   std::vector<int> SniperPrices;
-  engine::Ref<engine::GameObject> selectBtn;
-  engine::Ref<engine::GameObject> buyBtn;
-  engine::Ref<engine::GameObject> upgradeBtn;
+  engine::Ref<engine::SceneObject> selectBtn;
+  engine::Ref<engine::SceneObject> buyBtn;
+  engine::Ref<engine::SceneObject> upgradeBtn;
   engine::Ref<engine::ui::Text> WeaponPrice;
-  engine::Ref<engine::GameObject> AlertDialog;
-  engine::Ref<engine::GameObject> maxZoom;
-  engine::Ref<engine::GameObject> UpgradeMenu;
+  engine::Ref<engine::SceneObject> AlertDialog;
+  engine::Ref<engine::SceneObject> maxZoom;
+  engine::Ref<engine::SceneObject> UpgradeMenu;
   engine::Ref<engine::ui::Text> SniperPower;
   engine::Ref<engine::ui::Text> SniperRecoilTimeText;
   engine::Ref<engine::ui::Text> SniperStabilityText;
@@ -61,7 +61,7 @@ class WeaponsMenuController : public engine::Behaviour {
   void SelectredGunStatsAssault(int gun);
 
  protected:
-  void onEnable() override;
+  void enabled() override;
 
  private:
   GunStatTexts texts();

@@ -5,13 +5,13 @@
 KORVANE_REGISTER(assaultLevelPlayerScript)
 
 void assaultLevelPlayerScript::describe(engine::TypeInfo<assaultLevelPlayerScript>& t) {
-  using Rig = engine::Ref<engine::GameObject> assaultLevelPlayerScript::*;
+  using Rig = engine::Ref<engine::SceneObject> assaultLevelPlayerScript::*;
   t.field("playerassault", static_cast<Rig>(&HuntingLevelScript::player))
       .base<HuntingLevelScript>();
 }
 
-void assaultLevelPlayerScript::start() {
-  HuntingLevelScript::start();
+void assaultLevelPlayerScript::started() {
+  HuntingLevelScript::started();
   // The player's damage handler starts the hub's dead state when health runs out.
   if (auto* hub = player ? player->getComponent<kits::fp::vp_FPPlayerEventHandler>() : nullptr) {
     hub->Dead.Started.Add(this, [this] { LevelFail(); });
@@ -19,6 +19,6 @@ void assaultLevelPlayerScript::start() {
   }
 }
 
-void assaultLevelPlayerScript::onDestroy() {
+void assaultLevelPlayerScript::destroyed() {
   if (hub_) hub_->Dead.RemoveListeners(this);
 }

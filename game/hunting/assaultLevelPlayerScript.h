@@ -20,8 +20,8 @@ class assaultLevelPlayerScript : public HuntingLevelScript {
   float failFigureLift() const override { return kFailFigureLift; }
 
  protected:
-  void start() override;
-  void onDestroy() override;
+  void started() override;
+  void destroyed() override;
 
  private:
   engine::Ref<kits::fp::vp_FPPlayerEventHandler> hub_;

@@ -7,7 +7,7 @@
 #include "engine/core/SceneRefs.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
-#include "engine/scene/SceneManager.h"
+#include "engine/scene/Scenes.h"
 #include "engine/ui/Text.h"
 #include "game/hunting/HuntingLevelScript.h"
 #include "game/state/GameConstants.h"
@@ -51,7 +51,7 @@ std::string gameLevelManagerScript::coinsText(float coins) {
   return ec == std::errc() ? std::string(buffer, end) : std::string();
 }
 
-engine::GameObject* gameLevelManagerScript::chosenLevelObject() const {
+engine::SceneObject* gameLevelManagerScript::chosenLevelObject() const {
   if (GameConstants::modeSelected == kSniperMode)
     return entry(leveObjSniper, GameConstants::getSniperLevelSelected());
   if (GameConstants::modeSelected == kAssaultMode)
@@ -60,28 +60,28 @@ engine::GameObject* gameLevelManagerScript::chosenLevelObject() const {
 }
 
 HuntingLevelScript* gameLevelManagerScript::chosenLevel() const {
-  engine::GameObject* level = chosenLevelObject();
+  engine::SceneObject* level = chosenLevelObject();
   return level ? level->getComponent<HuntingLevelScript>() : nullptr;
 }
 
 void gameLevelManagerScript::StartLevel() {
-  engine::GameObject* level = chosenLevelObject();
+  engine::SceneObject* level = chosenLevelObject();
   if (!level) {
     if (GameConstants::modeSelected == kSniperMode || GameConstants::modeSelected == kAssaultMode)
-      engine::log::error(gameObject()->path() + ": the scene has no level for the saved choice");
+      engine::log::error(sceneObject()->path() + ": the scene has no level for the saved choice");
     return;
   }
   level->setActive(true);
 }
 
-void gameLevelManagerScript::LevelCompleteActivator(engine::GameObject* point, float CoinsEarned,
+void gameLevelManagerScript::LevelCompleteActivator(engine::SceneObject* point, float CoinsEarned,
                                                     int EnemyObjective) {
-  startCoroutine(GameCompleteCoRoutine(point, CoinsEarned, EnemyObjective));
+  startSequence(GameCompleteCoRoutine(point, CoinsEarned, EnemyObjective));
 }
 
-engine::Coroutine gameLevelManagerScript::GameCompleteCoRoutine(
-    engine::Ref<engine::GameObject> point, float CoinsEarned, int EnemyObjective) {
-  co_await engine::WaitForSeconds{kCompletionSettleSeconds};
+engine::Sequence gameLevelManagerScript::GameCompleteCoRoutine(
+    engine::Ref<engine::SceneObject> point, float CoinsEarned, int EnemyObjective) {
+  co_await engine::seconds(kCompletionSettleSeconds);
   if (!levelendcheck) co_return;
   levelendcheck = false;
   if (LevelCompleteObjectiveText)
@@ -103,7 +103,7 @@ engine::Coroutine gameLevelManagerScript::GameCompleteCoRoutine(
   }
   engine::log::info("hunting level complete: " + coinsText(CoinsEarned) + " coins, cash " +
                     std::to_string(GameConstants::getCash()));
-  co_await engine::WaitForSeconds{kCompletionPanelSeconds};
+  co_await engine::seconds(kCompletionPanelSeconds);
   show(LevelComplete, true);
 }
 
@@ -127,7 +127,7 @@ void gameLevelManagerScript::LevelFailActivator() {
     LevelFailObjectiveText->text = " HUNT TARGET " + std::to_string(level->enemycount);
 }
 
-engine::GameObject* gameLevelManagerScript::currentControls() const {
+engine::SceneObject* gameLevelManagerScript::currentControls() const {
   return GameConstants::modeSelected != kSniperMode ? AssaultController.get()
                                                     : SniperController.get();
 }
@@ -135,27 +135,27 @@ engine::GameObject* gameLevelManagerScript::currentControls() const {
 void gameLevelManagerScript::ActivatePause() {
   show(ActionCamera, false);
   show(LevelPause, true);
-  if (engine::GameObject* controls = currentControls()) controls->setActive(false);
+  if (engine::SceneObject* controls = currentControls()) controls->setActive(false);
   engine::Time::setTimeScale(0);
 }
 
 void gameLevelManagerScript::DeActivatePause() {
   show(ActionCamera, true);
   show(LevelPause, false);
-  if (engine::GameObject* controls = currentControls()) controls->setActive(true);
+  if (engine::SceneObject* controls = currentControls()) controls->setActive(true);
   engine::Time::setTimeScale(1);
 }
 
 void gameLevelManagerScript::HomeJump() {
-  if (engine::GameObject* controls = currentControls()) controls->setActive(false);
+  if (engine::SceneObject* controls = currentControls()) controls->setActive(false);
   engine::Time::setTimeScale(1);
   show(LoadingScreen, true);
-  engine::SceneManager::loadScene(kHomeBuildIndex);
+  engine::Scenes::loadScene(kHomeBuildIndex);
 }
 
 void gameLevelManagerScript::LevelRestart() {
-  if (engine::GameObject* controls = currentControls()) controls->setActive(false);
+  if (engine::SceneObject* controls = currentControls()) controls->setActive(false);
   engine::Time::setTimeScale(1);
   show(LoadingScreen, true);
-  engine::SceneManager::loadScene(kGameplayBuildIndex);
+  engine::Scenes::loadScene(kGameplayBuildIndex);
 }

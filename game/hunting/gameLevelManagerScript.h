@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "engine/core/Behaviour.h"
-#include "engine/core/Coroutine.h"
-#include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Sequence.h"
 #include "engine/core/TypeInfo.h"
 #include "engine/ui/Text.h"
 class HuntingLevelScript;
@@ -26,27 +26,27 @@ class gameLevelManagerScript : public engine::Behaviour {
 
   static void describe(engine::TypeInfo<gameLevelManagerScript>& t);
 
-  std::vector<engine::Ref<engine::GameObject>> leveObjSniper;
-  std::vector<engine::Ref<engine::GameObject>> leveObjAssault;
-  engine::Ref<engine::GameObject> CompleteCharacter;
-  engine::Ref<engine::GameObject> FailCharacter;
+  std::vector<engine::Ref<engine::SceneObject>> leveObjSniper;
+  std::vector<engine::Ref<engine::SceneObject>> leveObjAssault;
+  engine::Ref<engine::SceneObject> CompleteCharacter;
+  engine::Ref<engine::SceneObject> FailCharacter;
   engine::Ref<engine::ui::Text> LevelCompleteObjectiveText;
   engine::Ref<engine::ui::Text> LevelCompleteResultText;
   engine::Ref<engine::ui::Text> LevelCompleteCoinsText;
   engine::Ref<engine::ui::Text> LevelFailObjectiveText;
-  engine::Ref<engine::GameObject> LevelComplete;
-  engine::Ref<engine::GameObject> LevelFail;
-  engine::Ref<engine::GameObject> LevelPause;
-  engine::Ref<engine::GameObject> ActionCamera;
+  engine::Ref<engine::SceneObject> LevelComplete;
+  engine::Ref<engine::SceneObject> LevelFail;
+  engine::Ref<engine::SceneObject> LevelPause;
+  engine::Ref<engine::SceneObject> ActionCamera;
   bool levelendcheck = true;
-  engine::Ref<engine::GameObject> LoadingScreen;
-  engine::Ref<engine::GameObject> AssaultController;
-  engine::Ref<engine::GameObject> SniperController;
+  engine::Ref<engine::SceneObject> LoadingScreen;
+  engine::Ref<engine::SceneObject> AssaultController;
+  engine::Ref<engine::SceneObject> SniperController;
 
   void StartLevel();
-  engine::Coroutine GameCompleteCoRoutine(engine::Ref<engine::GameObject> point, float CoinsEarned,
-                                          int EnemyObjective);
-  void LevelCompleteActivator(engine::GameObject* point, float CoinsEarned, int EnemyObjective);
+  engine::Sequence GameCompleteCoRoutine(engine::Ref<engine::SceneObject> point, float CoinsEarned,
+                                         int EnemyObjective);
+  void LevelCompleteActivator(engine::SceneObject* point, float CoinsEarned, int EnemyObjective);
   void LevelFailActivator();
   void ActivatePause();
   void DeActivatePause();
@@ -54,11 +54,11 @@ class gameLevelManagerScript : public engine::Behaviour {
   void LevelRestart();
 
   // The chosen level's object and script for the current mode (nullptr when missing).
-  engine::GameObject* chosenLevelObject() const;
+  engine::SceneObject* chosenLevelObject() const;
   HuntingLevelScript* chosenLevel() const;
   // The coin amount as the completion panel writes it: the shortest form that reads back.
   static std::string coinsText(float coins);
 
  private:
-  engine::GameObject* currentControls() const;
+  engine::SceneObject* currentControls() const;
 };

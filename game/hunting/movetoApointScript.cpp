@@ -14,14 +14,14 @@ void movetoApointScript::describe(engine::TypeInfo<movetoApointScript>& t) {
       .field("check", &movetoApointScript::check);
 }
 
-void movetoApointScript::ObjectSetter(engine::GameObject* spawn, engine::GameObject* goal,
+void movetoApointScript::ObjectSetter(engine::SceneObject* spawn, engine::SceneObject* goal,
                                       GameSceneManager* manager) {
   spawnpoint = spawn;
   MoveToPoints = goal;
   GSM = manager;
 }
 
-void movetoApointScript::start() {
+void movetoApointScript::started() {
   if (spawnpoint)
     transform()->setPositionAndRotation(spawnpoint->transform().position(),
                                         spawnpoint->transform().rotation());

@@ -3,8 +3,8 @@
 // straight toward the landing point (a fixed step per frame), and once within 30 of it tells
 // the intro it has landed.
 #include "engine/core/Behaviour.h"
-#include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
+#include "engine/core/SceneObject.h"
 #include "engine/core/TypeInfo.h"
 
 class GameSceneManager;
@@ -16,15 +16,16 @@ class movetoApointScript : public engine::Behaviour {
 
   static void describe(engine::TypeInfo<movetoApointScript>& t);
 
-  engine::Ref<engine::GameObject> spawnpoint;
-  engine::Ref<engine::GameObject> MoveToPoints;
+  engine::Ref<engine::SceneObject> spawnpoint;
+  engine::Ref<engine::SceneObject> MoveToPoints;
   engine::Ref<GameSceneManager> GSM;
   bool check = true;
 
   // Called before the parachute is shown.
-  void ObjectSetter(engine::GameObject* spawn, engine::GameObject* goal, GameSceneManager* manager);
+  void ObjectSetter(engine::SceneObject* spawn, engine::SceneObject* goal,
+                    GameSceneManager* manager);
 
  protected:
-  void start() override;
+  void started() override;
   void update() override;
 };

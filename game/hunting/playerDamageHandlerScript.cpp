@@ -39,7 +39,7 @@ void playerDamageHandlerScript::IncreaseHealth(float amount) {
 void playerDamageHandlerScript::checkHealth() {
   if (HealthSlider) HealthSlider->setFillAmount(health / kFullHealth);
   if (EffectBlood) {
-    if (!EffectBlood->enabled()) EffectBlood->setEnabled(true);
+    if (!EffectBlood->isEnabled()) EffectBlood->setEnabled(true);
     EffectBlood->setIntensity(bloodFor(health));
   }
   if (health < 0 && GLMS) GLMS->LevelFailActivator();

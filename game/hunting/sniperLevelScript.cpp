@@ -3,6 +3,6 @@
 KORVANE_REGISTER(sniperLevelScript)
 
 void sniperLevelScript::describe(engine::TypeInfo<sniperLevelScript>& t) {
-  using Rig = engine::Ref<engine::GameObject> sniperLevelScript::*;
+  using Rig = engine::Ref<engine::SceneObject> sniperLevelScript::*;
   t.field("playersniper", static_cast<Rig>(&HuntingLevelScript::player)).base<HuntingLevelScript>();
 }

@@ -37,26 +37,26 @@ void ConversationRunner::describe(engine::TypeInfo<ConversationRunner>& t) {
 
 void ConversationRunner::beginConversation(std::vector<MessageClass> messages,
                                            std::function<void()> ended) {
-  AS = gameObject()->getComponent<engine::AudioSource>();
+  AS = sceneObject()->getComponent<engine::AudioSource>();
   MC = std::move(messages);
-  startCoroutine(conversation(std::move(ended)));
+  startSequence(conversation(std::move(ended)));
 }
 
 void ConversationRunner::playClip(const std::string& clip) {
   if (AS && !clip.empty()) AS->playOneShot(clip);
 }
 
-engine::Coroutine ConversationRunner::conversation(std::function<void()> ended) {
+engine::Sequence ConversationRunner::conversation(std::function<void()> ended) {
   // A copy: the scene (or a script) may change MC while the sequence runs.
   const std::vector<MessageClass> messages = MC;
   for (const MessageClass& m : messages) {
-    co_await engine::WaitForSeconds{messageDelay};
+    co_await engine::seconds(messageDelay);
     playClip(Message);
     const bool right = m.MessageNumber == kRightSide;
-    const engine::Ref<engine::GameObject>& templ = right ? RightMessageObj : LeftMessageObj;
+    const engine::Ref<engine::SceneObject>& templ = right ? RightMessageObj : LeftMessageObj;
     if (!templ) continue;
     engine::Transform* parent = contentToSetTo ? &contentToSetTo->transform() : nullptr;
-    engine::GameObject* row = world().instantiate(*templ, parent);
+    engine::SceneObject* row = world().instantiate(*templ, parent);
     rows_.emplace_back(row);
     auto* setter = row->getComponent<messageRowSetterScript>();
     engine::ui::Text* text = setter ? setter->GetMessageText() : nullptr;
@@ -73,9 +73,9 @@ engine::Coroutine ConversationRunner::conversation(std::function<void()> ended) 
       if (typed) typed->text += m.Message.substr(i, n);
       i += n;
       playClip(Text);
-      co_await engine::WaitForSeconds{characterDelay};
+      co_await engine::seconds(characterDelay);
     }
   }
-  co_await engine::WaitForSeconds{endDelay};
+  co_await engine::seconds(endDelay);
   if (ended) ended();
 }

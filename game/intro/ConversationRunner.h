@@ -36,8 +36,8 @@
 #include <vector>
 
 #include "engine/core/Behaviour.h"
-#include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
+#include "engine/core/SceneObject.h"
 #include "engine/core/TypeInfo.h"
 #include "game/intro/MessageClass.h"
 
@@ -58,18 +58,18 @@ class ConversationRunner : public engine::Behaviour {
 
   static void describe(engine::TypeInfo<ConversationRunner>& t);
 
-  engine::Ref<engine::GameObject> RightMessageObj;  // row templates with messageRowSetterScript
-  engine::Ref<engine::GameObject> LeftMessageObj;
-  engine::Ref<engine::GameObject> contentToSetTo;  // receives the rows, in order
-  std::vector<MessageClass> MC;                    // the conversation being shown
-  engine::Ref<engine::ui::Image> char1;            // left portrait
-  engine::Ref<engine::ui::Image> char2;            // right portrait
-  engine::Ref<engine::AudioSource> AS;             // the runner's own source
-  std::string Message;                             // clip played when a row appears
-  std::string Text;                                // clip played for every typed character
+  engine::Ref<engine::SceneObject> RightMessageObj;  // row templates with messageRowSetterScript
+  engine::Ref<engine::SceneObject> LeftMessageObj;
+  engine::Ref<engine::SceneObject> contentToSetTo;  // receives the rows, in order
+  std::vector<MessageClass> MC;                     // the conversation being shown
+  engine::Ref<engine::ui::Image> char1;             // left portrait
+  engine::Ref<engine::ui::Image> char2;             // right portrait
+  engine::Ref<engine::AudioSource> AS;              // the runner's own source
+  std::string Message;                              // clip played when a row appears
+  std::string Text;                                 // clip played for every typed character
 
   // The rows shown so far, oldest first (empty references once destroyed).
-  const std::vector<engine::Ref<engine::GameObject>>& rows() const { return rows_; }
+  const std::vector<engine::Ref<engine::SceneObject>>& rows() const { return rows_; }
 
  protected:
   // Takes the runner's audio source, keeps `messages` in MC and starts the sequence;
@@ -78,7 +78,7 @@ class ConversationRunner : public engine::Behaviour {
   void beginConversation(std::vector<MessageClass> messages, std::function<void()> ended);
 
  private:
-  engine::Coroutine conversation(std::function<void()> ended);
+  engine::Sequence conversation(std::function<void()> ended);
   void playClip(const std::string& clip);
-  std::vector<engine::Ref<engine::GameObject>> rows_;
+  std::vector<engine::Ref<engine::SceneObject>> rows_;
 };

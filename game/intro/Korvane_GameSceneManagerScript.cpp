@@ -1,8 +1,8 @@
 #include "game/intro/Korvane_GameSceneManagerScript.h"
 
-#include "engine/anim/PlayableDirector.h"
-#include "engine/core/GameObject.h"
+#include "engine/anim/CutscenePlayer.h"
 #include "engine/core/Log.h"
+#include "engine/core/SceneObject.h"
 #include "engine/core/TypeInfo.h"
 #include "engine/core/World.h"
 #include "game/intro/Korvane_DialogCreatorObjScript.h"
@@ -19,14 +19,14 @@ void Korvane_GameSceneManagerScript::describe(engine::TypeInfo<Korvane_GameScene
       .operation("activatePlayButton", &M::activatePlayButton);
 }
 
-void Korvane_GameSceneManagerScript::awake() {
-  startCoroutine(introStart());
+void Korvane_GameSceneManagerScript::created() {
+  startSequence(introStart());
 }
 
-engine::Coroutine Korvane_GameSceneManagerScript::introStart() {
-  co_await engine::WaitForSeconds{kStartDelaySeconds};
+engine::Sequence Korvane_GameSceneManagerScript::introStart() {
+  co_await engine::seconds(kStartDelaySeconds);
   if (!DCOS || MC1.empty()) {
-    engine::log::error(gameObject()->path() + ": Korvane_GameSceneManagerScript: " +
+    engine::log::error(sceneObject()->path() + ": Korvane_GameSceneManagerScript: " +
                        (DCOS ? "MC1 holds no conversation" : "DCOS is not set"));
     co_return;
   }
@@ -36,7 +36,7 @@ engine::Coroutine Korvane_GameSceneManagerScript::introStart() {
 void Korvane_GameSceneManagerScript::SkipButtonEvent() {
   if (!DCOS) return;
   DCOS->setEnabled(false);
-  DCOS->gameObject()->setActive(false);
+  DCOS->sceneObject()->setActive(false);
 }
 
 void Korvane_GameSceneManagerScript::Play() {
@@ -45,6 +45,6 @@ void Korvane_GameSceneManagerScript::Play() {
 }
 
 void Korvane_GameSceneManagerScript::activatePlayButton() {
-  world().destroy(gameObject(), kRemoveDelaySeconds);
-  if (DCOS) world().destroy(DCOS->gameObject(), kRemoveDelaySeconds);
+  world().destroy(sceneObject(), kRemoveDelaySeconds);
+  if (DCOS) world().destroy(DCOS->sceneObject(), kRemoveDelaySeconds);
 }

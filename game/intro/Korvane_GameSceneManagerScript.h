@@ -12,7 +12,7 @@
 namespace engine {
 template <class T>
 class TypeInfo;
-class PlayableDirector;
+class CutscenePlayer;
 }  // namespace engine
 class Korvane_DialogCreatorObjScript;
 
@@ -23,7 +23,7 @@ class Korvane_GameSceneManagerScript : public engine::Behaviour {
 
   static void describe(engine::TypeInfo<Korvane_GameSceneManagerScript>& t);
 
-  std::vector<engine::Ref<engine::PlayableDirector>> playableDirectors;
+  std::vector<engine::Ref<engine::CutscenePlayer>> playableDirectors;
   std::vector<MessageClassList> MC1;  // the conversations; the intro plays the first
   engine::Ref<Korvane_DialogCreatorObjScript> DCOS;
 
@@ -33,8 +33,8 @@ class Korvane_GameSceneManagerScript : public engine::Behaviour {
   void activatePlayButton();
 
  protected:
-  void awake() override;
+  void created() override;
 
  private:
-  engine::Coroutine introStart();
+  engine::Sequence introStart();
 };

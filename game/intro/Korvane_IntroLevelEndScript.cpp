@@ -1,7 +1,7 @@
 #include "game/intro/Korvane_IntroLevelEndScript.h"
 
 #include "engine/core/TypeInfo.h"
-#include "engine/scene/SceneManager.h"
+#include "engine/scene/Scenes.h"
 #include "game/state/Korvane_GameConstants.h"
 
 KORVANE_REGISTER(Korvane_IntroLevelEndScript)
@@ -11,16 +11,16 @@ void Korvane_IntroLevelEndScript::describe(engine::TypeInfo<Korvane_IntroLevelEn
       .operation("JumpToMenu", &Korvane_IntroLevelEndScript::JumpToMenu);
 }
 
-void Korvane_IntroLevelEndScript::onEnable() {
-  startCoroutine(showSkip());
+void Korvane_IntroLevelEndScript::enabled() {
+  startSequence(showSkip());
 }
 
-engine::Coroutine Korvane_IntroLevelEndScript::showSkip() {
-  co_await engine::WaitForSeconds{kSkipDelaySeconds};
+engine::Sequence Korvane_IntroLevelEndScript::showSkip() {
+  co_await engine::seconds(kSkipDelaySeconds);
   if (SkipButton) SkipButton->setActive(true);
 }
 
 void Korvane_IntroLevelEndScript::JumpToMenu() {
   Korvane_GameConstants::firstRunSetup();
-  engine::SceneManager::loadScene(kMenuScene);
+  engine::Scenes::loadScene(kMenuScene);
 }

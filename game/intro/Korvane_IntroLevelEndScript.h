@@ -3,8 +3,8 @@
 // JumpToMenu() (the skip control and the end of the cutscene) performs the first-run set-up
 // (nothing after the first run) and loads "KorvaneMainMenu".
 #include "engine/core/Behaviour.h"
-#include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
+#include "engine/core/SceneObject.h"
 #include "engine/core/TypeInfoFwd.h"
 
 class Korvane_IntroLevelEndScript : public engine::Behaviour {
@@ -14,13 +14,13 @@ class Korvane_IntroLevelEndScript : public engine::Behaviour {
 
   static void describe(engine::TypeInfo<Korvane_IntroLevelEndScript>& t);
 
-  engine::Ref<engine::GameObject> SkipButton;  // hidden in the scene until shown here
+  engine::Ref<engine::SceneObject> SkipButton;  // hidden in the scene until shown here
 
   void JumpToMenu();
 
  protected:
-  void onEnable() override;
+  void enabled() override;
 
  private:
-  engine::Coroutine showSkip();
+  engine::Sequence showSkip();
 };

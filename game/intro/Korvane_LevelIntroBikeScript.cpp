@@ -19,13 +19,13 @@ void Korvane_LevelIntroBikeScript::describe(engine::TypeInfo<Korvane_LevelIntroB
       .field("LevelStarter", &M::LevelStarter);
 }
 
-void Korvane_LevelIntroBikeScript::awake() {
+void Korvane_LevelIntroBikeScript::created() {
   if (LevelStarter) LevelStarter->setActive(true);
 }
 
-void Korvane_LevelIntroBikeScript::PlayerIntroSceneSetup(engine::GameObject* startT,
-                                                         engine::GameObject* GoToPointT,
-                                                         engine::GameObject* LandPointT,
+void Korvane_LevelIntroBikeScript::PlayerIntroSceneSetup(engine::SceneObject* startT,
+                                                         engine::SceneObject* GoToPointT,
+                                                         engine::SceneObject* LandPointT,
                                                          Korvane_LevelSceneManagerScript*) {
   start = startT;
   GoToPoint = GoToPointT;

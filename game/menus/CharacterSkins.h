@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/core/TypeInfoFwd.h"
-#include "engine/render/SkinnedMeshRenderer.h"
+#include "engine/render/CharacterModel.h"
 
 struct CharacterSkins {
   static void describe(engine::TypeInfo<CharacterSkins>& t);

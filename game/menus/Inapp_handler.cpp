@@ -23,7 +23,7 @@ void Inapp_handler::describe(engine::TypeInfo<Inapp_handler>& t) {
       .operation("ads", &H::ads);
 }
 
-void Inapp_handler::onEnable() {
+void Inapp_handler::enabled() {
   unsubscribe();
   engine::Ref<Inapp_handler> self(this);
   listener_ = AdvertisingWrapper::subscribeRewardedCompleted([self] {
@@ -31,11 +31,11 @@ void Inapp_handler::onEnable() {
   });
 }
 
-void Inapp_handler::onDisable() {
+void Inapp_handler::disabled() {
   unsubscribe();
 }
 
-void Inapp_handler::onDestroy() {
+void Inapp_handler::destroyed() {
   unsubscribe();
 }
 
@@ -61,6 +61,6 @@ void Inapp_handler::ads() {
   AdvertisingWrapper::requestInterstitial(interOnModeSelection);
 }
 
-void Inapp_handler::lateUpdate() {
+void Inapp_handler::afterUpdate() {
   if (world().input().keyDown(kBackKey)) engine::Application::quit();
 }

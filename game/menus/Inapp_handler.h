@@ -35,10 +35,10 @@ class Inapp_handler : public engine::Behaviour {
   void ads();
 
  protected:
-  void onEnable() override;
-  void onDisable() override;
-  void lateUpdate() override;
-  void onDestroy() override;
+  void enabled() override;
+  void disabled() override;
+  void afterUpdate() override;
+  void destroyed() override;
 
  private:
   void unsubscribe();

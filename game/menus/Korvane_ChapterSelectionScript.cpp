@@ -2,8 +2,8 @@
 
 #include "engine/core/Time.h"
 #include "engine/core/TypeInfo.h"
-#include "engine/prefs/PlayerPrefs.h"
-#include "engine/scene/SceneManager.h"
+#include "engine/prefs/Prefs.h"
+#include "engine/scene/Scenes.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Slider.h"
 #include "game/mission/ChapterProgress.h"
@@ -19,12 +19,12 @@ constexpr const char* kScenes[] = {"rainGame Scene",    "desertGame Scene", "sno
                                    "Forest Game Scene", "Scifi Game Scene", "TDM_Mode"};
 constexpr int kChapterCount = 6;
 
-void showHighlight(const engine::Ref<engine::GameObject>& entry, bool shown) {
+void showHighlight(const engine::Ref<engine::SceneObject>& entry, bool shown) {
   if (!entry || entry->transform().childCount() == 0) return;
-  entry->transform().child(0)->gameObject()->setActive(shown);
+  entry->transform().child(0)->sceneObject()->setActive(shown);
 }
 
-void openEntry(const std::vector<engine::Ref<engine::GameObject>>& entries, int index) {
+void openEntry(const std::vector<engine::Ref<engine::SceneObject>>& entries, int index) {
   if (index < 0 || static_cast<std::size_t>(index) >= entries.size()) return;
   if (const auto& entry = entries[static_cast<std::size_t>(index)])
     if (auto* button = entry->getComponent<engine::ui::Button>()) button->interactable = true;
@@ -57,7 +57,7 @@ const char* Korvane_ChapterSelectionScript::chapterScene(int chapter) {
   return kScenes[chapter];
 }
 
-std::vector<engine::Ref<engine::GameObject>>* Korvane_ChapterSelectionScript::levelsOf(
+std::vector<engine::Ref<engine::SceneObject>>* Korvane_ChapterSelectionScript::levelsOf(
     int chapter) {
   switch (chapter) {
     case 0:
@@ -77,7 +77,7 @@ std::vector<engine::Ref<engine::GameObject>>* Korvane_ChapterSelectionScript::le
   }
 }
 
-void Korvane_ChapterSelectionScript::awake() {
+void Korvane_ChapterSelectionScript::created() {
   if (!chapters.empty() && chapters[0]) chapters[0]->setActive(true);
   chapter_selection(0);
   level = level_contentsch1;
@@ -89,8 +89,8 @@ void Korvane_ChapterSelectionScript::awake() {
     openEntry(chapter_contents, kScifiEntry);
 }
 
-void Korvane_ChapterSelectionScript::onEnable() {
-  if (const auto progress = chapter_progress::progress(engine::PlayerPrefs::getInt("w")))
+void Korvane_ChapterSelectionScript::enabled() {
+  if (const auto progress = chapter_progress::progress(engine::Prefs::getInt("w")))
     level_selection(*progress);
 }
 
@@ -98,14 +98,14 @@ void Korvane_ChapterSelectionScript::chapter_selection(int index) {
   for (std::size_t i = 0; i < chapter_contents.size(); ++i)
     showHighlight(chapter_contents[i], static_cast<int>(i) == index);
   K::setChapterSelected(index);
-  std::vector<engine::Ref<engine::GameObject>>* levels = levelsOf(index);
+  std::vector<engine::Ref<engine::SceneObject>>* levels = levelsOf(index);
   if (!levels) return;
   level = *levels;
   // The sci-fi chapter leaves the level highlights as they are.
   if (index != chapter_progress::kScifi)
     if (const auto progress = chapter_progress::progress(index)) level_selection(*progress);
   K::setChapterSelected(index);
-  engine::PlayerPrefs::setInt("w", index);
+  engine::Prefs::setInt("w", index);
 }
 
 void Korvane_ChapterSelectionScript::level_selection(int index) {
@@ -116,14 +116,14 @@ void Korvane_ChapterSelectionScript::level_selection(int index) {
 void Korvane_ChapterSelectionScript::play_level() {
   if (LoadingImage) LoadingImage->setActive(true);
   loading = true;
-  startCoroutine(loadAfterWait());
+  startSequence(loadAfterWait());
 }
 
-engine::Coroutine Korvane_ChapterSelectionScript::loadAfterWait() {
-  co_await engine::WaitForSeconds{kLoadDelaySeconds};
+engine::Sequence Korvane_ChapterSelectionScript::loadAfterWait() {
+  co_await engine::seconds(kLoadDelaySeconds);
   // An unknown chapter loads nothing and the loading screen stays.
-  if (const char* scene = chapterScene(engine::PlayerPrefs::getInt("w")))
-    engine::SceneManager::loadScene(scene);
+  if (const char* scene = chapterScene(engine::Prefs::getInt("w")))
+    engine::Scenes::loadScene(scene);
 }
 
 void Korvane_ChapterSelectionScript::update() {

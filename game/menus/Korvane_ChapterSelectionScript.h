@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "engine/core/Behaviour.h"
-#include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
+#include "engine/core/SceneObject.h"
 #include "engine/core/TypeInfoFwd.h"
 
 namespace engine::ui {
@@ -26,18 +26,18 @@ class Korvane_ChapterSelectionScript : public engine::Behaviour {
   static void describe(engine::TypeInfo<Korvane_ChapterSelectionScript>& t);
 
   // Chapter entries: child 0 is the highlight, the entry's Button locks or opens it.
-  std::vector<engine::Ref<engine::GameObject>> chapter_contents;
+  std::vector<engine::Ref<engine::SceneObject>> chapter_contents;
   // Level entries of chapters 0..5; child 0 of each is its highlight.
-  std::vector<engine::Ref<engine::GameObject>> level_contentsch1;
-  std::vector<engine::Ref<engine::GameObject>> level_contentsch2;
-  std::vector<engine::Ref<engine::GameObject>> level_contentsch3;
-  std::vector<engine::Ref<engine::GameObject>> level_contentsch4;
-  std::vector<engine::Ref<engine::GameObject>> level_contentsch5;
-  std::vector<engine::Ref<engine::GameObject>> level_contentsch6;
+  std::vector<engine::Ref<engine::SceneObject>> level_contentsch1;
+  std::vector<engine::Ref<engine::SceneObject>> level_contentsch2;
+  std::vector<engine::Ref<engine::SceneObject>> level_contentsch3;
+  std::vector<engine::Ref<engine::SceneObject>> level_contentsch4;
+  std::vector<engine::Ref<engine::SceneObject>> level_contentsch5;
+  std::vector<engine::Ref<engine::SceneObject>> level_contentsch6;
   // The level entries of the chapter chosen last.
-  std::vector<engine::Ref<engine::GameObject>> level;
-  std::vector<engine::Ref<engine::GameObject>> chapters;  // chapter pages; 0 shown at creation
-  engine::Ref<engine::GameObject> LoadingImage;
+  std::vector<engine::Ref<engine::SceneObject>> level;
+  std::vector<engine::Ref<engine::SceneObject>> chapters;  // chapter pages; 0 shown at creation
+  engine::Ref<engine::SceneObject> LoadingImage;
   bool loading = false;
   engine::Ref<engine::ui::Slider> loadingFiller;
   float waitTime = 30.0f;  // seconds for the loading slider to fill
@@ -50,12 +50,12 @@ class Korvane_ChapterSelectionScript : public engine::Behaviour {
   static const char* chapterScene(int chapter);
 
  protected:
-  void awake() override;
-  void onEnable() override;
+  void created() override;
+  void enabled() override;
   void update() override;
 
  private:
-  engine::Coroutine loadAfterWait();
+  engine::Sequence loadAfterWait();
   // The level entries of a chapter index; nullptr outside 0..5.
-  std::vector<engine::Ref<engine::GameObject>>* levelsOf(int chapter);
+  std::vector<engine::Ref<engine::SceneObject>>* levelsOf(int chapter);
 };

@@ -38,5 +38,5 @@ class Korvane_MainMenuLevelPlayerScript : public engine::Behaviour {
   void ExitGameFun();              // quits at once
 
  protected:
-  void onEnable() override { checkLevel(); }
+  void enabled() override { checkLevel(); }
 };

@@ -6,7 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/TypeInfo.h"
 #include "engine/platform/Application.h"
-#include "engine/prefs/PlayerPrefs.h"
+#include "engine/prefs/Prefs.h"
 #include "engine/ui/Text.h"
 #include "game/menus/MenuPages.h"
 #include "game/state/GameConstants.h"
@@ -41,11 +41,11 @@ void Korvane_MainMenuScript::describe(engine::TypeInfo<Korvane_MainMenuScript>& 
       .operation("MoreGameFun", &M::MoreGameFun);
 }
 
-void Korvane_MainMenuScript::awake() {
+void Korvane_MainMenuScript::created() {
   Korvane_GameConstants::firstRunSetup();
 }
 
-void Korvane_MainMenuScript::start() {
+void Korvane_MainMenuScript::started() {
   showCash();
 }
 
@@ -54,22 +54,22 @@ void Korvane_MainMenuScript::showCash() {
 }
 
 void Korvane_MainMenuScript::TurnOnMusic() {
-  engine::PlayerPrefs::setFloat("game Music", 1.0f);
+  engine::Prefs::setFloat("game Music", 1.0f);
   setVolumes(Music, 1.0f);
 }
 
 void Korvane_MainMenuScript::TurnOffMusic() {
-  engine::PlayerPrefs::setFloat("game Music", 0.0f);
+  engine::Prefs::setFloat("game Music", 0.0f);
   setVolumes(Music, 0.0f);
 }
 
 void Korvane_MainMenuScript::TurnOnSound() {
-  engine::PlayerPrefs::setFloat("game Sound", 1.0f);
+  engine::Prefs::setFloat("game Sound", 1.0f);
   setVolumes(Sounds, 1.0f);
 }
 
 void Korvane_MainMenuScript::TurnOffSound() {
-  engine::PlayerPrefs::setFloat("game Sound", 0.0f);
+  engine::Prefs::setFloat("game Sound", 0.0f);
   setVolumes(Sounds, 0.0f);
 }
 

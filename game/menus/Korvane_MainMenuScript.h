@@ -44,8 +44,8 @@ class Korvane_MainMenuScript : public engine::Behaviour {
   void MoreGameFun();              // opens moreGamesUrl
 
  protected:
-  void awake() override;
-  void start() override;
+  void created() override;
+  void started() override;
 
  private:
   void showCash();

@@ -17,7 +17,7 @@ KORVANE_REGISTER(Korvane_WeaponMenuScript)
 namespace {
 
 using K = Korvane_GameConstants;
-using Objects = std::vector<engine::Ref<engine::GameObject>>;
+using Objects = std::vector<engine::Ref<engine::SceneObject>>;
 
 using engine::show;
 
@@ -96,7 +96,7 @@ int Korvane_WeaponMenuScript::priceOf(const std::vector<int>& prices, int index)
   return prices[static_cast<std::size_t>(index)];
 }
 
-void Korvane_WeaponMenuScript::onEnable() {
+void Korvane_WeaponMenuScript::enabled() {
   K::setPistolUnlock(0, 1);
   K::setAssaultUnlock(0, 1);
   MenuSelected = 0;
@@ -106,7 +106,7 @@ void Korvane_WeaponMenuScript::onEnable() {
   SelectPistolGun(0);
 }
 
-void Korvane_WeaponMenuScript::onDisable() {
+void Korvane_WeaponMenuScript::disabled() {
   for (auto& showcase : AssaultRifles) show(showcase, false);
   for (auto& showcase : PistolRifles) show(showcase, false);
 }
@@ -264,7 +264,7 @@ void Korvane_WeaponMenuScript::BuyGun() {
   if (pistol) {
     const int price = priceOf(PistolPrices, PistolGunSelected);
     if (price < 0 || K::getCash() < price) {
-      startCoroutine(shortCash());
+      startSequence(shortCash());
       return;
     }
     K::setPistolUnlock(PistolGunSelected, 1);
@@ -277,7 +277,7 @@ void Korvane_WeaponMenuScript::BuyGun() {
   if (price < 0 || K::getCash() < price) {
     engine::log::error("weapon shop: not enough cash for assault weapon " +
                        std::to_string(assaultGunSelected));
-    startCoroutine(shortCash());
+    startSequence(shortCash());
     return;
   }
   engine::log::error("weapon shop: assault weapon " + std::to_string(assaultGunSelected) +
@@ -288,11 +288,11 @@ void Korvane_WeaponMenuScript::BuyGun() {
   SelectAssaultGun(assaultGunSelected);
 }
 
-engine::Coroutine Korvane_WeaponMenuScript::shortCash() {
+engine::Sequence Korvane_WeaponMenuScript::shortCash() {
   if (!NotificationText) co_return;
-  engine::Ref<engine::GameObject> note(NotificationText->gameObject());
+  engine::Ref<engine::SceneObject> note(NotificationText->sceneObject());
   note->setActive(true);
-  co_await engine::WaitForSeconds{kNotificationSeconds};
+  co_await engine::seconds(kNotificationSeconds);
   if (note) note->setActive(false);
 }
 
@@ -325,7 +325,7 @@ void Korvane_WeaponMenuScript::SetCashOnVideoClomplete() {
 void Korvane_WeaponMenuScript::showPricePanel(bool shown) {
   if (!WeaponPrice) return;
   if (engine::Transform* panel = WeaponPrice->transform()->parent())
-    panel->gameObject()->setActive(shown);
+    panel->sceneObject()->setActive(shown);
 }
 
 void Korvane_WeaponMenuScript::showCash() {

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "engine/core/Behaviour.h"
-#include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
+#include "engine/core/SceneObject.h"
 #include "engine/core/TypeInfoFwd.h"
 
 namespace engine::ui {
@@ -34,12 +34,12 @@ class Korvane_WeaponMenuScript : public engine::Behaviour {
   int PistolGunSelected = 0;   // pistol on display
   int assaultGunSelected = 0;  // assault weapon on display
   int MenuSelected = 0;        // 0 pistols, 1 assault weapons on display
-  std::vector<engine::Ref<engine::GameObject>> AssaultRifles;  // showcases, by index
-  std::vector<engine::Ref<engine::GameObject>> PistolRifles;   // showcases, by index
+  std::vector<engine::Ref<engine::SceneObject>> AssaultRifles;  // showcases, by index
+  std::vector<engine::Ref<engine::SceneObject>> PistolRifles;   // showcases, by index
   std::vector<int> AssaultPrices;
   std::vector<int> PistolPrices;
-  engine::Ref<engine::GameObject> selectBtn;  // equip
-  engine::Ref<engine::GameObject> buyBtn;
+  engine::Ref<engine::SceneObject> selectBtn;  // equip
+  engine::Ref<engine::SceneObject> buyBtn;
   engine::Ref<engine::ui::Text> WeaponPrice;  // its parent is the price panel
   int pistolIndexShow = 0;
   int AssaultIndexShow = 0;
@@ -70,13 +70,13 @@ class Korvane_WeaponMenuScript : public engine::Behaviour {
   void SetCashOnVideoClomplete();
 
  protected:
-  void onEnable() override;
-  void onDisable() override;
+  void enabled() override;
+  void disabled() override;
 
  private:
-  engine::Coroutine shortCash();
+  engine::Sequence shortCash();
   void showCash();
   void showPricePanel(bool shown);
-  void hideShowcases(std::vector<engine::Ref<engine::GameObject>>& list, int upTo);
+  void hideShowcases(std::vector<engine::Ref<engine::SceneObject>>& list, int upTo);
   static int priceOf(const std::vector<int>& prices, int index);
 };

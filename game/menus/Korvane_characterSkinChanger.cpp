@@ -6,7 +6,7 @@
 #include "engine/core/SceneRefs.h"
 #include "engine/core/TypeInfo.h"
 #include "engine/core/World.h"
-#include "engine/render/SkinnedMeshRenderer.h"
+#include "engine/render/CharacterModel.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/state/Korvane_GameConstants.h"
@@ -46,7 +46,7 @@ void Korvane_characterSkinChanger::describe(engine::TypeInfo<Korvane_characterSk
       .operation("SelectButtonCharacterSkin", &S::SelectButtonCharacterSkin);
 }
 
-void Korvane_characterSkinChanger::onEnable() {
+void Korvane_characterSkinChanger::enabled() {
   if (owned(0)) {
     CheckSkinAvailability(K::getSelectedSkin());
     return;
@@ -100,7 +100,7 @@ void Korvane_characterSkinChanger::CheckSkinAvailability(int a) {
 
 void Korvane_characterSkinChanger::BuyButtonClick() {
   if (selected < 0 || static_cast<std::size_t>(selected) >= Prices.size()) {
-    engine::log::error(gameObject()->path() + ": no price for skin " + std::to_string(selected));
+    engine::log::error(sceneObject()->path() + ": no price for skin " + std::to_string(selected));
     return;
   }
   const int price = Prices[static_cast<std::size_t>(selected)];
@@ -116,8 +116,8 @@ void Korvane_characterSkinChanger::BuyButtonClick() {
 
 void Korvane_characterSkinChanger::showShortCash() {
   if (!NotificationText) return;
-  engine::GameObject& original = *NotificationText->gameObject();
-  engine::GameObject* copy = world().instantiate(original, original.transform().parent());
+  engine::SceneObject& original = *NotificationText->sceneObject();
+  engine::SceneObject* copy = world().instantiate(original, original.transform().parent());
   copy->transform().setLocalScale({0, 0, 0});
   copy->transform().setLocalPosition({0, kMessageHeight, 0});
   copy->transform().setLocalRotation(glm::quat(1, 0, 0, 0));  // unrotated

@@ -8,14 +8,14 @@
 #include <vector>
 
 #include "engine/core/Behaviour.h"
-#include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
+#include "engine/core/SceneObject.h"
 #include "game/menus/CharacterSkins.h"
 
 namespace engine {
 template <class T>
 class TypeInfo;
-class SkinnedMeshRenderer;
+class CharacterModel;
 namespace ui {
 class Image;
 class Text;
@@ -29,24 +29,24 @@ class Korvane_characterSkinChanger : public engine::Behaviour {
   static void describe(engine::TypeInfo<Korvane_characterSkinChanger>& t);
 
   std::vector<CharacterSkins> CharacterSkinSetupObj;  // by skin index
-  engine::Ref<engine::SkinnedMeshRenderer> CharacterMeshRenderer;
+  engine::Ref<engine::CharacterModel> CharacterMeshRenderer;
   engine::Ref<engine::ui::Image> PlayerSkin;  // the portrait
   std::vector<std::string> SkinImages;        // portrait sprites, by skin index
-  engine::Ref<engine::GameObject> BuyButton;
-  engine::Ref<engine::GameObject> SelectButton;  // wear
+  engine::Ref<engine::SceneObject> BuyButton;
+  engine::Ref<engine::SceneObject> SelectButton;  // wear
   std::vector<int> Prices;
-  engine::Ref<engine::GameObject> LockImage;
+  engine::Ref<engine::SceneObject> LockImage;
   engine::Ref<engine::ui::Text> priceText;
-  engine::Ref<engine::GameObject> PurchasedButton;  // marker of owned skins
-  engine::Ref<engine::ui::Text> NotificationText;   // template of the short-cash message
-  int selected = 0;                                 // skin on display
+  engine::Ref<engine::SceneObject> PurchasedButton;  // marker of owned skins
+  engine::Ref<engine::ui::Text> NotificationText;    // template of the short-cash message
+  int selected = 0;                                  // skin on display
 
   void CheckSkinAvailability(int a);
   void BuyButtonClick();
   void SelectButtonCharacterSkin();
 
  protected:
-  void onEnable() override;
+  void enabled() override;
 
  private:
   void dress(int skin);

@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/SceneObject.h"
 #include "engine/core/TypeInfo.h"
-#include "engine/render/SkinnedMeshRenderer.h"
+#include "engine/render/CharacterModel.h"
 #include "game/state/Korvane_GameConstants.h"
 
 KORVANE_REGISTER(Korvane_characterSkinSelectedScript)
@@ -17,10 +17,10 @@ void Korvane_characterSkinSelectedScript::describe(
       .field("CharacterMeshRenderer", &S::CharacterMeshRenderer);
 }
 
-void Korvane_characterSkinSelectedScript::onEnable() {
+void Korvane_characterSkinSelectedScript::enabled() {
   const int skin = Korvane_GameConstants::getSelectedSkin();
   if (skin < 0 || static_cast<std::size_t>(skin) >= CharacterSkinSetupObj.size()) {
-    engine::log::error(gameObject()->path() + ": no skin " + std::to_string(skin));
+    engine::log::error(sceneObject()->path() + ": no skin " + std::to_string(skin));
     return;
   }
   if (CharacterMeshRenderer)

@@ -10,7 +10,7 @@
 namespace engine {
 template <class T>
 class TypeInfo;
-class SkinnedMeshRenderer;
+class CharacterModel;
 }  // namespace engine
 
 class Korvane_characterSkinSelectedScript : public engine::Behaviour {
@@ -18,8 +18,8 @@ class Korvane_characterSkinSelectedScript : public engine::Behaviour {
   static void describe(engine::TypeInfo<Korvane_characterSkinSelectedScript>& t);
 
   std::vector<CharacterSkins> CharacterSkinSetupObj;  // by skin index
-  engine::Ref<engine::SkinnedMeshRenderer> CharacterMeshRenderer;
+  engine::Ref<engine::CharacterModel> CharacterMeshRenderer;
 
  protected:
-  void onEnable() override;
+  void enabled() override;
 };

@@ -16,10 +16,10 @@ int LevelButtonRow::progress() const {
   return chapter_progress::progress(chapter()).value_or(0);
 }
 
-void LevelButtonRow::onEnable() {
+void LevelButtonRow::enabled() {
   const int open = progress();
   for (int j = 0; j <= open && static_cast<std::size_t>(j) < PistolLevels.size(); ++j) {
-    if (engine::GameObject* button = PistolLevels[static_cast<std::size_t>(j)].get()) {
+    if (engine::SceneObject* button = PistolLevels[static_cast<std::size_t>(j)].get()) {
       button->setActive(true);
       if (auto* image = button->getComponent<engine::ui::Image>()) image->setEnabled(true);
       if (auto* b = button->getComponent<engine::ui::Button>()) b->interactable = true;

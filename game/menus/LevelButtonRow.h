@@ -7,14 +7,14 @@
 #include <vector>
 
 #include "engine/core/Behaviour.h"
-#include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
+#include "engine/core/SceneObject.h"
 #include "engine/core/TypeInfo.h"
 
 class LevelButtonRow : public engine::Behaviour {
  public:
-  std::vector<engine::Ref<engine::GameObject>> PistolLevels;  // level buttons, by level index
-  engine::Ref<engine::GameObject> LoadingScreen;
+  std::vector<engine::Ref<engine::SceneObject>> PistolLevels;  // level buttons, by level index
+  engine::Ref<engine::SceneObject> LoadingScreen;
 
   // Level button handler: stores i as the chapter's selected level.
   virtual void SelectLevel(int i);
@@ -27,15 +27,15 @@ class LevelButtonRow : public engine::Behaviour {
   // Fields and the level-button operation of every row.
   template <class Row>
   static void describeRow(engine::TypeInfo<Row>& t) {
-    using Buttons = std::vector<engine::Ref<engine::GameObject>>;
-    using Screen = engine::Ref<engine::GameObject>;
+    using Buttons = std::vector<engine::Ref<engine::SceneObject>>;
+    using Screen = engine::Ref<engine::SceneObject>;
     t.field("PistolLevels", static_cast<Buttons Row::*>(&LevelButtonRow::PistolLevels))
         .field("LoadingScreen", static_cast<Screen Row::*>(&LevelButtonRow::LoadingScreen))
         .operation("SelectLevel", &LevelButtonRow::SelectLevel);
   }
 
  protected:
-  void onEnable() override;
+  void enabled() override;
   // The chapter's progress value (the highest open level).
   int progress() const;
 };

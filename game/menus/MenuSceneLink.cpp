@@ -1,9 +1,9 @@
 #include "game/menus/MenuSceneLink.h"
 
-#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/SceneObject.h"
 #include "engine/core/TypeInfo.h"
-#include "engine/scene/SceneManager.h"
+#include "engine/scene/Scenes.h"
 
 KORVANE_REGISTER(MenuSceneLink)
 
@@ -12,7 +12,7 @@ void MenuSceneLink::describe(engine::TypeInfo<MenuSceneLink>& t) {
 }
 
 void MenuSceneLink::Load() {
-  if (!engine::SceneManager::loadScene(sceneName))
-    engine::log::error(gameObject()->path() + ": the build order has no scene \"" + sceneName +
+  if (!engine::Scenes::loadScene(sceneName))
+    engine::log::error(sceneObject()->path() + ": the build order has no scene \"" + sceneName +
                        "\"");
 }

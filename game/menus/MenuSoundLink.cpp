@@ -21,7 +21,7 @@ struct Manager {
 // The scene's sound manager: the first live component of the manager type, hidden or not.
 Manager findManager() {
   if (!engine::World::hasCurrent()) return {};
-  for (engine::GameObject* g : engine::World::current().objectsInOrder(true))
+  for (engine::SceneObject* g : engine::World::current().objectsInOrder(true))
     for (engine::Component* c : g->getComponents<engine::Component>()) {
       const engine::TypeDescription* d = c->description();
       if (d && d->isOrDerivesFrom(managerTypeName)) return {c, d};

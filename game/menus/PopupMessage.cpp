@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/core/GameObject.h"
+#include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/TypeInfo.h"
 #include "engine/core/World.h"
@@ -14,19 +14,19 @@ void PopupMessage::describe(engine::TypeInfo<PopupMessage>& t) {
       .field("holdSeconds", &PopupMessage::holdSeconds);
 }
 
-void PopupMessage::onEnable() {
-  startCoroutine(appearAndGo());
+void PopupMessage::enabled() {
+  startSequence(appearAndGo());
 }
 
-engine::Coroutine PopupMessage::appearAndGo() {
-  engine::Transform& t = gameObject()->transform();
+engine::Sequence PopupMessage::appearAndGo() {
+  engine::Transform& t = sceneObject()->transform();
   for (float grown = 0; grown < growSeconds;) {
-    co_await engine::NextFrame{};
+    co_await engine::nextFrame();
     grown += engine::Time::deltaTime();
     const float share = std::min(1.0f, grown / std::max(growSeconds, 1e-6f));
     t.setLocalScale({share, share, share});
   }
   t.setLocalScale({1, 1, 1});
-  co_await engine::WaitForSeconds{holdSeconds};
-  world().destroy(gameObject());
+  co_await engine::seconds(holdSeconds);
+  world().destroy(sceneObject());
 }

@@ -13,8 +13,8 @@ class PopupMessage : public engine::Behaviour {
   float holdSeconds = 1.25f;
 
  protected:
-  void onEnable() override;
+  void enabled() override;
 
  private:
-  engine::Coroutine appearAndGo();
+  engine::Sequence appearAndGo();
 };

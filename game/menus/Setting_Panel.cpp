@@ -2,7 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/TypeInfo.h"
-#include "engine/prefs/PlayerPrefs.h"
+#include "engine/prefs/Prefs.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Toggle.h"
 #include "game/menus/MenuSoundLink.h"
@@ -24,24 +24,24 @@ void Setting_Panel::describe(engine::TypeInfo<Setting_Panel>& t) {
       .operation("valuechangedsens", &S::valuechangedsens);
 }
 
-void Setting_Panel::awake() {
-  if (slidder) slidder->setValueWithoutNotify(engine::PlayerPrefs::getFloat(kSensitivityKey));
+void Setting_Panel::created() {
+  if (slidder) slidder->setValueWithoutNotify(engine::Prefs::getFloat(kSensitivityKey));
 }
 
 void Setting_Panel::valuechangedSound(bool value) {
   engine::log::error(std::string("settings: music switch changed to ") + (value ? "on" : "off"));
   if (menu_sound::musicSwitchOn()) {
-    engine::PlayerPrefs::setInt("music", 1);
+    engine::Prefs::setInt("music", 1);
     menu_sound::playMenuMusic();
     engine::log::error("settings: menu music started");
   } else {
     menu_sound::stopMusic();
-    engine::PlayerPrefs::setInt("music", 0);
+    engine::Prefs::setInt("music", 0);
   }
 }
 
 void Setting_Panel::valuechangedMusic(bool /*value*/) {
-  engine::PlayerPrefs::setInt("sound", menu_sound::soundSwitchOn() ? 1 : 0);
+  engine::Prefs::setInt("sound", menu_sound::soundSwitchOn() ? 1 : 0);
 }
 
 void Setting_Panel::valuechangedsens(bool value) {
@@ -50,6 +50,6 @@ void Setting_Panel::valuechangedsens(bool value) {
 
 void Setting_Panel::update() {
   if (!slidder) return;
-  if (check) engine::PlayerPrefs::setFloat(kSensitivityKey, slidder->value());
-  slidder->setValueWithoutNotify(engine::PlayerPrefs::getFloat(kSensitivityKey));
+  if (check) engine::Prefs::setFloat(kSensitivityKey, slidder->value());
+  slidder->setValueWithoutNotify(engine::Prefs::getFloat(kSensitivityKey));
 }

@@ -30,6 +30,6 @@ class Setting_Panel : public engine::Behaviour {
   void valuechangedsens(bool value);
 
  protected:
-  void awake() override;
+  void created() override;
   void update() override;
 };

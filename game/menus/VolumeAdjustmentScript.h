@@ -8,5 +8,5 @@ class VolumeAdjustmentScript : public engine::Behaviour {
   static void describe(engine::TypeInfo<VolumeAdjustmentScript>&);
 
  protected:
-  void start() override;
+  void started() override;
 };

@@ -13,18 +13,18 @@ void korvane_moneyManagerScript::describe(engine::TypeInfo<korvane_moneyManagerS
       .operation("MoneyChanger", &korvane_moneyManagerScript::MoneyChanger);
 }
 
-void korvane_moneyManagerScript::onEnable() {
+void korvane_moneyManagerScript::enabled() {
   MoneyChanger();
-  startCoroutine(refresh());
+  startSequence(refresh());
 }
 
 void korvane_moneyManagerScript::MoneyChanger() {
   if (MoneyText) MoneyText->text = std::to_string(Korvane_GameConstants::getCash());
 }
 
-engine::Coroutine korvane_moneyManagerScript::refresh() {
+engine::Sequence korvane_moneyManagerScript::refresh() {
   while (true) {
-    co_await engine::WaitForSeconds{kRefreshSeconds};
+    co_await engine::seconds(kRefreshSeconds);
     MoneyChanger();
   }
 }

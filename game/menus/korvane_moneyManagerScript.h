@@ -22,8 +22,8 @@ class korvane_moneyManagerScript : public engine::Behaviour {
   void MoneyChanger();
 
  protected:
-  void onEnable() override;
+  void enabled() override;
 
  private:
-  engine::Coroutine refresh();
+  engine::Sequence refresh();
 };

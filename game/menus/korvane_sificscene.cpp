@@ -16,7 +16,7 @@ int korvane_sificscene::chapter() const {
   return chapter_progress::kScifi;
 }
 
-void korvane_sificscene::onEnable() {
+void korvane_sificscene::enabled() {
   engine::log::error("sci-fi levels open up to " + std::to_string(progress()));
-  LevelButtonRow::onEnable();
+  LevelButtonRow::enabled();
 }

@@ -9,5 +9,5 @@ class korvane_sificscene : public LevelButtonRow {
   int chapter() const override;
 
  protected:
-  void onEnable() override;
+  void enabled() override;
 };

@@ -9,6 +9,6 @@ void AlertDialogController::describe(engine::TypeInfo<AlertDialogController>& t)
   t.field("Text", &AlertDialogController::Text);
 }
 
-void AlertDialogController::onEnable() {
+void AlertDialogController::enabled() {
   if (Text) Text->text = MessageText;
 }

@@ -19,5 +19,5 @@ class AlertDialogController : public engine::Behaviour {
   engine::Ref<engine::ui::Text> Text;     // the panel's text
 
  protected:
-  void onEnable() override;
+  void enabled() override;
 };

@@ -8,8 +8,8 @@
 #include "engine/core/SceneRefs.h"
 #include "engine/core/Time.h"
 #include "engine/core/TypeInfo.h"
-#include "engine/prefs/PlayerPrefs.h"
-#include "engine/scene/SceneManager.h"
+#include "engine/prefs/Prefs.h"
+#include "engine/scene/Scenes.h"
 #include "game/mission/ChapterProgress.h"
 #include "game/mission/ForestLevelScript.h"
 #include "game/mission/Korvane_GameLevelCompleteScript.h"
@@ -20,7 +20,7 @@ KORVANE_REGISTER(ForestLevelManagerScript)
 namespace {
 // The chapter the mission runs, as the menu stored it.
 int runningChapter() {
-  return engine::PlayerPrefs::getInt("w");
+  return engine::Prefs::getInt("w");
 }
 
 using engine::show;
@@ -49,10 +49,10 @@ void ForestLevelManagerScript::describe(engine::TypeInfo<ForestLevelManagerScrip
       .operation("ads", &M::ads);
 }
 
-void ForestLevelManagerScript::start() {
+void ForestLevelManagerScript::started() {
   if (!_instance) _instance = this;
   InitializeGameLevels();
-  startCoroutine(timescale());
+  startSequence(timescale());
 }
 
 void ForestLevelManagerScript::InitializeGameLevels() {
@@ -61,7 +61,7 @@ void ForestLevelManagerScript::InitializeGameLevels() {
   levelselectedbyPlayer = a;
   const auto index = static_cast<std::size_t>(a);
   if (index >= GameLevels.size() || !GameLevels[index]) {
-    engine::log::error(gameObject()->path() + ": the scene has no level " + std::to_string(a));
+    engine::log::error(sceneObject()->path() + ": the scene has no level " + std::to_string(a));
     return;
   }
   GameLevels[index]->setActive(true);
@@ -85,9 +85,9 @@ ForestLevelScript* ForestLevelManagerScript::levelWithActiveStage() const {
   return level && level->currentStage() ? level : nullptr;
 }
 
-engine::Coroutine ForestLevelManagerScript::timescale() {
+engine::Sequence ForestLevelManagerScript::timescale() {
   while (true) {
-    co_await engine::WaitForSeconds{kTimeScaleLoopSeconds};
+    co_await engine::seconds(kTimeScaleLoopSeconds);
     engine::Time::setTimeScale(1);
   }
 }
@@ -108,11 +108,11 @@ void ForestLevelManagerScript::LevelFailFunction() {
 }
 
 void ForestLevelManagerScript::LevelCompleteFunction() {
-  startCoroutine(LevelCompleteCoRoutine());
+  startSequence(LevelCompleteCoRoutine());
 }
 
-engine::Coroutine ForestLevelManagerScript::LevelCompleteCoRoutine() {
-  co_await engine::WaitForSeconds{kCompletionDelaySeconds};
+engine::Sequence ForestLevelManagerScript::LevelCompleteCoRoutine() {
+  co_await engine::seconds(kCompletionDelaySeconds);
   show(EnemyCounter, false);
   show(LevelComplete, true);
   ForestLevelScript* level = currentLevel();
@@ -148,13 +148,13 @@ void ForestLevelManagerScript::resume() {
 
 void ForestLevelManagerScript::RestartLevel() {
   engine::Time::setTimeScale(1);
-  engine::SceneManager::loadScene(engine::SceneManager::activeSceneBuildIndex());
+  engine::Scenes::loadScene(engine::Scenes::activeSceneBuildIndex());
 }
 
 void ForestLevelManagerScript::JumpToMainMenu() {
   engine::Time::setTimeScale(1);
   AdvertisingWrapper::requestInterstitial(interOnSelectionAdUnitId);
-  engine::SceneManager::loadScene(kMenuScene);
+  engine::Scenes::loadScene(kMenuScene);
 }
 
 void ForestLevelManagerScript::ResetEnemy() {

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "engine/core/Behaviour.h"
-#include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
+#include "engine/core/SceneObject.h"
 #include "engine/core/TypeInfoFwd.h"
 
 class ForestLevelScript;
@@ -23,12 +23,12 @@ class ForestLevelManagerScript : public engine::Behaviour {
 
   static void describe(engine::TypeInfo<ForestLevelManagerScript>& t);
 
-  std::vector<engine::Ref<engine::GameObject>> GameLevels;  // level roots, by level number
-  engine::Ref<engine::GameObject> LevelComplete;  // carries Korvane_GameLevelCompleteScript
-  engine::Ref<engine::GameObject> LevelFail;
-  engine::Ref<engine::GameObject> LevelPause;
+  std::vector<engine::Ref<engine::SceneObject>> GameLevels;  // level roots, by level number
+  engine::Ref<engine::SceneObject> LevelComplete;  // carries Korvane_GameLevelCompleteScript
+  engine::Ref<engine::SceneObject> LevelFail;
+  engine::Ref<engine::SceneObject> LevelPause;
   int levelselectedbyPlayer = 0;
-  engine::Ref<engine::GameObject> EnemyCounter;
+  engine::Ref<engine::SceneObject> EnemyCounter;
   int a = 0;
   // Advertising placements.
   std::string interOnModeSelection = "Interstitial_ModeSelection";
@@ -38,11 +38,11 @@ class ForestLevelManagerScript : public engine::Behaviour {
   static inline engine::Ref<ForestLevelManagerScript> _instance;
 
   void InitializeGameLevels();
-  engine::Coroutine timescale();
+  engine::Sequence timescale();
   void PlayerKilled();
   void LevelFailFunction();
   void LevelCompleteFunction();
-  engine::Coroutine LevelCompleteCoRoutine();
+  engine::Sequence LevelCompleteCoRoutine();
   void LevelPauseFunction();
   void resume();
   void RestartLevel();
@@ -55,7 +55,7 @@ class ForestLevelManagerScript : public engine::Behaviour {
   ForestLevelScript* currentLevel() const;
 
  protected:
-  void start() override;
+  void started() override;
 
  private:
   // The current level while one of its stages is running; nullptr before that.

@@ -41,17 +41,17 @@ void ForestLevelScript::InitializeGameLevelsForest(ForestLevelManagerScript* FLM
     player_controls::setInputEnabled(*PlayerObject, false);
   }
   if (LevelTriggers.empty()) {
-    engine::log::error(gameObject()->path() + ": the level has no stages and cannot start");
+    engine::log::error(sceneObject()->path() + ": the level has no stages and cannot start");
     return;
   }
-  startCoroutine(stageSequence());
+  startSequence(stageSequence());
 }
 
-engine::Coroutine ForestLevelScript::stageSequence() {
-  co_await engine::WaitForSeconds{kFirstStageDelaySeconds};
+engine::Sequence ForestLevelScript::stageSequence() {
+  co_await engine::seconds(kFirstStageDelaySeconds);
   if (controlsHeldOff_) co_return;  // failed before the first stage
   startStage(LevelTriggerCounter);
-  co_await engine::WaitForSeconds{kControlsDelaySeconds};
+  co_await engine::seconds(kControlsDelaySeconds);
   if (controlsHeldOff_) co_return;
   controlsOn_ = true;
   if (levelTriggerObjectScript* stage = currentStage()) stage->setEnemiesHoldFire(false);
@@ -65,7 +65,7 @@ engine::Coroutine ForestLevelScript::stageSequence() {
 
 levelTriggerObjectScript* ForestLevelScript::stageAt(int index) const {
   if (index < 0 || index >= static_cast<int>(LevelTriggers.size())) return nullptr;
-  const engine::Ref<engine::GameObject>& stage = LevelTriggers[static_cast<std::size_t>(index)];
+  const engine::Ref<engine::SceneObject>& stage = LevelTriggers[static_cast<std::size_t>(index)];
   return stage ? stage->getComponent<levelTriggerObjectScript>() : nullptr;
 }
 
@@ -76,7 +76,7 @@ levelTriggerObjectScript* ForestLevelScript::currentStage() const {
 void ForestLevelScript::startStage(int index) {
   const auto slot = static_cast<std::size_t>(index);
   if (index < 0 || slot >= LevelTriggers.size() || !LevelTriggers[slot]) {
-    engine::log::error(gameObject()->path() + ": stage " + std::to_string(index) + " is missing");
+    engine::log::error(sceneObject()->path() + ": stage " + std::to_string(index) + " is missing");
     return;
   }
   LevelTriggers[slot]->setActive(true);
@@ -91,7 +91,7 @@ void ForestLevelScript::startStage(int index) {
 
 void ForestLevelScript::NextLevelTrigger() {
   const int stages = static_cast<int>(LevelTriggers.size());
-  engine::log::info(gameObject()->path() + ": stage " + std::to_string(LevelTriggerCounter) +
+  engine::log::info(sceneObject()->path() + ": stage " + std::to_string(LevelTriggerCounter) +
                     " of " + std::to_string(stages) + " cleared");
   if (LevelTriggerCounter < stages) {
     if (LevelTriggerCounter > 0) {
@@ -100,7 +100,7 @@ void ForestLevelScript::NextLevelTrigger() {
     }
     startStage(LevelTriggerCounter);
   } else {
-    engine::log::info(gameObject()->path() + ": every stage cleared, level complete");
+    engine::log::info(sceneObject()->path() + ": every stage cleared, level complete");
     LevelComplete();
   }
 }

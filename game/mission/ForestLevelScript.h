@@ -13,8 +13,8 @@
 #include <vector>
 
 #include "engine/core/Behaviour.h"
-#include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
+#include "engine/core/SceneObject.h"
 #include "engine/core/TypeInfoFwd.h"
 #include "engine/render/Camera.h"
 
@@ -28,11 +28,11 @@ class ForestLevelScript : public engine::Behaviour {
 
   static void describe(engine::TypeInfo<ForestLevelScript>& t);
 
-  engine::Ref<engine::GameObject> PlayerObject;
-  engine::Ref<engine::GameObject> playerspawn;
-  engine::Ref<engine::GameObject> PlayerController;            // root of the touch controls
-  std::vector<engine::Ref<engine::GameObject>> enemy;          // enemy templates of this level
-  std::vector<engine::Ref<engine::GameObject>> LevelTriggers;  // the stages, in play order
+  engine::Ref<engine::SceneObject> PlayerObject;
+  engine::Ref<engine::SceneObject> playerspawn;
+  engine::Ref<engine::SceneObject> PlayerController;            // root of the touch controls
+  std::vector<engine::Ref<engine::SceneObject>> enemy;          // enemy templates of this level
+  std::vector<engine::Ref<engine::SceneObject>> LevelTriggers;  // the stages, in play order
   engine::Ref<engine::Camera> playerCamera;
   engine::Ref<ForestLevelManagerScript> FLMS;
   int LevelCASH = 300;
@@ -56,7 +56,7 @@ class ForestLevelScript : public engine::Behaviour {
   bool controlsOn() const { return controlsOn_; }
 
  private:
-  engine::Coroutine stageSequence();
+  engine::Sequence stageSequence();
   // Shows stage `index` and starts it.
   void startStage(int index);
   levelTriggerObjectScript* stageAt(int index) const;

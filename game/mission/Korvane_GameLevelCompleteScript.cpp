@@ -31,8 +31,8 @@ void parseInto(const std::string& text, int& value) {
   if (error == std::errc() && end == text.data() + text.size()) value = parsed;
 }
 
-void showGoal(const engine::Ref<engine::GameObject>& unmet,
-              const engine::Ref<engine::GameObject>& met, bool isMet) {
+void showGoal(const engine::Ref<engine::SceneObject>& unmet,
+              const engine::Ref<engine::SceneObject>& met, bool isMet) {
   if (unmet) unmet->setActive(!isMet);
   if (met) met->setActive(isMet);
 }
@@ -94,17 +94,17 @@ void Korvane_GameLevelCompleteScript::SetLevelComplete(int /*cash*/) {
 
   score = LevelPrice;
   displayScore = 0;
-  stopCoroutine(counting_);
-  counting_ = startCoroutine(ScoreUpdater());
+  stopSequence(counting_);
+  counting_ = startSequence(ScoreUpdater());
   K::incrementCash(LevelPrice);
 }
 
-engine::Coroutine Korvane_GameLevelCompleteScript::ScoreUpdater() {
+engine::Sequence Korvane_GameLevelCompleteScript::ScoreUpdater() {
   while (true) {
     if (displayScore < score) {
       ++displayScore;
       if (LevelRewardMoneyText) LevelRewardMoneyText->text = std::to_string(displayScore);
     }
-    co_await engine::WaitForSeconds{kCountStepSeconds};
+    co_await engine::seconds(kCountStepSeconds);
   }
 }

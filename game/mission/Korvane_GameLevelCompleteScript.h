@@ -6,8 +6,8 @@
 // Reward = base (the table row's cash for chapters 0-2, else LevelPrice as set on the panel)
 //          + 20 when the head-shot goal is met + 20 when the orb goal is met.
 #include "engine/core/Behaviour.h"
-#include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
+#include "engine/core/SceneObject.h"
 #include "engine/core/TypeInfoFwd.h"
 #include "engine/ui/Text.h"
 
@@ -18,12 +18,12 @@ class Korvane_GameLevelCompleteScript : public engine::Behaviour {
 
   static void describe(engine::TypeInfo<Korvane_GameLevelCompleteScript>& t);
 
-  engine::Ref<engine::GameObject> AccuracyUnComplete;
-  engine::Ref<engine::GameObject> AccuracyComplete;
-  engine::Ref<engine::GameObject> HeadUnComplete;
-  engine::Ref<engine::GameObject> HeadComplete;
-  engine::Ref<engine::GameObject> OrbsUnComplete;
-  engine::Ref<engine::GameObject> OrbsComplete;
+  engine::Ref<engine::SceneObject> AccuracyUnComplete;
+  engine::Ref<engine::SceneObject> AccuracyComplete;
+  engine::Ref<engine::SceneObject> HeadUnComplete;
+  engine::Ref<engine::SceneObject> HeadComplete;
+  engine::Ref<engine::SceneObject> OrbsUnComplete;
+  engine::Ref<engine::SceneObject> OrbsComplete;
   engine::Ref<engine::ui::Text> LevelRewardMoneyText;
   int OrbsToCollectTotal = 0;
   int HeadShotToCollectTotal = 0;
@@ -35,7 +35,7 @@ class Korvane_GameLevelCompleteScript : public engine::Behaviour {
   // Tallies the reward of the finished level, pays it and starts the count-up. `cash` is the
   // level's own cash value; the reward comes from the table and the goals instead.
   void SetLevelComplete(int cash);
-  engine::Coroutine ScoreUpdater();
+  engine::Sequence ScoreUpdater();
 
  private:
   // Takes the goals and base reward from the reward table row of the chosen chapter.

@@ -22,20 +22,20 @@ void Level1ManagerScript::describe(engine::TypeInfo<Level1ManagerScript>& t) {
       .operation("StartGame", &M::StartGame);
 }
 
-void Level1ManagerScript::start() {
+void Level1ManagerScript::started() {
   ActivateObjectiveScene();
 }
 
 void Level1ManagerScript::ActivateObjectiveScene() {
   if (ObjectiveMenu) ObjectiveMenu->setActive(true);
   ObjectiveFinish = true;
-  startCoroutine(typing(ObjectiveTextString));
+  startSequence(typing(ObjectiveTextString));
 }
 
-engine::Coroutine Level1ManagerScript::typing(std::string text) {
-  co_await engine::WaitForSeconds{kTypingDelaySeconds};
+engine::Sequence Level1ManagerScript::typing(std::string text) {
+  co_await engine::seconds(kTypingDelaySeconds);
   for (char c : text) {
-    co_await engine::WaitForSeconds{kCharacterSeconds};
+    co_await engine::seconds(kCharacterSeconds);
     if (!ObjectiveFinish) break;
     if (ObjectiveText) ObjectiveText->text += c;
     if (GameSounds && !clickSound.empty()) GameSounds->playOneShot(clickSound);

@@ -6,8 +6,8 @@
 #include <string>
 
 #include "engine/core/Behaviour.h"
-#include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
+#include "engine/core/SceneObject.h"
 
 namespace engine {
 template <class T>
@@ -25,10 +25,10 @@ class Level1ManagerScript : public engine::Behaviour {
 
   static void describe(engine::TypeInfo<Level1ManagerScript>& t);
 
-  engine::Ref<engine::GameObject> player;
-  engine::Ref<engine::GameObject> playerspawnpoint;
-  engine::Ref<engine::GameObject> extracamera;
-  engine::Ref<engine::GameObject> ObjectiveMenu;
+  engine::Ref<engine::SceneObject> player;
+  engine::Ref<engine::SceneObject> playerspawnpoint;
+  engine::Ref<engine::SceneObject> extracamera;
+  engine::Ref<engine::SceneObject> ObjectiveMenu;
   engine::Ref<engine::ui::Text> ObjectiveText;
   std::string ObjectiveTextString;
   engine::Ref<engine::AudioSource> GameSounds;
@@ -40,8 +40,8 @@ class Level1ManagerScript : public engine::Behaviour {
   void StartGame();
 
  protected:
-  void start() override;
+  void started() override;
 
  private:
-  engine::Coroutine typing(std::string text);
+  engine::Sequence typing(std::string text);
 };

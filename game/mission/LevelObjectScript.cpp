@@ -13,7 +13,7 @@ void LevelObjectScript::describe(engine::TypeInfo<LevelObjectScript>& t) {
 
 void LevelObjectScript::ObjectiveDialogSetter(const std::string& LevelObjective) {
   if (ObjectiveText) ObjectiveText->text = LevelObjective;
-  startCoroutine(hideLater());
+  startSequence(hideLater());
 }
 
 void LevelObjectScript::SetObjectDeactive() {
@@ -21,7 +21,7 @@ void LevelObjectScript::SetObjectDeactive() {
     if (object) object->setActive(false);
 }
 
-engine::Coroutine LevelObjectScript::hideLater() {
-  co_await engine::WaitForSeconds{kShowSeconds};
+engine::Sequence LevelObjectScript::hideLater() {
+  co_await engine::seconds(kShowSeconds);
   SetObjectDeactive();
 }

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "engine/core/Behaviour.h"
-#include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
+#include "engine/core/SceneObject.h"
 #include "engine/core/TypeInfoFwd.h"
 #include "engine/ui/Text.h"
 
@@ -17,12 +17,12 @@ class LevelObjectScript : public engine::Behaviour {
   static void describe(engine::TypeInfo<LevelObjectScript>& t);
 
   engine::Ref<engine::ui::Text> ObjectiveText;
-  std::vector<engine::Ref<engine::GameObject>> LevelObjectDeactive;
+  std::vector<engine::Ref<engine::SceneObject>> LevelObjectDeactive;
 
   // Writes the objective and starts the hide countdown.
   void ObjectiveDialogSetter(const std::string& LevelObjective);
   void SetObjectDeactive();
 
  private:
-  engine::Coroutine hideLater();
+  engine::Sequence hideLater();
 };

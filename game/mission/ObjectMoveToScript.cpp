@@ -13,13 +13,13 @@ void ObjectMoveToScript::describe(engine::TypeInfo<ObjectMoveToScript>& t) {
 
 KORVANE_REGISTER(ObjectMoveToScript)
 
-engine::GameObject* ObjectMoveToScript::waypoint() const {
+engine::SceneObject* ObjectMoveToScript::waypoint() const {
   if (counter < 0 || counter >= static_cast<int>(MoveToPoints.size())) return nullptr;
   return MoveToPoints[static_cast<std::size_t>(counter)].get();
 }
 
-void ObjectMoveToScript::start() {
-  if (engine::GameObject* w = waypoint()) {
+void ObjectMoveToScript::started() {
+  if (engine::SceneObject* w = waypoint()) {
     const glm::vec3 at = w->transform().position();
     if (glm::length(at - transform()->position()) > 1e-6f) transform()->lookAt(at);
   }
@@ -36,7 +36,7 @@ void ObjectMoveToScript::turnToward(const glm::vec3& at) {
 void ObjectMoveToScript::update() {
   if (MoveToPoints.empty()) return;
   if (counter < 0 || counter >= static_cast<int>(MoveToPoints.size())) counter = 0;
-  engine::GameObject* target = waypoint();
+  engine::SceneObject* target = waypoint();
   if (!target) return;
   engine::Transform& t = *transform();
   const glm::vec3 at = target->transform().position();
@@ -45,5 +45,5 @@ void ObjectMoveToScript::update() {
   } else {
     counter = (counter + 1) % static_cast<int>(MoveToPoints.size());
   }
-  if (engine::GameObject* next = waypoint()) turnToward(next->transform().position());
+  if (engine::SceneObject* next = waypoint()) turnToward(next->transform().position());
 }

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "engine/core/Behaviour.h"
-#include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
+#include "engine/core/SceneObject.h"
 #include "engine/core/TypeInfoFwd.h"
 
 class ObjectMoveToScript : public engine::Behaviour {
@@ -18,15 +18,15 @@ class ObjectMoveToScript : public engine::Behaviour {
 
   static void describe(engine::TypeInfo<ObjectMoveToScript>& t);
 
-  std::vector<engine::Ref<engine::GameObject>> MoveToPoints;  // at least one
-  int counter = 0;                                            // the waypoint being approached
+  std::vector<engine::Ref<engine::SceneObject>> MoveToPoints;  // at least one
+  int counter = 0;                                             // the waypoint being approached
 
  protected:
-  void start() override;
+  void started() override;
   void update() override;
 
  private:
-  engine::GameObject* waypoint() const;
+  engine::SceneObject* waypoint() const;
   // Slerps toward looking at `at`, by the last frame's duration.
   void turnToward(const glm::vec3& at);
 };

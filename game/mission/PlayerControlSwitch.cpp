@@ -1,6 +1,6 @@
 #include "game/mission/PlayerControlSwitch.h"
 
-#include "engine/core/GameObject.h"
+#include "engine/core/SceneObject.h"
 #include "game/combat/PlayerBulletAddScript.h"
 #include "kits/fp/vp_FPCrosshair.h"
 #include "kits/fp/vp_FPInput.h"
@@ -10,31 +10,31 @@ namespace player_controls {
 namespace {
 
 template <class T>
-T* findOn(const engine::GameObject& player) {
+T* findOn(const engine::SceneObject& player) {
   if (T* c = player.getComponent<T>()) return c;
   return player.getComponentInChildren<T>(true);
 }
 
 template <class T>
-void setEnabled(engine::GameObject& player, bool enabled) {
+void setEnabled(engine::SceneObject& player, bool enabled) {
   if (T* c = findOn<T>(player)) c->setEnabled(enabled);
 }
 
 }  // namespace
 
-void setInputEnabled(engine::GameObject& player, bool enabled) {
+void setInputEnabled(engine::SceneObject& player, bool enabled) {
   setEnabled<kits::fp::vp_FPInput>(player, enabled);
 }
 
-void setCrosshairEnabled(engine::GameObject& player, bool enabled) {
+void setCrosshairEnabled(engine::SceneObject& player, bool enabled) {
   setEnabled<kits::fp::vp_FPCrosshair>(player, enabled);
 }
 
-void setInteractionEnabled(engine::GameObject& player, bool enabled) {
+void setInteractionEnabled(engine::SceneObject& player, bool enabled) {
   setEnabled<kits::fp::vp_FPInteractManager>(player, enabled);
 }
 
-void setAmmoDisplayEnabled(engine::GameObject& player, bool enabled) {
+void setAmmoDisplayEnabled(engine::SceneObject& player, bool enabled) {
   setEnabled<PlayerBulletAddScript>(player, enabled);
 }
 

@@ -3,14 +3,14 @@
 // crosshair, the interaction component and the ammunition read-out. Each is looked for on
 // the player object first, then among its children.
 namespace engine {
-class GameObject;
+class SceneObject;
 }  // namespace engine
 
 namespace player_controls {
 
-void setInputEnabled(engine::GameObject& player, bool enabled);
-void setCrosshairEnabled(engine::GameObject& player, bool enabled);
-void setInteractionEnabled(engine::GameObject& player, bool enabled);
-void setAmmoDisplayEnabled(engine::GameObject& player, bool enabled);
+void setInputEnabled(engine::SceneObject& player, bool enabled);
+void setCrosshairEnabled(engine::SceneObject& player, bool enabled);
+void setInteractionEnabled(engine::SceneObject& player, bool enabled);
+void setAmmoDisplayEnabled(engine::SceneObject& player, bool enabled);
 
 }  // namespace player_controls

@@ -1,11 +1,11 @@
 #include "game/mission/ScreenMarkerTracker.h"
 
-#include "engine/core/GameObject.h"
+#include "engine/core/SceneObject.h"
 #include "engine/core/TypeInfo.h"
 #include "engine/core/World.h"
 #include "game/mission/ScreenMarkers.h"
 
-void ScreenMarkerTracker::setIndicators(engine::GameObject* aa, engine::GameObject* bb,
+void ScreenMarkerTracker::setIndicators(engine::SceneObject* aa, engine::SceneObject* bb,
                                         engine::Camera* cc) {
   OnScreenSprite = aa ? aa->getComponent<engine::ui::Image>() : nullptr;
   OffScreenSprite = bb ? bb->getComponent<engine::ui::Image>() : nullptr;

@@ -6,8 +6,8 @@
 #include <glm/vec3.hpp>
 
 #include "engine/core/Behaviour.h"
-#include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
+#include "engine/core/SceneObject.h"
 #include "engine/core/TypeInfoFwd.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Image.h"
@@ -18,13 +18,13 @@ class ScreenMarkerTracker : public engine::Behaviour {
 
   engine::Ref<engine::ui::Image> OnScreenSprite;
   engine::Ref<engine::ui::Image> OffScreenSprite;
-  engine::Ref<engine::GameObject> go;  // the tracked object
+  engine::Ref<engine::SceneObject> go;  // the tracked object
   engine::Ref<engine::Camera> CC;
   bool checkIndicatorActivate = true;
 
   // Takes the images of `aa` (on screen) and `bb` (off screen), shows both objects and keeps
   // the camera. Does not enable the component.
-  void setIndicators(engine::GameObject* aa, engine::GameObject* bb, engine::Camera* cc);
+  void setIndicators(engine::SceneObject* aa, engine::SceneObject* bb, engine::Camera* cc);
   // Places one of the two markers and hides the other. Does nothing while the tracked
   // object, a marker or the camera is missing.
   void PlaceIndicators();

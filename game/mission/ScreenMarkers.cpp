@@ -1,8 +1,8 @@
 #include "game/mission/ScreenMarkers.h"
 
-#include "engine/core/GameObject.h"
+#include "engine/core/SceneObject.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiRect.h"
 
 namespace screen_markers {
 
@@ -21,15 +21,15 @@ glm::vec2 offscreenPosition(const glm::vec3& p, glm::vec2 screen, float margin) 
 }
 
 void placeMarker(engine::ui::Image& marker, glm::vec2 point) {
-  engine::GameObject& object = *marker.gameObject();
-  auto* rect = object.getComponent<engine::ui::RectTransform>();
-  if (!rect) rect = object.addComponent<engine::ui::RectTransform>();
+  engine::SceneObject& object = *marker.sceneObject();
+  auto* rect = object.getComponent<engine::ui::UiRect>();
+  if (!rect) rect = object.addComponent<engine::ui::UiRect>();
   rect->anchor = {0, 0};
   rect->position = point;
 }
 
 void showMarker(engine::ui::Image& marker, bool shown) {
-  marker.gameObject()->setActive(shown);
+  marker.sceneObject()->setActive(shown);
 }
 
 }  // namespace screen_markers

@@ -19,8 +19,8 @@ bool isOnScreen(const glm::vec3& p, glm::vec2 screen);
 glm::vec2 offscreenPosition(const glm::vec3& p, glm::vec2 screen, float margin);
 
 // Puts a marker image at a screen point. Markers live in a full-screen container, so the
-// image's RectTransform is anchored at the container's bottom-left corner (0, 0) and its
-// position is then the point in screen pixels. A RectTransform is added if the image has none.
+// image's UiRect is anchored at the container's bottom-left corner (0, 0) and its
+// position is then the point in screen pixels. A UiRect is added if the image has none.
 void placeMarker(engine::ui::Image& marker, glm::vec2 point);
 
 // Shows or hides the marker's object.

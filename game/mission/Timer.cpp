@@ -22,7 +22,7 @@ std::string Timer::format(float seconds) {
   return text;
 }
 
-void Timer::start() {
+void Timer::started() {
   if (!timerText) return;
   time = kStartSeconds;
   timerText->text = format(time);

@@ -28,7 +28,7 @@ class Timer : public engine::Behaviour {
   static std::string format(float seconds);
 
  protected:
-  void start() override;
+  void started() override;
 
  private:
   double lastUpdate_ = 0;

@@ -28,9 +28,9 @@ namespace {
 constexpr glm::vec3 kDialogPosition{0, 132.4f, 0};
 constexpr glm::vec3 kDialogScale{1.3f, 1.3f, 1.3f};
 
-void setFirstChildText(engine::GameObject& marker, const std::string& label) {
+void setFirstChildText(engine::SceneObject& marker, const std::string& label) {
   if (marker.transform().childCount() == 0) return;
-  if (auto* text = marker.transform().child(0)->gameObject()->getComponent<engine::ui::Text>())
+  if (auto* text = marker.transform().child(0)->sceneObject()->getComponent<engine::ui::Text>())
     text->text = label;
 }
 }  // namespace
@@ -57,20 +57,20 @@ void levelTriggerObjectScript::describe(engine::TypeInfo<levelTriggerObjectScrip
 }
 
 void levelTriggerObjectScript::TriggerInitializer(
-    const std::vector<engine::Ref<engine::GameObject>>& LevelEnemyT, ForestLevelScript* FLST,
-    engine::GameObject* PlayerTargetT) {
+    const std::vector<engine::Ref<engine::SceneObject>>& LevelEnemyT, ForestLevelScript* FLST,
+    engine::SceneObject* PlayerTargetT) {
   LevelEnemy = LevelEnemyT;
   FLS = FLST;
   PlayerTarget = PlayerTargetT;
   showObjectiveDialog();
   spawnEnemies();
-  startCoroutine(markerSequence());
+  startSequence(markerSequence());
 }
 
 void levelTriggerObjectScript::showObjectiveDialog() {
   if (!LOS) return;
   engine::Transform* container = parentOfIndicators ? &parentOfIndicators->transform() : nullptr;
-  engine::GameObject* dialog = world().instantiate(*LOS->gameObject(), container);
+  engine::SceneObject* dialog = world().instantiate(*LOS->sceneObject(), container);
   dialog->transform().setLocalPosition(kDialogPosition);
   dialog->transform().setLocalScale(kDialogScale);
   dialog->setActive(true);
@@ -82,18 +82,18 @@ void levelTriggerObjectScript::showObjectiveDialog() {
 void levelTriggerObjectScript::spawnEnemies() {
   if (LevelEnemy.empty()) {
     if (!CoverAgentSetupObj.empty())
-      engine::log::error(gameObject()->path() + ": no enemy templates to spawn from");
+      engine::log::error(sceneObject()->path() + ": no enemy templates to spawn from");
     return;
   }
   for (const CoverAgentsConfigrationClass& slot : CoverAgentSetupObj) {
     const int pick = world().random().range(0, static_cast<int>(LevelEnemy.size()));
-    const engine::Ref<engine::GameObject>& templ = LevelEnemy[static_cast<std::size_t>(pick)];
+    const engine::Ref<engine::SceneObject>& templ = LevelEnemy[static_cast<std::size_t>(pick)];
     if (!templ || !slot.spawnPoint) {
-      engine::log::error(gameObject()->path() + ": a spawn slot or enemy template is missing");
+      engine::log::error(sceneObject()->path() + ": a spawn slot or enemy template is missing");
       continue;
     }
     const engine::Transform& at = slot.spawnPoint->transform();
-    engine::GameObject* spawned = world().instantiate(*templ, at.position(), at.rotation());
+    engine::SceneObject* spawned = world().instantiate(*templ, at.position(), at.rotation());
     if (auto* analyzer = spawned->getComponent<EnemyHealthAnalyzerScript>())
       analyzer->EnemySetter(this, PlayerTarget.get());
     if (auto* follower = spawned->getComponent<kits::ai::WaypointFollower>();
@@ -106,8 +106,8 @@ void levelTriggerObjectScript::spawnEnemies() {
   }
 }
 
-void levelTriggerObjectScript::copyMarkers(const std::string& label, engine::GameObject*& onScreen,
-                                           engine::GameObject*& offScreen) {
+void levelTriggerObjectScript::copyMarkers(const std::string& label, engine::SceneObject*& onScreen,
+                                           engine::SceneObject*& offScreen) {
   engine::Transform* container = parentOfIndicators ? &parentOfIndicators->transform() : nullptr;
   onScreen =
       OnScreenEnemyIndecators ? world().instantiate(*OnScreenEnemyIndecators, container) : nullptr;
@@ -118,11 +118,11 @@ void levelTriggerObjectScript::copyMarkers(const std::string& label, engine::Gam
   if (offScreen) copies_.emplace_back(offScreen);
 }
 
-engine::Coroutine levelTriggerObjectScript::markerSequence() {
-  co_await engine::WaitForSeconds{kMarkerDelaySeconds};
+engine::Sequence levelTriggerObjectScript::markerSequence() {
+  co_await engine::seconds(kMarkerDelaySeconds);
   if (ended_) {
     // Cleared within the marker delay (the last stage stays shown): no markers to place.
-    co_await engine::WaitForSeconds{kAmmoDisplayDelaySeconds};
+    co_await engine::seconds(kAmmoDisplayDelaySeconds);
     if (PlayerTarget) player_controls::setAmmoDisplayEnabled(*PlayerTarget, true);
     co_return;
   }
@@ -132,8 +132,8 @@ engine::Coroutine levelTriggerObjectScript::markerSequence() {
     auto* analyzer = spawned->getComponent<EnemyHealthAnalyzerScript>();
     auto* markers = spawned->getComponent<enemyNaviagtorScript>();
     if (!analyzer || !markers || analyzer->GetHealth() <= 0) continue;
-    engine::GameObject* onScreen = nullptr;
-    engine::GameObject* offScreen = nullptr;
+    engine::SceneObject* onScreen = nullptr;
+    engine::SceneObject* offScreen = nullptr;
     copyMarkers(kEnemyMarkerLabel, onScreen, offScreen);
     markers->setIndicators(onScreen, offScreen, camera);
     markers->setEnabled(true);
@@ -141,16 +141,16 @@ engine::Coroutine levelTriggerObjectScript::markerSequence() {
   writeCounter();
   if (EnemyCounter) {
     engine::Transform* counter = EnemyCounter->transform()->parent();
-    (counter ? counter->gameObject() : EnemyCounter->gameObject())->setActive(true);
+    (counter ? counter->sceneObject() : EnemyCounter->sceneObject())->setActive(true);
   }
   // The stage pointer: one more pair, labelled, laid out by its templates alone.
-  engine::GameObject* pointerOn = nullptr;
-  engine::GameObject* pointerOff = nullptr;
+  engine::SceneObject* pointerOn = nullptr;
+  engine::SceneObject* pointerOff = nullptr;
   copyMarkers(TriggerPointerText, pointerOn, pointerOff);
   if (pointerOn) pointerOn->setActive(true);
   if (pointerOff) pointerOff->setActive(true);
 
-  co_await engine::WaitForSeconds{kAmmoDisplayDelaySeconds};
+  co_await engine::seconds(kAmmoDisplayDelaySeconds);
   if (PlayerTarget) player_controls::setAmmoDisplayEnabled(*PlayerTarget, true);
 }
 
@@ -163,7 +163,7 @@ void levelTriggerObjectScript::TriggerObjectEnemyKilled() {
   ++levelEnemyCount;
   writeCounter();
   const int slots = static_cast<int>(CoverAgentSetupObj.size());
-  engine::log::info(gameObject()->path() + ": enemies killed " + std::to_string(levelEnemyCount) +
+  engine::log::info(sceneObject()->path() + ": enemies killed " + std::to_string(levelEnemyCount) +
                     " of " + std::to_string(slots));
   if (levelEnemyCount < slots || ended_) return;
   ended_ = true;

@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "engine/core/Behaviour.h"
-#include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
+#include "engine/core/SceneObject.h"
 #include "engine/core/TypeInfoFwd.h"
 #include "game/mission/CoverAgentsConfigrationClass.h"
 
@@ -31,24 +31,24 @@ class levelTriggerObjectScript : public engine::Behaviour {
 
   static void describe(engine::TypeInfo<levelTriggerObjectScript>& t);
 
-  std::vector<engine::Ref<engine::GameObject>> LevelEnemy;  // enemy templates
-  int levelEnemyCount = 0;                                  // enemies of this stage dead
+  std::vector<engine::Ref<engine::SceneObject>> LevelEnemy;  // enemy templates
+  int levelEnemyCount = 0;                                   // enemies of this stage dead
   std::string TriggerObjText;
   std::string TriggerPointerText;
-  engine::Ref<engine::GameObject> TriggerObjectiveText;
-  engine::Ref<engine::GameObject> OnScreenEnemyIndecators;
-  engine::Ref<engine::GameObject> OffScreenEnemyIndecators;
-  engine::Ref<engine::GameObject> parentOfIndicators;
+  engine::Ref<engine::SceneObject> TriggerObjectiveText;
+  engine::Ref<engine::SceneObject> OnScreenEnemyIndecators;
+  engine::Ref<engine::SceneObject> OffScreenEnemyIndecators;
+  engine::Ref<engine::SceneObject> parentOfIndicators;
   engine::Ref<LevelObjectScript> LOS;  // objective dialog template
   engine::Ref<ForestLevelScript> FLS;
-  engine::Ref<engine::GameObject> PlayerTarget;
-  std::vector<engine::Ref<engine::GameObject>> EnemySpawn;  // spawned enemies, in order
+  engine::Ref<engine::SceneObject> PlayerTarget;
+  std::vector<engine::Ref<engine::SceneObject>> EnemySpawn;  // spawned enemies, in order
   engine::Ref<engine::ui::Text> EnemyCounter;
   std::vector<CoverAgentsConfigrationClass> CoverAgentSetupObj;  // spawn slots
 
   // Starts the stage with the level's enemy templates, the level and the player.
-  void TriggerInitializer(const std::vector<engine::Ref<engine::GameObject>>& LevelEnemyT,
-                          ForestLevelScript* FLST, engine::GameObject* PlayerTargetT);
+  void TriggerInitializer(const std::vector<engine::Ref<engine::SceneObject>>& LevelEnemyT,
+                          ForestLevelScript* FLST, engine::SceneObject* PlayerTargetT);
   // One enemy of this stage died.
   void TriggerObjectEnemyKilled();
   // Switches the markers of every living enemy off.
@@ -62,20 +62,20 @@ class levelTriggerObjectScript : public engine::Behaviour {
   // Whether the stage has been cleared.
   bool ended() const { return ended_; }
   // The marker and dialog copies the stage has made and not removed yet.
-  const std::vector<engine::Ref<engine::GameObject>>& copies() const { return copies_; }
+  const std::vector<engine::Ref<engine::SceneObject>>& copies() const { return copies_; }
 
  private:
   void showObjectiveDialog();
   void spawnEnemies();
-  engine::Coroutine markerSequence();
+  engine::Sequence markerSequence();
   // Copies the on-screen and off-screen marker templates into parentOfIndicators and writes
   // `label` into the on-screen copy's first child.
-  void copyMarkers(const std::string& label, engine::GameObject*& onScreen,
-                   engine::GameObject*& offScreen);
+  void copyMarkers(const std::string& label, engine::SceneObject*& onScreen,
+                   engine::SceneObject*& offScreen);
   void writeCounter();
   // The stage is cleared: its marker pairs and objective dialog copy go.
   void removeCopies();
 
-  std::vector<engine::Ref<engine::GameObject>> copies_;
+  std::vector<engine::Ref<engine::SceneObject>> copies_;
   bool ended_ = false;
 };

@@ -1,6 +1,6 @@
 #include "game/mission/text_geter.h"
 
-#include "engine/core/GameObject.h"
+#include "engine/core/SceneObject.h"
 #include "engine/core/TypeInfo.h"
 
 void text_geter::describe(engine::TypeInfo<text_geter>& t) {
@@ -9,6 +9,6 @@ void text_geter::describe(engine::TypeInfo<text_geter>& t) {
 
 KORVANE_REGISTER(text_geter)
 
-void text_geter::start() {
+void text_geter::started() {
   s = getComponent<engine::ui::Text>();
 }

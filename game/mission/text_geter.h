@@ -12,5 +12,5 @@ class text_geter : public engine::Behaviour {
   engine::Ref<engine::ui::Text> s;
 
  protected:
-  void start() override;
+  void started() override;
 };

@@ -2,7 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
-#include "engine/prefs/PlayerPrefs.h"
+#include "engine/prefs/Prefs.h"
 #include "game/services/MediationSettings.h"
 #include "kits/ads/AdService.h"
 
@@ -29,7 +29,7 @@ bool mayRequest(const char* what, const std::string& placement) {
                       "\" not requested: the service is not started");
     return false;
   }
-  if (engine::PlayerPrefs::getInt(AdvertisingWrapper::kSwitchKey) != 1) {
+  if (engine::Prefs::getInt(AdvertisingWrapper::kSwitchKey) != 1) {
     engine::log::info(std::string("advertising: ") + what + " \"" + placement +
                       "\" not requested: advertising is switched off remotely");
     return false;
@@ -50,7 +50,7 @@ bool AdvertisingWrapper::started() {
 }
 
 bool AdvertisingWrapper::adsEnabled() {
-  return started() && engine::PlayerPrefs::getInt(kSwitchKey) == 1;
+  return started() && engine::Prefs::getInt(kSwitchKey) == 1;
 }
 
 void AdvertisingWrapper::requestInterstitial(const std::string& placementName) {

@@ -14,12 +14,12 @@
 // Rewarded videos pay through their completion: a video watched to the end calls the
 // `onCompleted` given to showRewardedVideo and every subscriber of
 // subscribeRewardedCompleted; one closed early calls neither. A menu that pays only while
-// its handler is enabled subscribes in onEnable and unsubscribes in onDisable:
+// its handler is enabled subscribes in enabled and unsubscribes in disabled:
 //
-//   void Inapp_handler::onEnable() {
+//   void Inapp_handler::enabled() {
 //     subscription_ = AdvertisingWrapper::subscribeRewardedCompleted([this] { reward(); });
 //   }
-//   void Inapp_handler::onDisable() { AdvertisingWrapper::unsubscribe(subscription_); }
+//   void Inapp_handler::disabled() { AdvertisingWrapper::unsubscribe(subscription_); }
 //   void Inapp_handler::showRewardVideo() {
 //     AdvertisingWrapper::loadRewardedVideo(MediationSettings::rewardedAdUnitId);
 //     AdvertisingWrapper::showRewardedVideo(MediationSettings::rewardedAdUnitId);

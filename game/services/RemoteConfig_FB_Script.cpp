@@ -4,7 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/TypeInfo.h"
-#include "engine/prefs/PlayerPrefs.h"
+#include "engine/prefs/Prefs.h"
 #include "game/services/AdvertisingWrapper.h"
 #include "kits/remoteconfig/RemoteConfig.h"
 
@@ -36,7 +36,7 @@ void RemoteConfig_FB_Script::DebugLog(const std::string& line, bool error) {
   if (logText.size() > kMaxLogSize) logText.erase(0, logText.size() - kMaxLogSize);
 }
 
-void RemoteConfig_FB_Script::start() {
+void RemoteConfig_FB_Script::started() {
   RemoteConfig::instance().checkAndFixDependencies([this](DependencyStatus status) {
     dependencyStatus = dependencyStatusName(status);
     if (status != DependencyStatus::Available) {
@@ -80,7 +80,7 @@ void RemoteConfig_FB_Script::FetchComplete(int outcome) {
       config.activate();
       DebugLog("Remote data loaded and ready (last fetch time " + seconds(info.fetchTime) + ").");
       const bool showAds = config.getBoolean(kShowAdsKey);
-      engine::PlayerPrefs::setInt(AdvertisingWrapper::kSwitchKey, showAds ? 1 : 0);
+      engine::Prefs::setInt(AdvertisingWrapper::kSwitchKey, showAds ? 1 : 0);
       DebugLog(std::string(AdvertisingWrapper::kSwitchKey) + " = " + (showAds ? "1" : "0"));
       break;
     }

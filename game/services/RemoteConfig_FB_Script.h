@@ -28,7 +28,7 @@ class RemoteConfig_FB_Script : public engine::Behaviour {
   void FetchDataAsync();
 
  protected:
-  void start() override;
+  void started() override;
 
  private:
   void DebugLog(const std::string& line, bool error = false);

@@ -3,8 +3,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/SceneRefs.h"
 #include "engine/core/TypeInfo.h"
-#include "engine/prefs/PlayerPrefs.h"
-#include "engine/scene/SceneManager.h"
+#include "engine/prefs/Prefs.h"
+#include "engine/scene/Scenes.h"
 #include "game/services/AdvertisingWrapper.h"
 #include "game/services/MediationSettings.h"
 
@@ -31,20 +31,20 @@ void UserConsentManager::describe(engine::TypeInfo<UserConsentManager>& t) {
 }
 
 bool UserConsentManager::inFirstScene() {
-  return engine::SceneManager::activeSceneBuildIndex() == 0;
+  return engine::Scenes::activeSceneBuildIndex() == 0;
 }
 
-void UserConsentManager::start() {
+void UserConsentManager::started() {
   if (!inFirstScene()) {
     show(Background, false);
     show(PrivacyButton, true);
     return;
   }
-  if (engine::PlayerPrefs::getInt(kTermsShownKey) == 0) {
+  if (engine::Prefs::getInt(kTermsShownKey) == 0) {
     show(TermsPanel, true);
     return;
   }
-  MediationSettings::userConsent = engine::PlayerPrefs::getInt(kConsentKey) != 0;
+  MediationSettings::userConsent = engine::Prefs::getInt(kConsentKey) != 0;
   logConsent();
   invoke("LoadNextScene", kPassOnDelaySeconds);
 }
@@ -58,8 +58,8 @@ void UserConsentManager::OnClickNo() {
 }
 
 void UserConsentManager::answer(bool consent) {
-  engine::PlayerPrefs::setInt(kConsentKey, consent ? 1 : 0);
-  engine::PlayerPrefs::setInt(kTermsShownKey, 1);
+  engine::Prefs::setInt(kConsentKey, consent ? 1 : 0);
+  engine::Prefs::setInt(kTermsShownKey, 1);
   MediationSettings::userConsent = consent;
   logConsent();
   show(TermsPanel, false);
@@ -72,5 +72,5 @@ void UserConsentManager::LoadNextScene() {
 }
 
 void UserConsentManager::Loading() {
-  engine::SceneManager::loadScene(engine::SceneManager::activeSceneBuildIndex() + 1);
+  engine::Scenes::loadScene(engine::Scenes::activeSceneBuildIndex() + 1);
 }

@@ -7,8 +7,8 @@
 // panel again; an answer there is stored but neither restarts the advertising nor loads a
 // scene.
 #include "engine/core/Behaviour.h"
-#include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
+#include "engine/core/SceneObject.h"
 #include "engine/core/TypeInfoFwd.h"
 
 class UserConsentManager : public engine::Behaviour {
@@ -20,9 +20,9 @@ class UserConsentManager : public engine::Behaviour {
 
   static void describe(engine::TypeInfo<UserConsentManager>& t);
 
-  engine::Ref<engine::GameObject> TermsPanel;     // the consent panel with yes and no
-  engine::Ref<engine::GameObject> PrivacyButton;  // shows the panel again in later scenes
-  engine::Ref<engine::GameObject> Background;     // the first scene's backdrop
+  engine::Ref<engine::SceneObject> TermsPanel;     // the consent panel with yes and no
+  engine::Ref<engine::SceneObject> PrivacyButton;  // shows the panel again in later scenes
+  engine::Ref<engine::SceneObject> Background;     // the first scene's backdrop
 
   // The panel's buttons: store the answer, hide the panel and, in the first scene, pass on.
   void OnClickYes();
@@ -33,7 +33,7 @@ class UserConsentManager : public engine::Behaviour {
   void Loading();
 
  protected:
-  void start() override;
+  void started() override;
 
  private:
   void answer(bool consent);

@@ -2,12 +2,12 @@
 
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSource.h"
-#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/core/TypeInfo.h"
 #include "engine/core/World.h"
-#include "engine/prefs/PlayerPrefs.h"
+#include "engine/prefs/Prefs.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Toggle.h"
 
@@ -59,31 +59,31 @@ void SoundManager_Script::describe(engine::TypeInfo<SoundManager_Script>& t) {
       .operation("Stop_levelFail_Or_CompleteSound", &M::Stop_levelFail_Or_CompleteSound);
 }
 
-void SoundManager_Script::awake() {
+void SoundManager_Script::created() {
   if (!_instance) {
     _instance = this;
   } else if (_instance.get() != this) {
-    world().destroy(gameObject());
+    world().destroy(sceneObject());
   }
   // The switches decide what is stored: a scene that lacks them would silence the clicks.
   if (!music || !sound)
-    engine::log::error(gameObject()->path() + ": SoundManager_Script: the " +
+    engine::log::error(sceneObject()->path() + ": SoundManager_Script: the " +
                        (!music ? "music" : "sound") + " switch is not set in the scene");
-  const bool musicOn = (music && music->isOn()) || engine::PlayerPrefs::getInt(kMusicKey) != 0;
-  engine::PlayerPrefs::setInt(kMusicKey, musicOn ? 1 : 0);
-  engine::PlayerPrefs::setInt(kSoundKey, sound && sound->isOn() ? 1 : 0);
+  const bool musicOn = (music && music->isOn()) || engine::Prefs::getInt(kMusicKey) != 0;
+  engine::Prefs::setInt(kMusicKey, musicOn ? 1 : 0);
+  engine::Prefs::setInt(kSoundKey, sound && sound->isOn() ? 1 : 0);
 }
 
-void SoundManager_Script::start() {
+void SoundManager_Script::started() {
   // Like a tap: the switch's change notification reaches the settings panel.
-  if (engine::PlayerPrefs::getInt(kMusicKey) == 0 && music) music->setIsOn(false);
+  if (engine::Prefs::getInt(kMusicKey) == 0 && music) music->setIsOn(false);
 }
 
 engine::AudioSource* SoundManager_Script::source(int position) const {
   const engine::Transform* t = transform();
   if (position < 0 || static_cast<std::size_t>(position) >= t->childCount()) return nullptr;
   return t->child(static_cast<std::size_t>(position))
-      ->gameObject()
+      ->sceneObject()
       ->getComponent<engine::AudioSource>();
 }
 
@@ -118,14 +118,14 @@ void SoundManager_Script::changeVolume() {
   if (!volumeSilder) return;
   const float v = volumeSilder->value();
   engine::AudioListener::setVolume(v);
-  engine::PlayerPrefs::setFloat(kVolumeKey, v);
+  engine::Prefs::setFloat(kVolumeKey, v);
 }
 
 void SoundManager_Script::changeMusic_Vol() {
   if (!musicSilder) return;
   const float v = musicSilder->value();
   if (engine::AudioSource* s = source(kMusicSource)) s->setVolume(v);
-  engine::PlayerPrefs::setFloat(kMusicVolumeKey, v);
+  engine::Prefs::setFloat(kMusicVolumeKey, v);
 }
 
 void SoundManager_Script::set_AudioListinerVolume(float v) {
@@ -149,7 +149,7 @@ void SoundManager_Script::buttonClickSound() {
   engine::AudioSource* s = source(kEffectSource);
   if (!s) return;
   s->clip = buttonClick;
-  if (engine::PlayerPrefs::getInt(kSoundKey) == 1) s->play();
+  if (engine::Prefs::getInt(kSoundKey) == 1) s->play();
 }
 
 void SoundManager_Script::dingSoundEffect() {

@@ -79,8 +79,8 @@ class SoundManager_Script : public engine::Behaviour {
   engine::AudioSource* source(int position) const;
 
  protected:
-  void awake() override;
-  void start() override;
+  void created() override;
+  void started() override;
 
  private:
   // Sets the clip of a source and plays it from the start.

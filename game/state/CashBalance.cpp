@@ -3,16 +3,16 @@
 #include <climits>
 #include <string>
 
-#include "engine/prefs/PlayerPrefs.h"
+#include "engine/prefs/Prefs.h"
 #include "game/state/StoreValues.h"
 
 namespace game::state::cash {
 int get() {
-  return engine::PlayerPrefs::getInt(kKey);
+  return engine::Prefs::getInt(kKey);
 }
 
 void set(int balance) {
-  engine::PlayerPrefs::setInt(kKey, balance);
+  engine::Prefs::setInt(kKey, balance);
 }
 
 void credit(int amount) {

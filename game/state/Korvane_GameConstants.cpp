@@ -3,11 +3,11 @@
 #include <string>
 
 #include "engine/core/Log.h"
-#include "engine/prefs/PlayerPrefs.h"
+#include "engine/prefs/Prefs.h"
 #include "game/state/CashBalance.h"
 #include "game/state/StoreValues.h"
 
-using engine::PlayerPrefs;
+using engine::Prefs;
 using game::state::addToStoredInt;
 using game::state::readIndexed;
 using game::state::readInt;
@@ -342,8 +342,8 @@ bool Korvane_GameConstants::firstRunSetup() {
   setPistolLevel(0);
   setAssaultLevel(0);
   writeInt(kFirstTime, 1);
-  PlayerPrefs::setFloat("game Music", 1.0f);
-  PlayerPrefs::setFloat("game Sound", 1.0f);
+  Prefs::setFloat("game Music", 1.0f);
+  Prefs::setFloat("game Sound", 1.0f);
   return true;
 }
 

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <limits>
 
-#include "engine/prefs/PlayerPrefs.h"
+#include "engine/prefs/Prefs.h"
 
 namespace game::state {
 
@@ -14,19 +14,19 @@ std::string indexedKey(std::string_view prefix, int index) {
 }
 
 int readInt(const std::string& key) {
-  return engine::PlayerPrefs::getInt(key);
+  return engine::Prefs::getInt(key);
 }
 
 void writeInt(const std::string& key, int value) {
-  engine::PlayerPrefs::setInt(key, value);
+  engine::Prefs::setInt(key, value);
 }
 
 int readIndexed(std::string_view prefix, int index) {
-  return engine::PlayerPrefs::getInt(indexedKey(prefix, index));
+  return engine::Prefs::getInt(indexedKey(prefix, index));
 }
 
 void writeIndexed(std::string_view prefix, int index, int value) {
-  engine::PlayerPrefs::setInt(indexedKey(prefix, index), value);
+  engine::Prefs::setInt(indexedKey(prefix, index), value);
 }
 
 int saturatingAdd(int a, int b) {
@@ -37,8 +37,8 @@ int saturatingAdd(int a, int b) {
 }
 
 int addToStoredInt(const std::string& key, int delta) {
-  const int value = saturatingAdd(engine::PlayerPrefs::getInt(key), delta);
-  engine::PlayerPrefs::setInt(key, value);
+  const int value = saturatingAdd(engine::Prefs::getInt(key), delta);
+  engine::Prefs::setInt(key, value);
   return value;
 }
 

@@ -2,8 +2,8 @@
 
 #include <utility>
 
-#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/SceneObject.h"
 #include "engine/core/TypeInfo.h"
 #include "kits/ai/CharacterHealth.h"
 
@@ -42,7 +42,7 @@ BodyPart::ShotObserver BodyPart::setShotObserver(ShotObserver o) {
 }
 
 CharacterHealth* BodyPart::targetHealth() {
-  if (!Target) Target = gameObject()->getComponentInParent<CharacterHealth>();
+  if (!Target) Target = sceneObject()->getComponentInParent<CharacterHealth>();
   return Target.get();
 }
 
@@ -51,7 +51,7 @@ void BodyPart::ApplyHit(HitRecord hit) {
   CharacterHealth* health = targetHealth();
   if (!health) return;
   hit.damage *= DamageScale;
-  health->gameObject()->sendMessage(kForwardMessage, hit);
+  health->sceneObject()->sendByName(kForwardMessage, hit);
   engine::log::info("Damage Sent");
 }
 

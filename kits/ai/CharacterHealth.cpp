@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/core/GameObject.h"
+#include "engine/core/SceneObject.h"
 #include "engine/core/TypeInfo.h"
 #include "engine/core/World.h"
 #include "kits/ai/CharacterMotor.h"
@@ -22,7 +22,7 @@ void CharacterHealth::describe(engine::TypeInfo<CharacterHealth>& t) {
 KORVANE_REGISTER(CharacterHealth)
 
 namespace {
-engine::Behaviour* findRelay(const engine::GameObject& object) {
+engine::Behaviour* findRelay(const engine::SceneObject& object) {
   for (const auto& c : object.components()) {
     const engine::TypeDescription* d = c->description();
     if (d && d->operation(CharacterHealth::kRelayOperation))
@@ -32,19 +32,19 @@ engine::Behaviour* findRelay(const engine::GameObject& object) {
 }
 }  // namespace
 
-void CharacterHealth::awake() {
-  relay_ = findRelay(*gameObject());
+void CharacterHealth::created() {
+  relay_ = findRelay(*sceneObject());
 }
 
 // A hidden character's sequences stop; a gate closed just before it was hidden would never
 // reopen, so it opens whenever the character comes back.
-void CharacterHealth::onEnable() {
+void CharacterHealth::enabled() {
   HitGateOpen = true;
 }
 
 engine::Behaviour* CharacterHealth::relay() {
   // Objects built piece by piece may add the relay after this component was created.
-  if (!relay_) relay_ = findRelay(*gameObject());
+  if (!relay_) relay_ = findRelay(*sceneObject());
   return relay_.get();
 }
 
@@ -52,8 +52,8 @@ bool CharacterHealth::takeDamage(float amount) {
   if (!HitGateOpen || Health <= 0) return false;
   if (!IsTakingDamage) return false;
   HitGateOpen = false;
-  stopCoroutine(gate_);
-  gate_ = startCoroutine(reopenGate());
+  stopSequence(gate_);
+  gate_ = startSequence(reopenGate());
   if (engine::Behaviour* r = relay()) r->callOperation(kRelayOperation, amount);
   Health = std::clamp(Health - amount * DamageMultiplier, 0.0f, std::max(MaxHealth, 0.0f));
   if (Health <= 0)
@@ -61,8 +61,8 @@ bool CharacterHealth::takeDamage(float amount) {
   return true;
 }
 
-engine::Coroutine CharacterHealth::reopenGate() {
-  co_await engine::WaitForSeconds{kHitGateSeconds};
+engine::Sequence CharacterHealth::reopenGate() {
+  co_await engine::seconds(kHitGateSeconds);
   HitGateOpen = true;
 }
 

@@ -30,12 +30,12 @@ class CharacterHealth : public engine::Behaviour {
   bool takeDamage(float amount);
 
  protected:
-  void awake() override;
-  void onEnable() override;
+  void created() override;
+  void enabled() override;
   void update() override;
 
  private:
-  engine::Coroutine reopenGate();
+  engine::Sequence reopenGate();
   engine::Behaviour* relay();
 
   engine::Ref<engine::Behaviour> relay_;

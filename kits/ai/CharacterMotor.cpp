@@ -5,7 +5,7 @@
 
 #include "engine/anim/Animation.h"
 #include "engine/anim/Animator.h"
-#include "engine/core/GameObject.h"
+#include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/core/TypeInfo.h"
 #include "engine/core/World.h"
@@ -73,16 +73,16 @@ void CharacterMotor::die() {
   if (auto* animator = getComponent<engine::Animator>()) animator->setBool(DeathParameter, true);
 }
 
-void CharacterMotor::onEnable() {
+void CharacterMotor::enabled() {
   const auto* health = getComponent<CharacterHealth>();
   if (!IsDead && (!health || health->isAlive())) LivingCharacters::add(*this);
 }
 
-void CharacterMotor::onDisable() {
+void CharacterMotor::disabled() {
   LivingCharacters::remove(*this);
 }
 
-void CharacterMotor::onDestroy() {
+void CharacterMotor::destroyed() {
   LivingCharacters::remove(*this);
 }
 

@@ -40,9 +40,9 @@ class CharacterMotor : public engine::Behaviour {
   bool isDead() const { return IsDead; }
 
  protected:
-  void onEnable() override;
-  void onDisable() override;
-  void onDestroy() override;
+  void enabled() override;
+  void disabled() override;
+  void destroyed() override;
   void update() override;
 
  private:

@@ -2,7 +2,7 @@
 
 #include <glm/geometric.hpp>
 
-#include "engine/core/GameObject.h"
+#include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/physics/Collider.h"
@@ -16,17 +16,17 @@ namespace {
 // The camera usually sits inside its player's collider: hits where the ray starts inside a
 // collider do not block, nor do the camera's own or the character's colliders.
 bool clearView(const engine::Camera& camera, const glm::vec3& eye, const glm::vec3& point,
-               const engine::GameObject& character) {
+               const engine::SceneObject& character) {
   const glm::vec3 line = point - eye;
   const float distance = glm::length(line);
   if (distance < 1e-6f) return true;
-  const engine::GameObject& viewer = *camera.gameObject();
-  engine::RaycastHit hit;
+  const engine::SceneObject& viewer = *camera.sceneObject();
+  engine::RayHit hit;
   const bool blocked = camera.world().system<engine::PhysicsScene>().raycastNearest(
       eye, line, hit, distance, [&viewer](const engine::Collider& c, float at) {
-        return at > 0 && c.gameObject() && !sight_line::isWithin(*c.gameObject(), viewer);
+        return at > 0 && c.sceneObject() && !sight_line::isWithin(*c.sceneObject(), viewer);
       });
-  return !blocked || sight_line::isWithin(*hit.gameObject, character);
+  return !blocked || sight_line::isWithin(*hit.sceneObject, character);
 }
 }  // namespace
 
@@ -39,7 +39,7 @@ glm::vec3 viewportPoint(const glm::vec3& world) {
   return camera ? camera->worldToViewportPoint(world) : glm::vec3(0, 0, 0);
 }
 
-bool isInSight(const engine::GameObject& character, float height, float margin) {
+bool isInSight(const engine::SceneObject& character, float height, float margin) {
   const engine::Camera* camera = mainCamera();
   if (!camera) return false;
   const glm::vec3 eye = camera->transform()->position();

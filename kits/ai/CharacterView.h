@@ -5,7 +5,7 @@
 
 namespace engine {
 class Camera;
-class GameObject;
+class SceneObject;
 }  // namespace engine
 
 namespace kits::ai::character_view {
@@ -19,6 +19,6 @@ glm::vec3 viewportPoint(const glm::vec3& world);
 // position) lies in front of the camera inside the viewport widened by `margin` on every side
 // (a negative margin narrows it), with nothing but the character's own colliders between the
 // camera and that point. False without a main camera.
-bool isInSight(const engine::GameObject& character, float height, float margin);
+bool isInSight(const engine::SceneObject& character, float height, float margin);
 
 }  // namespace kits::ai::character_view

@@ -1,6 +1,6 @@
 #include "kits/ai/HealthBar.h"
 
-#include "engine/core/GameObject.h"
+#include "engine/core/SceneObject.h"
 #include "engine/core/TypeInfo.h"
 #include "kits/ai/CharacterHealth.h"
 
@@ -18,7 +18,7 @@ float HealthBar::fraction() const {
   return health->Health / health->MaxHealth;
 }
 
-void HealthBar::lateUpdate() {
+void HealthBar::afterUpdate() {
   if (!Target || !Target->getComponent<CharacterHealth>()) return;
   engine::ui::Image* image = Fill ? Fill.get() : getComponent<engine::ui::Image>();
   if (image) image->setFillAmount(fraction());

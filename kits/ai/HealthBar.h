@@ -12,14 +12,14 @@ class HealthBar : public engine::Behaviour {
  public:
   static void describe(engine::TypeInfo<HealthBar>& t);
 
-  engine::Ref<engine::GameObject> Target;  // the character shown
-  engine::Ref<engine::ui::Image> Fill;     // none: the image on this object
+  engine::Ref<engine::SceneObject> Target;  // the character shown
+  engine::Ref<engine::ui::Image> Fill;      // none: the image on this object
 
   // Health over maximum health of the target (1 when it has no health or no maximum).
   float fraction() const;
 
  protected:
-  void lateUpdate() override;
+  void afterUpdate() override;
 };
 
 }  // namespace kits::ai

@@ -20,7 +20,7 @@ std::vector<LivingCharacter> LivingCharacters::all() {
 
 void LivingCharacters::add(CharacterMotor& motor) {
   if (contains(motor)) return;
-  list().push_back(LivingCharacter{engine::Ref<engine::GameObject>(motor.gameObject()),
+  list().push_back(LivingCharacter{engine::Ref<engine::SceneObject>(motor.sceneObject()),
                                    engine::Ref<Actor>(motor.getComponent<Actor>()),
                                    engine::Ref<CharacterMotor>(&motor)});
 }

@@ -4,8 +4,8 @@
 // hidden or destroyed. Shared by every world; entries of destroyed characters vanish.
 #include <vector>
 
-#include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
+#include "engine/core/SceneObject.h"
 
 namespace kits::ai {
 
@@ -13,7 +13,7 @@ class Actor;
 class CharacterMotor;
 
 struct LivingCharacter {
-  engine::Ref<engine::GameObject> object;
+  engine::Ref<engine::SceneObject> object;
   engine::Ref<Actor> actor;  // empty when the character has no side
   engine::Ref<CharacterMotor> motor;
 };

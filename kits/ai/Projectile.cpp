@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <glm/geometric.hpp>
 
-#include "engine/core/GameObject.h"
+#include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/core/TypeInfo.h"
 #include "engine/core/World.h"
@@ -24,7 +24,7 @@ void Projectile::describe(engine::TypeInfo<Projectile>& t) {
 
 KORVANE_REGISTER(Projectile)
 
-void Projectile::launch(const glm::vec3& direction, float distance, engine::GameObject* target) {
+void Projectile::launch(const glm::vec3& direction, float distance, engine::SceneObject* target) {
   const float length = glm::length(direction);
   Direction = length > 1e-6f ? direction / length : transform()->forward();
   Distance = std::max(distance, 0.0f);
@@ -45,9 +45,9 @@ void Projectile::update() {
 
 void Projectile::deliver() {
   delivered_ = true;
-  if (engine::GameObject* target = Target.get()) {
+  if (engine::SceneObject* target = Target.get()) {
     if (Mode == ProjectileMode::Damage) {
-      target->sendMessage(kDamageMessage, Damage);
+      target->sendByName(kDamageMessage, Damage);
     } else {
       HitRecord hit;
       hit.damage = Damage;
@@ -55,10 +55,10 @@ void Projectile::deliver() {
       hit.direction = Direction;
       hit.attacker = Attacker;
       hit.target = Target;
-      target->sendMessage(kHitMessage, hit);
+      target->sendByName(kHitMessage, hit);
     }
   }
-  world().destroy(gameObject());
+  world().destroy(sceneObject());
 }
 
 }  // namespace kits::ai

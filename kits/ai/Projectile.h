@@ -25,12 +25,12 @@ class Projectile : public engine::Behaviour {
   float Speed = 40;    // units per second; 0 or less arrives at once
   float Distance = 0;  // how far it flies before it delivers
   glm::vec3 Direction{0, 0, 1};
-  engine::Ref<engine::GameObject> Target;
-  engine::Ref<engine::GameObject> Attacker;
+  engine::Ref<engine::SceneObject> Target;
+  engine::Ref<engine::SceneObject> Attacker;
   float Travelled = 0;
 
   // Sends the projectile off along `direction` for `distance` toward `target`.
-  void launch(const glm::vec3& direction, float distance, engine::GameObject* target);
+  void launch(const glm::vec3& direction, float distance, engine::SceneObject* target);
   bool delivered() const { return delivered_; }
 
  protected:

@@ -4,7 +4,7 @@
 #include <glm/geometric.hpp>
 #include <glm/gtc/quaternion.hpp>
 
-#include "engine/core/GameObject.h"
+#include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/physics/Collider.h"
@@ -12,28 +12,28 @@
 
 namespace kits::ai::sight_line {
 
-bool isWithin(const engine::GameObject& object, const engine::GameObject& root) {
+bool isWithin(const engine::SceneObject& object, const engine::SceneObject& root) {
   for (const engine::Transform* t = &object.transform(); t; t = t->parent())
-    if (t->gameObject() == &root) return true;
+    if (t->sceneObject() == &root) return true;
   return false;
 }
 
 bool firstHit(const glm::vec3& origin, const glm::vec3& direction, float maxDistance,
-              const engine::GameObject& self, engine::RaycastHit& hit) {
+              const engine::SceneObject& self, engine::RayHit& hit) {
   return self.world().system<engine::PhysicsScene>().raycastNearest(
       origin, direction, hit, maxDistance, [&self](const engine::Collider& c, float) {
-        return !c.gameObject() || !isWithin(*c.gameObject(), self);
+        return !c.sceneObject() || !isWithin(*c.sceneObject(), self);
       });
 }
 
-bool isClear(const glm::vec3& from, const glm::vec3& to, const engine::GameObject& self,
-             const engine::GameObject* target) {
+bool isClear(const glm::vec3& from, const glm::vec3& to, const engine::SceneObject& self,
+             const engine::SceneObject* target) {
   const glm::vec3 line = to - from;
   const float distance = glm::length(line);
   if (distance < 1e-6f) return true;
-  engine::RaycastHit hit;
+  engine::RayHit hit;
   if (!firstHit(from, line, distance, self, hit)) return true;
-  return target && hit.gameObject && isWithin(*hit.gameObject, *target);
+  return target && hit.sceneObject && isWithin(*hit.sceneObject, *target);
 }
 
 glm::vec3 deviate(const glm::vec3& direction, float yawDegrees, float pitchDegrees) {

@@ -4,25 +4,25 @@
 // ignored.
 #include <glm/vec3.hpp>
 
-#include "engine/physics/RaycastHit.h"
+#include "engine/physics/RayHit.h"
 
 namespace engine {
-class GameObject;
+class SceneObject;
 }  // namespace engine
 
 namespace kits::ai::sight_line {
 
 // Whether `object` is `root` or one of its descendants.
-bool isWithin(const engine::GameObject& object, const engine::GameObject& root);
+bool isWithin(const engine::SceneObject& object, const engine::SceneObject& root);
 
 // The first collider along the ray that does not belong to `self`.
 bool firstHit(const glm::vec3& origin, const glm::vec3& direction, float maxDistance,
-              const engine::GameObject& self, engine::RaycastHit& hit);
+              const engine::SceneObject& self, engine::RayHit& hit);
 
 // True when nothing but `self`'s colliders (and `target`'s, when given) lies between the
 // two points.
-bool isClear(const glm::vec3& from, const glm::vec3& to, const engine::GameObject& self,
-             const engine::GameObject* target);
+bool isClear(const glm::vec3& from, const glm::vec3& to, const engine::SceneObject& self,
+             const engine::SceneObject* target);
 
 // `direction` turned by `yawDegrees` about the world up axis and `pitchDegrees` about its own
 // horizontal right axis (unit length in, unit length out).

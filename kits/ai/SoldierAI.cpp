@@ -4,7 +4,7 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "engine/audio/AudioSource.h"
-#include "engine/core/GameObject.h"
+#include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/core/TypeInfo.h"
 #include "engine/core/World.h"
@@ -39,11 +39,11 @@ glm::vec3 SoldierAI::eyePoint() const {
   return transform()->position() + glm::vec3(0, EyeHeight, 0);
 }
 
-glm::vec3 SoldierAI::aimPoint(const engine::GameObject& target) const {
+glm::vec3 SoldierAI::aimPoint(const engine::SceneObject& target) const {
   return target.transform().position() + glm::vec3(0, AimHeight, 0);
 }
 
-bool SoldierAI::canSee(const engine::GameObject& target) const {
+bool SoldierAI::canSee(const engine::SceneObject& target) const {
   // The soldier asks while choosing its target and again for the chosen one.
   const std::uint64_t frame = world().frameCount();
   if (sightTarget_ == &target && sightFrame_ == frame && frame != 0) return sightClear_;
@@ -53,24 +53,24 @@ bool SoldierAI::canSee(const engine::GameObject& target) const {
   return sightClear_;
 }
 
-bool SoldierAI::testSight(const engine::GameObject& target) const {
+bool SoldierAI::testSight(const engine::SceneObject& target) const {
   if (!target.activeInHierarchy()) return false;
   if (const auto* health = target.getComponent<CharacterHealth>(); health && !health->isAlive())
     return false;
   const glm::vec3 eye = eyePoint();
   const glm::vec3 aim = aimPoint(target);
   if (glm::length(aim - eye) > SightRange) return false;
-  return sight_line::isClear(eye, aim, *gameObject(), &target);
+  return sight_line::isClear(eye, aim, *sceneObject(), &target);
 }
 
-engine::GameObject* SoldierAI::currentTarget() const {
+engine::SceneObject* SoldierAI::currentTarget() const {
   if (Target) return Target.get();
   const Actor* own = getComponent<Actor>();
-  engine::GameObject* best = nullptr;
+  engine::SceneObject* best = nullptr;
   float bestDistance = 0;
   for (const LivingCharacter& c : LivingCharacters::all()) {
-    engine::GameObject* other = c.object.get();
-    if (!other || other == gameObject()) continue;
+    engine::SceneObject* other = c.object.get();
+    if (!other || other == sceneObject()) continue;
     if (own && c.actor && c.actor->Side == own->Side) continue;
     if (!canSee(*other)) continue;
     const float d = glm::length(other->transform().position() - transform()->position());
@@ -89,7 +89,7 @@ void SoldierAI::update() {
     SeesTarget = false;
     return;
   }
-  engine::GameObject* target = currentTarget();
+  engine::SceneObject* target = currentTarget();
   const bool sees = target && canSee(*target);
   if (!sees) {
     if (SeesTarget) {
@@ -113,7 +113,7 @@ void SoldierAI::update() {
   fireAt(*target);
 }
 
-void SoldierAI::fireAt(const engine::GameObject& target) {
+void SoldierAI::fireAt(const engine::SceneObject& target) {
   const glm::vec3 origin = Muzzle ? Muzzle->transform().position() : eyePoint();
   glm::vec3 direction = aimPoint(target) - origin;
   if (glm::length(direction) < 1e-6f) direction = transform()->forward();
@@ -125,14 +125,14 @@ void SoldierAI::fireAt(const engine::GameObject& target) {
 
   const float range = SightRange > 0 ? SightRange : 0;
   float distance = range;
-  engine::GameObject* hitObject = nullptr;
-  engine::RaycastHit hit;
-  if (sight_line::firstHit(origin, direction, range, *gameObject(), hit)) {
+  engine::SceneObject* hitObject = nullptr;
+  engine::RayHit hit;
+  if (sight_line::firstHit(origin, direction, range, *sceneObject(), hit)) {
     distance = hit.distance;
-    hitObject = hit.transform ? hit.transform->gameObject() : hit.gameObject;
+    hitObject = hit.transform ? hit.transform->sceneObject() : hit.sceneObject;
   }
 
-  engine::GameObject* shot = nullptr;
+  engine::SceneObject* shot = nullptr;
   if (ProjectileTemplate) {
     shot = world().instantiate(*ProjectileTemplate, origin, engine::math::lookRotation(direction));
   } else {
@@ -142,7 +142,7 @@ void SoldierAI::fireAt(const engine::GameObject& target) {
   auto* projectile = shot->getComponent<Projectile>();
   if (!projectile) projectile = shot->addComponent<Projectile>();
   projectile->Damage = Damage;
-  projectile->Attacker = gameObject();
+  projectile->Attacker = sceneObject();
   projectile->launch(direction, distance, hitObject);
   shot->setActive(true);
   ++ShotsFired;

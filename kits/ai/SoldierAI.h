@@ -20,38 +20,38 @@ class SoldierAI : public engine::Behaviour {
  public:
   static void describe(engine::TypeInfo<SoldierAI>& t);
 
-  engine::Ref<engine::GameObject> Target;
+  engine::Ref<engine::SceneObject> Target;
   float SightRange = 30;
   float EyeHeight = 1.6f;  // above the soldier's position
   float AimHeight = 1.0f;  // above the target's position
   float FireInterval = 1;  // seconds of sight between shots; the first comes after one interval
   float Spread = 2;        // degrees, at most, in each of yaw and pitch
   float Damage = 10;       // given to each projectile
-  engine::Ref<engine::GameObject> ProjectileTemplate;  // none: a bare projectile
-  engine::Ref<engine::GameObject> Muzzle;              // where shots start; none: the eyes
-  bool HoldFire = false;                               // sees and turns, but does not fire
+  engine::Ref<engine::SceneObject> ProjectileTemplate;  // none: a bare projectile
+  engine::Ref<engine::SceneObject> Muzzle;              // where shots start; none: the eyes
+  bool HoldFire = false;                                // sees and turns, but does not fire
   bool SeesTarget = false;
   int ShotsFired = 0;
 
   glm::vec3 eyePoint() const;
-  glm::vec3 aimPoint(const engine::GameObject& target) const;
+  glm::vec3 aimPoint(const engine::SceneObject& target) const;
   // Whether `target` is within sight range with nothing but the soldier's own colliders
   // between the eyes and its aim point. Tested once per frame and target: later questions
   // in the same frame get the same answer.
-  bool canSee(const engine::GameObject& target) const;
+  bool canSee(const engine::SceneObject& target) const;
   // The target engaged now: the set one, else the nearest visible opponent (may be null).
-  engine::GameObject* currentTarget() const;
+  engine::SceneObject* currentTarget() const;
 
  protected:
   void update() override;
 
  private:
-  void fireAt(const engine::GameObject& target);
+  void fireAt(const engine::SceneObject& target);
   float sinceShot_ = 0;
-  bool testSight(const engine::GameObject& target) const;
+  bool testSight(const engine::SceneObject& target) const;
   // The last sight test: its frame, target and answer.
   mutable std::uint64_t sightFrame_ = 0;
-  mutable const engine::GameObject* sightTarget_ = nullptr;
+  mutable const engine::SceneObject* sightTarget_ = nullptr;
   mutable bool sightClear_ = false;
 };
 

@@ -45,7 +45,7 @@ void AS_ActionCamera::describe(engine::TypeInfo<AS_ActionCamera>& t) {
       .operation("ActionDuration", &C::ActionDuration);
 }
 
-void AS_ActionCamera::awake() {
+void AS_ActionCamera::created() {
   camera_ = getComponent<engine::Camera>();
   if (camera_) {
     FOVStore = camera_->fieldOfView;
@@ -117,7 +117,7 @@ AS_ActionCamera::TargetReader AS_ActionCamera::setTargetReader(TargetReader r) {
 }
 
 AS_ActionCamera::KillCall AS_ActionCamera::judge(const AS_Bullet& bullet,
-                                                 const engine::GameObject& target) {
+                                                 const engine::SceneObject& target) {
   const TargetReader& read = reader();
   if (!read) return {};
   const std::optional<TargetOutlook> outlook = read(target);
@@ -140,7 +140,7 @@ void AS_ActionCamera::beginShot(AS_Bullet& bullet) {
   Detected = false;
   HitTarget = false;
   LookAtPositionSet = false;
-  FollowTarget = bullet.gameObject();
+  FollowTarget = bullet.sceneObject();
   preset_ = choosePreset();
   if (preset_) preset_->Shoot(bullet);
 }
@@ -157,7 +157,7 @@ void AS_ActionCamera::shotFired(AS_Bullet& bullet) {
   if (EveryShot) beginShot(bullet);
 }
 
-void AS_ActionCamera::firstDetected(AS_Bullet& bullet, engine::GameObject& target,
+void AS_ActionCamera::firstDetected(AS_Bullet& bullet, engine::SceneObject& target,
                                     const glm::vec3& point) {
   if (!EveryShot) {
     // Every round is judged (and remembered on its way), one shot is shown at a time.
@@ -174,13 +174,13 @@ void AS_ActionCamera::firstDetected(AS_Bullet& bullet, engine::GameObject& targe
   Detected = true;
 }
 
-void AS_ActionCamera::targetDetected(AS_Bullet& bullet, engine::GameObject& target,
+void AS_ActionCamera::targetDetected(AS_Bullet& bullet, engine::SceneObject& target,
                                      const glm::vec3& point) {
   if (!follows(bullet)) return;
   if (preset_) preset_->TargetDetected(bullet, target, point);
 }
 
-void AS_ActionCamera::targetHit(AS_Bullet& bullet, engine::GameObject& target,
+void AS_ActionCamera::targetHit(AS_Bullet& bullet, engine::SceneObject& target,
                                 const glm::vec3& point) {
   if (!follows(bullet)) return;
   if (preset_) preset_->TargetHited(bullet, target, point);
@@ -216,10 +216,10 @@ glm::vec3 AS_ActionCamera::followPosition() const {
   const engine::Transform& target = FollowTarget->transform();
   glm::vec3 wanted = target.position() - target.forward() * (Distance * LengthMult) + CameraOffset;
   if (!CameraCollision) return wanted;
-  engine::RaycastHit hit;
-  if (engine::Physics::linecast(target.position(), wanted, hit) && hit.gameObject &&
-      hit.gameObject != FollowTarget.get() &&
-      !hit.gameObject->transform().isChildOf(FollowTarget->transform()))
+  engine::RayHit hit;
+  if (engine::Physics::linecast(target.position(), wanted, hit) && hit.sceneObject &&
+      hit.sceneObject != FollowTarget.get() &&
+      !hit.sceneObject->transform().isChildOf(FollowTarget->transform()))
     wanted = hit.point + hit.normal * CollisionMargin;
   return wanted;
 }
@@ -245,7 +245,7 @@ void AS_ActionCamera::moveCamera(float realDelta) {
   }
 }
 
-void AS_ActionCamera::lateUpdate() {
+void AS_ActionCamera::afterUpdate() {
   slow_.update(world());
   if (viewActive_ && world().unscaledTime() + engine::Scheduler::kTolerance >= actionEnd_)
     returnView();

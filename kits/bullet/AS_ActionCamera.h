@@ -28,8 +28,8 @@
 #include <vector>
 
 #include "engine/core/Behaviour.h"
-#include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
+#include "engine/core/SceneObject.h"
 #include "engine/core/TypeInfoFwd.h"
 #include "engine/render/Camera.h"
 #include "kits/bullet/AS_ActionPreset.h"
@@ -48,10 +48,10 @@ class AS_ActionCamera : public engine::Behaviour {
     float health = 0;       // left before this round
     float damageScale = 1;  // of the collider met (a head takes more)
     bool last = false;      // the last one left of its group: its kill ends the group
-    const engine::GameObject* character = nullptr;  // whose health it is
+    const engine::SceneObject* character = nullptr;  // whose health it is
   };
   // Reads a target's outlook; nothing when the object is no character (never a kill).
-  using TargetReader = std::function<std::optional<TargetOutlook>(const engine::GameObject&)>;
+  using TargetReader = std::function<std::optional<TargetOutlook>(const engine::SceneObject&)>;
   // Returns the reader it replaces.
   static TargetReader setTargetReader(TargetReader reader);
 
@@ -71,8 +71,8 @@ class AS_ActionCamera : public engine::Behaviour {
   // ---- state the presets set and read ----
   float FOVTarget = 60;  // field of view the camera eases to
   float FOVStore = 60;   // the camera's own field of view, read when it is created
-  engine::Ref<engine::GameObject> LookAtTarget;  // the object to look at
-  engine::Ref<engine::GameObject> FollowTarget;  // the object to follow
+  engine::Ref<engine::SceneObject> LookAtTarget;  // the object to look at
+  engine::Ref<engine::SceneObject> FollowTarget;  // the object to follow
   bool Follow = false;
   bool InAction = false;  // set by an action, cleared when it ends (and by presets at a shot)
   glm::vec3 CameraOffset{0, 0, 0};  // added to the follow position, in world axes
@@ -102,9 +102,9 @@ class AS_ActionCamera : public engine::Behaviour {
 
   // ---- the bullet's moments, handed to the shot's preset ----
   void shotFired(AS_Bullet& bullet);
-  void firstDetected(AS_Bullet& bullet, engine::GameObject& target, const glm::vec3& point);
-  void targetDetected(AS_Bullet& bullet, engine::GameObject& target, const glm::vec3& point);
-  void targetHit(AS_Bullet& bullet, engine::GameObject& target, const glm::vec3& point);
+  void firstDetected(AS_Bullet& bullet, engine::SceneObject& target, const glm::vec3& point);
+  void targetDetected(AS_Bullet& bullet, engine::SceneObject& target, const glm::vec3& point);
+  void targetHit(AS_Bullet& bullet, engine::SceneObject& target, const glm::vec3& point);
 
   // Whether `bullet`'s round, about to meet `target`, is a kill, and whether the final one.
   struct KillCall {
@@ -112,7 +112,7 @@ class AS_ActionCamera : public engine::Behaviour {
     bool final = false;
   };
   // Rounds judged are remembered until they hit or go.
-  KillCall judge(const AS_Bullet& bullet, const engine::GameObject& target);
+  KillCall judge(const AS_Bullet& bullet, const engine::SceneObject& target);
   // The round shown now (none between shots, and always none with EveryShot).
   AS_Bullet* shownShot() const;
   // Kill shots shown so far, final ones among them.
@@ -129,8 +129,8 @@ class AS_ActionCamera : public engine::Behaviour {
   engine::Camera* camera() const { return camera_.get(); }
 
  protected:
-  void awake() override;
-  void lateUpdate() override;
+  void created() override;
+  void afterUpdate() override;
 
  private:
   static TargetReader& reader();
@@ -153,7 +153,7 @@ class AS_ActionCamera : public engine::Behaviour {
   engine::Ref<AS_Bullet> shot_;
   struct RoundOnItsWay {
     engine::Ref<AS_Bullet> bullet;
-    const engine::GameObject* character;
+    const engine::SceneObject* character;
     float damage;
   };
   std::vector<RoundOnItsWay> onItsWay_;

@@ -6,8 +6,8 @@
 #include <glm/vec3.hpp>
 
 #include "engine/core/Behaviour.h"
-#include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
+#include "engine/core/SceneObject.h"
 #include "engine/core/TypeInfoFwd.h"
 
 namespace kits::bullet {
@@ -26,15 +26,16 @@ class AS_ActionPreset : public engine::Behaviour {
   // The bullet has just been fired.
   virtual void Shoot(AS_Bullet& bullet);
   // The bullet's path first meets a target; `point` is the predicted hit point.
-  virtual void FirstDetected(AS_Bullet& bullet, engine::GameObject& target, const glm::vec3& point);
+  virtual void FirstDetected(AS_Bullet& bullet, engine::SceneObject& target,
+                             const glm::vec3& point);
   // The target is confirmed on the bullet's path (it is about to be hit).
-  virtual void TargetDetected(AS_Bullet& bullet, engine::GameObject& target,
+  virtual void TargetDetected(AS_Bullet& bullet, engine::SceneObject& target,
                               const glm::vec3& point);
   // The bullet has hit the target at `point`.
-  virtual void TargetHited(AS_Bullet& bullet, engine::GameObject& target, const glm::vec3& point);
+  virtual void TargetHited(AS_Bullet& bullet, engine::SceneObject& target, const glm::vec3& point);
 
  protected:
-  void awake() override;
+  void created() override;
 };
 
 }  // namespace kits::bullet

@@ -46,9 +46,10 @@ AS_Bullet::HitObserver AS_Bullet::setHitObserver(HitObserver o) {
   return std::exchange(observer(), std::move(o));
 }
 
-AS_Bullet* AS_Bullet::Fire(const engine::GameObject& bulletTemplate, const glm::vec3& position,
-                           const glm::quat& rotation, engine::GameObject* owner) {
-  engine::GameObject* copy = bulletTemplate.world().instantiate(bulletTemplate, position, rotation);
+AS_Bullet* AS_Bullet::Fire(const engine::SceneObject& bulletTemplate, const glm::vec3& position,
+                           const glm::quat& rotation, engine::SceneObject* owner) {
+  engine::SceneObject* copy =
+      bulletTemplate.world().instantiate(bulletTemplate, position, rotation);
   auto* bullet = copy->getComponent<AS_Bullet>();
   if (bullet) bullet->Owner = owner;
   copy->setActive(true);
@@ -60,7 +61,7 @@ glm::vec3 AS_Bullet::forward() const {
   return transform()->forward();
 }
 
-bool AS_Bullet::isTarget(const engine::GameObject& object) const {
+bool AS_Bullet::isTarget(const engine::SceneObject& object) const {
   if (std::find(TargetTags.begin(), TargetTags.end(), object.tag) != TargetTags.end()) return true;
   return object.getComponent<AS_HitReceiver>() != nullptr;
 }
@@ -69,7 +70,7 @@ AS_ActionCamera* AS_Bullet::camera() const {
   return ActionCamera ? ActionCamera.get() : camera_.get();
 }
 
-void AS_Bullet::start() {
+void AS_Bullet::started() {
   launch();
 }
 
@@ -83,9 +84,9 @@ void AS_Bullet::launch() {
 }
 
 bool AS_Bullet::passesThrough(const engine::Collider& collider) const {
-  const engine::Transform& t = collider.gameObject()->transform();
-  if (collider.gameObject() == gameObject() || t.isChildOf(*transform())) return true;
-  if (Owner && (collider.gameObject() == Owner.get() || t.isChildOf(Owner->transform())))
+  const engine::Transform& t = collider.sceneObject()->transform();
+  if (collider.sceneObject() == sceneObject() || t.isChildOf(*transform())) return true;
+  if (Owner && (collider.sceneObject() == Owner.get() || t.isChildOf(Owner->transform())))
     return true;
   return std::any_of(hit_.begin(), hit_.end(),
                      [&](const engine::Ref<engine::Collider>& c) { return c == &collider; });
@@ -97,10 +98,10 @@ void AS_Bullet::lookAhead(float travel) {
   if (!cam) return;
   const glm::vec3 from = transform()->position();
   const auto mask = static_cast<std::uint32_t>(HitMask);
-  for (const engine::RaycastHit& ahead :
+  for (const engine::RayHit& ahead :
        engine::Physics::raycastAll(from, forward(), DetectRange, mask)) {
     if (passesThrough(*ahead.collider)) continue;
-    engine::Ref<engine::GameObject> target(ahead.gameObject);
+    engine::Ref<engine::SceneObject> target(ahead.sceneObject);
     if (!isTarget(*target)) return;  // scenery first: nothing to show
     const glm::vec3 point = ahead.point;
     if (!firstDetected_) {
@@ -115,8 +116,8 @@ void AS_Bullet::lookAhead(float travel) {
   }
 }
 
-bool AS_Bullet::registerHit(const engine::RaycastHit& hit) {
-  engine::Ref<engine::GameObject> object(hit.gameObject);
+bool AS_Bullet::registerHit(const engine::RayHit& hit) {
+  engine::Ref<engine::SceneObject> object(hit.sceneObject);
   hit_.emplace_back(hit.collider);
   ++HitCount;
   for (AS_HitReceiver* receiver : object->getComponents<AS_HitReceiver>())
@@ -131,7 +132,7 @@ bool AS_Bullet::registerHit(const engine::RaycastHit& hit) {
 
 void AS_Bullet::stop() {
   flying_ = false;
-  world().destroy(gameObject());
+  world().destroy(sceneObject());
 }
 
 void AS_Bullet::update() {
@@ -143,11 +144,11 @@ void AS_Bullet::update() {
     const glm::vec3 direction = forward();
     const auto mask = static_cast<std::uint32_t>(HitMask);
     // Colliders may go while hits are handled; hold them by handle.
-    std::vector<std::pair<engine::Ref<engine::Collider>, engine::RaycastHit>> met;
-    for (const engine::RaycastHit& h : engine::Physics::raycastAll(from, direction, travel, mask))
+    std::vector<std::pair<engine::Ref<engine::Collider>, engine::RayHit>> met;
+    for (const engine::RayHit& h : engine::Physics::raycastAll(from, direction, travel, mask))
       met.emplace_back(h.collider, h);
     for (auto& [collider, hit] : met) {
-      if (!collider || !hit.gameObject || passesThrough(*collider)) continue;
+      if (!collider || !hit.sceneObject || passesThrough(*collider)) continue;
       if (!registerHit(hit)) {
         transform()->setPosition(hit.point);
         stop();

@@ -22,11 +22,11 @@
 #include <vector>
 
 #include "engine/core/Behaviour.h"
-#include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
+#include "engine/core/SceneObject.h"
 #include "engine/core/TypeInfoFwd.h"
 #include "engine/physics/Collider.h"
-#include "engine/physics/RaycastHit.h"
+#include "engine/physics/RayHit.h"
 
 namespace kits::bullet {
 
@@ -49,9 +49,9 @@ class AS_Bullet : public engine::Behaviour {
   // objects answer.
   std::string DamageMethodName = "ApplyDamage";
   std::string DoHitMethodName = "DoHit";
-  engine::Ref<engine::GameObject> BloodEffect;  // template for hits on characters
-  engine::Ref<engine::GameObject> BulletHole;   // template for hits on scenery
-  engine::Ref<engine::GameObject> Owner;        // the shooter; its colliders are not hit
+  engine::Ref<engine::SceneObject> BloodEffect;  // template for hits on characters
+  engine::Ref<engine::SceneObject> BulletHole;   // template for hits on scenery
+  engine::Ref<engine::SceneObject> Owner;        // the shooter; its colliders are not hit
   // The camera told about the shot; none: the first action camera in the scene.
   engine::Ref<AS_ActionCamera> ActionCamera;
   glm::vec3 ShotFrom{0, 0, 0};  // where it was fired from (set when it flies off)
@@ -59,23 +59,23 @@ class AS_Bullet : public engine::Behaviour {
 
   // Told about every registered hit after the kit's own reaction. Returns the observer it
   // replaces.
-  using HitObserver = std::function<void(AS_Bullet& bullet, const engine::RaycastHit& hit)>;
+  using HitObserver = std::function<void(AS_Bullet& bullet, const engine::RayHit& hit)>;
   static HitObserver setHitObserver(HitObserver observer);
 
   // Fires a copy of `bulletTemplate` from `position` along `rotation`'s forward axis, shot by
   // `owner`: the copy is shown and the camera hears of the shot at once.
-  static AS_Bullet* Fire(const engine::GameObject& bulletTemplate, const glm::vec3& position,
-                         const glm::quat& rotation, engine::GameObject* owner);
+  static AS_Bullet* Fire(const engine::SceneObject& bulletTemplate, const glm::vec3& position,
+                         const glm::quat& rotation, engine::SceneObject* owner);
 
   // Starts the flight (done when the bullet starts, if not before); once per bullet.
   void launch();
   bool flying() const { return flying_; }
   glm::vec3 forward() const;
   // Whether the bullet's camera treats `object` as a target.
-  bool isTarget(const engine::GameObject& object) const;
+  bool isTarget(const engine::SceneObject& object) const;
 
  protected:
-  void start() override;
+  void started() override;
   void update() override;
 
  private:
@@ -84,7 +84,7 @@ class AS_Bullet : public engine::Behaviour {
   bool passesThrough(const engine::Collider& collider) const;
   void lookAhead(float travel);
   // Returns false once the bullet is spent.
-  bool registerHit(const engine::RaycastHit& hit);
+  bool registerHit(const engine::RayHit& hit);
   void stop();
 
   bool launched_ = false;

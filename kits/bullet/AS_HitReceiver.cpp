@@ -15,19 +15,19 @@ void AS_HitReceiver::describe(engine::TypeInfo<AS_HitReceiver>& t) {
       .field("HitSoundLength", &AS_HitReceiver::HitSoundLength);
 }
 
-void AS_HitReceiver::awake() {
-  if (!RootObject) RootObject = transform()->root()->gameObject();
+void AS_HitReceiver::created() {
+  if (!RootObject) RootObject = transform()->root()->sceneObject();
 }
 
-void AS_HitReceiver::OnHit(const engine::RaycastHit& hit, AS_Bullet&) {
+void AS_HitReceiver::OnHit(const engine::RayHit& hit, AS_Bullet&) {
   if (HitSound.empty()) return;
-  engine::GameObject* sound = world().createObjectInactive("HitSound");
+  engine::SceneObject* sound = world().createObjectInactive("HitSound");
   sound->transform().setPosition(hit.point);
   auto* source = sound->addComponent<engine::AudioSource>();
   source->clip = HitSound;
   source->clipLength = HitSoundLength;
   source->spatialBlend = 1;
-  source->playOnAwake = true;
+  source->playWhenEnabled = true;
   world().activateNew(*sound);
   world().destroy(sound, HitSoundLength);
 }

@@ -6,10 +6,10 @@
 #include <string>
 
 #include "engine/core/Behaviour.h"
-#include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
+#include "engine/core/SceneObject.h"
 #include "engine/core/TypeInfoFwd.h"
-#include "engine/physics/RaycastHit.h"
+#include "engine/physics/RayHit.h"
 
 namespace kits::bullet {
 
@@ -21,15 +21,15 @@ class AS_HitReceiver : public engine::Behaviour {
 
   // The character (or prop) this collider belongs to; none: the top of this object's
   // hierarchy, found when the receiver is created.
-  engine::Ref<engine::GameObject> RootObject;
+  engine::Ref<engine::SceneObject> RootObject;
   std::string HitSound;      // clip played at the hit point; empty: none
   float HitSoundLength = 1;  // seconds the clip lasts
 
   // `hit` is valid for the call only.
-  virtual void OnHit(const engine::RaycastHit& hit, AS_Bullet& bullet);
+  virtual void OnHit(const engine::RayHit& hit, AS_Bullet& bullet);
 
  protected:
-  void awake() override;
+  void created() override;
 };
 
 }  // namespace kits::bullet

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/core/GameObject.h"
+#include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/core/TypeInfo.h"
 #include "engine/render/Camera.h"
@@ -23,14 +23,14 @@ void vp_FPCamera::describe(engine::TypeInfo<vp_FPCamera>& t) {
 KORVANE_REGISTER(vp_FPCamera)
 
 vp_FPPlayerEventHandler* vp_FPCamera::player() const {
-  return gameObject()->getComponentInParent<vp_FPPlayerEventHandler>();
+  return sceneObject()->getComponentInParent<vp_FPPlayerEventHandler>();
 }
 
 float vp_FPCamera::Pitch() const {
   return engine::math::deltaAngle(0, transform()->localEulerAngles().x);
 }
 
-void vp_FPCamera::onEnable() {
+void vp_FPCamera::enabled() {
   vp_FPPlayerEventHandler* hub = player();
   hub_ = hub;
   if (!hub) return;
@@ -48,7 +48,7 @@ void vp_FPCamera::onEnable() {
   setThirdPerson(IsThirdPerson);
 }
 
-void vp_FPCamera::onDisable() {
+void vp_FPCamera::disabled() {
   // The view goes back to plain first person while the rig is off.
   setZoomed(false);
   setCrouched(false);
@@ -63,7 +63,7 @@ void vp_FPCamera::update() {
 }
 
 void vp_FPCamera::applyLook(const glm::vec2& look) {
-  engine::Transform& body = hub_->gameObject()->transform();
+  engine::Transform& body = hub_->sceneObject()->transform();
   engine::Transform& view = *transform();
   const float lo = std::min(RotationPitchLimit.x, RotationPitchLimit.y);
   const float hi = std::max(RotationPitchLimit.x, RotationPitchLimit.y);

@@ -33,8 +33,8 @@ class vp_FPCamera : public engine::Behaviour {
   float Pitch() const;
 
  protected:
-  void onEnable() override;
-  void onDisable() override;
+  void enabled() override;
+  void disabled() override;
   void update() override;
 
  private:

@@ -2,7 +2,7 @@
 
 #include <glm/geometric.hpp>
 
-#include "engine/core/GameObject.h"
+#include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/core/TypeInfo.h"
 #include "engine/core/World.h"
@@ -32,10 +32,10 @@ constexpr float kGroundStick = 2;
 }  // namespace
 
 vp_FPPlayerEventHandler* vp_FPController::Player() const {
-  return gameObject()->getComponentInParent<vp_FPPlayerEventHandler>();
+  return sceneObject()->getComponentInParent<vp_FPPlayerEventHandler>();
 }
 
-void vp_FPController::awake() {
+void vp_FPController::created() {
   controller_ = getComponent<engine::CharacterController>();
   if (controller_) {
     standHeight_ = controller_->height;
@@ -43,7 +43,7 @@ void vp_FPController::awake() {
   }
 }
 
-void vp_FPController::onEnable() {
+void vp_FPController::enabled() {
   vp_FPPlayerEventHandler* hub = Player();
   hub_ = hub;
   if (!hub) return;
@@ -53,7 +53,7 @@ void vp_FPController::onEnable() {
   setCrouched(hub->Crouch.Active());
 }
 
-void vp_FPController::onDisable() {
+void vp_FPController::disabled() {
   if (vp_FPPlayerEventHandler* hub = hub_.get()) hub->Unregister(this);
   hub_.reset();
   setCrouched(false);

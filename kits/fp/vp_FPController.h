@@ -36,9 +36,9 @@ class vp_FPController : public engine::Behaviour {
   vp_FPPlayerEventHandler* Player() const;
 
  protected:
-  void awake() override;
-  void onEnable() override;
-  void onDisable() override;
+  void created() override;
+  void enabled() override;
+  void disabled() override;
   void update() override;
 
  private:

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <string>
 
-#include "engine/core/GameObject.h"
+#include "engine/core/SceneObject.h"
 #include "engine/core/TypeInfo.h"
 #include "engine/core/World.h"
 #include "kits/fp/vp_FPPlayerEventHandler.h"
@@ -31,7 +31,7 @@ void setActive(vp_Activity& activity, bool on) {
 }  // namespace
 
 vp_FPPlayerEventHandler* vp_FPInputReader::FPPlayer() const {
-  return gameObject()->getComponentInParent<vp_FPPlayerEventHandler>();
+  return sceneObject()->getComponentInParent<vp_FPPlayerEventHandler>();
 }
 
 bool vp_FPInputReader::TakeWeapon(int slot) {
@@ -62,7 +62,7 @@ void vp_FPInputReader::clearWishes() {
   }
 }
 
-void vp_FPInputReader::onDisable() {
+void vp_FPInputReader::disabled() {
   clearWishes();
 }
 

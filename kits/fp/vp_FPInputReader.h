@@ -39,7 +39,7 @@ class vp_FPInputReader : public engine::Behaviour {
 
  protected:
   void update() override;
-  void onDisable() override;
+  void disabled() override;
 
   virtual void InputInteract(vp_FPPlayerEventHandler& player);
   virtual void InputMove(vp_FPPlayerEventHandler& player);

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/core/GameObject.h"
+#include "engine/core/SceneObject.h"
 #include "engine/core/TypeInfo.h"
 #include "engine/core/World.h"
 #include "kits/fp/vp_FPWeapon.h"
@@ -40,8 +40,8 @@ const std::vector<vp_FPWeapon*>& vp_FPPlayerEventHandler::Weapons() const {
   // version tells when it must be gathered again.
   const std::uint64_t version = world().structureVersion();
   if (!weaponsKnown_ || version != weaponsVersion_) {
-    weapons_ = gameObject()->getComponentsInChildren<vp_FPWeapon>(true);
-    std::erase_if(weapons_, [](vp_FPWeapon* w) { return w->gameObject()->destroyPending(); });
+    weapons_ = sceneObject()->getComponentsInChildren<vp_FPWeapon>(true);
+    std::erase_if(weapons_, [](vp_FPWeapon* w) { return w->sceneObject()->destroyPending(); });
     weaponsVersion_ = version;
     weaponsKnown_ = true;
   }
@@ -58,13 +58,13 @@ bool vp_FPPlayerEventHandler::SetWeapon(int slot) {
   const std::vector<vp_FPWeapon*> weapons = Weapons();
   if (slot < 0 || slot > static_cast<int>(weapons.size())) return false;
   for (std::size_t i = 0; i < weapons.size(); ++i)
-    weapons[i]->gameObject()->setActive(static_cast<int>(i) + 1 == slot);
+    weapons[i]->sceneObject()->setActive(static_cast<int>(i) + 1 == slot);
   currentWeapon_ = slot;
   return true;
 }
 
 vp_PlayerInventory* vp_FPPlayerEventHandler::Inventory() const {
-  return gameObject()->getComponentInChildren<vp_PlayerInventory>(true);
+  return sceneObject()->getComponentInChildren<vp_PlayerInventory>(true);
 }
 
 int vp_FPPlayerEventHandler::CurrentWeaponAmmoCount() const {

@@ -1,6 +1,6 @@
 #include "kits/fp/vp_FPWeaponHandler.h"
 
-#include "engine/core/GameObject.h"
+#include "engine/core/SceneObject.h"
 #include "engine/core/TypeInfo.h"
 #include "kits/fp/vp_FPPlayerEventHandler.h"
 #include "kits/fp/vp_FPWeapon.h"
@@ -18,7 +18,7 @@ void vp_FPWeaponHandler::describe(engine::TypeInfo<vp_FPWeaponHandler>& t) {
 KORVANE_REGISTER(vp_FPWeaponHandler)
 
 vp_FPPlayerEventHandler* vp_FPWeaponHandler::Player() const {
-  return gameObject()->getComponentInParent<vp_FPPlayerEventHandler>();
+  return sceneObject()->getComponentInParent<vp_FPPlayerEventHandler>();
 }
 
 vp_FPWeaponShooter* vp_FPWeaponHandler::CurrentShooter() const {
@@ -37,7 +37,7 @@ bool vp_FPWeaponHandler::SetWeapon(int slot) {
   return player->SetWeapon(slot);
 }
 
-void vp_FPWeaponHandler::start() {
+void vp_FPWeaponHandler::started() {
   if (StartWeapon > 0) SetWeapon(StartWeapon);
 }
 

@@ -30,7 +30,7 @@ class vp_FPWeaponHandler : public engine::Behaviour {
   vp_FPWeaponShooter* CurrentShooter() const;
 
  protected:
-  void start() override;
+  void started() override;
   void update() override;
 };
 

@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "engine/audio/AudioSource.h"
-#include "engine/core/GameObject.h"
+#include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/core/TypeInfo.h"
 #include "engine/core/World.h"
@@ -54,7 +54,7 @@ vp_FPWeaponShooter::ProjectileObserver vp_FPWeaponShooter::setProjectileObserver
 }
 
 vp_PlayerInventory* vp_FPWeaponShooter::inventory() const {
-  return transform()->root()->gameObject()->getComponentInChildren<vp_PlayerInventory>(true);
+  return transform()->root()->sceneObject()->getComponentInChildren<vp_PlayerInventory>(true);
 }
 
 vp_UnitBank* vp_FPWeaponShooter::magazine() const {
@@ -75,7 +75,7 @@ int vp_FPWeaponShooter::SpareRounds() const {
 }
 
 vp_FPPlayerEventHandler* vp_FPWeaponShooter::Player() const {
-  return gameObject()->getComponentInParent<vp_FPPlayerEventHandler>();
+  return sceneObject()->getComponentInParent<vp_FPPlayerEventHandler>();
 }
 
 bool vp_FPWeaponShooter::inHand() const {
@@ -84,14 +84,14 @@ bool vp_FPWeaponShooter::inHand() const {
   return player && weapon && player->CurrentWeapon() == weapon;
 }
 
-void vp_FPWeaponShooter::onEnable() {
+void vp_FPWeaponShooter::enabled() {
   if (vp_FPPlayerEventHandler* player = Player()) {
     listeningTo_ = player;
     player->Reload.Started.Add(this, [this] { onReloadStarted(); });
   }
 }
 
-void vp_FPWeaponShooter::onDisable() {
+void vp_FPWeaponShooter::disabled() {
   const bool wasReloading = reloading_;
   CancelReload();
   if (vp_FPPlayerEventHandler* player = listeningTo_.get()) {
@@ -137,19 +137,19 @@ void vp_FPWeaponShooter::SpawnProjectiles() {
   const engine::Transform* from = nullptr;
   if (ProjectileSpawnPoint)
     from = &ProjectileSpawnPoint->transform();
-  else if (auto* camera = gameObject()->getComponentInParent<vp_FPCamera>())
+  else if (auto* camera = sceneObject()->getComponentInParent<vp_FPCamera>())
     from = camera->transform();
   else
     from = transform();
   const glm::vec3 position = from->transformPoint(ProjectileSpawnOffset);
   const glm::quat rotation = from->rotation();
-  engine::GameObject* owner = transform()->root()->gameObject();
+  engine::SceneObject* owner = transform()->root()->sceneObject();
 
-  engine::GameObject* projectile = nullptr;
+  engine::SceneObject* projectile = nullptr;
   if (ProjectilePrefab->getComponent<bullet::AS_Bullet>()) {
     if (bullet::AS_Bullet* b =
             bullet::AS_Bullet::Fire(*ProjectilePrefab, position, rotation, owner))
-      projectile = b->gameObject();
+      projectile = b->sceneObject();
   } else {
     projectile = world().instantiate(*ProjectilePrefab, position, rotation);
     projectile->setActive(true);

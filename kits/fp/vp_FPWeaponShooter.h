@@ -15,8 +15,8 @@
 #include <glm/vec3.hpp>
 
 #include "engine/core/Behaviour.h"
-#include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
+#include "engine/core/SceneObject.h"
 #include "engine/core/TypeInfoFwd.h"
 #include "kits/fp/vp_Timer.h"
 
@@ -31,10 +31,10 @@ class vp_FPWeaponShooter : public engine::Behaviour {
  public:
   static void describe(engine::TypeInfo<vp_FPWeaponShooter>& t);
 
-  engine::Ref<engine::GameObject> ProjectilePrefab;  // none: shots fire nothing visible
+  engine::Ref<engine::SceneObject> ProjectilePrefab;  // none: shots fire nothing visible
   // Where shots leave from, along its forward axis; none: the player's camera, else this
   // object.
-  engine::Ref<engine::GameObject> ProjectileSpawnPoint;
+  engine::Ref<engine::SceneObject> ProjectileSpawnPoint;
   glm::vec3 ProjectileSpawnOffset{0, 0, 0};  // in the spawn point's local space
   float ProjectileFiringRate = 0.3f;         // seconds between shots
   float ReloadDuration = 1.5f;               // seconds
@@ -44,7 +44,7 @@ class vp_FPWeaponShooter : public engine::Behaviour {
   static FireObserver setFireObserver(FireObserver observer);
   // Told about every projectile right after it is created and shown.
   using ProjectileObserver =
-      std::function<void(vp_FPWeaponShooter& shooter, engine::GameObject& projectile)>;
+      std::function<void(vp_FPWeaponShooter& shooter, engine::SceneObject& projectile)>;
   static ProjectileObserver setProjectileObserver(ProjectileObserver observer);
 
   // Rounds in the weapon's magazine (0 without a magazine).
@@ -62,8 +62,8 @@ class vp_FPWeaponShooter : public engine::Behaviour {
   vp_FPPlayerEventHandler* Player() const;
 
  protected:
-  void onEnable() override;
-  void onDisable() override;
+  void enabled() override;
+  void disabled() override;
   void update() override;
 
   // Creates the shot's projectile.

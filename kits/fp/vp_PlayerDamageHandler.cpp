@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/core/GameObject.h"
+#include "engine/core/SceneObject.h"
 #include "engine/core/TypeInfo.h"
 #include "engine/physics/CharacterController.h"
 #include "kits/fp/vp_FPPlayerEventHandler.h"
@@ -21,10 +21,10 @@ void vp_PlayerDamageHandler::describe(engine::TypeInfo<vp_PlayerDamageHandler>& 
 
 KORVANE_REGISTER(vp_PlayerDamageHandler)
 
-void vp_PlayerDamageHandler::awake() {
+void vp_PlayerDamageHandler::created() {
   CurrentHealth = MaxHealth;
   m_Colliders.clear();
-  for (engine::Collider* c : gameObject()->getComponentsInChildren<engine::Collider>(true))
+  for (engine::Collider* c : sceneObject()->getComponentsInChildren<engine::Collider>(true))
     if (!dynamic_cast<engine::CharacterController*>(c)) m_Colliders.emplace_back(c);
 }
 

@@ -41,7 +41,7 @@ class vp_PlayerDamageHandler : public engine::Behaviour {
   vp_FPPlayerEventHandler* Player() const;
 
  protected:
-  void awake() override;
+  void created() override;
 };
 
 }  // namespace kits::fp

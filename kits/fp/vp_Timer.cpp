@@ -2,14 +2,14 @@
 
 #include <utility>
 
-#include "engine/core/Coroutine.h"
+#include "engine/core/Sequence.h"
 #include "engine/core/World.h"
 
 namespace kits::fp {
 
 namespace {
-engine::Coroutine callAfter(double delay, std::function<void()> callback) {
-  co_await engine::WaitForSeconds{delay};
+engine::Sequence callAfter(double delay, std::function<void()> callback) {
+  co_await engine::seconds(delay);
   callback();
 }
 }  // namespace
@@ -20,14 +20,14 @@ bool vp_Timer::Handle::Active() const {
 }
 
 void vp_Timer::Handle::Cancel() {
-  if (engine::Behaviour* owner = owner_.get(); owner && sequence_) owner->stopCoroutine(sequence_);
+  if (engine::Behaviour* owner = owner_.get(); owner && sequence_) owner->stopSequence(sequence_);
   sequence_ = {};
 }
 
 vp_Timer::Handle vp_Timer::In(engine::Behaviour& owner, double delay,
                               std::function<void()> callback) {
   Handle handle;
-  handle.sequence_ = owner.startCoroutine(callAfter(delay, std::move(callback)));
+  handle.sequence_ = owner.startSequence(callAfter(delay, std::move(callback)));
   if (handle.sequence_) handle.owner_ = &owner;
   return handle;
 }

@@ -14,7 +14,7 @@ State& state() {
 }
 }  // namespace
 
-bool MouseLock::enabled() {
+bool MouseLock::isEnabled() {
   return state().lockEnabled;
 }
 void MouseLock::setEnabled(bool on) {

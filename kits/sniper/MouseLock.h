@@ -9,7 +9,7 @@ enum class CursorLockMode { None, Locked, Confined };
 
 class MouseLock {
  public:
-  static bool enabled();
+  static bool isEnabled();
   static void setEnabled(bool on);
 
   static CursorLockMode lockState();

@@ -33,16 +33,16 @@ float finite(float v) {
 }
 }  // namespace
 
-void SniperCharacter::awake() {
+void SniperCharacter::created() {
   if (View) return;
   for (engine::Transform* child : transform()->children())
-    if (child->gameObject()->getComponent<engine::Camera>()) {
-      View = child->gameObject();
+    if (child->sceneObject()->getComponent<engine::Camera>()) {
+      View = child->sceneObject();
       return;
     }
 }
 
-void SniperCharacter::lateUpdate() {
+void SniperCharacter::afterUpdate() {
   engine::Transform& body = *transform();
   const glm::vec2 look{finite(LookInput.x) * LookSensitivity,
                        finite(LookInput.y) * LookSensitivity};
@@ -71,7 +71,7 @@ void SniperCharacter::lateUpdate() {
 
   LookInput = {0, 0};
   BoostMultiplier = 1;
-  if (MouseLock::enabled()) {
+  if (MouseLock::isEnabled()) {
     MouseLock::setLockState(CursorLockMode::Locked);
     MouseLock::setCursorVisible(false);
   }

@@ -9,8 +9,8 @@
 #include <glm/vec2.hpp>
 
 #include "engine/core/Behaviour.h"
-#include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
+#include "engine/core/SceneObject.h"
 #include "engine/core/TypeInfoFwd.h"
 
 namespace kits::sniper {
@@ -22,13 +22,13 @@ class SniperCharacter : public engine::Behaviour {
   glm::vec2 LookInput{0, 0};
   float LookSensitivity = 10;
   glm::vec2 PitchLimit{-70, 70};
-  engine::Ref<engine::GameObject> View;
+  engine::Ref<engine::SceneObject> View;
   float MoveSpeed = 3;
   float BoostMultiplier = 1;
 
  protected:
-  void awake() override;
-  void lateUpdate() override;
+  void created() override;
+  void afterUpdate() override;
 };
 
 }  // namespace kits::sniper

@@ -24,7 +24,7 @@ void SniperGun::describe(engine::TypeInfo<SniperGun>& t) {
 KORVANE_REGISTER(SniperGun)
 
 bool SniperGun::Shoot(const glm::vec3& position, const glm::quat& rotation,
-                      engine::GameObject* owner) {
+                      engine::SceneObject* owner) {
   const double now = world().time();
   if (reloading_ || Rounds <= 0 || now + 1e-6 < nextShot_) return false;
   nextShot_ = now + FireInterval;
@@ -42,13 +42,13 @@ bool SniperGun::Shoot(const glm::vec3& position, const glm::quat& rotation,
 bool SniperGun::Reload() {
   if (reloading_) return true;
   if (Rounds >= MagazineSize || SpareRounds <= 0) return false;
-  reload_ = startCoroutine(reloadSequence());
+  reload_ = startSequence(reloadSequence());
   reloading_ = static_cast<bool>(reload_);
   return reloading_;
 }
 
-engine::Coroutine SniperGun::reloadSequence() {
-  co_await engine::WaitForSeconds{ReloadTime};
+engine::Sequence SniperGun::reloadSequence() {
+  co_await engine::seconds(ReloadTime);
   const int moved = std::min(SpareRounds, std::max(0, MagazineSize - Rounds));
   Rounds += moved;
   SpareRounds -= moved;
@@ -56,11 +56,11 @@ engine::Coroutine SniperGun::reloadSequence() {
 }
 
 void SniperGun::CancelReload() {
-  if (reloading_) stopCoroutine(reload_);
+  if (reloading_) stopSequence(reload_);
   reloading_ = false;
 }
 
-void SniperGun::onDisable() {
+void SniperGun::disabled() {
   CancelReload();
 }
 

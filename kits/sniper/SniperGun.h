@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "engine/core/Behaviour.h"
-#include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
+#include "engine/core/SceneObject.h"
 #include "engine/core/TypeInfoFwd.h"
 
 namespace kits::sniper {
@@ -29,11 +29,11 @@ class SniperGun : public engine::Behaviour {
   std::vector<float> ZoomFieldsOfView{20, 10, 5};
   glm::vec2 ScopeOffset{0, 0};
   float ScopeOffsetLimit = 10;
-  engine::Ref<engine::GameObject> ProjectilePrefab;
+  engine::Ref<engine::SceneObject> ProjectilePrefab;
 
   // Fires from `position` along `rotation` when loaded, not reloading and the interval has
   // passed; true when a shot was fired.
-  bool Shoot(const glm::vec3& position, const glm::quat& rotation, engine::GameObject* owner);
+  bool Shoot(const glm::vec3& position, const glm::quat& rotation, engine::SceneObject* owner);
   // Starts a reload when the magazine is not full and spare rounds are left.
   bool Reload();
   void CancelReload();
@@ -41,10 +41,10 @@ class SniperGun : public engine::Behaviour {
   void AdjustOffset(const glm::vec2& by);
 
  protected:
-  void onDisable() override;
+  void disabled() override;
 
  private:
-  engine::Coroutine reloadSequence();
+  engine::Sequence reloadSequence();
 
   double nextShot_ = -1e300;
   bool reloading_ = false;

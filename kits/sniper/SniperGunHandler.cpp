@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/core/GameObject.h"
+#include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/core/TypeInfo.h"
 #include "engine/core/World.h"
@@ -29,14 +29,14 @@ void SniperGunHandler::describe(engine::TypeInfo<SniperGunHandler>& t) {
 
 KORVANE_REGISTER(SniperGunHandler)
 
-void SniperGunHandler::awake() {
+void SniperGunHandler::created() {
   if (Guns.empty())
-    for (SniperGun* gun : gameObject()->getComponentsInChildren<SniperGun>(true))
+    for (SniperGun* gun : sceneObject()->getComponentsInChildren<SniperGun>(true))
       Guns.emplace_back(gun);
-  if (!ViewCamera) ViewCamera = gameObject()->getComponentInChildren<engine::Camera>(true);
+  if (!ViewCamera) ViewCamera = sceneObject()->getComponentInChildren<engine::Camera>(true);
 }
 
-void SniperGunHandler::start() {
+void SniperGunHandler::started() {
   showCurrent();
   applyZoom();
 }
@@ -50,7 +50,7 @@ bool SniperGunHandler::Shoot() {
   SniperGun* gun = Gun();
   if (!gun) return false;
   const engine::Transform& aim = ViewCamera ? *ViewCamera->transform() : *transform();
-  return gun->Shoot(aim.position(), aim.rotation(), transform()->root()->gameObject());
+  return gun->Shoot(aim.position(), aim.rotation(), transform()->root()->sceneObject());
 }
 
 bool SniperGunHandler::Reload() {
@@ -87,7 +87,7 @@ void SniperGunHandler::OffsetAdjust(const glm::vec2& by) {
 void SniperGunHandler::showCurrent() {
   for (std::size_t i = 0; i < Guns.size(); ++i)
     if (SniperGun* gun = Guns[i].get())
-      gun->gameObject()->setActive(static_cast<int>(i) == CurrentGun);
+      gun->sceneObject()->setActive(static_cast<int>(i) == CurrentGun);
 }
 
 void SniperGunHandler::applyZoom() {

@@ -42,8 +42,8 @@ class SniperGunHandler : public engine::Behaviour {
   void OffsetAdjust(const glm::vec2& by);
 
  protected:
-  void awake() override;
-  void start() override;
+  void created() override;
+  void started() override;
   void update() override;
 
  private:

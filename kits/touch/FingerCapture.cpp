@@ -3,7 +3,7 @@
 namespace kits::touch {
 
 const engine::Touch* FingerCapture::follow(const engine::Input& input,
-                                           const engine::ui::RectTransform::Rect* area) {
+                                           const engine::ui::UiRect::Rect* area) {
   const engine::Touch* found = nullptr;
   if (finger_) {
     for (const engine::Touch& t : input.touches())

@@ -4,7 +4,7 @@
 #include <optional>
 
 #include "engine/input/Input.h"
-#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiRect.h"
 
 namespace kits::touch {
 
@@ -13,8 +13,7 @@ class FingerCapture {
   // This frame's touch of the followed finger (nullptr when none), capturing a new finger
   // that came down inside `area` when none is followed. A finger that lifts this frame is
   // still returned once, in its Ended phase, and then let go.
-  const engine::Touch* follow(const engine::Input& input,
-                              const engine::ui::RectTransform::Rect* area);
+  const engine::Touch* follow(const engine::Input& input, const engine::ui::UiRect::Rect* area);
   void release() { finger_.reset(); }
 
  private:

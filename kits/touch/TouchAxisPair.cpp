@@ -9,7 +9,7 @@ void TouchAxisPair::reset() {
   value_ = {0, 0};
 }
 
-void TouchAxisPair::read(const engine::Input& input, const engine::ui::RectTransform::Rect* area) {
+void TouchAxisPair::read(const engine::Input& input, const engine::ui::UiRect::Rect* area) {
   const engine::Touch* touch = finger_.follow(input, area);
   if (touch && touch->phase == engine::TouchPhase::Ended && !keepsLiftingFinger()) touch = nullptr;
   touchedNow_ = touch != nullptr;

@@ -24,13 +24,12 @@ class TouchAxisPair : public TouchControl {
   }
 
  protected:
-  void read(const engine::Input& input, const engine::ui::RectTransform::Rect* area) final;
+  void read(const engine::Input& input, const engine::ui::UiRect::Rect* area) final;
   float axisValue(const std::string& name) const final;
   void reset() final;
 
   // The pair of values the finger gives this frame. `area` as for read.
-  virtual glm::vec2 valueOf(const engine::Touch& touch,
-                            const engine::ui::RectTransform::Rect* area) = 0;
+  virtual glm::vec2 valueOf(const engine::Touch& touch, const engine::ui::UiRect::Rect* area) = 0;
   // Whether the frame in which the finger lifts still counts as touched (with its values);
   // otherwise lifting gives the control back to the named axes at once.
   virtual bool keepsLiftingFinger() const = 0;

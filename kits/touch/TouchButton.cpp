@@ -10,7 +10,7 @@ void TouchButton::describe(engine::TypeInfo<TouchButton>& t) {
 
 KORVANE_REGISTER(TouchButton)
 
-void TouchButton::read(const engine::Input& input, const engine::ui::RectTransform::Rect* area) {
+void TouchButton::read(const engine::Input& input, const engine::ui::UiRect::Rect* area) {
   touchedNow_ = false;
   if (area)
     for (const engine::Touch& t : input.touches())

@@ -17,7 +17,7 @@ class TouchButton : public TouchControl {
   bool answersButton(const std::string& name) const override { return name == ButtonName; }
 
  protected:
-  void read(const engine::Input& input, const engine::ui::RectTransform::Rect* area) override;
+  void read(const engine::Input& input, const engine::ui::UiRect::Rect* area) override;
   bool externallyPressed(const engine::Input& input) const override;
   bool externallyReleased(const engine::Input& input) const override;
 };

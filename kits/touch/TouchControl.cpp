@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/core/GameObject.h"
+#include "engine/core/SceneObject.h"
 #include "engine/core/TypeInfo.h"
 #include "engine/core/World.h"
 #include "kits/touch/TouchControls.h"
@@ -15,14 +15,14 @@ float clampAxis(float value) {
   return std::clamp(value, -1.0f, 1.0f);
 }
 
-void TouchControl::onEnable() {
+void TouchControl::enabled() {
   reset();
   heldNow_ = touchedNow_ = pressed_ = released_ = false;
   frame_ = kNever;
   TouchControls::registry(world()).add(*this);
 }
 
-void TouchControl::onDisable() {
+void TouchControl::disabled() {
   if (auto* r = world().findSystem<TouchControlRegistry>()) r->remove(*this);
   reset();
   heldNow_ = touchedNow_ = pressed_ = released_ = false;
@@ -34,9 +34,8 @@ void TouchControl::refresh() {
   if (frame_ == w.frameCount()) return;
   frame_ = w.frameCount();
   const bool was = heldNow_;
-  const auto* rect = getComponent<engine::ui::RectTransform>();
-  const engine::ui::RectTransform::Rect area =
-      rect ? rect->screenRect() : engine::ui::RectTransform::Rect{};
+  const auto* rect = getComponent<engine::ui::UiRect>();
+  const engine::ui::UiRect::Rect area = rect ? rect->screenRect() : engine::ui::UiRect::Rect{};
   read(w.input(), rect ? &area : nullptr);
   // A press and release from outside within one frame still count as both.
   pressed_ = (heldNow_ && !was) || externallyPressed(w.input());

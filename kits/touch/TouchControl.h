@@ -1,6 +1,6 @@
 #pragma once
 // Base of the on-screen controls (buttons, joysticks, look pads). A control sits on a UI
-// object whose RectTransform gives its screen rectangle; the screen touches inside that
+// object whose UiRect gives its screen rectangle; the screen touches inside that
 // rectangle drive it, and so do the engine input's named axes and buttons of the same names
 // (automation scripts and the pilot hold those). A control answers by name through
 // TouchControls while it is enabled and its object is shown.
@@ -12,7 +12,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/TypeInfoFwd.h"
 #include "engine/input/Input.h"
-#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiRect.h"
 
 namespace kits::touch {
 
@@ -38,13 +38,13 @@ class TouchControl : public engine::Behaviour {
   void refresh();
 
  protected:
-  void onEnable() override;
-  void onDisable() override;
+  void enabled() override;
+  void disabled() override;
 
   // Reads this frame's state from the input. `area` is the control's screen rectangle, or
-  // nullptr when its object has no RectTransform (then only named input values drive it).
+  // nullptr when its object has no UiRect (then only named input values drive it).
   // Sets heldNow_ and touchedNow_.
-  virtual void read(const engine::Input& input, const engine::ui::RectTransform::Rect* area) = 0;
+  virtual void read(const engine::Input& input, const engine::ui::UiRect::Rect* area) = 0;
   virtual float axisValue(const std::string& /*name*/) const { return 0; }
   // Forgets fingers and values (the control was hidden or disabled).
   virtual void reset() {}

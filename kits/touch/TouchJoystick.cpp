@@ -15,8 +15,7 @@ void TouchJoystick::describe(engine::TypeInfo<TouchJoystick>& t) {
 
 KORVANE_REGISTER(TouchJoystick)
 
-glm::vec2 TouchJoystick::valueOf(const engine::Touch& touch,
-                                 const engine::ui::RectTransform::Rect* area) {
+glm::vec2 TouchJoystick::valueOf(const engine::Touch& touch, const engine::ui::UiRect::Rect* area) {
   if (area) area_ = *area;
   const glm::vec2 centre = area_.min + area_.size * 0.5f;
   const float radius = Radius > 0 ? Radius : 0.5f * std::min(area_.size.x, area_.size.y);

@@ -18,12 +18,11 @@ class TouchJoystick : public TouchAxisPair {
   float DeadZone = 0.05f;
 
  protected:
-  glm::vec2 valueOf(const engine::Touch& touch,
-                    const engine::ui::RectTransform::Rect* area) override;
+  glm::vec2 valueOf(const engine::Touch& touch, const engine::ui::UiRect::Rect* area) override;
   bool keepsLiftingFinger() const override { return false; }
 
  private:
-  engine::ui::RectTransform::Rect area_;  // the last rectangle seen while held
+  engine::ui::UiRect::Rect area_;  // the last rectangle seen while held
 };
 
 }  // namespace kits::touch

@@ -10,7 +10,7 @@ void TouchPad::describe(engine::TypeInfo<TouchPad>& t) {
 
 KORVANE_REGISTER(TouchPad)
 
-glm::vec2 TouchPad::valueOf(const engine::Touch& touch, const engine::ui::RectTransform::Rect*) {
+glm::vec2 TouchPad::valueOf(const engine::Touch& touch, const engine::ui::UiRect::Rect*) {
   const float scale = PixelsPerUnit > 0 ? 1.0f / PixelsPerUnit : 0.0f;
   return {clampAxis(touch.deltaPosition.x * scale), clampAxis(touch.deltaPosition.y * scale)};
 }

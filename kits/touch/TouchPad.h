@@ -17,8 +17,7 @@ class TouchPad : public TouchAxisPair {
   float PixelsPerUnit = 10;
 
  protected:
-  glm::vec2 valueOf(const engine::Touch& touch,
-                    const engine::ui::RectTransform::Rect* area) override;
+  glm::vec2 valueOf(const engine::Touch& touch, const engine::ui::UiRect::Rect* area) override;
   bool keepsLiftingFinger() const override { return true; }
 };
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/core/GameObject.h"
+#include "engine/core/SceneObject.h"
 #include "engine/core/TypeInfo.h"
 #include "engine/core/World.h"
 
@@ -17,7 +17,7 @@ void HeightTween::describe(engine::TypeInfo<HeightTween>& t) {
 
 KORVANE_REGISTER(HeightTween)
 
-HeightTween* HeightTween::moveY(engine::GameObject& object, float targetY, float duration) {
+HeightTween* HeightTween::moveY(engine::SceneObject& object, float targetY, float duration) {
   auto* tween = object.addComponent<HeightTween>();
   tween->startY = object.transform().position().y;
   tween->targetY = targetY;

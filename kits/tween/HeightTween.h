@@ -8,7 +8,7 @@
 namespace engine {
 template <class T>
 class TypeInfo;
-class GameObject;
+class SceneObject;
 }  // namespace engine
 
 namespace kits::tween {
@@ -19,7 +19,7 @@ class HeightTween : public engine::Behaviour {
 
   // Starts moving `object`'s world height from where it is now to `targetY` over `duration`
   // seconds. A duration of 0 or less places it at once.
-  static HeightTween* moveY(engine::GameObject& object, float targetY, float duration);
+  static HeightTween* moveY(engine::SceneObject& object, float targetY, float duration);
 
   float startY = 0;
   float targetY = 0;

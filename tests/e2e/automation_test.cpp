@@ -18,10 +18,10 @@
 #include "app/Cli.h"
 #include "app/automation/ScriptLexer.h"
 #include "engine/core/Behaviour.h"
-#include "engine/core/GameObject.h"
+#include "engine/core/SceneObject.h"
 #include "engine/core/TypeInfo.h"
 #include "engine/core/World.h"
-#include "engine/prefs/PlayerPrefs.h"
+#include "engine/prefs/Prefs.h"
 #include "engine/ui/Text.h"
 #include "game/state/Korvane_GameScoreManagerScript.h"
 #include "tests/support/CommandRun.h"
@@ -42,7 +42,7 @@ class AutomationProbe : public engine::Behaviour {
         .field("volume", &AutomationProbe::volume)
         .field("label", &AutomationProbe::label)
         .field("panel", &AutomationProbe::panel)
-        .field("started", &AutomationProbe::started)
+        .field("started", &AutomationProbe::hasStarted)
         .operation("Buy", &AutomationProbe::Buy)
         .operation("Add", &AutomationProbe::Add)
         .operation("SetSound", &AutomationProbe::SetSound)
@@ -57,14 +57,14 @@ class AutomationProbe : public engine::Behaviour {
   bool sound = false;
   float volume = 0;
   engine::Ref<engine::ui::Text> label;
-  engine::Ref<engine::GameObject> panel;
-  bool started = false;
+  engine::Ref<engine::SceneObject> panel;
+  bool hasStarted = false;
 
-  void start() override { started = true; }
+  void started() override { hasStarted = true; }
   void Buy() {
     ++clicks;
     if (label) label->text = "Bought " + std::to_string(clicks);
-    engine::PlayerPrefs::setInt("bought", clicks);
+    engine::Prefs::setInt("bought", clicks);
   }
   void Add(int n) { clicks += n; }
   void SetSound(bool on) { sound = on; }

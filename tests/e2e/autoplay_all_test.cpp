@@ -20,7 +20,7 @@
 #include "app/pilot/Pilot.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
-#include "engine/prefs/PlayerPrefs.h"
+#include "engine/prefs/Prefs.h"
 #include "engine/prefs/PrefsStore.h"
 #include "game/mission/ForestLevelManagerScript.h"
 #include "game/mission/ForestLevelScript.h"
@@ -100,7 +100,7 @@ TEST(AutoplayAll, APlayerWhoStandsStillIsKilledInTime) {
 }
 
 TEST(AutoplayAll, ALevelLeavesOnlyItsFallenSoldiersBehind) {
-  engine::PlayerPrefs::store().clear();
+  engine::Prefs::store().clear();
   std::ostringstream out, err, quiet;
   app::Session session(sceneOptions(1), out, err);
   ASSERT_TRUE(session.start(app::PrefsAccess::None)) << err.str();
@@ -119,7 +119,7 @@ TEST(AutoplayAll, ALevelLeavesOnlyItsFallenSoldiersBehind) {
   app::pilot::Pilot::of(world).setOn(true);
   std::size_t mostMarkers = 0;
   bool explosion = false;
-  engine::GameObject* indicators = world.find("/Canvas/Indicators");
+  engine::SceneObject* indicators = world.find("/Canvas/Indicators");
   ASSERT_NE(indicators, nullptr);
   const double limit = world.time() + 120;
   while (watch.end() == app::autoplay::MissionEnd::Running && world.time() < limit) {

@@ -14,7 +14,7 @@
 #include "app/Cli.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/TypeInfo.h"
-#include "engine/prefs/PlayerPrefs.h"
+#include "engine/prefs/Prefs.h"
 #include "game/services/AdvertisingWrapper.h"
 #include "game/services/MediationSettings.h"
 #include "kits/ads/AdService.h"
@@ -38,7 +38,7 @@ class AdProbe : public engine::Behaviour {
   void Rewarded() {
     AdvertisingWrapper::loadRewardedVideo(MediationSettings::rewardedAdUnitId);
     AdvertisingWrapper::showRewardedVideo(MediationSettings::rewardedAdUnitId, [] {
-      engine::PlayerPrefs::setInt("Cash", engine::PlayerPrefs::getInt("Cash") + 200);
+      engine::Prefs::setInt("Cash", engine::Prefs::getInt("Cash") + 200);
     });
   }
   void Interstitial() { AdvertisingWrapper::requestInterstitial("Interstitial_Test"); }

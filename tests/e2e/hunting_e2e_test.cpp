@@ -14,10 +14,10 @@
 #include "app/Cli.h"
 #include "app/Session.h"
 #include "app/pilot/HuntingPilot.h"
-#include "engine/core/GameObject.h"
+#include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
-#include "engine/prefs/PlayerPrefs.h"
+#include "engine/prefs/Prefs.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/combat/DamageManager.h"
@@ -75,12 +75,12 @@ class HuntingE2ETest : public ::testing::Test {
     return true;
   }
   bool shown(const std::string& path) {
-    engine::GameObject* g = world().find(path);
+    engine::SceneObject* g = world().find(path);
     EXPECT_NE(g, nullptr) << path;
     return g && g->activeInHierarchy();
   }
   void click(const std::string& path) {
-    engine::GameObject* g = world().find(path);
+    engine::SceneObject* g = world().find(path);
     ASSERT_NE(g, nullptr) << path;
     ASSERT_TRUE(g->getComponent<engine::ui::Button>()->click()) << path;
   }
@@ -94,12 +94,11 @@ class HuntingE2ETest : public ::testing::Test {
 // The values both modes keep under the same keys.
 std::map<std::string, int> sharedKeys() {
   std::map<std::string, int> keys;
-  for (const char* key : {"Cash", "FirstTime"}) keys[key] = engine::PlayerPrefs::getInt(key);
+  for (const char* key : {"Cash", "FirstTime"}) keys[key] = engine::Prefs::getInt(key);
   for (int i = 0; i < 5; ++i) {
-    keys["Assault" + std::to_string(i)] =
-        engine::PlayerPrefs::getInt("Assault" + std::to_string(i));
+    keys["Assault" + std::to_string(i)] = engine::Prefs::getInt("Assault" + std::to_string(i));
     keys["AssaultLevelUpdate" + std::to_string(i)] =
-        engine::PlayerPrefs::getInt("AssaultLevelUpdate" + std::to_string(i));
+        engine::Prefs::getInt("AssaultLevelUpdate" + std::to_string(i));
   }
   return keys;
 }
@@ -130,7 +129,7 @@ TEST_F(HuntingE2ETest, TheSniperHoldsTheRifleEquippedInTheWeaponsPanel) {
     const int inHand = equipped < 5 ? equipped : 0;
     EXPECT_EQ(handler->CurrentGun, inHand);
     ASSERT_NE(handler->Gun(), nullptr);
-    EXPECT_TRUE(handler->Gun()->gameObject()->activeInHierarchy());
+    EXPECT_TRUE(handler->Gun()->sceneObject()->activeInHierarchy());
   }
 }
 
@@ -205,14 +204,14 @@ TEST_F(HuntingE2ETest, FromMissionModeThroughTheMenuThePilotHuntsSniperThenAssau
     const int coins = static_cast<int>(manager->chosenLevel()->LevelCompleteCoins);
     expected["Cash"] += coins;
     EXPECT_EQ(GameConstants::getCash(), expected["Cash"]);
-    EXPECT_EQ(engine::PlayerPrefs::getInt(kind.progressKey), 1);
+    EXPECT_EQ(engine::Prefs::getInt(kind.progressKey), 1);
     app::pilot::HuntingPilot::of(world()).setOn(false);
     click("/Canvas/LevelCompletePanel/HomeButton");
     step();
     ASSERT_EQ(world().sceneBuildIndex(), 1);
   }
-  EXPECT_EQ(engine::PlayerPrefs::getInt("SniperLevel"), 1);
-  EXPECT_EQ(engine::PlayerPrefs::getInt("AssaultLevel"), 1);
+  EXPECT_EQ(engine::Prefs::getInt("SniperLevel"), 1);
+  EXPECT_EQ(engine::Prefs::getInt("AssaultLevel"), 1);
 }
 
 TEST_F(HuntingE2ETest, ThePilotWinsLevelZeroOfBothKindsTheSameWayForASeed) {

@@ -11,15 +11,15 @@
 #include <vector>
 
 #include "app/Session.h"
-#include "engine/core/GameObject.h"
+#include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
-#include "engine/prefs/PlayerPrefs.h"
+#include "engine/prefs/Prefs.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
+#include "engine/ui/UiRect.h"
 #include "game/combat/PlayerGunCheckPlayerScript.h"
 #include "game/menus/Korvane_ChapterSelectionScript.h"
 #include "game/menus/Korvane_WeaponMenuScript.h"
@@ -50,17 +50,17 @@ class MenuSceneTest : public ::testing::Test {
     ASSERT_TRUE(world().loadSceneNow(index));
   }
   void click(const std::string& path) {
-    engine::GameObject* g = world().find(path);
+    engine::SceneObject* g = world().find(path);
     ASSERT_NE(g, nullptr) << path;
     ASSERT_TRUE(g->getComponent<engine::ui::Button>()->click()) << path << " cannot be pressed";
     world().step();
   }
   std::string text(const std::string& path) {
-    engine::GameObject* g = world().find(path);
+    engine::SceneObject* g = world().find(path);
     return g ? g->getComponent<engine::ui::Text>()->text : "(missing " + path + ")";
   }
   bool shown(const std::string& path) {
-    engine::GameObject* g = world().find(path);
+    engine::SceneObject* g = world().find(path);
     return g && g->activeInHierarchy();
   }
   template <class T>
@@ -80,8 +80,8 @@ TEST_F(MenuSceneTest, EveryRectangleStaysOnScreenFromFourByThreeToTwentyOneByNin
     SCOPED_TRACE(std::to_string(int(screen.x)) + "x" + std::to_string(int(screen.y)));
     world().setScreenSize(screen);
     int checked = 0;
-    for (engine::GameObject* g : world().objectsInOrder(true)) {
-      const auto* r = g->getComponent<engine::ui::RectTransform>();
+    for (engine::SceneObject* g : world().objectsInOrder(true)) {
+      const auto* r = g->getComponent<engine::ui::UiRect>();
       if (!r) continue;
       ++checked;
       const auto rect = r->screenRect();
@@ -93,13 +93,13 @@ TEST_F(MenuSceneTest, EveryRectangleStaysOnScreenFromFourByThreeToTwentyOneByNin
     EXPECT_GT(checked, 300);
   }
   // Every widget has a rectangle to be drawn in, every image a sprite name.
-  for (engine::GameObject* g : world().objectsInOrder(true)) {
+  for (engine::SceneObject* g : world().objectsInOrder(true)) {
     const bool widget =
         g->getComponent<engine::ui::Text>() || g->getComponent<engine::ui::Image>() ||
         g->getComponent<engine::ui::Button>() || g->getComponent<engine::ui::Toggle>() ||
         g->getComponent<engine::ui::Slider>();
     if (widget) {
-      EXPECT_NE(g->getComponent<engine::ui::RectTransform>(), nullptr) << g->path();
+      EXPECT_NE(g->getComponent<engine::ui::UiRect>(), nullptr) << g->path();
     }
     if (const auto* image = g->getComponent<engine::ui::Image>()) {
       EXPECT_FALSE(image->sprite.empty()) << g->path();
@@ -154,17 +154,17 @@ TEST_F(MenuSceneTest, TheShopSellsTheGunsTheChapterPlayerCarriesUnderTheCatalogu
 }
 
 TEST_F(MenuSceneTest, TheSelectedWeaponsAreTheOnesInHand) {
-  engine::PlayerPrefs::setInt("FirstTime", 1);
+  engine::Prefs::setInt("FirstTime", 1);
   K::setGunPistol(1);
   K::setGunAssault(2);
-  engine::PlayerPrefs::setInt("w", 1);
+  engine::Prefs::setInt("w", 1);
   load("desertGame Scene");
   world().runFor(7);
-  engine::GameObject* holder = world().find("/Player/FPSCamera/WeaponHolder");
+  engine::SceneObject* holder = world().find("/Player/FPSCamera/WeaponHolder");
   ASSERT_NE(holder, nullptr);
   std::vector<std::string> carried;
   for (engine::Transform* t : holder->transform().children())
-    if (!t->gameObject()->name.empty()) carried.push_back(t->gameObject()->name);
+    if (!t->sceneObject()->name.empty()) carried.push_back(t->sceneObject()->name);
   EXPECT_EQ(carried, (std::vector<std::string>{"Pistol_C7", "Assault_RK-TP-89", "GrenadeThrower"}));
 }
 
@@ -193,7 +193,7 @@ TEST_F(MenuSceneTest, PricesMakeTheFirstPurchaseTakeAFewLevels) {
 }
 
 TEST_F(MenuSceneTest, BuyingThroughTheButtonsAndTheCashLabelFollowsWithinASecond) {
-  engine::PlayerPrefs::setInt("FirstTime", 1);
+  engine::Prefs::setInt("FirstTime", 1);
   K::setPistolUnlock(0, 1);
   K::setCash(900);
   load("KorvaneMainMenu");
@@ -241,7 +241,7 @@ TEST_F(MenuSceneTest, TheMainPanelLeadsToTheIntroAndTheHuntingMenu) {
 }
 
 TEST_F(MenuSceneTest, TheSkinsPanelWantsMoreCashThanThePrice) {
-  engine::PlayerPrefs::setInt("FirstTime", 1);
+  engine::Prefs::setInt("FirstTime", 1);
   load("KorvaneMainMenu");
   auto* skins = component<Korvane_characterSkinChanger>();
   const int price = skins->Prices.at(1);

@@ -19,11 +19,11 @@
 
 #include "app/AppOptions.h"
 #include "app/Session.h"
-#include "engine/core/GameObject.h"
+#include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/physics/Collider.h"
-#include "engine/prefs/PlayerPrefs.h"
+#include "engine/prefs/Prefs.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/combat/EnemyHealthAnalyzerScript.h"
@@ -115,12 +115,12 @@ class MissionE2ETest : public ::testing::Test {
   // The store as the menu leaves it for `level` of `chapter`, with `progress` open.
   void chooseLevel(const Chapter& chapter, int level, int progress) {
     // A store that has been through the menu: the first-run set-up is behind it.
-    engine::PlayerPrefs::setInt("FirstTime", 1);
-    engine::PlayerPrefs::setInt("Cash", kStartCash);
-    engine::PlayerPrefs::setInt("w", chapter.index);
-    engine::PlayerPrefs::setInt("chapter", chapter.index);
-    engine::PlayerPrefs::setInt(chapter.selectedKey, level);
-    engine::PlayerPrefs::setInt(chapter.progressKey, progress);
+    engine::Prefs::setInt("FirstTime", 1);
+    engine::Prefs::setInt("Cash", kStartCash);
+    engine::Prefs::setInt("w", chapter.index);
+    engine::Prefs::setInt("chapter", chapter.index);
+    engine::Prefs::setInt(chapter.selectedKey, level);
+    engine::Prefs::setInt(chapter.progressKey, progress);
   }
 
   void loadChapter(const Chapter& chapter) {
@@ -142,13 +142,13 @@ class MissionE2ETest : public ::testing::Test {
   }
   void runFor(double seconds) { world().runFor(seconds); }
 
-  engine::GameObject* object(const std::string& path) {
-    engine::GameObject* g = world().find(path);
+  engine::SceneObject* object(const std::string& path) {
+    engine::SceneObject* g = world().find(path);
     EXPECT_NE(g, nullptr) << path;
     return g;
   }
   bool shown(const std::string& path) {
-    engine::GameObject* g = object(path);
+    engine::SceneObject* g = object(path);
     return g && g->activeInHierarchy();
   }
 
@@ -158,8 +158,8 @@ class MissionE2ETest : public ::testing::Test {
     return l ? l->currentStage() : nullptr;
   }
 
-  std::vector<engine::GameObject*> livingEnemies() {
-    std::vector<engine::GameObject*> living;
+  std::vector<engine::SceneObject*> livingEnemies() {
+    std::vector<engine::SceneObject*> living;
     if (levelTriggerObjectScript* s = stage())
       for (const auto& enemy : s->EnemySpawn)
         if (enemy && enemy->getComponent<kits::ai::CharacterHealth>()->isAlive())
@@ -169,8 +169,8 @@ class MissionE2ETest : public ::testing::Test {
 
   // One round at every collider of the enemy that carries a body part, under the message
   // name the player's weapons send their hit records with.
-  void shoot(engine::GameObject& enemy, bool headOnly) {
-    engine::GameObject* player = object("/Player");
+  void shoot(engine::SceneObject& enemy, bool headOnly) {
+    engine::SceneObject* player = object("/Player");
     for (engine::Collider* collider : enemy.getComponentsInChildren<engine::Collider>()) {
       const auto* part = collider->getComponent<kits::ai::BodyPart>();
       if (!part || (headOnly && part->IsBodyShot)) continue;
@@ -179,16 +179,16 @@ class MissionE2ETest : public ::testing::Test {
       hit.point = collider->transform()->position();
       hit.direction = hit.point - player->transform().position();
       hit.attacker = player;
-      hit.target = collider->gameObject();
-      collider->gameObject()->sendMessage(hitMessage_, hit);
+      hit.target = collider->sceneObject();
+      collider->sceneObject()->sendByName(hitMessage_, hit);
     }
   }
 
   // Walks the player over every orb lying in the scene, one frame at each.
   void collectOrbs() {
-    engine::GameObject* player = object("/Player");
-    std::vector<engine::Ref<engine::GameObject>> orbs;
-    for (engine::GameObject* g : world().objectsInOrder(false))
+    engine::SceneObject* player = object("/Player");
+    std::vector<engine::Ref<engine::SceneObject>> orbs;
+    for (engine::SceneObject* g : world().objectsInOrder(false))
       if (g->name.find("EnemyOrb") != std::string::npos) orbs.emplace_back(g);
     for (const auto& orb : orbs) {
       if (!orb || orb->destroyPending()) continue;
@@ -207,7 +207,7 @@ class MissionE2ETest : public ::testing::Test {
     while (!(l->LevelTriggerCounter == stages && livingEnemies().empty())) {
       ASSERT_LT(world().unscaledTime(), limit) << "the level did not end";
       ASSERT_FALSE(shown("/Canvas/LevelFailPanel")) << "the player died";
-      for (engine::GameObject* enemy : livingEnemies()) shoot(*enemy, headShots);
+      for (engine::SceneObject* enemy : livingEnemies()) shoot(*enemy, headShots);
       runFor(kVolleySeconds);
       collectOrbs();
     }
@@ -243,7 +243,7 @@ TEST_F(MissionE2ETest, EveryChapterHoldsFortyLevelsThatGrowHarder) {
     float lastToughest = 0;
     for (std::size_t i = 0; i < manager_->GameLevels.size(); ++i) {
       SCOPED_TRACE("level " + std::to_string(i));
-      engine::GameObject* root = manager_->GameLevels[i].get();
+      engine::SceneObject* root = manager_->GameLevels[i].get();
       ASSERT_NE(root, nullptr);
       EXPECT_FALSE(root->activeSelf()) << "levels wait hidden until the manager starts";
       auto* script = root->getComponent<ForestLevelScript>();
@@ -261,7 +261,7 @@ TEST_F(MissionE2ETest, EveryChapterHoldsFortyLevelsThatGrowHarder) {
         EXPECT_NE(enemy->getComponent<kits::ai::WaypointFollower>(), nullptr);
         auto* markers = enemy->getComponent<enemyNaviagtorScript>();
         ASSERT_NE(markers, nullptr);
-        EXPECT_FALSE(markers->enabled()) << "markers start switched off";
+        EXPECT_FALSE(markers->isEnabled()) << "markers start switched off";
         toughest = std::max(toughest, enemy->getComponent<kits::ai::CharacterHealth>()->MaxHealth);
       }
       EXPECT_GE(toughest, lastToughest);
@@ -299,7 +299,7 @@ TEST_F(MissionE2ETest, EveryChapterHoldsFortyLevelsThatGrowHarder) {
     // Every gun fires that round; the thrower throws that grenade.
     for (const kits::fp::vp_FPWeaponShooter* shooter :
          world().find("/Player")->getComponentsInChildren<kits::fp::vp_FPWeaponShooter>(true)) {
-      ASSERT_TRUE(shooter->ProjectilePrefab) << shooter->gameObject()->path();
+      ASSERT_TRUE(shooter->ProjectilePrefab) << shooter->sceneObject()->path();
       if (dynamic_cast<const kits::fp::vp_FPWeaponThrower*>(shooter))
         EXPECT_EQ(shooter->ProjectilePrefab->getComponent<vp_Grenade>(), grenade);
       else
@@ -360,7 +360,7 @@ TEST_P(MissionWinTest, KillingEverySoldierCompletesPaysAndSaves) {
                   ->click());
   world().step();
   EXPECT_EQ(world().sceneName(), "KorvaneMainMenu");
-  EXPECT_EQ(engine::PlayerPrefs::getInt("Cash"), kStartCash + c.expectedReward);
+  EXPECT_EQ(engine::Prefs::getInt("Cash"), kStartCash + c.expectedReward);
 }
 
 // Rewards: chapter 0 reads the Snow table row of "SnowLevel" (never written: row 1, base
@@ -436,7 +436,7 @@ TEST_F(MissionE2ETest, HoldingFireWithTheViewOnASoldierKillsItWithThePlayersRoun
   const Chapter& chapter = kChapters[0];
   chooseLevel(chapter, 0, 0);
   loadChapter(chapter);
-  engine::GameObject* player = object("/Player");
+  engine::SceneObject* player = object("/Player");
   ASSERT_NE(player, nullptr);
   auto* hub = player->getComponent<kits::fp::vp_FPPlayerEventHandler>();
   auto* view = player->getComponentInChildren<kits::fp::vp_FPCamera>(true);
@@ -449,7 +449,7 @@ TEST_F(MissionE2ETest, HoldingFireWithTheViewOnASoldierKillsItWithThePlayersRoun
   ASSERT_NE(hub->CurrentWeapon(), nullptr);
   EXPECT_EQ(hub->CurrentWeapon()->ItemName, "Pistol");
   ASSERT_EQ(hub->Weapons().size(), 3u) << "pistol, assault gun and grenade thrower";
-  engine::Ref<engine::GameObject> soldier(livingEnemies().front());
+  engine::Ref<engine::SceneObject> soldier(livingEnemies().front());
   engine::Ref<kits::ai::CharacterHealth> health(soldier->getComponent<kits::ai::CharacterHealth>());
   const int loaded = hub->CurrentWeaponAmmoCount();
 
@@ -506,7 +506,7 @@ TEST_F(MissionE2ETest, PauseResumeAndMenuButtonsReachTheManager) {
   runFor(6.5);
   ASSERT_NE(stage(), nullptr);
   auto click = [&](const std::string& path) {
-    engine::GameObject* g = object(path);
+    engine::SceneObject* g = object(path);
     ASSERT_NE(g, nullptr);
     ASSERT_TRUE(g->getComponent<engine::ui::Button>()->click()) << path;
   };

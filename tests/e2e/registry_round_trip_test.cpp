@@ -12,8 +12,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/core/TypeInfo.h"
 #include "engine/core/World.h"
@@ -33,7 +33,7 @@ constexpr const char* kRootId = "probe";
 // Gives the value at `storage` something other than its default. References point to the
 // probe root (or its transform, for references to any component); references to a given
 // component type stay empty.
-void change(const FieldType& type, void* storage, engine::GameObject& root, int depth = 0) {
+void change(const FieldType& type, void* storage, engine::SceneObject& root, int depth = 0) {
   switch (type.kind) {
     case FieldKind::Int:
       *static_cast<int*>(storage) += 3;
@@ -131,10 +131,10 @@ TEST(RegistryRoundTrip, EveryRegisteredComponentKeepsEveryFieldThroughASceneFile
   Json children = Json::array();
   {
     engine::World source;
-    engine::GameObject* root = source.createObjectInactive("Probe");
+    engine::SceneObject* root = source.createObjectInactive("Probe");
     for (const engine::TypeDescription* d : types) {
       SCOPED_TRACE(d->name);
-      engine::GameObject* holder = source.createObjectInactive(d->name, &root->transform());
+      engine::SceneObject* holder = source.createObjectInactive(d->name, &root->transform());
       engine::Component* c = holder->attach(d->create());
       ASSERT_EQ(c->description(), d) << "created as its own type";
       void* self = d->self(c);
@@ -164,7 +164,7 @@ TEST(RegistryRoundTrip, EveryRegisteredComponentKeepsEveryFieldThroughASceneFile
   for (const std::string& problem : report.problems) ADD_FAILURE() << problem;
   for (const engine::TypeDescription* d : types) {
     SCOPED_TRACE(d->name);
-    engine::GameObject* holder = loaded.find(std::string(kRootPath) + "/" + d->name);
+    engine::SceneObject* holder = loaded.find(std::string(kRootPath) + "/" + d->name);
     ASSERT_NE(holder, nullptr);
     engine::Component* c = holder->getComponent(d->name);
     ASSERT_NE(c, nullptr);

@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/anim/PlayableDirector.h"
+#include "engine/anim/CutscenePlayer.h"
 #include "engine/core/Behaviour.h"
-#include "engine/core/GameObject.h"
+#include "engine/core/SceneObject.h"
 #include "engine/core/TypeInfo.h"
 #include "engine/core/World.h"
 
@@ -29,14 +29,14 @@ KORVANE_REGISTER(CueProbe)
 
 namespace {
 
-TEST(PlayableDirector, FiresCuesInTimeOrderAtTheirFrameAtEveryStepAndHoldsWhilePaused) {
+TEST(CutscenePlayer, FiresCuesInTimeOrderAtTheirFrameAtEveryStepAndHoldsWhilePaused) {
   for (double step : {1.0 / 30, 1.0 / 60, 1.0 / 240}) {
     engine::World world;
     world.setFrameStep(step);
-    engine::GameObject* target = world.createObject("Target");
+    engine::SceneObject* target = world.createObject("Target");
     auto* probe = target->addComponent<CueProbe>();
-    engine::GameObject* g = world.createObjectInactive("Track");
-    auto* director = g->addComponent<engine::PlayableDirector>();
+    engine::SceneObject* g = world.createObjectInactive("Track");
+    auto* director = g->addComponent<engine::CutscenePlayer>();
     director->duration = 3;
     for (auto [id, time] : {std::pair{2, 2.5}, {0, 0.0}, {1, 1.0}}) {
       engine::TimelineCue cue;

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/core/Assert.h"
-#include "engine/core/GameObject.h"
+#include "engine/core/SceneObject.h"
 #include "engine/core/TypeInfo.h"
 #include "engine/core/World.h"
 #include "tests/engine/core_test_support.h"
@@ -16,7 +16,7 @@ namespace {
 
 using engine::Behaviour;
 using engine::Component;
-using engine::GameObject;
+using engine::SceneObject;
 using engine::World;
 
 // An interface outside the component tree, and types registered and not.
@@ -41,7 +41,7 @@ class HotOther : public Behaviour {
 
 TEST(CoreTypeTests, AnswersMatchCastsForRegisteredUnregisteredAndInterfaceTypes) {
   World world;
-  GameObject* g = world.createObject("G");
+  SceneObject* g = world.createObject("G");
   auto* other = g->addComponent<HotOther>();
   auto* quiet = g->addComponent<HotQuiet>();
   auto* loud = g->addComponent<HotLoud>();
@@ -65,8 +65,8 @@ TEST(CoreTypeTests, AnswersMatchCastsForRegisteredUnregisteredAndInterfaceTypes)
 
 TEST(CoreStructureVersion, GrowsWithEveryChangeOfTheHierarchyAndOnlyThen) {
   World world;
-  GameObject* a = world.createObject("A");
-  GameObject* b = world.createObject("B");
+  SceneObject* a = world.createObject("A");
+  SceneObject* b = world.createObject("B");
   struct Case {
     const char* what;
     std::function<void()> change;
@@ -98,8 +98,8 @@ TEST(CoreStructureVersion, GrowsWithEveryChangeOfTheHierarchyAndOnlyThen) {
 
 TEST(CorePoseVersion, SettingTheSameValueKeepsCachesAndAnyChangeShowsBelow) {
   World world;
-  GameObject* parent = world.createObject("Parent");
-  GameObject* child = world.createObject("Child", &parent->transform());
+  SceneObject* parent = world.createObject("Parent");
+  SceneObject* child = world.createObject("Child", &parent->transform());
   child->transform().setLocalPosition({1, 0, 0});
   parent->transform().setEulerAngles({0, 90, 0});
   const glm::vec3 before = child->transform().position();
@@ -117,11 +117,11 @@ TEST(CorePoseVersion, SettingTheSameValueKeepsCachesAndAnyChangeShowsBelow) {
 
 TEST(CoreRoots, RemovalKeepsSceneOrderAndIndices) {
   World world;
-  std::vector<GameObject*> roots;
+  std::vector<SceneObject*> roots;
   for (const char* n : {"A", "B", "C", "D", "E"}) roots.push_back(world.createObject(n));
   auto names = [&] {
     std::string s;
-    for (const GameObject* g : world.roots()) s += g->name;
+    for (const SceneObject* g : world.roots()) s += g->name;
     return s;
   };
   world.destroyImmediate(roots[1]);

@@ -21,17 +21,17 @@ class CoreLifecycleProbe : public engine::Behaviour {
   static inline bool named = false;  // prefix entries with the object's name
 
  protected:
-  void awake() override { note("awake"); }
-  void onEnable() override { note("onEnable"); }
-  void start() override { note("start"); }
+  void created() override { note("created"); }
+  void enabled() override { note("enabled"); }
+  void started() override { note("start"); }
   void update() override { note("update"); }
-  void lateUpdate() override { note("lateUpdate"); }
-  void onDisable() override { note("onDisable"); }
-  void onDestroy() override { note("onDestroy"); }
+  void afterUpdate() override { note("afterUpdate"); }
+  void disabled() override { note("disabled"); }
+  void destroyed() override { note("destroyed"); }
 
  private:
   void note(const char* call) {
-    if (journal) journal->add(named ? gameObject()->name + ":" + call : std::string(call));
+    if (journal) journal->add(named ? sceneObject()->name + ":" + call : std::string(call));
   }
 };
 
@@ -56,18 +56,18 @@ class CoreThrower : public engine::Behaviour {
  public:
   static void describe(engine::TypeInfo<CoreThrower>&) {}
   static inline bool failAwake = false;
-  int enables = 0, updates = 0, lateUpdates = 0;
+  int enables = 0, updates = 0, afterUpdates = 0;
 
  protected:
-  void awake() override {
-    if (failAwake) throw std::runtime_error("awake broke");
+  void created() override {
+    if (failAwake) throw std::runtime_error("created broke");
   }
-  void onEnable() override { ++enables; }
+  void enabled() override { ++enables; }
   void update() override {
     ++updates;
     throw std::runtime_error("boom");
   }
-  void lateUpdate() override { ++lateUpdates; }
+  void afterUpdate() override { ++afterUpdates; }
 };
 
 }  // namespace
@@ -78,8 +78,8 @@ KORVANE_REGISTER(CoreThrower)
 
 namespace {
 
-using engine::GameObject;
 using engine::Ref;
+using engine::SceneObject;
 
 class CoreLifecycle : public ::testing::Test {
  protected:
@@ -101,8 +101,8 @@ struct ScriptCase {
 class CoreLifecycleScript : public CoreLifecycle, public ::testing::WithParamInterface<ScriptCase> {
  protected:
   void run(const std::string& script) {
-    GameObject* root = world.createObject("Root");
-    Ref<GameObject> obj;
+    SceneObject* root = world.createObject("Root");
+    Ref<SceneObject> obj;
     Ref<CoreLifecycleProbe> probe;
     auto hiddenShell = [&] {
       obj = world.createObjectInactive("Obj", &root->transform());
@@ -154,88 +154,89 @@ INSTANTIATE_TEST_SUITE_P(
     Core, CoreLifecycleScript,
     ::testing::Values(
         ScriptCase{"new step step destroy step",
-                   "awake onEnable | start update lateUpdate | update lateUpdate | update "
-                   "lateUpdate onDisable onDestroy"},
-        ScriptCase{"newHidden step show step", "| awake onEnable | start update lateUpdate"},
+                   "created enabled | start update afterUpdate | update afterUpdate | update "
+                   "afterUpdate disabled destroyed"},
+        ScriptCase{"newHidden step show step", "| created enabled | start update afterUpdate"},
         ScriptCase{"new hide step show step",
-                   "awake onEnable onDisable | onEnable | start update lateUpdate"},
+                   "created enabled disabled | enabled | start update afterUpdate"},
         ScriptCase{"new step hide show step",
-                   "awake onEnable | start update lateUpdate onDisable onEnable | update "
-                   "lateUpdate"},
+                   "created enabled | start update afterUpdate disabled enabled | update "
+                   "afterUpdate"},
         ScriptCase{"new disable step enable step",
-                   "awake onEnable onDisable | onEnable | start update lateUpdate"},
-        ScriptCase{"newDisabled step enable step", "awake | onEnable | start update lateUpdate"},
-        ScriptCase{"new hide disable show step enable", "awake onEnable onDisable | onEnable"},
-        ScriptCase{"new disable disable enable enable", "awake onEnable onDisable onEnable"},
+                   "created enabled disabled | enabled | start update afterUpdate"},
+        ScriptCase{"newDisabled step enable step", "created | enabled | start update afterUpdate"},
+        ScriptCase{"new hide disable show step enable", "created enabled disabled | enabled"},
+        ScriptCase{"new disable disable enable enable", "created enabled disabled enabled"},
         ScriptCase{"newHidden destroy step", "|"},
-        ScriptCase{"new hide destroy step", "awake onEnable onDisable | onDestroy"},
-        ScriptCase{"new disable destroy step", "awake onEnable onDisable | onDestroy"},
+        ScriptCase{"new hide destroy step", "created enabled disabled | destroyed"},
+        ScriptCase{"new disable destroy step", "created enabled disabled | destroyed"},
         ScriptCase{"new step destroyComponent step step",
-                   "awake onEnable | start update lateUpdate | update lateUpdate onDisable "
-                   "onDestroy |"},
+                   "created enabled | start update afterUpdate | update afterUpdate disabled "
+                   "destroyed |"},
         ScriptCase{"new hideRoot step showRoot step",
-                   "awake onEnable onDisable | onEnable | start update lateUpdate"},
+                   "created enabled disabled | enabled | start update afterUpdate"},
         ScriptCase{"newHidden hideRoot show showRoot step",
-                   "awake onEnable | start update lateUpdate"},
-        ScriptCase{"bare hide add step show step", "| awake onEnable | start update lateUpdate"}));
+                   "created enabled | start update afterUpdate"},
+        ScriptCase{"bare hide add step show step",
+                   "| created enabled | start update afterUpdate"}));
 
 TEST_F(CoreLifecycle, HierarchyGetsCallsParentFirstAndHidesWithItsParent) {
   CoreLifecycleProbe::named = true;
-  GameObject* parent = world.createObjectInactive("P");
-  GameObject* child = world.createObjectInactive("C", &parent->transform());
+  SceneObject* parent = world.createObjectInactive("P");
+  SceneObject* child = world.createObjectInactive("C", &parent->transform());
   parent->addComponent<CoreLifecycleProbe>();
   child->addComponent<CoreLifecycleProbe>();
   world.activateNew(*parent);
-  EXPECT_EQ(journal.str(), "P:awake P:onEnable C:awake C:onEnable");
+  EXPECT_EQ(journal.str(), "P:created P:enabled C:created C:enabled");
 
   journal.clear();
   world.step();
-  EXPECT_EQ(journal.str(), "P:start C:start P:update C:update P:lateUpdate C:lateUpdate");
+  EXPECT_EQ(journal.str(), "P:start C:start P:update C:update P:afterUpdate C:afterUpdate");
 
   journal.clear();
   parent->setActive(false);
-  EXPECT_EQ(journal.str(), "P:onDisable C:onDisable");
+  EXPECT_EQ(journal.str(), "P:disabled C:disabled");
   EXPECT_TRUE(child->activeSelf());
   EXPECT_FALSE(child->activeInHierarchy());
 }
 
 TEST_F(CoreLifecycle, ChildCreatedUnderHiddenParentAwakesWhenParentIsShown) {
   CoreLifecycleProbe::named = true;
-  GameObject* parent = world.createObject("P");
+  SceneObject* parent = world.createObject("P");
   parent->setActive(false);
   world.createObject("C", &parent->transform())->addComponent<CoreLifecycleProbe>();
   world.step();
   EXPECT_EQ(journal.str(), "");
   parent->setActive(true);
-  EXPECT_EQ(journal.str(), "C:awake C:onEnable");
+  EXPECT_EQ(journal.str(), "C:created C:enabled");
 }
 
 TEST_F(CoreLifecycle, ObjectCreatedDuringUpdateStartsAndUpdatesFromTheNextFrame) {
   world.createObject("Spawner")->addComponent<CoreSpawner>();
   world.step();
-  EXPECT_EQ(journal.str(), "awake onEnable");
+  EXPECT_EQ(journal.str(), "created enabled");
   journal.clear();
   world.step();
-  EXPECT_EQ(journal.str(), "start update lateUpdate");
+  EXPECT_EQ(journal.str(), "start update afterUpdate");
 }
 
 TEST_F(CoreLifecycle, FailingCallIsLoggedWithItsObjectAndStopsOnlyThatCall) {
   coretest::LogCapture log;
   CoreThrower::failAwake = true;
-  GameObject* obj = world.createObject("Unit");
+  SceneObject* obj = world.createObject("Unit");
   auto* thrower = obj->addComponent<CoreThrower>();
   obj->addComponent<CoreLifecycleProbe>();
   CoreThrower::failAwake = false;
-  EXPECT_TRUE(log.oneErrorWith({"awake", "/Unit:CoreThrower", "awake broke"}));
+  EXPECT_TRUE(log.oneErrorWith({"created", "/Unit:CoreThrower", "created broke"}));
   EXPECT_EQ(thrower->enables, 1);
-  EXPECT_EQ(journal.str(), "awake onEnable");
+  EXPECT_EQ(journal.str(), "created enabled");
 
   log.errors.clear();
   journal.clear();
   world.step();
   EXPECT_TRUE(log.oneErrorWith({"update", "/Unit:CoreThrower", "boom"}));
-  EXPECT_EQ(thrower->lateUpdates, 1);
-  EXPECT_EQ(journal.str(), "start update lateUpdate");
+  EXPECT_EQ(thrower->afterUpdates, 1);
+  EXPECT_EQ(journal.str(), "start update afterUpdate");
   world.step();
   EXPECT_EQ(thrower->updates, 2);
 }

@@ -13,7 +13,7 @@
 
 namespace {
 
-using engine::GameObject;
+using engine::SceneObject;
 
 struct CoreHit {
   int damage = 0;
@@ -42,7 +42,7 @@ class CoreReceiver : public engine::Behaviour {
 
  private:
   void note(const std::string& what) {
-    if (journal) journal->add(gameObject()->name + ":" + what);
+    if (journal) journal->add(sceneObject()->name + ":" + what);
   }
 };
 
@@ -53,7 +53,7 @@ class CoreOtherReceiver : public engine::Behaviour {
     t.operation("Ping", &CoreOtherReceiver::ping);
   }
   void ping() {
-    if (CoreReceiver::journal) CoreReceiver::journal->add(gameObject()->name + ":Other.Ping()");
+    if (CoreReceiver::journal) CoreReceiver::journal->add(sceneObject()->name + ":Other.Ping()");
   }
 };
 
@@ -75,15 +75,15 @@ class CoreMessage : public ::testing::Test {
     sibling = make("Sibling", mid);
   }
   void TearDown() override { CoreReceiver::journal = nullptr; }
-  GameObject* make(const char* name, GameObject* parent) {
-    GameObject* g = world.createObject(name, parent ? &parent->transform() : nullptr);
+  SceneObject* make(const char* name, SceneObject* parent) {
+    SceneObject* g = world.createObject(name, parent ? &parent->transform() : nullptr);
     g->addComponent<CoreReceiver>();
     return g;
   }
 
   engine::World world;
   coretest::Journal journal;
-  GameObject *root = nullptr, *mid = nullptr, *leaf = nullptr, *sibling = nullptr;
+  SceneObject *root = nullptr, *mid = nullptr, *leaf = nullptr, *sibling = nullptr;
 };
 
 struct ArgumentCase {
@@ -98,7 +98,7 @@ class CoreMessageArgument : public CoreMessage,
 
 TEST_P(CoreMessageArgument, ReachesTheRegisteredOperationWithItsArgument) {
   const ArgumentCase& c = GetParam();
-  EXPECT_TRUE(leaf->sendMessage(c.operation, c.argument));
+  EXPECT_TRUE(leaf->sendByName(c.operation, c.argument));
   EXPECT_EQ(journal.str(), c.expected);
 }
 
@@ -116,9 +116,9 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(CoreMessage, DirectionDecidesWhichObjectsReceive) {
-  mid->sendMessage("Ping");
+  mid->sendByName("Ping");
   journal.add("|");
-  leaf->sendMessageUpwards("Ping");
+  leaf->sendByNameUpwards("Ping");
   journal.add("|");
   mid->broadcastMessage("Ping");
   EXPECT_EQ(journal.str(),
@@ -129,25 +129,25 @@ TEST_F(CoreMessage, DirectionDecidesWhichObjectsReceive) {
 TEST_F(CoreMessage, EveryComponentWithTheOperationReceivesItDisabledOnesToo) {
   mid->addComponent<CoreOtherReceiver>();
   mid->getComponent<CoreReceiver>()->setEnabled(false);
-  EXPECT_TRUE(mid->sendMessage("Ping"));
+  EXPECT_TRUE(mid->sendByName("Ping"));
   EXPECT_EQ(journal.str(), "Mid:Ping() Mid:Other.Ping()");
 }
 
 TEST_F(CoreMessage, MissingReceiverIsQuietUnlessOneIsRequired) {
   coretest::LogCapture log;
-  GameObject* bare = world.createObject("Bare");
-  EXPECT_FALSE(bare->sendMessage("Ping"));
-  EXPECT_FALSE(leaf->sendMessage("NoSuchOperation", 3));
+  SceneObject* bare = world.createObject("Bare");
+  EXPECT_FALSE(bare->sendByName("Ping"));
+  EXPECT_FALSE(leaf->sendByName("NoSuchOperation", 3));
   EXPECT_FALSE(bare->broadcastMessage("Ping"));
   EXPECT_TRUE(log.errors.empty());
-  EXPECT_FALSE(bare->sendMessage("Ping", {}, true));
+  EXPECT_FALSE(bare->sendByName("Ping", {}, true));
   EXPECT_TRUE(log.oneErrorWith({"Ping", "/Bare"}));
 }
 
 TEST_F(CoreMessage, InactiveObjectsReceiveNone) {
   mid->setActive(false);
-  EXPECT_FALSE(mid->sendMessage("Ping"));
-  EXPECT_FALSE(leaf->sendMessage("Ping"));
+  EXPECT_FALSE(mid->sendByName("Ping"));
+  EXPECT_FALSE(leaf->sendByName("Ping"));
   EXPECT_TRUE(root->broadcastMessage("Ping"));
   EXPECT_EQ(journal.str(), "Root:Ping()");
 }
@@ -162,7 +162,7 @@ TEST_F(CoreMessage, FailingReceiverIsLoggedAndTheOthersStillReceive) {
 
   // An argument that cannot become the operation's parameter is a logged failure too.
   log.errors.clear();
-  leaf->sendMessage("TakeDamage", std::string("lots"));
+  leaf->sendByName("TakeDamage", std::string("lots"));
   EXPECT_TRUE(log.oneErrorWith({"TakeDamage", "/Root/Mid/Leaf"}));
   EXPECT_EQ(journal.str(), "");
 }

@@ -26,27 +26,27 @@ class CoreSceneProbe : public engine::Behaviour {
   int loadInSequence = -1;
 
  protected:
-  void awake() override { note("awake"); }
-  void onEnable() override { note("onEnable"); }
-  void start() override {
+  void created() override { note("created"); }
+  void enabled() override { note("enabled"); }
+  void started() override {
     note("start");
-    if (loadInSequence >= 0) startCoroutine(loadLater(loadInSequence));
+    if (loadInSequence >= 0) startSequence(loadLater(loadInSequence));
   }
   void update() override {
     note("update");
     if (!loadInUpdate.empty()) world().loadScene(std::exchange(loadInUpdate, {}));
   }
-  void lateUpdate() override { note("lateUpdate"); }
-  void onDisable() override { note("onDisable"); }
-  void onDestroy() override { note("onDestroy"); }
+  void afterUpdate() override { note("afterUpdate"); }
+  void disabled() override { note("disabled"); }
+  void destroyed() override { note("destroyed"); }
 
  private:
-  engine::Coroutine loadLater(int index) {
-    co_await engine::WaitForSeconds{0.01};
+  engine::Sequence loadLater(int index) {
+    co_await engine::seconds(0.01);
     note("load");
     world().loadScene(index);
     note("after");
-    co_await engine::NextFrame{};
+    co_await engine::nextFrame();
     note("never");
   }
   void note(const char* call) {
@@ -60,8 +60,8 @@ KORVANE_REGISTER(CoreSceneProbe)
 
 namespace {
 
-using engine::GameObject;
 using engine::Ref;
+using engine::SceneObject;
 
 class CoreScene : public ::testing::Test {
  protected:
@@ -83,20 +83,20 @@ class CoreScene : public ::testing::Test {
   engine::World world;
   coretest::Journal journal;
   std::vector<std::string> loads;
-  Ref<GameObject> alpha;
+  Ref<SceneObject> alpha;
   CoreSceneProbe* probe = nullptr;
 };
 
 TEST_F(CoreScene, LoadByNameHappensAtTheEndOfTheFrameAndDestroysTheOldScene) {
-  EXPECT_EQ(journal.str(), "first-alpha:awake first-alpha:onEnable");
+  EXPECT_EQ(journal.str(), "first-alpha:created first-alpha:enabled");
   EXPECT_EQ(world.sceneName(), "Core First");
-  Ref<GameObject> loose(world.createObject("Loose"));
+  Ref<SceneObject> loose(world.createObject("Loose"));
   probe->loadInUpdate = "Core Second";
   journal.clear();
   world.step();
   EXPECT_EQ(journal.str(),
-            "first-alpha:start first-alpha:update first-alpha:lateUpdate first-alpha:onDisable "
-            "first-alpha:onDestroy second-gamma:awake second-gamma:onEnable");
+            "first-alpha:start first-alpha:update first-alpha:afterUpdate first-alpha:disabled "
+            "first-alpha:destroyed second-gamma:created second-gamma:enabled");
   EXPECT_FALSE(alpha);
   EXPECT_FALSE(loose);
   EXPECT_EQ(world.find("Template"), nullptr);
@@ -107,7 +107,7 @@ TEST_F(CoreScene, LoadByNameHappensAtTheEndOfTheFrameAndDestroysTheOldScene) {
 
   journal.clear();
   world.step();
-  EXPECT_EQ(journal.str(), "second-gamma:start second-gamma:update second-gamma:lateUpdate");
+  EXPECT_EQ(journal.str(), "second-gamma:start second-gamma:update second-gamma:afterUpdate");
 }
 
 TEST_F(CoreScene, SequenceThatLoadsByIndexFinishesItsStepAndEnds) {

@@ -8,7 +8,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "engine/core/Coroutine.h"
+#include "engine/core/Sequence.h"
 #include "engine/core/Time.h"
 #include "engine/core/TypeInfo.h"
 #include "engine/core/World.h"
@@ -34,8 +34,8 @@ class CoreSequenceHost : public engine::Behaviour {
     if (journal) journal->add("update");
     if (onFirstUpdate) std::exchange(onFirstUpdate, nullptr)();
   }
-  void lateUpdate() override {
-    if (journal) journal->add("lateUpdate");
+  void afterUpdate() override {
+    if (journal) journal->add("afterUpdate");
   }
 };
 
@@ -45,55 +45,55 @@ KORVANE_REGISTER(CoreSequenceHost)
 
 namespace {
 
-using engine::Coroutine;
-using engine::GameObject;
 using engine::Ref;
+using engine::SceneObject;
+using engine::Sequence;
 using engine::World;
 
-Coroutine waitGame(double seconds) {
-  co_await engine::WaitForSeconds{seconds};
+Sequence waitGame(double seconds) {
+  co_await engine::seconds(seconds);
 }
 
-Coroutine halves(double seconds) {
+Sequence halves(double seconds) {
   co_await waitGame(seconds / 2);
-  co_await engine::WaitForSeconds{seconds / 2};
+  co_await engine::seconds(seconds / 2);
 }
 
-Coroutine tickEvery(double seconds, int* count) {
+Sequence tickEvery(double seconds, int* count) {
   while (true) {
-    co_await engine::WaitForSeconds{seconds};
+    co_await engine::seconds(seconds);
     ++*count;
   }
 }
 
-Coroutine tickEveryThroughChild(double seconds, int* count) {
+Sequence tickEveryThroughChild(double seconds, int* count) {
   while (true) {
     co_await waitGame(seconds);
     ++*count;
   }
 }
 
-Coroutine typeText(int characters, double perCharacter, std::uint64_t* doneFrame) {
-  for (int i = 0; i < characters; ++i) co_await engine::WaitForSeconds{perCharacter};
+Sequence typeText(int characters, double perCharacter, std::uint64_t* doneFrame) {
+  for (int i = 0; i < characters; ++i) co_await engine::seconds(perCharacter);
   *doneFrame = World::current().frameCount();
 }
 
 enum class WaitOn { Game, Real, Frame, EndOfFrame, Child };
 
-Coroutine waitOnce(WaitOn kind, double seconds, bool* ran, std::uint64_t* doneFrame) {
+Sequence waitOnce(WaitOn kind, double seconds, bool* ran, std::uint64_t* doneFrame) {
   *ran = true;
   switch (kind) {
     case WaitOn::Game:
-      co_await engine::WaitForSeconds{seconds};
+      co_await engine::seconds(seconds);
       break;
     case WaitOn::Real:
-      co_await engine::WaitForSecondsRealtime{seconds};
+      co_await engine::realSeconds(seconds);
       break;
     case WaitOn::Frame:
-      co_await engine::NextFrame{};
+      co_await engine::nextFrame();
       break;
     case WaitOn::EndOfFrame:
-      co_await engine::WaitForEndOfFrame{};
+      co_await engine::frameEnd();
       break;
     case WaitOn::Child:
       co_await halves(seconds);
@@ -127,7 +127,7 @@ TEST_P(CoreSequenceWait, RunsAtOnceThenEndsInTheExpectedFrame) {
   world.setTimeScale(c.timeScale);
   bool ran = false;
   std::uint64_t done = 0;
-  makeHost("Host")->startCoroutine(waitOnce(c.kind, c.seconds, &ran, &done));
+  makeHost("Host")->startSequence(waitOnce(c.kind, c.seconds, &ran, &done));
   EXPECT_TRUE(ran) << "the sequence runs up to its first wait at once";
   EXPECT_EQ(done, 0u);
   for (int i = 0; i < 300 && !done; ++i) world.step();
@@ -150,15 +150,15 @@ INSTANTIATE_TEST_SUITE_P(Core, CoreSequenceWait,
                                                     60}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-Coroutine waitForFlag(const bool* flag, std::uint64_t* doneFrame) {
-  co_await engine::WaitUntil{[flag] { return *flag; }};
+Sequence waitForFlag(const bool* flag, std::uint64_t* doneFrame) {
+  co_await engine::until([flag] { return *flag; });
   *doneFrame = World::current().frameCount();
 }
 
-TEST_F(CoreSequence, WaitUntilResumesInTheFirstFrameThatFindsTheConditionTrue) {
+TEST_F(CoreSequence, UntilWaitResumesInTheFirstFrameThatFindsTheConditionTrue) {
   bool flag = false;
   std::uint64_t done = 0;
-  makeHost("Host")->startCoroutine(waitForFlag(&flag, &done));
+  makeHost("Host")->startSequence(waitForFlag(&flag, &done));
   world.runFrames(5);
   EXPECT_EQ(done, 0u);
   flag = true;
@@ -166,8 +166,8 @@ TEST_F(CoreSequence, WaitUntilResumesInTheFirstFrameThatFindsTheConditionTrue) {
   EXPECT_EQ(done, 6u);
 }
 
-Coroutine waitForFailingCondition(bool* resumed) {
-  co_await engine::WaitUntil{[]() -> bool { throw std::runtime_error("no condition"); }};
+Sequence waitForFailingCondition(bool* resumed) {
+  co_await engine::until([]() -> bool { throw std::runtime_error("no condition"); });
   *resumed = true;
 }
 
@@ -175,35 +175,35 @@ TEST_F(CoreSequence, AFailingConditionEndsItsSequenceWithOneLogLine) {
   coretest::LogCapture log;
   bool resumed = false;
   auto* host = makeHost("Host");
-  host->startCoroutine(waitForFailingCondition(&resumed));
+  host->startSequence(waitForFailingCondition(&resumed));
   world.runFrames(5);
   EXPECT_FALSE(resumed);
-  EXPECT_EQ(host->runningCoroutines(), 0u);
+  EXPECT_EQ(host->runningSequences(), 0u);
   EXPECT_TRUE(log.oneErrorWith({"wait condition", "no condition"}));
 }
 
-Coroutine frameOrder(coretest::Journal* j) {
+Sequence frameOrder(coretest::Journal* j) {
   j->add("run");
-  co_await engine::NextFrame{};
+  co_await engine::nextFrame();
   j->add("nextFrame");
-  co_await engine::WaitForEndOfFrame{};
+  co_await engine::frameEnd();
   j->add("endOfFrame");
-  co_await engine::WaitForSeconds{0.001};
+  co_await engine::seconds(0.001);
   j->add("seconds");
 }
 
-TEST_F(CoreSequence, ResumesAfterUpdateAndEndOfFrameAfterLateUpdate) {
+TEST_F(CoreSequence, ResumesAfterUpdateAndEndOfFrameAfterAfterUpdate) {
   coretest::Journal j;
   CoreSequenceHost* host = makeHost("Host");
   host->journal = &j;
-  host->onFirstUpdate = [&j, host] { host->startCoroutine(frameOrder(&j)); };
+  host->onFirstUpdate = [&j, host] { host->startSequence(frameOrder(&j)); };
   for (int i = 0; i < 3; ++i) {
     world.step();
     j.add("|");
   }
   EXPECT_EQ(j.str(),
-            "update run lateUpdate | update nextFrame lateUpdate endOfFrame | update seconds "
-            "lateUpdate |");
+            "update run afterUpdate | update nextFrame afterUpdate endOfFrame | update seconds "
+            "afterUpdate |");
 }
 
 TEST_F(CoreSequence, GameClockIsScaledAndRealClockIsNot) {
@@ -238,9 +238,9 @@ TEST_P(CoreSequenceExactTime, WaitLoopsKeepTimeAtAnyFrameStep) {
   CoreSequenceHost* host = makeHost("Host");
   int direct = 0, throughChild = 0;
   std::uint64_t typed = 0;
-  host->startCoroutine(tickEvery(0.02, &direct));
-  host->startCoroutine(tickEveryThroughChild(0.02, &throughChild));
-  host->startCoroutine(typeText(12, 0.08, &typed));
+  host->startSequence(tickEvery(0.02, &direct));
+  host->startSequence(tickEveryThroughChild(0.02, &throughChild));
+  host->startSequence(typeText(12, 0.08, &typed));
   host->invoke("Tick", 0.02, 0.02);
   world.runFor(1.0);
   EXPECT_EQ(direct, 50);
@@ -265,12 +265,12 @@ struct DeadlineCase {
 class CoreSequenceDeadline : public CoreSequence,
                              public ::testing::WithParamInterface<DeadlineCase> {};
 
-Coroutine tenWaits(std::uint64_t* doneFrame) {
-  for (int i = 0; i < 10; ++i) co_await engine::WaitForSeconds{0.1};
+Sequence tenWaits(std::uint64_t* doneFrame) {
+  for (int i = 0; i < 10; ++i) co_await engine::seconds(0.1);
   *doneFrame = World::current().frameCount();
 }
 
-Coroutine childThenMark(std::uint64_t* doneFrame) {
+Sequence childThenMark(std::uint64_t* doneFrame) {
   co_await halves(1.0);
   *doneFrame = World::current().frameCount();
 }
@@ -279,18 +279,18 @@ TEST_P(CoreSequenceDeadline, OneSecondIsReachedInItsOwnFrameNotTheNext) {
   const DeadlineCase& c = GetParam();
   world.setFrameStep(c.step);
   CoreSequenceHost* host = makeHost("Host");
-  Ref<GameObject> victim = world.createObject("Victim");
+  Ref<SceneObject> victim = world.createObject("Victim");
   std::uint64_t done = 0;
   bool ran = false;
   switch (c.kind) {
     case Deadline::Sequence:
-      host->startCoroutine(waitOnce(WaitOn::Game, 1.0, &ran, &done));
+      host->startSequence(waitOnce(WaitOn::Game, 1.0, &ran, &done));
       break;
     case Deadline::TenWaits:
-      host->startCoroutine(tenWaits(&done));
+      host->startSequence(tenWaits(&done));
       break;
     case Deadline::Child:
-      host->startCoroutine(childThenMark(&done));
+      host->startSequence(childThenMark(&done));
       break;
     case Deadline::Invoke:
       host->invoke([&] { done = world.frameCount(); }, 1.0);
@@ -317,9 +317,9 @@ INSTANTIATE_TEST_SUITE_P(
                       DeadlineCase{"DelayedDestroy60", Deadline::DelayedDestroy, 1.0 / 60, 60}),
     [](const auto& info) { return std::string(info.param.name); });
 
-Coroutine tagEvery(double seconds, char tag, std::string* out) {
+Sequence tagEvery(double seconds, char tag, std::string* out) {
   while (true) {
-    co_await engine::WaitForSeconds{seconds};
+    co_await engine::seconds(seconds);
     *out += tag;
   }
 }
@@ -328,8 +328,8 @@ TEST_F(CoreSequence, SequencesDueInOneFrameResumeInDeadlineOrder) {
   world.setFrameStep(0.1);
   std::string order;
   CoreSequenceHost* host = makeHost("Host");
-  host->startCoroutine(tagEvery(0.02, 'A', &order));
-  host->startCoroutine(tagEvery(0.035, 'B', &order));
+  host->startSequence(tagEvery(0.02, 'A', &order));
+  host->startSequence(tagEvery(0.035, 'B', &order));
   world.step();
   // A at .02 .04 .06 .08 .10, B at .035 .07.
   EXPECT_EQ(order, "ABAABAA");
@@ -341,7 +341,7 @@ TEST_P(CoreSequenceMixedOrder, SequencesAndDelayedCallsRunInDeadlineOrderAtAnySt
   world.setFrameStep(GetParam());
   std::string order;
   CoreSequenceHost* host = makeHost("Host");
-  host->startCoroutine(tagEvery(0.035, 'S', &order));
+  host->startSequence(tagEvery(0.035, 'S', &order));
   host->invoke([&order] { order += 'I'; }, 0.02, 0.04);
   world.runFor(0.1);
   // I at .02 .06 .10, S at .035 .07.
@@ -372,12 +372,12 @@ class CoreSequenceStop : public CoreSequence, public ::testing::WithParamInterfa
 
 TEST_P(CoreSequenceStop, StopsWithItsObjectButNotWithItsComponent) {
   const StopCase& c = GetParam();
-  GameObject* parent = world.createObject("Parent");
+  SceneObject* parent = world.createObject("Parent");
   CoreSequenceHost* host = makeHost("Host", &parent->transform());
   Ref<CoreSequenceHost> ref(host);
-  GameObject* obj = host->gameObject();
+  SceneObject* obj = host->sceneObject();
   int count = 0;
-  engine::SequenceHandle handle = host->startCoroutine(tickEvery(0.1, &count));
+  engine::SequenceHandle handle = host->startSequence(tickEvery(0.1, &count));
   ASSERT_TRUE(handle);
   world.runFor(0.5);
   ASSERT_EQ(count, 5);
@@ -398,10 +398,10 @@ TEST_P(CoreSequenceStop, StopsWithItsObjectButNotWithItsComponent) {
       world.destroy(host);
       break;
     case Action::StopAll:
-      host->stopAllCoroutines();
+      host->stopAllSequences();
       break;
     case Action::StopHandle:
-      host->stopCoroutine(handle);
+      host->stopSequence(handle);
       break;
   }
   world.step();
@@ -416,7 +416,7 @@ TEST_P(CoreSequenceStop, StopsWithItsObjectButNotWithItsComponent) {
   } else {
     EXPECT_EQ(count, 5);
     if (ref) {
-      EXPECT_EQ(ref->runningCoroutines(), 0u);
+      EXPECT_EQ(ref->runningSequences(), 0u);
     }
   }
 }
@@ -433,23 +433,23 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(CoreSequence, StartingOnAHiddenObjectDoesNothing) {
-  GameObject* parent = world.createObject("Parent");
+  SceneObject* parent = world.createObject("Parent");
   CoreSequenceHost* own = makeHost("Own");
   CoreSequenceHost* viaParent = makeHost("Child", &parent->transform());
-  own->gameObject()->setActive(false);
+  own->sceneObject()->setActive(false);
   parent->setActive(false);
   for (CoreSequenceHost* host : {own, viaParent}) {
     bool ran = false;
     std::uint64_t done = 0;
-    EXPECT_FALSE(host->startCoroutine(waitOnce(WaitOn::Frame, 0, &ran, &done)));
+    EXPECT_FALSE(host->startSequence(waitOnce(WaitOn::Frame, 0, &ran, &done)));
     EXPECT_FALSE(ran);
-    EXPECT_EQ(host->runningCoroutines(), 0u);
+    EXPECT_EQ(host->runningSequences(), 0u);
   }
   // A disabled component on a shown object runs its sequences.
   CoreSequenceHost* disabled = makeHost("Disabled");
   disabled->setEnabled(false);
   int count = 0;
-  EXPECT_TRUE(disabled->startCoroutine(tickEvery(0.1, &count)));
+  EXPECT_TRUE(disabled->startSequence(tickEvery(0.1, &count)));
   world.runFor(0.5);
   EXPECT_EQ(count, 5);
 }
@@ -458,71 +458,71 @@ TEST_F(CoreSequence, EachStartIsIndependentAndBelongsToTheBehaviourItRunsOn) {
   CoreSequenceHost* a = makeHost("A");
   CoreSequenceHost* b = makeHost("B");
   int first = 0, second = 0;
-  engine::SequenceHandle h1 = b->startCoroutine(tickEvery(0.1, &first));
-  b->startCoroutine(tickEvery(0.1, &second));
+  engine::SequenceHandle h1 = b->startSequence(tickEvery(0.1, &first));
+  b->startSequence(tickEvery(0.1, &second));
   world.runFor(0.2);
-  b->stopCoroutine(h1);
-  a->gameObject()->setActive(false);  // not the owner
+  b->stopSequence(h1);
+  a->sceneObject()->setActive(false);  // not the owner
   world.runFor(0.3);
   EXPECT_EQ(first, 2);
   EXPECT_EQ(second, 5);
-  b->gameObject()->setActive(false);
+  b->sceneObject()->setActive(false);
   world.runFor(0.3);
   EXPECT_EQ(second, 5);
 }
 
-Coroutine awaitTicker(int* count) {
+Sequence awaitTicker(int* count) {
   co_await tickEvery(0.1, count);
 }
 
 TEST_F(CoreSequence, StoppingASequenceStopsTheChildItWaitsFor) {
   CoreSequenceHost* host = makeHost("Host");
   int count = 0;
-  engine::SequenceHandle h = host->startCoroutine(awaitTicker(&count));
+  engine::SequenceHandle h = host->startSequence(awaitTicker(&count));
   world.runFor(0.3);
   ASSERT_EQ(count, 3);
-  host->stopCoroutine(h);
+  host->stopSequence(h);
   world.runFor(0.3);
   EXPECT_EQ(count, 3);
-  EXPECT_EQ(host->runningCoroutines(), 0u);
+  EXPECT_EQ(host->runningSequences(), 0u);
 }
 
 // ---------------------------------------------------------------- hazards inside a step
 
-Coroutine destroySelf(GameObject* self, coretest::Journal* j) {
+Sequence destroySelf(SceneObject* self, coretest::Journal* j) {
   j->add("before");
   World::current().destroy(self);
   j->add("after");
-  co_await engine::NextFrame{};
+  co_await engine::nextFrame();
   j->add("never");
 }
 
-Coroutine hideSelf(GameObject* self, coretest::Journal* j, bool thenAwaitChild) {
+Sequence hideSelf(SceneObject* self, coretest::Journal* j, bool thenAwaitChild) {
   j->add("before");
   self->setActive(false);
   j->add("after");
   if (thenAwaitChild) {
     co_await frameOrder(j);
   } else {
-    co_await engine::NextFrame{};
+    co_await engine::nextFrame();
   }
   j->add("never");
 }
 
-Coroutine hideInCondition(GameObject* self, coretest::Journal* j) {
-  co_await engine::WaitUntil{[self] {
+Sequence hideInCondition(SceneObject* self, coretest::Journal* j) {
+  co_await engine::until([self] {
     self->setActive(false);
     return true;
-  }};
+  });
   j->add("never");
 }
 
 TEST_F(CoreSequence, SequenceThatDestroysItsObjectFinishesItsStepAndEnds) {
   coretest::Journal j;
   CoreSequenceHost* host = makeHost("Host");
-  Ref<GameObject> obj(host->gameObject());
+  Ref<SceneObject> obj(host->sceneObject());
   host->onFirstUpdate = [&] {
-    host->startCoroutine(destroySelf(obj.get(), &j));
+    host->startSequence(destroySelf(obj.get(), &j));
     EXPECT_TRUE(obj) << "destroy waits for the end of the frame";
   };
   world.runFrames(3);
@@ -534,27 +534,27 @@ TEST_F(CoreSequence, SequenceThatHidesItsObjectFinishesItsStepAndEnds) {
   for (bool child : {false, true}) {
     coretest::Journal j;
     CoreSequenceHost* host = makeHost("Host");
-    host->startCoroutine(hideSelf(host->gameObject(), &j, child));
-    host->gameObject()->setActive(true);
+    host->startSequence(hideSelf(host->sceneObject(), &j, child));
+    host->sceneObject()->setActive(true);
     world.runFrames(3);
     EXPECT_EQ(j.str(), "before after") << (child ? "then awaiting a child" : "");
-    EXPECT_EQ(host->runningCoroutines(), 0u);
+    EXPECT_EQ(host->runningSequences(), 0u);
   }
 }
 
 TEST_F(CoreSequence, ConditionThatHidesItsObjectEndsTheSequenceSafely) {
   coretest::Journal j;
   CoreSequenceHost* host = makeHost("Host");
-  host->startCoroutine(hideInCondition(host->gameObject(), &j));
+  host->startSequence(hideInCondition(host->sceneObject(), &j));
   world.runFrames(2);
-  host->gameObject()->setActive(true);
+  host->sceneObject()->setActive(true);
   world.runFrames(2);
   EXPECT_EQ(j.str(), "");
-  EXPECT_EQ(host->runningCoroutines(), 0u);
+  EXPECT_EQ(host->runningSequences(), 0u);
 }
 
-Coroutine hideOtherWhenDue(double seconds, GameObject* other) {
-  co_await engine::WaitForSeconds{seconds};
+Sequence hideOtherWhenDue(double seconds, SceneObject* other) {
+  co_await engine::seconds(seconds);
   other->setActive(false);
 }
 
@@ -563,20 +563,20 @@ TEST_F(CoreSequence, SequenceHiddenByAnotherInTheSameFrameDoesNotResume) {
   CoreSequenceHost* a = makeHost("A");
   CoreSequenceHost* b = makeHost("B");
   int count = 0;
-  a->startCoroutine(hideOtherWhenDue(0.2, b->gameObject()));
-  b->startCoroutine(tickEvery(0.3, &count));
+  a->startSequence(hideOtherWhenDue(0.2, b->sceneObject()));
+  b->startSequence(tickEvery(0.3, &count));
   world.step();
   EXPECT_EQ(count, 0);
 }
 
 // ---------------------------------------------------------------- failures
 
-Coroutine failAfter(double seconds) {
-  co_await engine::WaitForSeconds{seconds};
+Sequence failAfter(double seconds) {
+  co_await engine::seconds(seconds);
   throw std::runtime_error("boom");
 }
 
-Coroutine awaitFailingChild(bool* resumed) {
+Sequence awaitFailingChild(bool* resumed) {
   co_await failAfter(0.1);
   *resumed = true;
 }
@@ -587,34 +587,34 @@ TEST_F(CoreSequence, FailingSequenceIsLoggedAndEndsAlone) {
   CoreSequenceHost* host = makeHost("Host");
   host->journal = &j;
   int count = 0;
-  host->startCoroutine(failAfter(0.1));
-  host->startCoroutine(tickEvery(0.1, &count));
+  host->startSequence(failAfter(0.1));
+  host->startSequence(tickEvery(0.1, &count));
   world.runFor(0.5);
   EXPECT_TRUE(log.oneErrorWith({"sequence", "/Host:CoreSequenceHost", "boom"}));
   EXPECT_EQ(count, 5);
-  EXPECT_EQ(host->runningCoroutines(), 1u);
-  EXPECT_EQ(j.entries.size(), 60u);  // 30 frames of update and lateUpdate
+  EXPECT_EQ(host->runningSequences(), 1u);
+  EXPECT_EQ(j.entries.size(), 60u);  // 30 frames of update and afterUpdate
 }
 
 TEST_F(CoreSequence, FailingChildEndsTheSequenceWaitingForIt) {
   coretest::LogCapture log;
   CoreSequenceHost* host = makeHost("Host");
   bool resumed = false;
-  host->startCoroutine(awaitFailingChild(&resumed));
+  host->startSequence(awaitFailingChild(&resumed));
   world.runFor(0.5);
   EXPECT_TRUE(log.oneErrorWith({"sequence", "/Host:CoreSequenceHost", "boom"}));
   EXPECT_FALSE(resumed);
-  EXPECT_EQ(host->runningCoroutines(), 0u);
+  EXPECT_EQ(host->runningSequences(), 0u);
 }
 
-Coroutine awaitEmpty(bool* resumed) {
-  co_await Coroutine();
+Sequence awaitEmpty(bool* resumed) {
+  co_await Sequence();
   *resumed = true;
 }
 
 TEST_F(CoreSequence, AwaitingAnEmptySequenceGoesOnAtOnce) {
   bool resumed = false;
-  makeHost("Host")->startCoroutine(awaitEmpty(&resumed));
+  makeHost("Host")->startSequence(awaitEmpty(&resumed));
   EXPECT_TRUE(resumed);
 }
 
@@ -668,7 +668,7 @@ TEST_F(CoreSequence, InvokeIsCancelledByCancelAndByDestroyButNotByDisabling) {
   disabled->setEnabled(false);
   bool fired = false;
   destroyed->invoke([&] { fired = true; }, 0.25);
-  world.destroy(destroyed->gameObject());
+  world.destroy(destroyed->sceneObject());
   world.runFor(0.3);
   EXPECT_EQ(cancelled->ticks, 2);
   EXPECT_EQ(disabled->ticks, 5);

@@ -11,14 +11,14 @@
 
 namespace {
 
-using engine::GameObject;
 using engine::Ref;
+using engine::SceneObject;
 
 struct CoreSlot {
   static void describe(engine::TypeInfo<CoreSlot>& t) {
     t.field("Marker", &CoreSlot::marker).field("Weight", &CoreSlot::weight);
   }
-  Ref<GameObject> marker;
+  Ref<SceneObject> marker;
   int weight = 0;
 };
 
@@ -43,22 +43,23 @@ class CoreUnit : public engine::Behaviour {
   int health = 0;
   float speed = 0;
   std::string label;
-  Ref<GameObject> self, gun, target;
+  Ref<SceneObject> self, gun, target;
   Ref<CoreUnit> gunUnit;
   Ref<engine::Transform> muzzle;
-  std::vector<Ref<GameObject>> markers;
+  std::vector<Ref<SceneObject>> markers;
   CoreSlot slot;
   std::vector<CoreSlot> slots;
   int scratch = 0;  // not described: not copied
 
  protected:
-  void awake() override {
+  void created() override {
     if (!journal) return;
     bool ownGun = gun && gun->transform().parent() == transform();
-    journal->add(gameObject()->name + ":awake" + (gun ? (ownGun ? ":own gun" : ":other gun") : ""));
+    journal->add(sceneObject()->name + ":created" +
+                 (gun ? (ownGun ? ":own gun" : ":other gun") : ""));
   }
-  void onEnable() override {
-    if (journal) journal->add(gameObject()->name + ":onEnable");
+  void enabled() override {
+    if (journal) journal->add(sceneObject()->name + ":enabled");
   }
 };
 
@@ -67,9 +68,9 @@ class CoreActor : public engine::Behaviour {
  public:
   static void describe(engine::TypeInfo<CoreActor>&) {}
   static inline coretest::Journal* journal = nullptr;
-  std::vector<GameObject*> destroyInUpdate;
-  std::vector<GameObject*> destroyNowInUpdate;
-  GameObject* destroyInOnDestroy = nullptr;
+  std::vector<SceneObject*> destroyInUpdate;
+  std::vector<SceneObject*> destroyNowInUpdate;
+  SceneObject* destroyInWhenDestroyed = nullptr;
   bool spawnInUpdate = false;
   bool clearSceneInUpdate = false;
 
@@ -80,19 +81,19 @@ class CoreActor : public engine::Behaviour {
       world().clearScene();  // this behaviour is gone now
       return;
     }
-    for (GameObject* g : std::exchange(destroyInUpdate, {})) world().destroy(g);
-    for (GameObject* g : std::exchange(destroyNowInUpdate, {})) world().destroyImmediate(g);
+    for (SceneObject* g : std::exchange(destroyInUpdate, {})) world().destroy(g);
+    for (SceneObject* g : std::exchange(destroyNowInUpdate, {})) world().destroyImmediate(g);
     if (std::exchange(spawnInUpdate, false))
       world().createObject("Spawned")->addComponent<CoreActor>();
   }
-  void onDestroy() override {
-    note("onDestroy");
-    if (destroyInOnDestroy) world().destroy(destroyInOnDestroy);
+  void destroyed() override {
+    note("destroyed");
+    if (destroyInWhenDestroyed) world().destroy(destroyInWhenDestroyed);
   }
 
  private:
   void note(const char* call) {
-    if (journal) journal->add(gameObject()->name + ":" + call);
+    if (journal) journal->add(sceneObject()->name + ":" + call);
   }
 };
 
@@ -141,13 +142,13 @@ class CoreTemplate : public ::testing::Test {
 
   engine::World world;
   coretest::Journal journal;
-  GameObject *player = nullptr, *tmpl = nullptr, *gun = nullptr, *marker = nullptr;
+  SceneObject *player = nullptr, *tmpl = nullptr, *gun = nullptr, *marker = nullptr;
   CoreUnit *unit = nullptr, *gunUnit = nullptr;
 };
 
 TEST_F(CoreTemplate, CopyHasTheWholeHierarchyWithFieldsAndInsideReferencesRemapped) {
   std::size_t before = world.objectCount();
-  GameObject* copy = world.instantiate(*tmpl);
+  SceneObject* copy = world.instantiate(*tmpl);
   ASSERT_NE(copy, tmpl);
   EXPECT_EQ(world.objectCount(), before + 3);
   EXPECT_EQ(copy->name, "Enemy(Clone)");
@@ -159,8 +160,8 @@ TEST_F(CoreTemplate, CopyHasTheWholeHierarchyWithFieldsAndInsideReferencesRemapp
   engine::Transform* copyGunT = copy->transform().find("Gun");
   engine::Transform* copyMarkerT = copy->transform().find("Marker");
   ASSERT_TRUE(copyGunT && copyMarkerT);
-  GameObject* copyGun = copyGunT->gameObject();
-  GameObject* copyMarker = copyMarkerT->gameObject();
+  SceneObject* copyGun = copyGunT->sceneObject();
+  SceneObject* copyMarker = copyMarkerT->sceneObject();
   EXPECT_NE(copyGun, gun);
   EXPECT_NEAR(glm::distance(copyGunT->localPosition(), glm::vec3(0, 1, 0)), 0, 1e-6);
 
@@ -191,7 +192,7 @@ TEST_F(CoreTemplate, CopyHasTheWholeHierarchyWithFieldsAndInsideReferencesRemapp
   EXPECT_EQ(unit->slot.marker.get(), marker);
   // Creation calls see the remapped references, parent first.
   EXPECT_EQ(journal.str(),
-            "Enemy(Clone):awake:own gun Enemy(Clone):onEnable Gun:awake Gun:onEnable");
+            "Enemy(Clone):created:own gun Enemy(Clone):enabled Gun:created Gun:enabled");
   EXPECT_EQ(world.instantiate(*copy)->name, "Enemy(Clone)(Clone)");
 }
 
@@ -199,20 +200,20 @@ TEST_F(CoreTemplate, CopyOfAnInactiveTemplateIsInactiveAndAwakesWhenShown) {
   tmpl->setActive(false);
   gunUnit->setEnabled(false);
   journal.clear();
-  GameObject* copy = world.instantiate(*tmpl);
+  SceneObject* copy = world.instantiate(*tmpl);
   EXPECT_FALSE(copy->activeSelf());
   EXPECT_EQ(journal.str(), "");
   copy->setActive(true);
   // The disabled component is copied disabled: created, but not enabled.
-  EXPECT_EQ(journal.str(), "Enemy(Clone):awake:own gun Enemy(Clone):onEnable Gun:awake");
-  EXPECT_FALSE(copy->transform().find("Gun")->gameObject()->getComponent<CoreUnit>()->enabled());
+  EXPECT_EQ(journal.str(), "Enemy(Clone):created:own gun Enemy(Clone):enabled Gun:created");
+  EXPECT_FALSE(copy->transform().find("Gun")->sceneObject()->getComponent<CoreUnit>()->isEnabled());
 }
 
 TEST_F(CoreTemplate, CopyCanBePlacedUnderAParentAtAWorldPose) {
-  GameObject* holder = world.createObject("Holder");
+  SceneObject* holder = world.createObject("Holder");
   holder->transform().setPosition({10, 0, 0});
-  GameObject* copy = world.instantiate(*tmpl, {5, 5, 5}, engine::math::fromEuler({0, 180, 0}),
-                                       &holder->transform());
+  SceneObject* copy = world.instantiate(*tmpl, {5, 5, 5}, engine::math::fromEuler({0, 180, 0}),
+                                        &holder->transform());
   EXPECT_EQ(copy->transform().parent(), &holder->transform());
   EXPECT_NEAR(glm::distance(copy->transform().position(), glm::vec3(5, 5, 5)), 0, 1e-5);
   EXPECT_NEAR(glm::distance(copy->transform().forward(), glm::vec3(0, 0, -1)), 0, 1e-5);
@@ -222,7 +223,7 @@ TEST_F(CoreTemplate, CopyCanBePlacedUnderAParentAtAWorldPose) {
 // ---------------------------------------------------------------- destroy
 
 TEST_F(CoreTemplate, DestroyWaitsForTheEndOfTheFrameThenReferencesReadEmpty) {
-  Ref<GameObject> obj(tmpl), child(gun);
+  Ref<SceneObject> obj(tmpl), child(gun);
   Ref<CoreUnit> comp(unit);
   Ref<engine::Component> childComp(gunUnit);
   std::size_t before = world.objectCount();
@@ -263,7 +264,7 @@ class CoreDelayedDestroy : public CoreTemplate, public ::testing::WithParamInter
 
 TEST_P(CoreDelayedDestroy, ObjectGoesAfterItsDelayInGameTime) {
   world.setTimeScale(GetParam().timeScale);
-  Ref<GameObject> obj(tmpl);
+  Ref<SceneObject> obj(tmpl);
   world.destroy(tmpl, GetParam().delay);
   world.runFrames(static_cast<int>(GetParam().frame) - 1);
   EXPECT_TRUE(obj);
@@ -281,14 +282,14 @@ TEST_F(CoreTemplate, UpdateMayDestroyAndCreateObjectsDuringTheFrame) {
   auto* late = world.createObject("Late")->addComponent<CoreActor>();
   auto* gone = world.createObject("Gone")->addComponent<CoreActor>();
   Ref<CoreActor> earlyRef(early), lateRef(late), goneRef(gone);
-  killer->destroyInUpdate = {early->gameObject(), late->gameObject()};
-  killer->destroyNowInUpdate = {gone->gameObject()};
+  killer->destroyInUpdate = {early->sceneObject(), late->sceneObject()};
+  killer->destroyNowInUpdate = {gone->sceneObject()};
   killer->spawnInUpdate = true;
   world.step();
   // Deferred: the later victim still gets this frame's update; destroyed at once: no update.
   EXPECT_EQ(journal.str(),
-            "Early:update Killer:update Gone:onDestroy Late:update Early:onDestroy "
-            "Late:onDestroy");
+            "Early:update Killer:update Gone:destroyed Late:update Early:destroyed "
+            "Late:destroyed");
   EXPECT_FALSE(earlyRef || lateRef || goneRef);
   journal.clear();
   world.step();
@@ -300,16 +301,16 @@ TEST_F(CoreTemplate, UpdateThatEmptiesTheSceneEndsTheFrameSafely) {
   for (const char* name : {"A", "B", "C"}) world.createObject(name)->addComponent<CoreActor>();
   world.step();
   // Nothing after the clearing update runs; everything got its destroy call.
-  EXPECT_EQ(journal.str(), "Clearer:update C:onDestroy B:onDestroy A:onDestroy Clearer:onDestroy");
+  EXPECT_EQ(journal.str(), "Clearer:update C:destroyed B:destroyed A:destroyed Clearer:destroyed");
   EXPECT_EQ(world.objectCount(), 0u);
   world.step();
 }
 
-TEST_F(CoreTemplate, DestroyRequestedInOnDestroyHappensInTheSameFrame) {
+TEST_F(CoreTemplate, DestroyRequestedInWhenDestroyedHappensInTheSameFrame) {
   auto* first = world.createObject("First")->addComponent<CoreActor>();
-  Ref<GameObject> second(world.createObject("Second"));
-  first->destroyInOnDestroy = second.get();
-  world.destroy(first->gameObject());
+  Ref<SceneObject> second(world.createObject("Second"));
+  first->destroyInWhenDestroyed = second.get();
+  world.destroy(first->sceneObject());
   world.step();
   EXPECT_FALSE(second);
 }

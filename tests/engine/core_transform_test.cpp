@@ -9,7 +9,7 @@
 
 namespace {
 
-using engine::GameObject;
+using engine::SceneObject;
 using engine::Transform;
 namespace math = engine::math;
 
@@ -106,13 +106,13 @@ TEST_F(CoreTransform, SetParentKeepsTheWorldPoseUnlessToldNot) {
 
 TEST_F(CoreTransform, ReparentingUnderAHiddenParentHidesInTheHierarchy) {
   Transform& hidden = make("Hidden");
-  hidden.gameObject()->setActive(false);
+  hidden.sceneObject()->setActive(false);
   Transform& obj = make("Obj");
   obj.setParent(&hidden);
-  EXPECT_TRUE(obj.gameObject()->activeSelf());
-  EXPECT_FALSE(obj.gameObject()->activeInHierarchy());
+  EXPECT_TRUE(obj.sceneObject()->activeSelf());
+  EXPECT_FALSE(obj.sceneObject()->activeInHierarchy());
   obj.setParent(nullptr);
-  EXPECT_TRUE(obj.gameObject()->activeInHierarchy());
+  EXPECT_TRUE(obj.sceneObject()->activeInHierarchy());
 }
 
 class CoreTransformLookAt : public CoreTransform,

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/audio/Mixer.h"
-#include "engine/core/GameObject.h"
+#include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
 #include "engine/platform/DesktopControls.h"
 #include "engine/render/Camera.h"
@@ -16,9 +16,9 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/PointerInput.h"
-#include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Toggle.h"
+#include "engine/ui/UiRect.h"
 
 namespace {
 
@@ -120,16 +120,16 @@ TEST(FrameBuilder, TheUiScreenKeepsTheCanvasOnEveryShape) {
 
 struct UiScene : ::testing::Test {
   engine::World world;
-  engine::GameObject* canvas = nullptr;
+  engine::SceneObject* canvas = nullptr;
   void SetUp() override {
     world.setScreenSize({1920, 1080});
     world.system<engine::ui::PointerInput>();
     canvas = world.createObject("Canvas");
-    canvas->addComponent<engine::ui::RectTransform>()->size = {1920, 1080};
+    canvas->addComponent<engine::ui::UiRect>()->size = {1920, 1080};
   }
-  engine::GameObject* widget(const std::string& name, glm::vec2 position, glm::vec2 size) {
-    engine::GameObject* g = world.createObject(name, &canvas->transform());
-    auto* r = g->addComponent<engine::ui::RectTransform>();
+  engine::SceneObject* widget(const std::string& name, glm::vec2 position, glm::vec2 size) {
+    engine::SceneObject* g = world.createObject(name, &canvas->transform());
+    auto* r = g->addComponent<engine::ui::UiRect>();
     r->position = position;
     r->size = size;
     return g;
@@ -181,15 +181,15 @@ TEST_F(UiScene, TogglesFlipAndSlidersFollowTheFinger) {
 TEST_F(UiScene, TheFrameShowsFillsPressedButtonsAndSkipsCanvasesBehindTheCamera) {
   auto* bar = widget("Bar", {0, 0}, {400, 20})->addComponent<engine::ui::Image>();
   bar->setFillAmount(0.25f);
-  engine::GameObject* press = widget("Press", {0, 300}, {100, 100});
+  engine::SceneObject* press = widget("Press", {0, 300}, {100, 100});
   press->addComponent<engine::ui::Image>()->color = {1, 1, 1, 1};
   press->addComponent<engine::ui::Button>();
-  engine::GameObject* cam = world.createObject("Camera");
+  engine::SceneObject* cam = world.createObject("Camera");
   cam->addComponent<engine::Camera>();
-  engine::GameObject* soldier = world.createObject("Soldier");
+  engine::SceneObject* soldier = world.createObject("Soldier");
   soldier->transform().setPosition({0, 0, -5});  // behind the camera, which looks along +z
-  engine::GameObject* floating = world.createObject("Health", &soldier->transform());
-  floating->addComponent<engine::ui::RectTransform>()->size = {1, 0.2f};
+  engine::SceneObject* floating = world.createObject("Health", &soldier->transform());
+  floating->addComponent<engine::ui::UiRect>()->size = {1, 0.2f};
   floating->addComponent<engine::ui::Image>();
   world.input().queueTouch(0, engine::TouchPhase::Began, {960, 840});
   world.step();

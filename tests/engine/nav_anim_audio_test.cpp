@@ -11,12 +11,12 @@
 #include "engine/anim/Animator.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSource.h"
-#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/core/TypeInfo.h"
 #include "engine/core/World.h"
-#include "engine/nav/NavMeshAgent.h"
+#include "engine/nav/NavAgent.h"
 
 namespace {
 
@@ -25,8 +25,8 @@ using engine::AnimationClipInfo;
 using engine::Animator;
 using engine::AudioListener;
 using engine::AudioSource;
-using engine::GameObject;
-using engine::NavMeshAgent;
+using engine::NavAgent;
+using engine::SceneObject;
 using engine::World;
 
 constexpr double kFrame = 1.0 / 60.0;
@@ -46,13 +46,13 @@ class ErrorLog {
   engine::log::Sink previous_;
 };
 
-// ---------------------------------------------------------------- NavMeshAgent
+// ---------------------------------------------------------------- NavAgent
 
-class NavMeshAgentTest : public ::testing::Test {
+class NavAgentTest : public ::testing::Test {
  protected:
   World world;
-  GameObject* object = world.createObject("Agent");
-  NavMeshAgent* agent = object->addComponent<NavMeshAgent>();
+  SceneObject* object = world.createObject("Agent");
+  NavAgent* agent = object->addComponent<NavAgent>();
 };
 
 struct WalkCase {
@@ -71,9 +71,9 @@ double restToRestTime(double d, double v, double a) {
   return 2 * std::sqrt(d / a);
 }
 
-class NavMeshAgentWalk : public NavMeshAgentTest, public ::testing::WithParamInterface<WalkCase> {};
+class NavAgentWalk : public NavAgentTest, public ::testing::WithParamInterface<WalkCase> {};
 
-TEST_P(NavMeshAgentWalk, ArrivesOnTimeWithoutOvershootOrOverspeed) {
+TEST_P(NavAgentWalk, ArrivesOnTimeWithoutOvershootOrOverspeed) {
   const WalkCase& c = GetParam();
   world.setFrameStep(c.frameStep);
   agent->speed = c.speed;
@@ -111,7 +111,7 @@ TEST_P(NavMeshAgentWalk, ArrivesOnTimeWithoutOvershootOrOverspeed) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Cases, NavMeshAgentWalk,
+    Cases, NavAgentWalk,
     ::testing::Values(WalkCase{"DefaultsReachTopSpeed", 10, 3.5f, 8, 0, kFrame},
                       WalkCase{"ShortHopNeverReachesTopSpeed", 1, 5, 2, 0, kFrame},
                       WalkCase{"SlowRampAtThirtyFrames", 10, 2, 1, 0, 1.0 / 30.0},
@@ -120,7 +120,7 @@ INSTANTIATE_TEST_SUITE_P(
                       WalkCase{"HardAcceleration", 4, 8, 1000, 0, kFrame}),
     [](const auto& info) { return std::string(info.param.label); });
 
-TEST_F(NavMeshAgentTest, StartingWithinStoppingDistanceStaysPut) {
+TEST_F(NavAgentTest, StartingWithinStoppingDistanceStaysPut) {
   agent->stoppingDistance = 3;
   agent->setDestination({2, 0, 0});
   world.runFor(1);
@@ -128,20 +128,20 @@ TEST_F(NavMeshAgentTest, StartingWithinStoppingDistanceStaysPut) {
   EXPECT_TRUE(agent->arrived());
 }
 
-TEST_F(NavMeshAgentTest, HeldAgentsDoNotMove) {
+TEST_F(NavAgentTest, HeldAgentsDoNotMove) {
   struct Case {
     const char* label;
-    std::function<void(World&, GameObject&, NavMeshAgent&)> hold, release;
+    std::function<void(World&, SceneObject&, NavAgent&)> hold, release;
   };
   const Case cases[] = {
-      {"TimeScaleZero", [](World& w, GameObject&, NavMeshAgent&) { w.setTimeScale(0); },
-       [](World& w, GameObject&, NavMeshAgent&) { w.setTimeScale(1); }},
-      {"Disabled", [](World&, GameObject&, NavMeshAgent& a) { a.setEnabled(false); },
-       [](World&, GameObject&, NavMeshAgent& a) { a.setEnabled(true); }},
-      {"InactiveObject", [](World&, GameObject& g, NavMeshAgent&) { g.setActive(false); },
-       [](World&, GameObject& g, NavMeshAgent&) { g.setActive(true); }},
-      {"IsStopped", [](World&, GameObject&, NavMeshAgent& a) { a.isStopped = true; },
-       [](World&, GameObject&, NavMeshAgent& a) { a.isStopped = false; }},
+      {"TimeScaleZero", [](World& w, SceneObject&, NavAgent&) { w.setTimeScale(0); },
+       [](World& w, SceneObject&, NavAgent&) { w.setTimeScale(1); }},
+      {"Disabled", [](World&, SceneObject&, NavAgent& a) { a.setEnabled(false); },
+       [](World&, SceneObject&, NavAgent& a) { a.setEnabled(true); }},
+      {"InactiveObject", [](World&, SceneObject& g, NavAgent&) { g.setActive(false); },
+       [](World&, SceneObject& g, NavAgent&) { g.setActive(true); }},
+      {"IsStopped", [](World&, SceneObject&, NavAgent& a) { a.isStopped = true; },
+       [](World&, SceneObject&, NavAgent& a) { a.isStopped = false; }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.label);
@@ -159,7 +159,7 @@ TEST_F(NavMeshAgentTest, HeldAgentsDoNotMove) {
   }
 }
 
-TEST_F(NavMeshAgentTest, TurnsTowardItsMotionAtAngularSpeed) {
+TEST_F(NavAgentTest, TurnsTowardItsMotionAtAngularSpeed) {
   agent->angularSpeed = 120;
   agent->setDestination({50, 0, 0});  // to the right of its forward (+Z)
   world.runFrames(15);                // a quarter second: 30 degrees
@@ -168,7 +168,7 @@ TEST_F(NavMeshAgentTest, TurnsTowardItsMotionAtAngularSpeed) {
   EXPECT_NEAR(engine::math::angle(object->transform().forward(), glm::vec3(1, 0, 0)), 0, 0.5);
 }
 
-TEST_F(NavMeshAgentTest, ResetPathAndWarpStopAtOnce) {
+TEST_F(NavAgentTest, ResetPathAndWarpStopAtOnce) {
   agent->setDestination({0, 0, 10});
   world.runFor(1);
   ASSERT_GT(glm::length(agent->velocity()), 0);
@@ -187,7 +187,7 @@ TEST_F(NavMeshAgentTest, ResetPathAndWarpStopAtOnce) {
   EXPECT_EQ(object->transform().position(), glm::vec3(4, 0, 4));
 }
 
-TEST_F(NavMeshAgentTest, NewDestinationRedirectsTheWalk) {
+TEST_F(NavAgentTest, NewDestinationRedirectsTheWalk) {
   agent->setDestination({0, 0, 10});
   world.runFor(1);
   agent->setDestination({-3, 0, 0});
@@ -206,7 +206,7 @@ class AnimationTest : public ::testing::Test {
                         AnimationClipInfo{"Die", 1, false}};
   }
   World world;
-  GameObject* object = world.createObject("Soldier");
+  SceneObject* object = world.createObject("Soldier");
   Animation* animation = object->addComponent<Animation>();
 };
 
@@ -276,7 +276,7 @@ TEST_F(AnimationTest, FrozenAtTimeScaleZeroAndStopRewinds) {
 
 TEST(AnimationEnable, PlaysItsDefaultClipWhenEnabledAndInCopies) {
   World world;
-  GameObject* g = world.createObjectInactive("Door");
+  SceneObject* g = world.createObjectInactive("Door");
   auto* animation = g->addComponent<Animation>();
   animation->clips = {AnimationClipInfo{"Open", 1, false}};
   animation->clip = "Open";
@@ -287,7 +287,7 @@ TEST(AnimationEnable, PlaysItsDefaultClipWhenEnabledAndInCopies) {
   auto* copy = world.instantiate(*g)->getComponent<Animation>();
   ASSERT_EQ(copy->clips.size(), 1u);
   EXPECT_EQ(copy->clips[0].name, "Open");
-  copy->gameObject()->setActive(true);
+  copy->sceneObject()->setActive(true);
   EXPECT_TRUE(copy->isPlaying("Open"));
 }
 
@@ -338,7 +338,7 @@ class TriggerReader : public engine::Behaviour {
 
 TEST(AnimatorTest, TriggerLastsThroughTheNextFrameWhateverTheUpdateOrder) {
   World world;
-  GameObject* g = world.createObject("Soldier");
+  SceneObject* g = world.createObject("Soldier");
   auto* reader = g->addComponent<TriggerReader>();  // updates before the setter
   auto* setter = g->addComponent<TriggerSetter>();
   auto* animator = g->addComponent<Animator>();
@@ -369,7 +369,7 @@ class AudioTest : public ::testing::Test {
     AudioListener::setPause(false);
   }
   World world;
-  GameObject* object = world.createObject("Gun");
+  SceneObject* object = world.createObject("Gun");
   AudioSource* source = object->addComponent<AudioSource>();
 };
 
@@ -412,15 +412,15 @@ TEST_F(AudioTest, PlaybackHoldsAtTimeScaleZeroAndWhileTheListenerIsPaused) {
   EXPECT_FALSE(source->isPlaying());
 }
 
-TEST_F(AudioTest, PlaysOnEnableOnlyWhenAskedAndStopsWhenDisabled) {
-  for (bool playOnAwake : {true, false}) {
-    SCOPED_TRACE(playOnAwake);
-    GameObject* g = world.createObjectInactive("Radio");
+TEST_F(AudioTest, PlaysWhenEnabledOnlyWhenAskedAndStopsWhenDisabled) {
+  for (bool playWhenEnabled : {true, false}) {
+    SCOPED_TRACE(playWhenEnabled);
+    SceneObject* g = world.createObjectInactive("Radio");
     auto* radio = g->addComponent<AudioSource>();
     radio->clip = "music";
-    radio->playOnAwake = playOnAwake;
+    radio->playWhenEnabled = playWhenEnabled;
     world.activateNew(*g);
-    EXPECT_EQ(radio->isPlaying(), playOnAwake);
+    EXPECT_EQ(radio->isPlaying(), playWhenEnabled);
   }
   source->play();
   source->setEnabled(false);

@@ -17,9 +17,9 @@
 namespace {
 
 using engine::Collider;
-using engine::GameObject;
 using engine::PhysicsScene;
-using engine::RaycastHit;
+using engine::RayHit;
+using engine::SceneObject;
 using engine::World;
 
 // Every collider of the scene tested on its own, nearest first (ties in scene order).
@@ -27,7 +27,7 @@ std::vector<Collider*> bruteRay(const PhysicsScene& scene, glm::vec3 origin, glm
                                 float maxDistance) {
   std::vector<std::pair<float, std::size_t>> hits;
   for (std::size_t i = 0; i < scene.colliderCount(); ++i) {
-    RaycastHit h;
+    RayHit h;
     Collider& c = scene.colliderAt(i);
     if (!c.isTrigger && c.raycast(origin, dir, h, maxDistance)) hits.emplace_back(h.distance, i);
   }
@@ -38,9 +38,9 @@ std::vector<Collider*> bruteRay(const PhysicsScene& scene, glm::vec3 origin, glm
   return out;
 }
 
-std::vector<Collider*> collidersOf(const std::vector<RaycastHit>& hits) {
+std::vector<Collider*> collidersOf(const std::vector<RayHit>& hits) {
   std::vector<Collider*> out;
-  for (const RaycastHit& h : hits) out.push_back(h.collider);
+  for (const RayHit& h : hits) out.push_back(h.collider);
   return out;
 }
 
@@ -51,13 +51,13 @@ TEST(PhysicsBroadPhase, QueriesFindWhatTestingEveryColliderFinds) {
   auto any = [&](float lo, float hi) { return random.range(lo, hi); };
   // A ground, a far wall spanning many columns, and a crowd of small shapes, some nested.
   world.createObject("Ground")->addComponent<engine::BoxCollider>()->size = {120, 0.2f, 120};
-  GameObject* wall = world.createObject("Wall");
+  SceneObject* wall = world.createObject("Wall");
   wall->transform().setPosition({0, 2, 50});
   wall->addComponent<engine::BoxCollider>()->size = {200, 4, 1};
-  std::vector<GameObject*> things;
+  std::vector<SceneObject*> things;
   for (int i = 0; i < 120; ++i) {
-    GameObject* parent = i % 4 == 0 && !things.empty() ? things[std::size_t(i) / 2] : nullptr;
-    GameObject* g =
+    SceneObject* parent = i % 4 == 0 && !things.empty() ? things[std::size_t(i) / 2] : nullptr;
+    SceneObject* g =
         world.createObject("Thing" + std::to_string(i), parent ? &parent->transform() : nullptr);
     g->transform().setPosition({any(-40, 40), any(0, 3), any(-40, 40)});
     switch (i % 3) {
@@ -82,11 +82,11 @@ TEST(PhysicsBroadPhase, QueriesFindWhatTestingEveryColliderFinds) {
       const float range = q % 5 == 0 ? PhysicsScene::kInfinity : any(1, 90);
       const std::vector<Collider*> expected = bruteRay(scene, origin, dir, range);
       EXPECT_EQ(collidersOf(scene.raycastAll(origin, dir, range)), expected);
-      RaycastHit hit;
+      RayHit hit;
       const bool hitAny = scene.raycast(origin, dir, hit, range);
       EXPECT_EQ(hitAny ? hit.collider : nullptr, expected.empty() ? nullptr : expected.front());
       // The nearest taken by a filter is the first taken in the full list.
-      auto odd = [](const Collider& c, float) { return c.gameObject()->name.size() % 2 == 1; };
+      auto odd = [](const Collider& c, float) { return c.sceneObject()->name.size() % 2 == 1; };
       Collider* firstOdd = nullptr;
       for (Collider* c : expected)
         if (odd(*c, 0)) {
@@ -130,8 +130,8 @@ TEST(PhysicsBroadPhase, QueriesFindWhatTestingEveryColliderFinds) {
 
 TEST(PhysicsBroadPhase, AttachedBodyFollowsTheHierarchyNotThePoses) {
   World world;
-  GameObject* body = world.createObject("Body");
-  GameObject* part = world.createObject("Part", &body->transform());
+  SceneObject* body = world.createObject("Body");
+  SceneObject* part = world.createObject("Part", &body->transform());
   auto* collider = part->addComponent<engine::SphereCollider>();
   EXPECT_EQ(collider->attachedRigidbody(), nullptr);
   auto* rb = body->addComponent<engine::Rigidbody>();

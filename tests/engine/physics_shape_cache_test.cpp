@@ -11,14 +11,14 @@
 namespace {
 
 bool hitsAt(float x) {
-  engine::RaycastHit hit;
+  engine::RayHit hit;
   return engine::Physics::raycast({x, 0, -10}, {0, 0, 1}, hit, 100.0f);
 }
 
 TEST(PhysicsShapeCache, EveryChangeToTheShapeOrItsTransformChainIsSeen) {
   engine::World world;
-  engine::GameObject* parent = world.createObject("Parent");
-  engine::GameObject* box = world.createObject("Box", &parent->transform());
+  engine::SceneObject* parent = world.createObject("Parent");
+  engine::SceneObject* box = world.createObject("Box", &parent->transform());
   auto* collider = box->addComponent<engine::BoxCollider>();
   ASSERT_TRUE(hitsAt(0));
   ASSERT_FALSE(hitsAt(5));

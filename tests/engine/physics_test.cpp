@@ -21,11 +21,11 @@ using engine::BoxCollider;
 using engine::CapsuleCollider;
 using engine::CharacterController;
 using engine::Collider;
-using engine::GameObject;
-using engine::LayerMask;
+using engine::LayerSet;
 using engine::Physics;
-using engine::RaycastHit;
+using engine::RayHit;
 using engine::Rigidbody;
+using engine::SceneObject;
 using engine::SphereCollider;
 using engine::World;
 
@@ -33,9 +33,9 @@ namespace {
 
 constexpr float kTol = 1e-3f;
 
-GameObject* makeBox(World& w, const std::string& name, glm::vec3 pos, glm::vec3 size,
-                    glm::vec3 euler = {0, 0, 0}, glm::vec3 scale = {1, 1, 1}) {
-  GameObject* g = w.createObject(name);
+SceneObject* makeBox(World& w, const std::string& name, glm::vec3 pos, glm::vec3 size,
+                     glm::vec3 euler = {0, 0, 0}, glm::vec3 scale = {1, 1, 1}) {
+  SceneObject* g = w.createObject(name);
   g->transform().setPosition(pos);
   g->transform().setEulerAngles(euler);
   g->transform().setLocalScale(scale);
@@ -43,8 +43,8 @@ GameObject* makeBox(World& w, const std::string& name, glm::vec3 pos, glm::vec3 
   return g;
 }
 
-GameObject* makeSphere(World& w, const std::string& name, glm::vec3 pos, float radius) {
-  GameObject* g = w.createObject(name);
+SceneObject* makeSphere(World& w, const std::string& name, glm::vec3 pos, float radius) {
+  SceneObject* g = w.createObject(name);
   g->transform().setPosition(pos);
   g->addComponent<SphereCollider>()->radius = radius;
   return g;
@@ -74,7 +74,7 @@ class ContactLog : public engine::Behaviour {
  private:
   void note(const std::string& kind, Collider& o) {
     events.push_back(std::to_string(world().frameCount()) + " " + kind + " " +
-                     o.gameObject()->name);
+                     o.sceneObject()->name);
     if (react) react(kind, o);
   }
   void noteCollision(const std::string& kind, const engine::Collision& c) {
@@ -116,9 +116,9 @@ TEST(PhysicsRaycast, HitsEachShapeExactly) {
        {-c45, 0, -c45}},
       {"box under a scaled parent",
        [](World& w) {
-         GameObject* parent = w.createObject("P");
+         SceneObject* parent = w.createObject("P");
          parent->transform().setLocalScale({1, 3, 1});
-         GameObject* child = w.createObject("B", &parent->transform());
+         SceneObject* child = w.createObject("B", &parent->transform());
          child->addComponent<BoxCollider>()->size = {1, 1, 1};
        },
        {0, 10, 0},
@@ -184,7 +184,7 @@ TEST(PhysicsRaycast, HitsEachShapeExactly) {
   for (const RayCase& c : cases) {
     World world;
     c.build(world);
-    RaycastHit hit;
+    RayHit hit;
     bool found = Physics::raycast(c.origin, c.direction, hit, 15.0f);
     ASSERT_EQ(found, c.distance >= 0) << c.name;
     if (!found) continue;
@@ -192,37 +192,37 @@ TEST(PhysicsRaycast, HitsEachShapeExactly) {
     expectNear(hit.normal, c.normal, kTol, c.name);
     expectNear(hit.point, c.origin + glm::normalize(c.direction) * c.distance, kTol, c.name);
     ASSERT_NE(hit.collider, nullptr);
-    EXPECT_EQ(hit.gameObject, hit.collider->gameObject());
+    EXPECT_EQ(hit.sceneObject, hit.collider->sceneObject());
   }
 }
 
-TEST(PhysicsRaycast, LayerMasksTriggersAndDisabledColliders) {
+TEST(PhysicsRaycast, LayerSetsTriggersAndDisabledColliders) {
   World world;
-  GameObject* trigger = makeBox(world, "Trigger", {0, 0, 3}, {1, 1, 1});
+  SceneObject* trigger = makeBox(world, "Trigger", {0, 0, 3}, {1, 1, 1});
   trigger->getComponent<BoxCollider>()->isTrigger = true;
-  GameObject* wall = makeBox(world, "Wall", {0, 0, 6}, {1, 1, 1});
+  SceneObject* wall = makeBox(world, "Wall", {0, 0, 6}, {1, 1, 1});
   wall->layer = 8;
-  GameObject* back = makeBox(world, "Back", {0, 0, 9}, {1, 1, 1});
-  RaycastHit hit;
+  SceneObject* back = makeBox(world, "Back", {0, 0, 9}, {1, 1, 1});
+  RayHit hit;
 
   ASSERT_TRUE(Physics::raycast({0, 0, 0}, {0, 0, 1}, hit));
-  EXPECT_EQ(hit.gameObject, wall) << "triggers are ignored by default";
+  EXPECT_EQ(hit.sceneObject, wall) << "triggers are ignored by default";
   ASSERT_TRUE(
-      Physics::raycast({0, 0, 0}, {0, 0, 1}, hit, Physics::kInfinity, LayerMask::kAll, true));
-  EXPECT_EQ(hit.gameObject, trigger);
-  ASSERT_TRUE(Physics::raycast({0, 0, 0}, {0, 0, 1}, hit, Physics::kInfinity, ~LayerMask::bit(8)));
-  EXPECT_EQ(hit.gameObject, back);
-  EXPECT_FALSE(Physics::raycast({0, 0, 0}, {0, 0, 1}, 100, LayerMask::bit(3)));
+      Physics::raycast({0, 0, 0}, {0, 0, 1}, hit, Physics::kInfinity, LayerSet::kAll, true));
+  EXPECT_EQ(hit.sceneObject, trigger);
+  ASSERT_TRUE(Physics::raycast({0, 0, 0}, {0, 0, 1}, hit, Physics::kInfinity, ~LayerSet::bit(8)));
+  EXPECT_EQ(hit.sceneObject, back);
+  EXPECT_FALSE(Physics::raycast({0, 0, 0}, {0, 0, 1}, 100, LayerSet::bit(3)));
 
   wall->getComponent<BoxCollider>()->setEnabled(false);
   ASSERT_TRUE(Physics::raycast({0, 0, 0}, {0, 0, 1}, hit));
-  EXPECT_EQ(hit.gameObject, back);
+  EXPECT_EQ(hit.sceneObject, back);
   wall->getComponent<BoxCollider>()->setEnabled(true);
   back->setActive(false);
-  auto all = Physics::raycastAll({0, 0, 20}, {0, 0, -1}, 100, LayerMask::kAll, true);
+  auto all = Physics::raycastAll({0, 0, 20}, {0, 0, -1}, 100, LayerSet::kAll, true);
   ASSERT_EQ(all.size(), 2u);
-  EXPECT_EQ(all[0].gameObject, wall) << "nearest first";
-  EXPECT_EQ(all[1].gameObject, trigger);
+  EXPECT_EQ(all[0].sceneObject, wall) << "nearest first";
+  EXPECT_EQ(all[1].sceneObject, trigger);
   EXPECT_TRUE(Physics::linecast({0, 0, 0}, {0, 0, 5.6f}));
   EXPECT_FALSE(Physics::linecast({0, 0, 0}, {0, 0, 5.4f}));
   EXPECT_FALSE(Physics::raycast({0, 0, 0}, {0, 0, 0}, hit)) << "no direction, no hit";
@@ -230,14 +230,14 @@ TEST(PhysicsRaycast, LayerMasksTriggersAndDisabledColliders) {
 
 TEST(PhysicsRaycast, TemplateCopiesKeepTheirColliderFields) {
   World world;
-  GameObject* original = makeBox(world, "Crate", {0, 0, 0}, {3, 1, 1});
+  SceneObject* original = makeBox(world, "Crate", {0, 0, 0}, {3, 1, 1});
   original->getComponent<BoxCollider>()->center = {0, 2, 0};
   original->setActive(false);
-  GameObject* copy = world.instantiate(*original, {0, 0, 5}, glm::quat(1, 0, 0, 0));
+  SceneObject* copy = world.instantiate(*original, {0, 0, 5}, glm::quat(1, 0, 0, 0));
   copy->setActive(true);
-  RaycastHit hit;
+  RayHit hit;
   ASSERT_TRUE(Physics::raycast({-10, 2, 5}, {1, 0, 0}, hit));
-  EXPECT_EQ(hit.gameObject, copy);
+  EXPECT_EQ(hit.sceneObject, copy);
   EXPECT_NEAR(hit.distance, 8.5f, kTol);
 }
 
@@ -247,7 +247,7 @@ TEST(PhysicsSphereCast, SweepsExactlyAgainstCapsulesAndBoxEdges) {
   cap->transform()->setPosition({0, 0, 5});
   cap->radius = 0.5f;
   cap->height = 2;  // segment from y = -0.5 to 0.5
-  RaycastHit hit;
+  RayHit hit;
 
   ASSERT_TRUE(Physics::sphereCast({0, 0, 0}, 0.25f, {0, 0, 1}, hit));
   EXPECT_NEAR(hit.distance, 4.25f, kTol);
@@ -279,18 +279,18 @@ TEST(PhysicsSphereCast, SweepsExactlyAgainstCapsulesAndBoxEdges) {
 
 TEST(PhysicsOverlap, SphereFindsTouchingCollidersOfEveryShape) {
   World world;
-  GameObject* near = makeBox(world, "NearBox", {2.4f, 0, 0}, {2, 2, 2});  // face at x = 1.4
-  GameObject* corner = makeBox(world, "Corner", {1.5f, 1.5f, 0}, {1, 1, 1}, {0, 0, 0});
-  GameObject* far = makeBox(world, "FarBox", {0, 0, 3}, {1, 1, 1});
+  SceneObject* near = makeBox(world, "NearBox", {2.4f, 0, 0}, {2, 2, 2});  // face at x = 1.4
+  SceneObject* corner = makeBox(world, "Corner", {1.5f, 1.5f, 0}, {1, 1, 1}, {0, 0, 0});
+  SceneObject* far = makeBox(world, "FarBox", {0, 0, 3}, {1, 1, 1});
   auto* cap = world.createObject("Capsule")->addComponent<CapsuleCollider>();
   cap->transform()->setPosition({-1.9f, 0, 0});
   cap->direction = 0;  // rounded end toward the centre, at x = -0.9
-  GameObject* trigger = makeSphere(world, "Trigger", {0, -1.2f, 0}, 0.5f);
+  SceneObject* trigger = makeSphere(world, "Trigger", {0, -1.2f, 0}, 0.5f);
   trigger->getComponent<SphereCollider>()->isTrigger = true;
 
   auto names = [](const std::vector<Collider*>& cs) {
     std::vector<std::string> out;
-    for (Collider* c : cs) out.push_back(c->gameObject()->name);
+    for (Collider* c : cs) out.push_back(c->sceneObject()->name);
     std::sort(out.begin(), out.end());
     return out;
   };
@@ -299,10 +299,10 @@ TEST(PhysicsOverlap, SphereFindsTouchingCollidersOfEveryShape) {
             (std::vector<std::string>{"Capsule", "NearBox"}));
   EXPECT_EQ(names(Physics::overlapSphere({0, 0, 0}, 1.42f)),
             (std::vector<std::string>{"Capsule", "Corner", "NearBox"}));
-  EXPECT_EQ(names(Physics::overlapSphere({0, 0, 0}, 1.42f, LayerMask::kAll, true)),
+  EXPECT_EQ(names(Physics::overlapSphere({0, 0, 0}, 1.42f, LayerSet::kAll, true)),
             (std::vector<std::string>{"Capsule", "Corner", "NearBox", "Trigger"}));
   near->layer = 5;
-  EXPECT_EQ(names(Physics::overlapSphere({0, 0, 0}, 1.42f, ~LayerMask::bit(5))),
+  EXPECT_EQ(names(Physics::overlapSphere({0, 0, 0}, 1.42f, ~LayerSet::bit(5))),
             (std::vector<std::string>{"Capsule", "Corner"}));
   (void)corner;
   (void)far;
@@ -312,10 +312,10 @@ TEST(PhysicsOverlap, SphereFindsTouchingCollidersOfEveryShape) {
 
 TEST(PhysicsTriggers, KinematicBodyEntersStaysAndExits) {
   World world;
-  GameObject* zone = makeBox(world, "Zone", {0, 0, 0}, {2, 2, 2});
+  SceneObject* zone = makeBox(world, "Zone", {0, 0, 0}, {2, 2, 2});
   zone->getComponent<BoxCollider>()->isTrigger = true;
   auto* zoneLog = zone->addComponent<ContactLog>();
-  GameObject* body = makeSphere(world, "Body", {-3, 0, 0}, 0.25f);
+  SceneObject* body = makeSphere(world, "Body", {-3, 0, 0}, 0.25f);
   body->addComponent<Rigidbody>()->isKinematic = true;
   auto* bodyLog = body->addComponent<ContactLog>();
 
@@ -335,7 +335,7 @@ TEST(PhysicsTriggers, KinematicBodyEntersStaysAndExits) {
 TEST(PhysicsTriggers, StaticCollidersWithoutBodiesNeverTouch) {
   World world;
   makeBox(world, "Zone", {0, 0, 0}, {2, 2, 2})->getComponent<BoxCollider>()->isTrigger = true;
-  GameObject* crate = makeBox(world, "Crate", {0, 0, 0}, {1, 1, 1});
+  SceneObject* crate = makeBox(world, "Crate", {0, 0, 0}, {1, 1, 1});
   auto* log = crate->addComponent<ContactLog>();
   world.runFrames(3);
   EXPECT_TRUE(log->events.empty());
@@ -343,33 +343,33 @@ TEST(PhysicsTriggers, StaticCollidersWithoutBodiesNeverTouch) {
 
 struct LeaveCase {
   const char* name;
-  std::function<void(World&, GameObject&)> leave;  // done to the body inside the zone's enter
+  std::function<void(World&, SceneObject&)> leave;  // done to the body inside the zone's enter
 };
 
 TEST(PhysicsTriggers, BodyDestroyedOrHiddenInsideEnterIsSafe) {
   const std::vector<LeaveCase> cases = {
-      {"destroyed (end of frame)", [](World& w, GameObject& g) { w.destroy(&g); }},
-      {"destroyed at once", [](World& w, GameObject& g) { w.destroyImmediate(&g); }},
-      {"hidden", [](World&, GameObject& g) { g.setActive(false); }},
+      {"destroyed (end of frame)", [](World& w, SceneObject& g) { w.destroy(&g); }},
+      {"destroyed at once", [](World& w, SceneObject& g) { w.destroyImmediate(&g); }},
+      {"hidden", [](World&, SceneObject& g) { g.setActive(false); }},
       {"collider disabled",
-       [](World&, GameObject& g) { g.getComponent<SphereCollider>()->setEnabled(false); }},
+       [](World&, SceneObject& g) { g.getComponent<SphereCollider>()->setEnabled(false); }},
   };
   for (const LeaveCase& c : cases) {
     World world;
-    GameObject* zone = makeBox(world, "Zone", {0, 0, 0}, {2, 2, 2});
+    SceneObject* zone = makeBox(world, "Zone", {0, 0, 0}, {2, 2, 2});
     zone->getComponent<BoxCollider>()->isTrigger = true;
     auto* zoneLog = zone->addComponent<ContactLog>();
-    GameObject* body = makeSphere(world, "Body", {0, 0, 0}, 0.25f);
+    SceneObject* body = makeSphere(world, "Body", {0, 0, 0}, 0.25f);
     body->addComponent<Rigidbody>()->isKinematic = true;
     auto* bodyLog = body->addComponent<ContactLog>();
-    engine::Ref<GameObject> bodyRef(body);
+    engine::Ref<SceneObject> bodyRef(body);
     zoneLog->react = [&](const std::string& kind, Collider& other) {
-      if (kind == "enter") c.leave(world, *other.gameObject());
+      if (kind == "enter") c.leave(world, *other.sceneObject());
     };
     world.runFrames(4);
     // The zone had the body enter and, as it left, exit; nothing more.
     EXPECT_EQ(zoneLog->events, (std::vector<std::string>{"1 enter Body", "1 exit Body"})) << c.name;
-    if (GameObject* b = bodyRef.get()) {
+    if (SceneObject* b = bodyRef.get()) {
       // The zone came first and took the body out before the body's own enter call.
       EXPECT_TRUE(bodyLog->events.empty()) << c.name;
       // Coming back counts as a new entry.
@@ -384,9 +384,9 @@ TEST(PhysicsTriggers, BodyDestroyedOrHiddenInsideEnterIsSafe) {
 
 TEST(PhysicsCollisions, FallingBallReportsPointNormalAndVelocity) {
   World world;
-  GameObject* ground = makeBox(world, "Ground", {0, -0.5f, 0}, {10, 1, 10});
+  SceneObject* ground = makeBox(world, "Ground", {0, -0.5f, 0}, {10, 1, 10});
   auto* groundLog = ground->addComponent<ContactLog>();
-  GameObject* ball = makeSphere(world, "Ball", {1, 1, 2}, 0.5f);
+  SceneObject* ball = makeSphere(world, "Ball", {1, 1, 2}, 0.5f);
   ball->addComponent<Rigidbody>();
   auto* ballLog = ball->addComponent<ContactLog>();
 
@@ -398,7 +398,7 @@ TEST(PhysicsCollisions, FallingBallReportsPointNormalAndVelocity) {
   ASSERT_EQ(only(groundLog->events, "hit").size(), 1u);
 
   const engine::Collision& seen = ballLog->lastCollision;
-  EXPECT_EQ(seen.gameObject, ground);
+  EXPECT_EQ(seen.sceneObject, ground);
   EXPECT_EQ(seen.rigidbody, nullptr);
   expectNear(seen.normal, {0, 1, 0}, kTol, "ball normal points away from the ground");
   expectNear(seen.point, {1, 0, 2}, 0.02f, "contact point under the ball");
@@ -409,7 +409,7 @@ TEST(PhysicsCollisions, FallingBallReportsPointNormalAndVelocity) {
 TEST(PhysicsCollisions, ImpactVelocityIsReportedOnEnter) {
   World world;
   makeBox(world, "Ground", {0, -0.5f, 0}, {10, 1, 10});
-  GameObject* ball = makeSphere(world, "Ball", {0, 0.6f, 0}, 0.5f);
+  SceneObject* ball = makeSphere(world, "Ball", {0, 0.6f, 0}, 0.5f);
   auto* rb = ball->addComponent<Rigidbody>();
   rb->velocity = {0, -5, 0};
   rb->useGravity = false;
@@ -424,11 +424,11 @@ TEST(PhysicsCollisions, ImpactVelocityIsReportedOnEnter) {
 TEST(PhysicsCollisions, BodyObjectHearsOfItsChildColliders) {
   World world;
   makeBox(world, "Ground", {0, -0.5f, 0}, {10, 1, 10});
-  GameObject* root = world.createObject("Crate");
+  SceneObject* root = world.createObject("Crate");
   root->transform().setPosition({0, 1, 0});
   root->addComponent<Rigidbody>();
   auto* rootLog = root->addComponent<ContactLog>();
-  GameObject* part = world.createObject("Part", &root->transform());
+  SceneObject* part = world.createObject("Part", &root->transform());
   part->transform().setLocalPosition({0, -0.5f, 0});
   part->addComponent<BoxCollider>()->size = {0.5f, 0.5f, 0.5f};
   auto* partLog = part->addComponent<ContactLog>();
@@ -438,9 +438,9 @@ TEST(PhysicsCollisions, BodyObjectHearsOfItsChildColliders) {
   EXPECT_EQ(only(partLog->events, "hit").size(), 1u);
   EXPECT_EQ(rootLog->lastCollision.thisCollider, part->getComponent<BoxCollider>());
   EXPECT_NEAR(root->transform().position().y, 0.75f, 0.01f) << "the part rests on the ground";
-  RaycastHit hit;
+  RayHit hit;
   ASSERT_TRUE(Physics::raycast({0, 5, 0}, {0, -1, 0}, hit));
-  EXPECT_EQ(hit.gameObject, part);
+  EXPECT_EQ(hit.sceneObject, part);
   EXPECT_EQ(hit.transform, &root->transform()) << "the body's transform";
 }
 
@@ -448,27 +448,27 @@ TEST(PhysicsCollisions, BodyObjectHearsOfItsChildColliders) {
 
 struct RestCase {
   const char* name;
-  std::function<void(GameObject&)> shape;
+  std::function<void(SceneObject&)> shape;
   float restHeight;  // of the object's centre above the ground
 };
 
 TEST(PhysicsBodies, ThrownBodiesLandAndRestOnGround) {
   const std::vector<RestCase> cases = {
-      {"sphere", [](GameObject& g) { g.addComponent<SphereCollider>()->radius = 0.25f; }, 0.25f},
+      {"sphere", [](SceneObject& g) { g.addComponent<SphereCollider>()->radius = 0.25f; }, 0.25f},
       {"box",
-       [](GameObject& g) {
+       [](SceneObject& g) {
          g.addComponent<BoxCollider>()->size = {0.4f, 0.6f, 0.4f};
        },
        0.3f},
       {"upright capsule",
-       [](GameObject& g) {
+       [](SceneObject& g) {
          auto* c = g.addComponent<CapsuleCollider>();
          c->radius = 0.2f;
          c->height = 1;
        },
        0.5f},
       {"capsule on its side",
-       [](GameObject& g) {
+       [](SceneObject& g) {
          auto* c = g.addComponent<CapsuleCollider>();
          c->radius = 0.2f;
          c->height = 1;
@@ -479,7 +479,7 @@ TEST(PhysicsBodies, ThrownBodiesLandAndRestOnGround) {
   for (const RestCase& c : cases) {
     World world;
     makeBox(world, "Ground", {0, -0.5f, 0}, {40, 1, 40});
-    GameObject* g = world.createObject("Grenade");
+    SceneObject* g = world.createObject("Grenade");
     g->transform().setPosition({0, 1.5f, 0});
     c.shape(*g);
     auto* rb = g->addComponent<Rigidbody>();
@@ -496,7 +496,7 @@ TEST(PhysicsBodies, ThrownBodiesLandAndRestOnGround) {
 
 TEST(PhysicsBodies, ForceModesChangeVelocityAsDocumented) {
   World world;
-  GameObject* g = world.createObject("Body");
+  SceneObject* g = world.createObject("Body");
   auto* rb = g->addComponent<Rigidbody>();
   rb->mass = 2;
   rb->useGravity = false;
@@ -524,7 +524,7 @@ TEST(PhysicsBodies, ForceModesChangeVelocityAsDocumented) {
 TEST(PhysicsBodies, FastBodyDoesNotTunnelThroughThinFloor) {
   World world;
   makeBox(world, "Floor", {0, -0.05f, 0}, {10, 0.1f, 10});
-  GameObject* g = makeSphere(world, "Bullet", {0, 3, 0}, 0.1f);
+  SceneObject* g = makeSphere(world, "Bullet", {0, 3, 0}, 0.1f);
   g->addComponent<Rigidbody>()->velocity = {0, -120, 0};
   world.runFrames(30);
   EXPECT_NEAR(g->transform().position().y, 0.1f, 0.01f);
@@ -533,7 +533,7 @@ TEST(PhysicsBodies, FastBodyDoesNotTunnelThroughThinFloor) {
 TEST(PhysicsBodies, BouncinessReturnsPartOfTheImpact) {
   World world;
   makeBox(world, "Ground", {0, -0.5f, 0}, {10, 1, 10});
-  GameObject* g = makeSphere(world, "Ball", {0, 0.55f, 0}, 0.5f);
+  SceneObject* g = makeSphere(world, "Ball", {0, 0.55f, 0}, 0.5f);
   auto* rb = g->addComponent<Rigidbody>();
   rb->velocity = {0, -6, 0};
   rb->bounciness = 0.5f;
@@ -547,7 +547,7 @@ TEST(PhysicsBodies, BouncinessReturnsPartOfTheImpact) {
 class PhysicsController : public ::testing::Test {
  protected:
   World world;
-  GameObject* player = nullptr;
+  SceneObject* player = nullptr;
   CharacterController* cc = nullptr;
 
   void SetUp() override {
@@ -589,7 +589,7 @@ TEST_F(PhysicsController, IsBlockedByWallAndSlidesAlongIt) {
 }
 
 TEST_F(PhysicsController, CountsAsBodyForTriggers) {
-  GameObject* zone = makeBox(world, "Zone", {0, 1, -3}, {2, 2, 2});
+  SceneObject* zone = makeBox(world, "Zone", {0, 1, -3}, {2, 2, 2});
   zone->getComponent<BoxCollider>()->isTrigger = true;
   auto* log = zone->addComponent<ContactLog>();
   cc->move({0, -1, 0});

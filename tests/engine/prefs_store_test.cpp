@@ -22,7 +22,7 @@
 #include <vector>
 
 #include "engine/core/Log.h"
-#include "engine/prefs/PlayerPrefs.h"
+#include "engine/prefs/Prefs.h"
 #include "engine/prefs/PrefsStore.h"
 #include "tests/support/TempFolder.h"
 
@@ -487,20 +487,20 @@ TEST(PrefsDefaultPathTest, FollowsXdgDataHomeThenHome) {
 }
 
 TEST(PrefsFacadeTest, StaticCallsReachTheOneStore) {
-  engine::PlayerPrefs::deleteAll();
-  engine::PlayerPrefs::setInt("Cash", 10);
-  engine::PlayerPrefs::setString("name", "x");
-  EXPECT_EQ(engine::PlayerPrefs::store().getInt("Cash"), 10);
-  EXPECT_TRUE(engine::PlayerPrefs::hasKey("name"));
-  engine::PlayerPrefs::setFloat("name", 0.5f);
-  EXPECT_EQ(engine::PlayerPrefs::getString("name", "gone"), "gone");
-  EXPECT_EQ(engine::PlayerPrefs::getFloat("name"), 0.5f);
-  engine::PlayerPrefs::deleteKey("Cash");
-  EXPECT_EQ(engine::PlayerPrefs::getInt("Cash", 7), 7);
-  engine::PlayerPrefs::save();  // no file attached: stays in memory, no error
-  EXPECT_TRUE(engine::PlayerPrefs::store().dirty());
-  engine::PlayerPrefs::deleteAll();
-  EXPECT_FALSE(engine::PlayerPrefs::hasKey("name"));
+  engine::Prefs::deleteAll();
+  engine::Prefs::setInt("Cash", 10);
+  engine::Prefs::setString("name", "x");
+  EXPECT_EQ(engine::Prefs::store().getInt("Cash"), 10);
+  EXPECT_TRUE(engine::Prefs::hasKey("name"));
+  engine::Prefs::setFloat("name", 0.5f);
+  EXPECT_EQ(engine::Prefs::getString("name", "gone"), "gone");
+  EXPECT_EQ(engine::Prefs::getFloat("name"), 0.5f);
+  engine::Prefs::deleteKey("Cash");
+  EXPECT_EQ(engine::Prefs::getInt("Cash", 7), 7);
+  engine::Prefs::save();  // no file attached: stays in memory, no error
+  EXPECT_TRUE(engine::Prefs::store().dirty());
+  engine::Prefs::deleteAll();
+  EXPECT_FALSE(engine::Prefs::hasKey("name"));
 }
 
 // --- A writer killed at random moments never leaves a torn or mixed file. ---

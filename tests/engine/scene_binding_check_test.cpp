@@ -39,7 +39,7 @@ TEST(SceneBindingCheck, ReportsBindingsThatCannotReachTheirOperation) {
   const Case cases[] = {
       {R"({"target": "mgr", "operation": "Pause"})", ""},
       {R"({"target": "mgr", "operation": "Pick", "argument": 2})", ""},
-      {R"({"target": "mgr", "component": "GameObject", "operation": "SetActive", "argument": false})",
+      {R"({"target": "mgr", "component": "SceneObject", "operation": "SetShown", "argument": false})",
        ""},
       {R"({"target": "mgr", "operation": "Resume"})",
        "/Button: Button.onClick[0]: no operation Resume on /Manager"},

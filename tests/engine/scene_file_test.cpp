@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/core/Behaviour.h"
-#include "engine/core/GameObject.h"
+#include "engine/core/SceneObject.h"
 #include "engine/core/TypeInfo.h"
 #include "engine/core/World.h"
 #include "engine/scene/BuildOrder.h"
@@ -17,8 +17,8 @@
 namespace {
 
 using engine::Color;
-using engine::GameObject;
 using engine::Ref;
+using engine::SceneObject;
 using engine::SceneReport;
 using engine::World;
 using Json = nlohmann::ordered_json;
@@ -35,7 +35,7 @@ struct SceneTestSlot {
   }
   std::string label;
   int count = 0;
-  Ref<GameObject> target;
+  Ref<SceneObject> target;
 };
 
 class SceneTestOther : public engine::Behaviour {
@@ -81,28 +81,28 @@ class SceneTestMover : public engine::Behaviour {
   Color tint = Color::white();
   SceneTestMode mode = SceneTestMode::Idle;
   engine::Argument argument;
-  Ref<GameObject> target;
+  Ref<SceneObject> target;
   Ref<SceneTestMover> buddy;
   Ref<engine::Transform> anchor;
   Ref<engine::Component> anyPart;
   std::vector<float> weights;
-  std::vector<Ref<GameObject>> friends;
+  std::vector<Ref<SceneObject>> friends;
   std::vector<SceneTestSlot> slots;
   SceneTestSlot home;
 
   static inline int awakeCalls = 0;
   int awakes = 0, enables = 0;
-  std::string awakeTarget;  // the target's name as awake saw it
+  std::string awakeTarget;  // the target's name as created saw it
   float awakeBuddySpeed = -1;
 
  protected:
-  void awake() override {
+  void created() override {
     ++awakeCalls;
     ++awakes;
     awakeTarget = target ? target->name : "";
     awakeBuddySpeed = buddy ? buddy->speed : -1;
   }
-  void onEnable() override { ++enables; }
+  void enabled() override { ++enables; }
 };
 
 }  // namespace
@@ -114,7 +114,7 @@ KORVANE_REGISTER(SceneTestMover)
 namespace {
 
 SceneTestMover* moverOf(World& world, const std::string& path) {
-  GameObject* g = world.find(path);
+  SceneObject* g = world.find(path);
   return g ? g->getComponent<SceneTestMover>() : nullptr;
 }
 
@@ -139,7 +139,7 @@ class GoodScene : public ::testing::Test {
 };
 
 TEST_F(GoodScene, ObjectsCarryTheirKeysAndTransform) {
-  GameObject* g = world.find("/Player");
+  SceneObject* g = world.find("/Player");
   EXPECT_EQ(g->tag, "Player");
   EXPECT_EQ(g->layer, 8);
   EXPECT_EQ(g->transform().localPosition(), glm::vec3(1, 2, 3));
@@ -168,7 +168,7 @@ TEST_F(GoodScene, ScalarVectorAndColourFields) {
 }
 
 TEST_F(GoodScene, ReferencesAreResolvedBeforeAwake) {
-  GameObject* guide = world.find("/Player/Guide");
+  SceneObject* guide = world.find("/Player/Guide");
   EXPECT_EQ(player->target.get(), world.find("/EnemyTemplate"));
   EXPECT_EQ(player->buddy.get(), guide->getComponent<SceneTestMover>());
   EXPECT_EQ(player->anchor.get(), &guide->transform());
@@ -181,20 +181,20 @@ TEST_F(GoodScene, ReferencesAreResolvedBeforeAwake) {
 
 TEST_F(GoodScene, DisabledComponentIsAwakeButNotEnabled) {
   SceneTestMover* guide = moverOf(world, "/Player/Guide");
-  EXPECT_FALSE(guide->enabled());
+  EXPECT_FALSE(guide->isEnabled());
   EXPECT_EQ(guide->awakes, 1);
   EXPECT_EQ(guide->enables, 0);
   EXPECT_EQ(player->enables, 1);
 }
 
 TEST_F(GoodScene, InactiveTemplateStaysInactiveUntilShown) {
-  GameObject* tmpl = world.find("/EnemyTemplate");
+  SceneObject* tmpl = world.find("/EnemyTemplate");
   SceneTestMover* m = tmpl->getComponent<SceneTestMover>();
   EXPECT_FALSE(tmpl->activeSelf());
   EXPECT_FALSE(world.find("/EnemyTemplate/Gun")->activeInHierarchy());
   EXPECT_EQ(m->awakes, 0);
   EXPECT_EQ(m->target.get(), world.find("/Player"));
-  GameObject* copy = world.instantiate(*tmpl);
+  SceneObject* copy = world.instantiate(*tmpl);
   copy->setActive(true);
   EXPECT_EQ(copy->getComponent<SceneTestMover>()->awakeTarget, "Player");
   EXPECT_EQ(m->awakes, 0);
@@ -217,13 +217,13 @@ TEST_F(GoodScene, ListsAndRecords) {
 }
 
 TEST_F(GoodScene, PrefabInstancesWithOverridesAndTheirOwnIds) {
-  GameObject* soldier = world.find("/Soldier");
+  SceneObject* soldier = world.find("/Soldier");
   ASSERT_NE(soldier, nullptr);
   EXPECT_EQ(soldier->tag, "Enemy");
   EXPECT_EQ(soldier->transform().localPosition(), glm::vec3(5, 0, 0));
   ASSERT_EQ(soldier->transform().childCount(), 2u);
-  EXPECT_EQ(soldier->transform().child(0)->gameObject()->name, "Head");
-  EXPECT_EQ(soldier->transform().child(1)->gameObject()->name, "Extra");
+  EXPECT_EQ(soldier->transform().child(0)->sceneObject()->name, "Head");
+  EXPECT_EQ(soldier->transform().child(1)->sceneObject()->name, "Extra");
   ASSERT_EQ(soldier->getComponents<SceneTestMover>().size(), 1u);
   SceneTestMover* m = soldier->getComponent<SceneTestMover>();
   EXPECT_FLOAT_EQ(m->speed, 4);  // overridden
@@ -234,7 +234,7 @@ TEST_F(GoodScene, PrefabInstancesWithOverridesAndTheirOwnIds) {
   EXPECT_EQ(m->friends[0].get(), world.find("/Soldier/Head"));
 
   // A second instance: ids resolve within each instance; its list is replaced.
-  GameObject* second = world.find("/Soldier2");
+  SceneObject* second = world.find("/Soldier2");
   ASSERT_NE(second, nullptr);
   SceneTestMover* m2 = second->getComponent<SceneTestMover>();
   EXPECT_EQ(m2->buddy.get(), m2);
@@ -252,8 +252,8 @@ TEST(SceneFile, PrefabsReferToTheirUserAndAreReachedAndOverriddenInside) {
   SceneReport report;
   ASSERT_TRUE(engine::loadSceneFile(world, kScenes + "linked.json", &report));
   EXPECT_EQ(report.problems, std::vector<std::string>{});
-  GameObject* leader = world.find("/Leader");
-  GameObject* other = world.find("/Other");
+  SceneObject* leader = world.find("/Leader");
+  SceneObject* other = world.find("/Other");
   ASSERT_TRUE(leader && other);
 
   SceneTestMover* unit = moverOf(world, "/Unit");
@@ -261,7 +261,7 @@ TEST(SceneFile, PrefabsReferToTheirUserAndAreReachedAndOverriddenInside) {
   EXPECT_EQ(unit->target.get(), leader);
   EXPECT_EQ(unit->awakeTarget, "Leader");  // in place before the creation calls
   EXPECT_EQ(unit->buddy.get(), unit);
-  GameObject* arm = world.find("/Unit/LeftArm");  // renamed by the override
+  SceneObject* arm = world.find("/Unit/LeftArm");  // renamed by the override
   ASSERT_NE(arm, nullptr);
   ASSERT_EQ(unit->friends.size(), 2u);
   EXPECT_EQ(unit->friends[0].get(), leader);
@@ -270,7 +270,7 @@ TEST(SceneFile, PrefabsReferToTheirUserAndAreReachedAndOverriddenInside) {
   EXPECT_EQ(arm->getComponent<SceneTestMover>()->target.get(), other);  // not "../leader"
   EXPECT_EQ(arm->getComponent<SceneTestMover>()->title, "arm");
 
-  GameObject* pack = world.find("/Unit/Pack");
+  SceneObject* pack = world.find("/Unit/Pack");
   ASSERT_NE(pack, nullptr);
   EXPECT_FALSE(pack->activeSelf());
   EXPECT_NE(world.find("/Unit/Pack/Extra"), nullptr);
@@ -376,7 +376,7 @@ TEST(SceneFile, BadValuesAreSkippedAndTheRestLoads) {
   ASSERT_NE(m, nullptr);
   EXPECT_EQ(m->title, "kept");
   EXPECT_FLOAT_EQ(m->speed, 0);
-  EXPECT_TRUE(m->enabled());
+  EXPECT_TRUE(m->isEnabled());
   EXPECT_EQ(m->weights, (std::vector<float>{1, 0, 3}));  // the bad element keeps its place
   ASSERT_EQ(m->slots.size(), 1u);
   EXPECT_EQ(m->slots[0].count, 2);
@@ -421,7 +421,7 @@ TEST(SceneFile, UnreadableFilesAndPrefabs) {
 
 TEST(SceneFile, CheckRunsNoGameCodeAndLeavesTheCurrentWorldAlone) {
   World world;
-  GameObject* mine = world.createObject("Mine");
+  SceneObject* mine = world.createObject("Mine");
   int before = SceneTestMover::awakeCalls;
   SceneReport report;
   EXPECT_TRUE(engine::checkSceneFile(kScenes + "good.json", report));
@@ -493,7 +493,7 @@ TEST_F(GoodScene, DumpShowsTreeWithReferencesAsPaths) {
 }
 
 TEST_F(GoodScene, DumpedFieldsSetBackGiveTheSameValues) {
-  GameObject* fresh = world.createObject("Fresh");
+  SceneObject* fresh = world.createObject("Fresh");
   auto* copy = fresh->addComponent<SceneTestMover>();
   Json fields = Json::parse(engine::fieldsJson(*player));
   for (const auto& [name, value] : fields.items()) {
@@ -558,7 +558,7 @@ TEST_F(GoodScene, SetFieldUpdatesValuesReferencesAndTransform) {
       engine::setFieldFromJson(*player, "anyPart", R"("/Player/Guide:SceneTestMover")", error));
   EXPECT_EQ(player->anyPart.get(), player->buddy.get());
   ASSERT_TRUE(engine::setFieldFromJson(*player, "enabled", "false", error));
-  EXPECT_FALSE(player->enabled());
+  EXPECT_FALSE(player->isEnabled());
 
   engine::Transform& t = world.find("/Player")->transform();
   ASSERT_TRUE(engine::setFieldFromJson(t, "position", "[4, 5, 6]", error)) << error;

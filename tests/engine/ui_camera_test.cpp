@@ -19,9 +19,9 @@
 #include "engine/ui/Binding.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Toggle.h"
+#include "engine/ui/UiRect.h"
 #include "tests/support/TempFolder.h"
 
 // Receivers for widget bindings: each operation records what it was called with.
@@ -76,7 +76,7 @@ KORVANE_REGISTER(UiTestOtherReceiver)
 namespace {
 
 using engine::Argument;
-using engine::GameObject;
+using engine::SceneObject;
 using engine::ui::Binding;
 
 // Captures log lines for the duration of a test.
@@ -106,7 +106,7 @@ class UiWidgets : public ::testing::Test {
     receiver = target->addComponent<UiTestReceiver>();
     other = target->addComponent<UiTestOtherReceiver>();
     canvas = world.createObject("Canvas");
-    GameObject* play = world.createObject("Play", &canvas->transform());
+    SceneObject* play = world.createObject("Play", &canvas->transform());
     button = play->addComponent<engine::ui::Button>();
   }
   Binding bind(const std::string& operation, Argument argument = {},
@@ -121,8 +121,8 @@ class UiWidgets : public ::testing::Test {
 
   engine::World world;
   LogCapture log;
-  GameObject* target = nullptr;
-  GameObject* canvas = nullptr;
+  SceneObject* target = nullptr;
+  SceneObject* canvas = nullptr;
   UiTestReceiver* receiver = nullptr;
   UiTestOtherReceiver* other = nullptr;
   engine::ui::Button* button = nullptr;
@@ -162,7 +162,7 @@ TEST_F(UiWidgets, ComponentNameChoosesTheReceiver) {
 }
 
 TEST_F(UiWidgets, BrokenBindingsAreReportedWithTheWidgetAndTheRestStillFire) {
-  GameObject* gone = world.createObject("Gone");
+  SceneObject* gone = world.createObject("Gone");
   Binding noTarget = bind("Ping");
   noTarget.target = nullptr;
   Binding destroyedTarget = bind("Ping");
@@ -196,16 +196,16 @@ TEST_F(UiWidgets, ButtonCallsListenersThenBindings) {
 TEST_F(UiWidgets, UnavailableButtonDoesNotFire) {
   struct Case {
     const char* name;
-    std::function<void(engine::ui::Button&, GameObject& canvas)> make;
+    std::function<void(engine::ui::Button&, SceneObject& canvas)> make;
   } cases[] = {
       {"not interactable", [](auto& b, auto&) { b.interactable = false; }},
       {"disabled", [](auto& b, auto&) { b.setEnabled(false); }},
-      {"hidden", [](auto& b, auto&) { b.gameObject()->setActive(false); }},
+      {"hidden", [](auto& b, auto&) { b.sceneObject()->setActive(false); }},
       {"parent hidden", [](auto&, auto& c) { c.setActive(false); }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    GameObject* obj = world.createObject("Extra", &canvas->transform());
+    SceneObject* obj = world.createObject("Extra", &canvas->transform());
     auto* b = obj->addComponent<engine::ui::Button>();
     int heard = 0;
     b->listeners.push_back([&] { ++heard; });
@@ -283,7 +283,7 @@ TEST(UiSlider, ClampsAndRounds) {
 // Scene data writes fields directly; the widgets still read in range.
 TEST(UiReflectedValues, OutOfRangeFieldsReadClamped) {
   engine::World world;
-  GameObject* g = world.createObject("W");
+  SceneObject* g = world.createObject("W");
   auto* image = g->addComponent<engine::ui::Image>();
   auto* slider = g->addComponent<engine::ui::Slider>();
   auto write = [](engine::Component* c, const char* field, float v) {
@@ -319,7 +319,7 @@ TEST(UiImage, FillAmountStaysInZeroToOne) {
   }
 }
 
-TEST(UiRectTransform, PlacesByAnchorPositionSizeAndPivot) {
+TEST(UiUiRect, PlacesByAnchorPositionSizeAndPivot) {
   struct Case {
     const char* name;
     glm::vec2 anchor, position, size, pivot;
@@ -333,7 +333,7 @@ TEST(UiRectTransform, PlacesByAnchorPositionSizeAndPivot) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     engine::World world;
-    auto* r = world.createObject("R")->addComponent<engine::ui::RectTransform>();
+    auto* r = world.createObject("R")->addComponent<engine::ui::UiRect>();
     r->anchor = c.anchor;
     r->position = c.position;
     r->size = c.size;
@@ -346,18 +346,18 @@ TEST(UiRectTransform, PlacesByAnchorPositionSizeAndPivot) {
   }
 }
 
-TEST(UiRectTransform, ChildIsPlacedInsideItsParentRect) {
+TEST(UiUiRect, ChildIsPlacedInsideItsParentRect) {
   engine::World world;
   world.setScreenSize({800, 600});
-  GameObject* panel = world.createObject("Panel");
-  auto* pr = panel->addComponent<engine::ui::RectTransform>();
+  SceneObject* panel = world.createObject("Panel");
+  auto* pr = panel->addComponent<engine::ui::UiRect>();
   pr->anchor = {1, 1};
   pr->pivot = {1, 1};
   pr->size = {400, 200};  // top right: min (400, 400)
   // A plain object in between does not change the placement.
-  GameObject* group = world.createObject("Group", &panel->transform());
-  GameObject* icon = world.createObject("Icon", &group->transform());
-  auto* ir = icon->addComponent<engine::ui::RectTransform>();
+  SceneObject* group = world.createObject("Group", &panel->transform());
+  SceneObject* icon = world.createObject("Icon", &group->transform());
+  auto* ir = icon->addComponent<engine::ui::UiRect>();
   ir->anchor = {0.5f, 0};
   ir->pivot = {0.5f, 0};
   ir->position = {0, 10};
@@ -411,7 +411,7 @@ TEST(CameraProjection, ProjectsToPixelsFromTheBottomLeft) {
     SCOPED_TRACE(c.name);
     engine::World world;
     world.setScreenSize(c.screen);
-    GameObject* g = world.createObject("Cam");
+    SceneObject* g = world.createObject("Cam");
     g->transform().setPosition(c.cameraPosition);
     g->transform().setEulerAngles(c.cameraEuler);
     auto* cam = g->addComponent<engine::Camera>();
@@ -424,7 +424,7 @@ TEST(CameraProjection, ProjectsToPixelsFromTheBottomLeft) {
 
 TEST(CameraProjection, DepthIsNegativeBehindTheCamera) {
   engine::World world;
-  GameObject* g = world.createObject("Cam");
+  SceneObject* g = world.createObject("Cam");
   g->transform().setPosition({0, 0, 5});
   auto* cam = g->addComponent<engine::Camera>();
   EXPECT_NEAR(cam->worldToScreenPoint({0, 0, 0}).z, -5, 1e-5f);
@@ -437,7 +437,7 @@ TEST(CameraProjection, ScreenAndWorldRoundTrip) {
   for (glm::vec2 screen : {glm::vec2(1920, 1080), glm::vec2(800, 600)}) {
     engine::World world;
     world.setScreenSize(screen);
-    GameObject* g = world.createObject("Cam");
+    SceneObject* g = world.createObject("Cam");
     g->transform().setPosition({3, 2, -7});
     g->transform().setEulerAngles({20, -35, 5});
     auto* cam = g->addComponent<engine::Camera>();
@@ -469,14 +469,14 @@ TEST(CameraMain, PrefersTheTaggedCameraElseTheHighestDepth) {
   low->depth = -1;
   high->depth = 2;
   EXPECT_EQ(engine::Camera::main(), high);
-  GameObject* tagged = world.createObject("Tagged");
+  SceneObject* tagged = world.createObject("Tagged");
   tagged->tag = "MainCamera";
   auto* main = tagged->addComponent<engine::Camera>();
   main->depth = -5;
   EXPECT_EQ(engine::Camera::main(), main);
   main->setEnabled(false);
   EXPECT_EQ(engine::Camera::main(), high);
-  high->gameObject()->setActive(false);
+  high->sceneObject()->setActive(false);
   EXPECT_EQ(engine::Camera::main(), low);
 }
 
@@ -559,9 +559,9 @@ TEST(ApplicationAndScreen, ActOnTheCurrentWorld) {
 
 TEST(UiRegistration, WidgetTypesAreCreatableByName) {
   engine::World world;
-  GameObject* g = world.createObject("G");
+  SceneObject* g = world.createObject("G");
   for (const char* name :
-       {"Text", "Image", "Button", "Toggle", "Slider", "RectTransform", "Camera", "Visual"}) {
+       {"Text", "Image", "Button", "Toggle", "Slider", "UiRect", "Camera", "Visual"}) {
     SCOPED_TRACE(name);
     engine::Component* c = g->addComponent(std::string(name));
     ASSERT_NE(c, nullptr);

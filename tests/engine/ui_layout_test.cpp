@@ -1,29 +1,29 @@
 #include <gtest/gtest.h>
 
-#include "engine/core/GameObject.h"
+#include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
-#include "engine/ui/RectTransform.h"
-#include "engine/ui/VerticalLayoutGroup.h"
+#include "engine/ui/UiRect.h"
+#include "engine/ui/VerticalStack.h"
 
 namespace {
 
-using engine::ui::RectTransform;
+using engine::ui::UiRect;
 
-TEST(VerticalLayoutGroup, StacksShownRowsFromTheTopOrWithTheLastOneAtTheBottom) {
+TEST(VerticalStack, StacksShownRowsFromTheTopOrWithTheLastOneAtTheBottom) {
   for (bool fromBottom : {false, true}) {
     engine::World world;
     world.setScreenSize({1000, 1000});
-    engine::GameObject* box = world.createObject("Box");
-    auto* rect = box->addComponent<RectTransform>();
+    engine::SceneObject* box = world.createObject("Box");
+    auto* rect = box->addComponent<UiRect>();
     rect->size = {400, 500};
-    auto* layout = box->addComponent<engine::ui::VerticalLayoutGroup>();
+    auto* layout = box->addComponent<engine::ui::VerticalStack>();
     layout->spacing = 10;
     layout->padding = 5;
     layout->fromBottom = fromBottom;
-    RectTransform* rows[3];
+    UiRect* rows[3];
     for (int i = 0; i < 3; ++i) {
-      engine::GameObject* row = world.createObject("Row", &box->transform());
-      rows[i] = row->addComponent<RectTransform>();
+      engine::SceneObject* row = world.createObject("Row", &box->transform());
+      rows[i] = row->addComponent<UiRect>();
       rows[i]->size = {300, 100};
     }
     rows[1]->pivot = {0.5f, 0};  // the pivot does not change where a row lands

@@ -12,7 +12,7 @@
 #include "app/AutomationHooks.h"
 #include "app/frontend/GameAudio.h"
 #include "engine/audio/AudioSource.h"
-#include "engine/prefs/PlayerPrefs.h"
+#include "engine/prefs/Prefs.h"
 #include "tests/frontend/frontend_test_support.h"
 
 namespace {
@@ -39,8 +39,8 @@ Recording record(const korvane_test::TempFolder& folder, bool soundOn, bool musi
     std::ostringstream out, err;
     app::Session session(korvane_test::sceneOptions(folder, {1280, 720}, 1.0 / 60), out, err);
     EXPECT_TRUE(session.start(app::PrefsAccess::ReadOnly)) << err.str();
-    engine::PlayerPrefs::setFloat("game Sound", soundOn ? 1.0f : 0.0f);
-    engine::PlayerPrefs::setFloat("game Music", musicOn ? 1.0f : 0.0f);
+    engine::Prefs::setFloat("game Sound", soundOn ? 1.0f : 0.0f);
+    engine::Prefs::setFloat("game Music", musicOn ? 1.0f : 0.0f);
     engine::World& world = session.world();
     EXPECT_TRUE(world.loadSceneNow(world.buildIndexOf("rainGame Scene")));
     EXPECT_TRUE(app::AutomationHooks::instance().pilot(world, true));

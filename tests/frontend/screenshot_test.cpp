@@ -4,7 +4,7 @@
 // order is read when the test runs, so scenes added later are covered too.
 #include <set>
 
-#include "engine/core/GameObject.h"
+#include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Visual.h"
 #include "tests/frontend/frontend_test_support.h"
@@ -103,10 +103,10 @@ void checkView(engine::World& world, const engine::render::Frame& frame,
   // Soldiers in view: the middle of some visible soldier's body shows its colour, lit.
   const glm::mat4 viewProjection = frame.projection * frame.view;
   int inView = 0, matching = 0;
-  for (engine::GameObject* g : world.findAllWithTag("Enemy")) {
+  for (engine::SceneObject* g : world.findAllWithTag("Enemy")) {
     if (!g->activeInHierarchy()) continue;
-    engine::GameObject* body =
-        g->transform().find("Body") ? g->transform().find("Body")->gameObject() : nullptr;
+    engine::SceneObject* body =
+        g->transform().find("Body") ? g->transform().find("Body")->sceneObject() : nullptr;
     auto* visual = body ? body->getComponent<engine::Visual>() : nullptr;
     if (!visual) continue;
     const glm::vec4 clip = viewProjection * glm::vec4(body->transform().position(), 1);

@@ -31,11 +31,11 @@ template <class P>
 class PresetScene : public ::testing::Test {
  protected:
   void SetUp() override {
-    engine::GameObject* player = world.createObject("PlayerCamera");
+    engine::SceneObject* player = world.createObject("PlayerCamera");
     player->tag = "MainCamera";
     player->addComponent<engine::Camera>();
 
-    engine::GameObject* rig = world.createObjectInactive("ActionCamera");
+    engine::SceneObject* rig = world.createObjectInactive("ActionCamera");
     view = rig->addComponent<engine::Camera>();
     view->fieldOfView = 60;
     camera = rig->addComponent<AS_ActionCamera>();
@@ -61,9 +61,9 @@ class PresetScene : public ::testing::Test {
   engine::Camera* view = nullptr;
   AS_ActionCamera* camera = nullptr;
   P* preset = nullptr;
-  engine::GameObject* bulletObject = nullptr;
+  engine::SceneObject* bulletObject = nullptr;
   AS_Bullet* bullet = nullptr;
-  engine::GameObject* target = nullptr;
+  engine::SceneObject* target = nullptr;
   glm::vec3 point{30, 1, 0};
 };
 
@@ -190,7 +190,7 @@ TEST_F(BulletFollowPreset, UndetectedHitIsWatchedFromBehindTheImpact) {
 }
 
 TEST_F(BulletFollowPreset, WithoutACameraNothingHappens) {
-  engine::GameObject* loose = world.createObject("Loose");
+  engine::SceneObject* loose = world.createObject("Loose");
   auto* alone = loose->addComponent<AP_BulletFollowPresetnew>();
   alone->detected = true;
   alone->Shoot(*bullet);

@@ -7,7 +7,7 @@
 #include "engine/core/TypeInfo.h"
 #include "engine/core/World.h"
 #include "engine/physics/BoxCollider.h"
-#include "engine/prefs/PlayerPrefs.h"
+#include "engine/prefs/Prefs.h"
 #include "game/combat/BulletImpact.h"
 #include "game/state/Korvane_GameScoreManagerScript.h"
 #include "kits/ai/BodyPart.h"
@@ -44,7 +44,7 @@ void expectNear(glm::vec3 actual, glm::vec3 expected, const std::string& what, f
 class BulletImpact : public ::testing::Test {
  protected:
   void SetUp() override {
-    engine::PlayerPrefs::deleteKey("w");
+    engine::Prefs::deleteKey("w");
     blood = hidden("Blood");
     hole = hidden("Hole");
     bulletTemplate = hidden("Bullet");
@@ -53,16 +53,16 @@ class BulletImpact : public ::testing::Test {
     b->BloodEffect = blood;
     b->BulletHole = hole;
   }
-  void TearDown() override { engine::PlayerPrefs::deleteKey("w"); }
+  void TearDown() override { engine::Prefs::deleteKey("w"); }
 
-  engine::GameObject* hidden(const std::string& name) {
-    engine::GameObject* g = world.createObject(name);
+  engine::SceneObject* hidden(const std::string& name) {
+    engine::SceneObject* g = world.createObject(name);
     g->setActive(false);
     return g;
   }
-  engine::GameObject* box(const std::string& name, const std::string& tag, glm::vec3 at,
-                          engine::GameObject* parent = nullptr) {
-    engine::GameObject* g = world.createObject(name, parent ? &parent->transform() : nullptr);
+  engine::SceneObject* box(const std::string& name, const std::string& tag, glm::vec3 at,
+                           engine::SceneObject* parent = nullptr) {
+    engine::SceneObject* g = world.createObject(name, parent ? &parent->transform() : nullptr);
     g->tag = tag;
     g->transform().setPosition(at);
     g->addComponent<engine::BoxCollider>()->size = {2, 2, 1};
@@ -73,9 +73,9 @@ class BulletImpact : public ::testing::Test {
     return AS_Bullet::Fire(*bulletTemplate, {0, 0, 0}, glm::quat(1, 0, 0, 0), nullptr);
   }
   // A hit on `object`'s near face, handed straight to the game's hit handling.
-  void hitDirectly(AS_Bullet& bullet, engine::GameObject& object) {
-    engine::RaycastHit hit;
-    hit.gameObject = &object;
+  void hitDirectly(AS_Bullet& bullet, engine::SceneObject& object) {
+    engine::RayHit hit;
+    hit.sceneObject = &object;
     hit.collider = object.getComponent<engine::BoxCollider>();
     hit.transform = &object.transform();
     hit.point = object.transform().position() - glm::vec3(0, 0, 0.5f);
@@ -84,18 +84,18 @@ class BulletImpact : public ::testing::Test {
   }
 
   engine::World world;
-  engine::GameObject* blood = nullptr;
-  engine::GameObject* hole = nullptr;
-  engine::GameObject* bulletTemplate = nullptr;
+  engine::SceneObject* blood = nullptr;
+  engine::SceneObject* hole = nullptr;
+  engine::SceneObject* bulletTemplate = nullptr;
 };
 
 TEST_F(BulletImpact, DamageIsAWholeNumberFrom30To49AndNothingElse) {
-  engine::GameObject* soldier = world.createObject("Soldier");
+  engine::SceneObject* soldier = world.createObject("Soldier");
   auto* log = soldier->addComponent<ImpactTestHitLog>();
-  engine::GameObject* head = box("Head", "Enemy", {0, 0, 10}, soldier);
+  engine::SceneObject* head = box("Head", "Enemy", {0, 0, 10}, soldier);
   AS_Bullet* bullet = fire();
   bullet->DamageMethodName = "ApplyHit";
-  auto* doHitLog = bullet->gameObject()->addComponent<ImpactTestHitLog>();
+  auto* doHitLog = bullet->sceneObject()->addComponent<ImpactTestHitLog>();
   for (int shot = 0; shot < 400; ++shot) hitDirectly(*bullet, *head);
 
   ASSERT_EQ(log->records.size(), 400u) << "sent upwards from the hit collider";
@@ -121,10 +121,10 @@ TEST_F(BulletImpact, ReachesTheBodyPartsOnlyUnderTheirMessageName) {
   const Case cases[] = {{kits::ai::BodyPart::kHitMessage, true}, {"ApplyDamage", false}};
   for (const Case& c : cases) {
     Korvane_GameScoreManagerScript::HeadShoot = 0;
-    engine::GameObject* soldier = world.createObject("Soldier");
+    engine::SceneObject* soldier = world.createObject("Soldier");
     soldier->addComponent<kits::ai::CharacterMotor>();
     auto* health = soldier->addComponent<kits::ai::CharacterHealth>();
-    engine::GameObject* head = box("Head", "Enemy", {0, 0, 10}, soldier);
+    engine::SceneObject* head = box("Head", "Enemy", {0, 0, 10}, soldier);
     auto* part = head->addComponent<kits::ai::BodyPart>();
     part->DamageScale = 2;
     part->IsBodyShot = false;
@@ -153,14 +153,14 @@ TEST_F(BulletImpact, HoleScaleByChapterAndItsTwoSecondLife) {
   };
   const Case cases[] = {{0, 0.1f}, {1, 0.1f}, {2, 0.1f}, {3, 0.02f}, {4, 0.02f}, {5, 0.02f}};
   for (const Case& c : cases) {
-    engine::PlayerPrefs::setInt("w", c.chapter);
-    engine::GameObject* wall = box("Wall", "enviroment", {0, 0, 6});
+    engine::Prefs::setInt("w", c.chapter);
+    engine::SceneObject* wall = box("Wall", "enviroment", {0, 0, 6});
     wall->transform().setLocalScale({2, 2, 2});
     fire();
     world.runFrames(6);
     engine::Transform* mark = wall->transform().find("Hole(Clone)");
     ASSERT_NE(mark, nullptr) << "chapter " << c.chapter;
-    engine::Ref<engine::GameObject> markObject(mark->gameObject());
+    engine::Ref<engine::SceneObject> markObject(mark->sceneObject());
     EXPECT_TRUE(markObject->activeInHierarchy());
     const std::string what = "chapter " + std::to_string(c.chapter);
     expectNear(mark->lossyScale(), glm::vec3(c.scale), what, 1e-5f);
@@ -188,12 +188,12 @@ TEST_F(BulletImpact, MarksByWhatWasHit) {
   };
   for (const Case& c : cases) {
     const std::string what = std::string(c.tag) + (c.withTemplates ? "" : " without templates");
-    engine::GameObject* thing = box("Thing", c.tag, {0, 0, 6});
+    engine::SceneObject* thing = box("Thing", c.tag, {0, 0, 6});
     settings().BloodEffect = c.withTemplates ? blood : nullptr;
     settings().BulletHole = c.withTemplates ? hole : nullptr;
     fire();
     world.runFrames(6);
-    engine::GameObject* drop = world.find("/Blood(Clone)");
+    engine::SceneObject* drop = world.find("/Blood(Clone)");
     EXPECT_EQ(drop != nullptr, c.blood) << what;
     if (drop) {
       expectNear(drop->transform().position(), {0, 2, 6}, what + ": 2 above the hit object");

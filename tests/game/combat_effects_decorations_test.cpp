@@ -26,7 +26,7 @@
 
 namespace {
 
-using engine::GameObject;
+using engine::SceneObject;
 
 float wrapped(float degrees) {
   return engine::math::deltaAngle(0, degrees);
@@ -52,7 +52,7 @@ TEST(Rotators, SpinByFrameTimeOrPerFrame) {
   for (const Case& c : cases) {
     engine::World world;
     world.setFrameStep(c.step);
-    GameObject* prop = world.createObject("Prop");
+    SceneObject* prop = world.createObject("Prop");
     const std::string type = c.name;
     if (type == "roateAlongZScript") {
       prop->addComponent<roateAlongZScript>()->rotateSpeedz = 90;
@@ -78,7 +78,7 @@ TEST(Rotators, SpinByFrameTimeOrPerFrame) {
 
 TEST(Rotators, RotatingScriptTurnsAboutItsLocalAxisAndKeepsItsStartAngles) {
   engine::World world;
-  GameObject* prop = world.createObject("Prop");
+  SceneObject* prop = world.createObject("Prop");
   prop->transform().setEulerAngles({0, 90, 0});
   auto* r = prop->addComponent<RotatingScript>();
   r->zRotation = 2;  // local Z: the world X axis after the 90° yaw
@@ -142,7 +142,7 @@ TEST(HovercraftButtons, PressNotificationsOfBothButtonKinds) {
 
 TEST(ParticleBlink, OffForTheDelayThenOnForTenSeconds) {
   engine::World world;
-  GameObject* effect = world.createObject("Sparks");
+  SceneObject* effect = world.createObject("Sparks");
   effect->setActive(false);
   auto* blink = world.createObject("Emitter")->addComponent<ParticleOn_Off>();
   blink->Particle = effect;
@@ -173,24 +173,24 @@ TEST(ImpactDecal, OnlyStoneTakesTheDecalAndTheProjectile) {
     std::vector<std::string> lines;
     auto previous = engine::log::setSink(
         [&](engine::log::Level, std::string_view l) { lines.emplace_back(l); });
-    GameObject* decal = world.createObject("Decal");
+    SceneObject* decal = world.createObject("Decal");
     decal->setActive(false);
-    GameObject* ground = world.createObject("Ground");
+    SceneObject* ground = world.createObject("Ground");
     ground->tag = c.tag;
     ground->transform().setPosition({0, -0.5f, 0});
     ground->addComponent<engine::BoxCollider>()->size = {10, 1, 10};
-    GameObject* shot = world.createObject("Shot");
+    SceneObject* shot = world.createObject("Shot");
     shot->transform().setPosition({1, 0.6f, 2});
     shot->addComponent<engine::SphereCollider>()->radius = 0.5f;
     auto* body = shot->addComponent<engine::Rigidbody>();
     body->useGravity = false;
     body->velocity = {0, -5, 0};
     shot->addComponent<bullet_hole>()->sp = decal;
-    engine::Ref<GameObject> shotRef = shot;
+    engine::Ref<SceneObject> shotRef = shot;
     world.runFrames(5);
     engine::log::setSink(previous);
 
-    GameObject* copy = world.find("/Decal(Clone)");
+    SceneObject* copy = world.find("/Decal(Clone)");
     EXPECT_EQ(copy != nullptr, c.decal) << c.tag;
     EXPECT_EQ(!shotRef, c.decal) << c.tag << ": the projectile is removed only on stone";
     EXPECT_EQ(std::count(lines.begin(), lines.end(), "wall_fire"), c.decal ? 1 : 0) << c.tag;
@@ -262,14 +262,14 @@ TEST(HovercraftSound, NewSourceIsAPositionedChild) {
   };
   for (const Case& c : cases) {
     engine::World world;
-    GameObject* craft = world.createObject("Hovercraft");
+    SceneObject* craft = world.createObject("Hovercraft");
     craft->transform().setPosition({3, 1, -2});
     craft->transform().setEulerAngles({0, 30, 0});
     engine::AudioSource* source = RHC_CreateAudioSource::NewAudioSource(
         *craft, "EngineSound", 5, 0.7f, c.clip, 1.5f, true, c.playNow, c.destroyAfter);
     ASSERT_NE(source, nullptr) << c.name;
-    GameObject* object = source->gameObject();
-    engine::Ref<GameObject> ref = object;
+    SceneObject* object = source->sceneObject();
+    engine::Ref<SceneObject> ref = object;
     EXPECT_EQ(object->name, "EngineSound") << c.name;
     EXPECT_EQ(object->transform().parent(), &craft->transform()) << c.name;
     EXPECT_NEAR(glm::length(object->transform().position() - glm::vec3(3, 1, -2)), 0, 1e-5f);

@@ -7,7 +7,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiRect.h"
 #include "game/combat/EnemyArrowPlacement.h"
 #include "game/combat/EnemyDisplayManager.h"
 #include "kits/ai/Actor.h"
@@ -17,16 +17,16 @@
 
 namespace {
 
-using engine::GameObject;
+using engine::SceneObject;
 
-float zAngle(const GameObject& g) {
+float zAngle(const SceneObject& g) {
   return engine::math::deltaAngle(0, g.transform().eulerAngles().z);
 }
 
 // The point of the screen a UI marker's pivot sits on.
-glm::vec2 screenPoint(const GameObject& g) {
-  const auto* rect = g.getComponent<engine::ui::RectTransform>();
-  const engine::ui::RectTransform::Rect r = rect->screenRect();
+glm::vec2 screenPoint(const SceneObject& g) {
+  const auto* rect = g.getComponent<engine::ui::UiRect>();
+  const engine::ui::UiRect::Rect r = rect->screenRect();
   return r.min + rect->pivot * rect->size;
 }
 
@@ -67,35 +67,35 @@ class EnemyMarkers : public ::testing::Test {
  protected:
   void SetUp() override {
     world.setScreenSize({1920, 1080});
-    GameObject* eye = world.createObject("Eye");
+    SceneObject* eye = world.createObject("Eye");
     eye->tag = "MainCamera";
     eye->addComponent<engine::Camera>();
 
-    GameObject* player = world.createObject("Player");
+    SceneObject* player = world.createObject("Player");
     playerActor = player->addComponent<kits::ai::Actor>();
     playerActor->Side = 1;
 
     barTemplate = world.createObject("Bar");
-    barTemplate->addComponent<engine::ui::RectTransform>();
+    barTemplate->addComponent<engine::ui::UiRect>();
     barTemplate->addComponent<engine::ui::Image>();
     barTemplate->addComponent<kits::ai::HealthBar>();
     barTemplate->setActive(false);
     arrowTemplate = world.createObject("Arrow");
-    arrowTemplate->addComponent<engine::ui::RectTransform>();
+    arrowTemplate->addComponent<engine::ui::UiRect>();
     arrowTemplate->addComponent<engine::ui::Image>();
     arrowTemplate->setActive(false);
 
-    GameObject* panel = world.createObject("Panel");
-    panel->addComponent<engine::ui::RectTransform>()->size = {1920, 1080};
+    SceneObject* panel = world.createObject("Panel");
+    panel->addComponent<engine::ui::UiRect>()->size = {1920, 1080};
     markers = panel->addComponent<EnemyDisplayManager>();
     markers->HealthPrototype = barTemplate;
     markers->ArrowPrototype = arrowTemplate;
     markers->Player = playerActor;
   }
 
-  GameObject* soldier(const std::string& name, glm::vec3 at, int side) {
+  SceneObject* soldier(const std::string& name, glm::vec3 at, int side) {
     // Built whole before it comes into play, as a copy of a template is.
-    GameObject* g = world.createObjectInactive(name);
+    SceneObject* g = world.createObjectInactive(name);
     g->transform().setPosition(at);
     g->addComponent<kits::ai::Actor>()->Side = side;
     g->addComponent<kits::ai::CharacterHealth>();
@@ -103,29 +103,29 @@ class EnemyMarkers : public ::testing::Test {
     world.activateNew(*g);
     return g;
   }
-  GameObject* barOf(const GameObject* g) {
+  SceneObject* barOf(const SceneObject* g) {
     EnemyMarkerEntry* e = EnemyDisplayManager::find(markers->_bars, g);
     return e ? e->marker.get() : nullptr;
   }
-  GameObject* arrowOf(const GameObject* g) {
+  SceneObject* arrowOf(const SceneObject* g) {
     EnemyMarkerEntry* e = EnemyDisplayManager::find(markers->_away, g);
     return e ? e->marker.get() : nullptr;
   }
 
   engine::World world;
   kits::ai::Actor* playerActor = nullptr;
-  GameObject* barTemplate = nullptr;
-  GameObject* arrowTemplate = nullptr;
+  SceneObject* barTemplate = nullptr;
+  SceneObject* arrowTemplate = nullptr;
   EnemyDisplayManager* markers = nullptr;
 };
 
 TEST_F(EnemyMarkers, SeenOpponentsGetBarsUnseenOnesArrowsTeammatesNothing) {
-  GameObject* ahead = soldier("Ahead", {0, 0, 10}, 2);
-  GameObject* behind = soldier("Behind", {0, 0, -10}, 2);
-  GameObject* mate = soldier("Mate", {2, 0, 10}, 1);
+  SceneObject* ahead = soldier("Ahead", {0, 0, 10}, 2);
+  SceneObject* behind = soldier("Behind", {0, 0, -10}, 2);
+  SceneObject* mate = soldier("Mate", {2, 0, 10}, 1);
   world.step();
 
-  GameObject* bar = barOf(ahead);
+  SceneObject* bar = barOf(ahead);
   ASSERT_NE(bar, nullptr);
   EXPECT_TRUE(bar->activeInHierarchy());
   EXPECT_EQ(bar->transform().parent(), markers->transform());
@@ -136,7 +136,7 @@ TEST_F(EnemyMarkers, SeenOpponentsGetBarsUnseenOnesArrowsTeammatesNothing) {
   EXPECT_NEAR(at.y, 648, 1e-2f);
   EXPECT_EQ(arrowOf(ahead), nullptr);
 
-  GameObject* arrow = arrowOf(behind);
+  SceneObject* arrow = arrowOf(behind);
   ASSERT_NE(arrow, nullptr);
   EXPECT_EQ(barOf(behind), nullptr);
   const glm::vec2 arrowAt = screenPoint(*arrow);
@@ -155,24 +155,24 @@ TEST_F(EnemyMarkers, SeenOpponentsGetBarsUnseenOnesArrowsTeammatesNothing) {
 }
 
 TEST_F(EnemyMarkers, LeavingSightSwapsTheBarForAnArrowInTheSamePass) {
-  GameObject* enemy = soldier("Enemy", {0, 0, 10}, 2);
+  SceneObject* enemy = soldier("Enemy", {0, 0, 10}, 2);
   world.step();
-  engine::Ref<GameObject> bar = barOf(enemy);
+  engine::Ref<SceneObject> bar = barOf(enemy);
   ASSERT_TRUE(bar);
 
-  GameObject* wall = world.createObject("Wall");
+  SceneObject* wall = world.createObject("Wall");
   wall->transform().setPosition({0, 0, 5});
   wall->addComponent<engine::BoxCollider>()->size = {10, 10, 1};
   world.step();
   EXPECT_EQ(barOf(enemy), nullptr);
   EXPECT_FALSE(bar) << "its bar is removed";
-  GameObject* arrow = arrowOf(enemy);
+  SceneObject* arrow = arrowOf(enemy);
   ASSERT_NE(arrow, nullptr) << "and an arrow made in the same pass";
   const glm::vec2 at = screenPoint(*arrow);
   EXPECT_NEAR(at.x, 960, 1e-2f) << "on screen but hidden: at its screen point";
   EXPECT_NEAR(at.y, 540, 1e-2f);
 
-  engine::Ref<GameObject> arrowRef = arrow;
+  engine::Ref<SceneObject> arrowRef = arrow;
   world.destroy(wall);
   world.step();
   world.step();
@@ -182,11 +182,11 @@ TEST_F(EnemyMarkers, LeavingSightSwapsTheBarForAnArrowInTheSamePass) {
 }
 
 TEST_F(EnemyMarkers, DeadCharactersLoseTheirMarkersInTheNextPass) {
-  GameObject* seen = soldier("Seen", {0, 0, 10}, 2);
-  GameObject* unseen = soldier("Unseen", {0, 0, -10}, 2);
+  SceneObject* seen = soldier("Seen", {0, 0, 10}, 2);
+  SceneObject* unseen = soldier("Unseen", {0, 0, -10}, 2);
   world.step();
-  engine::Ref<GameObject> bar = barOf(seen);
-  engine::Ref<GameObject> arrow = arrowOf(unseen);
+  engine::Ref<SceneObject> bar = barOf(seen);
+  engine::Ref<SceneObject> arrow = arrowOf(unseen);
   ASSERT_TRUE(bar);
   ASSERT_TRUE(arrow);
   seen->getComponent<kits::ai::CharacterMotor>()->die();
@@ -213,10 +213,10 @@ TEST_F(EnemyMarkers, WhoIsMarked) {
   for (const Case& c : cases) {
     engine::World local;
     local.setScreenSize({1920, 1080});
-    GameObject* eye = local.createObject("Eye");
+    SceneObject* eye = local.createObject("Eye");
     eye->tag = "MainCamera";
     eye->addComponent<engine::Camera>();
-    GameObject* barT = local.createObject("Bar");
+    SceneObject* barT = local.createObject("Bar");
     barT->addComponent<kits::ai::HealthBar>();
     barT->setActive(false);
     auto* m = local.createObject("Panel")->addComponent<EnemyDisplayManager>();
@@ -224,11 +224,11 @@ TEST_F(EnemyMarkers, WhoIsMarked) {
     auto* side = local.createObject("Player")->addComponent<kits::ai::Actor>();
     side->Side = 1;
     if (c.playerSet) m->Player = side;
-    GameObject* enemy = local.createObject("Enemy");
+    SceneObject* enemy = local.createObject("Enemy");
     enemy->transform().setPosition({0, 0, 10});
     enemy->addComponent<kits::ai::CharacterMotor>();
     enemy->addComponent<kits::ai::Actor>()->Side = 2;
-    GameObject* mate = local.createObject("Mate");
+    SceneObject* mate = local.createObject("Mate");
     mate->transform().setPosition({1, 0, 10});
     mate->addComponent<kits::ai::CharacterMotor>();
     if (c.mateHasActor) mate->addComponent<kits::ai::Actor>()->Side = 1;
@@ -239,10 +239,10 @@ TEST_F(EnemyMarkers, WhoIsMarked) {
 
 TEST_F(EnemyMarkers, WithoutAMainCameraArrowsSitInTheBottomLeftCorner) {
   world.find("/Eye")->getComponent<engine::Camera>()->setEnabled(false);
-  GameObject* enemy = soldier("Enemy", {0, 0, 10}, 2);
+  SceneObject* enemy = soldier("Enemy", {0, 0, 10}, 2);
   world.step();
   EXPECT_EQ(barOf(enemy), nullptr) << "the in-sight test fails without a camera";
-  GameObject* arrow = arrowOf(enemy);
+  SceneObject* arrow = arrowOf(enemy);
   ASSERT_NE(arrow, nullptr);
   const glm::vec2 at = screenPoint(*arrow);
   EXPECT_NEAR(at.x, 96, 1e-2f);

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/GameObject.h"
+#include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -20,7 +20,7 @@
 
 namespace {
 
-using engine::GameObject;
+using engine::SceneObject;
 using kits::ai::BodyPart;
 using kits::ai::CharacterHealth;
 using kits::ai::HitRecord;
@@ -47,24 +47,24 @@ struct EnemyScene {
     head = addPart("Head", false, 2);
     chest = addPart("Chest", true, 1);
 
-    GameObject* canvas = world.createObjectInactive("Canvas", &enemy->transform());
+    SceneObject* canvas = world.createObjectInactive("Canvas", &enemy->transform());
     canvas->transform().setLocalPosition({0, 2, 0});
     canvas_ = canvas->addComponent<EnemyCanvasControllerScript>();
     texts = world.createObjectInactive("Texts", &canvas->transform());
     for (int i = 0; i < 3; ++i) {
-      GameObject* t = world.createObjectInactive("Text" + std::to_string(i), &texts->transform());
+      SceneObject* t = world.createObjectInactive("Text" + std::to_string(i), &texts->transform());
       t->setActive(false);
       t->transform().setLocalPosition({0, 0.5f, 0});
       t->addComponent<engine::ui::Text>();
       canvas_->HitText.emplace_back(t);
     }
-    GameObject* bar = world.createObjectInactive("Bar", &canvas->transform());
+    SceneObject* bar = world.createObjectInactive("Bar", &canvas->transform());
     bar->setActive(false);
     canvas_->HealthBar = bar->addComponent<engine::ui::Image>();
 
     analyzer->ECCS = canvas_;
     analyzer->OrbObject = orb;
-    GameObject* indicators = world.createObject("Indicators");
+    SceneObject* indicators = world.createObject("Indicators");
     onMarker = world.createObject("On", &indicators->transform());
     offMarker = world.createObject("Off", &indicators->transform());
     onMarker->addComponent<engine::ui::Image>();
@@ -79,50 +79,50 @@ struct EnemyScene {
     bodiesBefore = Korvane_GameScoreManagerScript::BodyShot;
   }
 
-  GameObject* addPart(const char* name, bool body, float scale) {
-    GameObject* g = world.createObjectInactive(name, &enemy->transform());
+  SceneObject* addPart(const char* name, bool body, float scale) {
+    SceneObject* g = world.createObjectInactive(name, &enemy->transform());
     auto* part = g->addComponent<BodyPart>();
     part->IsBodyShot = body;
     part->DamageScale = scale;
     return g;
   }
-  void shoot(GameObject* part, float damage) {
+  void shoot(SceneObject* part, float damage) {
     HitRecord hit;
     hit.damage = damage;
-    part->sendMessageUpwards(BodyPart::kHitMessage, hit);
+    part->sendByNameUpwards(BodyPart::kHitMessage, hit);
   }
   // Floating texts now alive, by name.
   std::vector<std::string> liveTexts() const {
     std::vector<std::string> names;
     for (engine::Transform* t : texts->transform().children())
-      if (t->gameObject()->activeSelf() && !t->gameObject()->destroyPending())
-        names.push_back(t->gameObject()->name);
+      if (t->sceneObject()->activeSelf() && !t->sceneObject()->destroyPending())
+        names.push_back(t->sceneObject()->name);
     return names;
   }
   std::size_t orbCopies() const {
     std::size_t n = 0;
-    for (GameObject* g : world.objectsInOrder())
+    for (SceneObject* g : world.objectsInOrder())
       if (g->name == "Orb(Clone)" && !g->destroyPending()) ++n;
     return n;
   }
   int heads() const { return Korvane_GameScoreManagerScript::HeadShoot - headsBefore; }
   int bodies() const { return Korvane_GameScoreManagerScript::BodyShot - bodiesBefore; }
-  bool barShown() const { return canvas_->HealthBar->gameObject()->activeSelf(); }
+  bool barShown() const { return canvas_->HealthBar->sceneObject()->activeSelf(); }
 
   engine::World world;
-  GameObject* orb = nullptr;
-  GameObject* player = nullptr;
+  SceneObject* orb = nullptr;
+  SceneObject* player = nullptr;
   levelTriggerObjectScript* stage = nullptr;
-  GameObject* enemy = nullptr;
+  SceneObject* enemy = nullptr;
   CharacterHealth* health = nullptr;
   EnemyHealthAnalyzerScript* analyzer = nullptr;
   enemyNaviagtorScript* markers = nullptr;
-  GameObject* head = nullptr;
-  GameObject* chest = nullptr;
+  SceneObject* head = nullptr;
+  SceneObject* chest = nullptr;
   EnemyCanvasControllerScript* canvas_ = nullptr;
-  GameObject* texts = nullptr;
-  GameObject* onMarker = nullptr;
-  GameObject* offMarker = nullptr;
+  SceneObject* texts = nullptr;
+  SceneObject* onMarker = nullptr;
+  SceneObject* offMarker = nullptr;
   int headsBefore = 0;
   int bodiesBefore = 0;
 };
@@ -139,7 +139,7 @@ TEST_F(EnemyFixture, SecondHitInsideTheGateOnlyCountsTheShot) {
   const Case cases[] = {{"Head", 60, 2, 0}, {"Chest", 80, 0, 2}};
   for (const Case& c : cases) {
     EnemyScene s;
-    GameObject* part = std::string(c.part) == "Head" ? s.head : s.chest;
+    SceneObject* part = std::string(c.part) == "Head" ? s.head : s.chest;
     s.shoot(part, 20);
     s.world.runFor(0.05);
     s.shoot(part, 20);
@@ -171,7 +171,7 @@ TEST_F(EnemyFixture, FloatingTextsUseTheTemplatesInTurn) {
     const std::size_t before = texts->transform().childCount();
     shoot(chest, 12.5f);
     ASSERT_EQ(texts->transform().childCount(), before + 1);
-    GameObject* copy = texts->transform().child(before)->gameObject();
+    SceneObject* copy = texts->transform().child(before)->sceneObject();
     EXPECT_EQ(copy->name, name);
     EXPECT_EQ(copy->getComponent<engine::ui::Text>()->text, "12.5");
     EXPECT_TRUE(copy->activeSelf());
@@ -182,7 +182,7 @@ TEST_F(EnemyFixture, FloatingTextsUseTheTemplatesInTurn) {
 
 TEST_F(EnemyFixture, FloatingTextRisesThenGoes) {
   shoot(chest, 25);
-  GameObject* copy = texts->transform().children().back()->gameObject();
+  SceneObject* copy = texts->transform().children().back()->sceneObject();
   const float startY = copy->transform().position().y;
   EXPECT_FLOAT_EQ(startY, 3);  // the template's local pose, applied under the template
   world.runFor(0.5);
@@ -230,7 +230,7 @@ TEST_F(EnemyFixture, DeathIsReportedOnceWithOneOrb) {
 TEST_F(EnemyFixture, OrbDropsHalfAUnitAboveTheEnemy) {
   shoot(head, 60);
   world.step();
-  for (GameObject* g : world.objectsInOrder())
+  for (SceneObject* g : world.objectsInOrder())
     if (g->name == "Orb(Clone)") {
       EXPECT_EQ(g->transform().position(), glm::vec3(2, 0.5f, 0));
       EXPECT_TRUE(g->activeSelf());
@@ -260,15 +260,15 @@ TEST_F(EnemyFixture, SetterGivesTheSoldierItsTarget) {
 }
 
 TEST_F(EnemyFixture, CopyOfTheTemplateReportsThroughItsOwnParts) {
-  GameObject* copy = world.instantiate(*enemy, {5, 0, 5}, {1, 0, 0, 0});
+  SceneObject* copy = world.instantiate(*enemy, {5, 0, 5}, {1, 0, 0, 0});
   auto* copyAnalyzer = copy->getComponent<EnemyHealthAnalyzerScript>();
   ASSERT_NE(copyAnalyzer->ECCS.get(), canvas_);
   copyAnalyzer->EnemySetter(stage, player);
   world.step();
-  shoot(copy->transform().find("Chest")->gameObject(), 40);
+  shoot(copy->transform().find("Chest")->sceneObject(), 40);
   EXPECT_FLOAT_EQ(copy->getComponent<CharacterHealth>()->Health, 60);
   EXPECT_FLOAT_EQ(health->Health, 100);
-  EXPECT_TRUE(copyAnalyzer->ECCS->HealthBar->gameObject()->activeSelf());
+  EXPECT_TRUE(copyAnalyzer->ECCS->HealthBar->sceneObject()->activeSelf());
   EXPECT_FALSE(barShown());
 }
 

@@ -16,7 +16,7 @@
 
 namespace {
 
-using engine::GameObject;
+using engine::SceneObject;
 
 class Equip : public ::testing::Test {
  protected:
@@ -38,19 +38,19 @@ TEST_F(Equip, TheSelectedGunsAndTheGrenadeFillTheSlotsInOrder) {
     engine::World w;
     Korvane_GameConstants::setGunPistol(c.pistol);
     Korvane_GameConstants::setGunAssault(c.assault);
-    GameObject* player = w.createObjectInactive("Player");
+    SceneObject* player = w.createObjectInactive("Player");
     auto* h = player->addComponent<kits::fp::vp_FPPlayerEventHandler>();
-    GameObject* holder = w.createObjectInactive("Holder", &player->transform());
+    SceneObject* holder = w.createObjectInactive("Holder", &player->transform());
     w.createObjectInactive("Arms", &holder->transform());  // not a weapon
-    GameObject* store = w.createObjectInactive("GunStore");
+    SceneObject* store = w.createObjectInactive("GunStore");
     store->transform().setPosition({50, 0, 0});
     auto* equip = store->addComponent<PlayerGunCheckPlayerScript>();
     equip->playerGunSpawn = holder;
     auto make = [&](const std::string& name) {
-      GameObject* g = w.createObjectInactive(name, &store->transform());
+      SceneObject* g = w.createObjectInactive(name, &store->transform());
       g->addComponent<kits::fp::vp_FPWeapon>()->ItemName = name;
       g->transform().setLocalPosition({0.2f, -0.2f, 0.4f});
-      return engine::Ref<GameObject>(g);
+      return engine::Ref<SceneObject>(g);
     };
     for (int i = 0; i < 2; ++i) equip->PistolGun.push_back(make("Pistol" + std::to_string(i)));
     for (int i = 0; i < 3; ++i) equip->AssaultGuns.push_back(make("Assault" + std::to_string(i)));
@@ -61,7 +61,7 @@ TEST_F(Equip, TheSelectedGunsAndTheGrenadeFillTheSlotsInOrder) {
 
     std::vector<std::string> slots;
     for (kits::fp::vp_FPWeapon* weapon : h->Weapons()) {
-      slots.push_back(weapon->gameObject()->name);
+      slots.push_back(weapon->sceneObject()->name);
       EXPECT_EQ(weapon->transform()->parent(), &holder->transform());
       EXPECT_EQ(weapon->transform()->localPosition(), glm::vec3(0.2f, -0.2f, 0.4f))
           << "local pose kept";
@@ -88,8 +88,8 @@ class Crosshair : public ::testing::Test {
   }
 
   engine::World world;
-  GameObject* player = nullptr;
-  GameObject* target = nullptr;
+  SceneObject* player = nullptr;
+  SceneObject* target = nullptr;
   kits::fp::vp_FPCrosshair* cursor = nullptr;
 };
 

@@ -14,7 +14,7 @@
 namespace {
 
 using combat_input_test::MissionPlayer;
-using engine::GameObject;
+using engine::SceneObject;
 
 // The Mission player facing a soldier 10 units ahead, with a bullet on the pistol and a
 // grenade on the thrower.
@@ -24,14 +24,14 @@ class PlayerShots : public ::testing::Test {
     combat_input_test::resetSavedState();
     bodyShotsBefore = Korvane_GameScoreManagerScript::BodyShot;
 
-    GameObject* bullet = world.createObject("PlayerBullet");
+    SceneObject* bullet = world.createObject("PlayerBullet");
     auto* b = bullet->addComponent<kits::bullet::AS_Bullet>();
     b->DamageMethodName = kits::ai::BodyPart::kHitMessage;
     b->Speed = 100;
     bullet->setActive(false);
     player.pistol->ProjectilePrefab = bullet;
 
-    GameObject* grenade = world.createObject("Grenade");
+    SceneObject* grenade = world.createObject("Grenade");
     grenade->addComponent<engine::Rigidbody>();
     grenade->addComponent<engine::SphereCollider>()->radius = 0.1f;
     grenade->addComponent<vp_Grenade>();
@@ -42,7 +42,7 @@ class PlayerShots : public ::testing::Test {
     soldier->transform().setPosition({0, 0, 10});
     soldier->addComponent<kits::ai::CharacterMotor>();
     health = soldier->addComponent<kits::ai::CharacterHealth>();
-    GameObject* chest = world.createObjectInactive("Chest", &soldier->transform());
+    SceneObject* chest = world.createObjectInactive("Chest", &soldier->transform());
     chest->tag = "Enemy";
     chest->transform().setLocalPosition({0, 1.4f, 0});
     chest->addComponent<engine::BoxCollider>()->size = {0.6f, 0.8f, 0.4f};
@@ -56,7 +56,7 @@ class PlayerShots : public ::testing::Test {
 
   engine::World world;
   MissionPlayer player{world};
-  GameObject* soldier = nullptr;
+  SceneObject* soldier = nullptr;
   kits::ai::CharacterHealth* health = nullptr;
   int bodyShotsBefore = 0;
 };
@@ -80,10 +80,10 @@ TEST_F(PlayerShots, EveryShotCountsAndABulletHitReachesTheSoldier) {
   EXPECT_EQ(Korvane_GameScoreManagerScript::BulletsFired, 2);
   vp_Grenade* thrown = nullptr;
   for (vp_Grenade* g : world.findObjectsOfType<vp_Grenade>())
-    if (g->gameObject()->name == "Grenade(Clone)") thrown = g;
+    if (g->sceneObject()->name == "Grenade(Clone)") thrown = g;
   ASSERT_NE(thrown, nullptr);
   EXPECT_EQ(thrown->m_OriginalSource.get(), player.root);
-  EXPECT_EQ(thrown->m_Source.get(), thrown->gameObject());
+  EXPECT_EQ(thrown->m_Source.get(), thrown->sceneObject());
 
   // Dry fire is no shot.
   player.handler->SetWeapon(vp_FPInput::kPistolSlot);

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "engine/core/GameObject.h"
+#include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
@@ -16,7 +16,7 @@
 
 namespace {
 
-using engine::GameObject;
+using engine::SceneObject;
 using kits::sniper::MouseLock;
 
 // The sniper kit's character with two guns, its touch controls and the zoom slider.
@@ -28,12 +28,12 @@ class SniperControls : public ::testing::Test {
     character = sniper->addComponent<kits::sniper::SniperCharacter>();
     handler = sniper->addComponent<kits::sniper::SniperGunHandler>();
     controls = sniper->addComponent<FPSInputController>();
-    GameObject* view = world.createObjectInactive("View", &sniper->transform());
+    SceneObject* view = world.createObjectInactive("View", &sniper->transform());
     camera = view->addComponent<engine::Camera>();
     for (int i = 0; i < 2; ++i)
       guns.push_back(world.createObjectInactive("Gun" + std::to_string(i), &view->transform())
                          ->addComponent<kits::sniper::SniperGun>());
-    GameObject* sliderObject = world.createObjectInactive("ZoomSlider");
+    SceneObject* sliderObject = world.createObjectInactive("ZoomSlider");
     slider = sliderObject->addComponent<engine::ui::Slider>();
     slider->minValue = 0;
     slider->maxValue = 5;
@@ -46,7 +46,7 @@ class SniperControls : public ::testing::Test {
   void TearDown() override { MouseLock::reset(); }
 
   engine::World world;
-  GameObject* sniper = nullptr;
+  SceneObject* sniper = nullptr;
   kits::sniper::SniperCharacter* character = nullptr;
   kits::sniper::SniperGunHandler* handler = nullptr;
   FPSInputController* controls = nullptr;
@@ -56,12 +56,12 @@ class SniperControls : public ::testing::Test {
 };
 
 TEST_F(SniperControls, StartsWithTheKitsMouseLockOffAndItsFieldsFound) {
-  EXPECT_FALSE(MouseLock::enabled());
+  EXPECT_FALSE(MouseLock::isEnabled());
   EXPECT_FLOAT_EQ(controls->sensitivity, 0.15f);
   EXPECT_EQ(controls->gunHandler.get(), handler);
   EXPECT_EQ(controls->characterController.get(), character);
-  EXPECT_TRUE(guns[0]->gameObject()->activeSelf());
-  EXPECT_FALSE(guns[1]->gameObject()->activeSelf());
+  EXPECT_TRUE(guns[0]->sceneObject()->activeSelf());
+  EXPECT_FALSE(guns[1]->sceneObject()->activeSelf());
 }
 
 TEST_F(SniperControls, ZoomSliderZoomsAndAdjustsStepByStep) {
@@ -136,8 +136,8 @@ TEST_F(SniperControls, DesktopKeysSwitchGunsAdjustTheScopeAndBoost) {
   world.input().queueKey("q");
   world.step();
   EXPECT_EQ(handler->CurrentGun, 1);
-  EXPECT_TRUE(guns[1]->gameObject()->activeSelf());
-  EXPECT_FALSE(guns[0]->gameObject()->activeSelf());
+  EXPECT_TRUE(guns[1]->sceneObject()->activeSelf());
+  EXPECT_FALSE(guns[0]->sceneObject()->activeSelf());
 
   world.input().setAxis("Vertical", 1);
   world.step();

@@ -13,7 +13,7 @@
 namespace {
 
 using combat_input_test::MissionPlayer;
-using engine::GameObject;
+using engine::SceneObject;
 using engine::TouchPhase;
 
 // The swipe switcher on a screen of the given size, with three pictures of each kind.
@@ -24,7 +24,7 @@ class Swipe : public ::testing::Test {
     Korvane_GameConstants::setGunPistol(pistolIndex);
     Korvane_GameConstants::setGunAssault(assaultIndex);
     player.activate();
-    GameObject* g = world.createObjectInactive("WeaponSwitch");
+    SceneObject* g = world.createObjectInactive("WeaponSwitch");
     swipe = g->addComponent<GunSwipeTouchScript>();
     swipe->player = player.root;
     for (int i = 0; i < 3; ++i) {
@@ -34,8 +34,8 @@ class Swipe : public ::testing::Test {
     world.activateNew(*g);
     player.startUp();
   }
-  GameObject* picture(const std::string& name) {
-    GameObject* p = world.createObject(name);
+  SceneObject* picture(const std::string& name) {
+    SceneObject* p = world.createObject(name);
     p->setActive(false);
     return p;
   }
@@ -84,7 +84,7 @@ TEST_F(Swipe, ZoneIsTheUpperRightFromAFixedCornerOnBothScreens) {
   for (const Case& c : cases) {
     engine::World w;
     w.setScreenSize(c.screen);
-    GameObject* g = w.createObject("WeaponSwitch");
+    SceneObject* g = w.createObject("WeaponSwitch");
     auto* s = g->addComponent<GunSwipeTouchScript>();
     w.step();
     EXPECT_EQ(s->topLeft.x, c.zone.x) << c.screen.x;
@@ -165,8 +165,8 @@ TEST_F(Swipe, SwipesOnTheFullHdZoneSwitchAndTwoFingersDoNot) {
 
 TEST_F(Swipe, SwitchesAlternateAndShowThePictures) {
   build({1920, 1080}, 1, 2);
-  GameObject* pistolPicture = swipe->pistal[1].get();
-  GameObject* riflePicture = swipe->riffle[2].get();
+  SceneObject* pistolPicture = swipe->pistal[1].get();
+  SceneObject* riflePicture = swipe->riffle[2].get();
   EXPECT_EQ(swipe->pos1.get(), pistolPicture);
   EXPECT_EQ(swipe->pos2.get(), riflePicture);
   EXPECT_TRUE(pistolPicture->activeSelf()) << "shown when enabled";

@@ -5,10 +5,10 @@
 // (slot 1), the assault gun (slot 2) and the grenade thrower (slot 3).
 #include <gtest/gtest.h>
 
-#include "engine/core/GameObject.h"
+#include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
-#include "engine/prefs/PlayerPrefs.h"
+#include "engine/prefs/Prefs.h"
 #include "game/combat/vp_FPInput.h"
 #include "game/state/Korvane_GameScoreManagerScript.h"
 #include "kits/fp/vp_FPCamera.h"
@@ -21,7 +21,7 @@
 
 namespace combat_input_test {
 
-using engine::GameObject;
+using engine::SceneObject;
 
 struct MissionPlayer {
   static constexpr glm::vec3 kModelStart{9, 9, 9};
@@ -37,7 +37,7 @@ struct MissionPlayer {
     inventory->Units = {{"Bullet", -1, 90}, {"GrenadeThrower", -1, 3}};
     input = root->addComponent<vp_FPInput>();
     input->MouseLookSmoothSteps = 1;
-    GameObject* view = world.createObjectInactive("FPSCamera", &root->transform());
+    SceneObject* view = world.createObjectInactive("FPSCamera", &root->transform());
     view->transform().setLocalPosition({0, 1.6f, 0});
     view->addComponent<kits::fp::vp_FPCamera>();
     model = world.createObjectInactive("WeaponHolder", &view->transform());
@@ -49,7 +49,7 @@ struct MissionPlayer {
 
   template <class S>
   S* addWeapon(const char* item) {
-    GameObject* g = world.createObjectInactive(item, &model->transform());
+    SceneObject* g = world.createObjectInactive(item, &model->transform());
     g->addComponent<kits::fp::vp_FPWeapon>()->ItemName = item;
     return g->addComponent<S>();
   }
@@ -64,12 +64,12 @@ struct MissionPlayer {
   kits::fp::vp_UnitBank& bank(const char* item) { return *inventory->UnitBankOfItem(item); }
 
   engine::World& world;
-  GameObject* root = nullptr;
+  SceneObject* root = nullptr;
   kits::fp::vp_FPPlayerEventHandler* hub = nullptr;
   kits::fp::vp_FPWeaponHandler* handler = nullptr;
   kits::fp::vp_PlayerInventory* inventory = nullptr;
   vp_FPInput* input = nullptr;
-  GameObject* model = nullptr;
+  SceneObject* model = nullptr;
   kits::fp::vp_FPWeaponShooter* pistol = nullptr;
   kits::fp::vp_FPWeaponShooter* assault = nullptr;
   kits::fp::vp_FPWeaponThrower* grenade = nullptr;
@@ -77,7 +77,7 @@ struct MissionPlayer {
 
 // Clears the saved state the input reads (the selected guns) and the shot tally.
 inline void resetSavedState() {
-  engine::PlayerPrefs::deleteAll();
+  engine::Prefs::deleteAll();
   Korvane_GameScoreManagerScript::BulletsFired = 0;
 }
 

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "engine/audio/AudioSource.h"
-#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CharacterController.h"
@@ -22,7 +22,7 @@
 
 namespace {
 
-using engine::GameObject;
+using engine::SceneObject;
 using kits::fp::vp_PlayerInventory;
 
 // The player with a pistol in slot 1 and a rifle in slot 2 (both firing "Bullet"), a
@@ -37,7 +37,7 @@ class PlayerAmmo : public ::testing::Test {
     inventory->UnitBanks = {{"Pistol", "Bullet", 12, true, 12},
                             {"Rifle", "Bullet", 30, true, 30},
                             {"Grenades", "GrenadeThrower", 10, true, 1}};
-    GameObject* holder = world.createObjectInactive("Holder", &player->transform());
+    SceneObject* holder = world.createObjectInactive("Holder", &player->transform());
     for (const char* item : {"Pistol", "Rifle"})
       world.createObjectInactive(item, &holder->transform())
           ->addComponent<kits::fp::vp_FPWeapon>()
@@ -50,7 +50,7 @@ class PlayerAmmo : public ::testing::Test {
 
   engine::World world;
   engine::ui::Text* text = nullptr;
-  GameObject* player = nullptr;
+  SceneObject* player = nullptr;
   kits::fp::vp_FPPlayerEventHandler* hub = nullptr;
   vp_PlayerInventory* inventory = nullptr;
   PlayerBulletAddScript* ammo = nullptr;
@@ -129,7 +129,7 @@ TEST(PlayerPickup, OrbsAnywhereInTheNameAreCollectedOnce) {
   };
   for (const PickupCase& c : cases) {
     engine::World world;
-    GameObject* player = world.createObject("Player");
+    SceneObject* player = world.createObject("Player");
     // Two colliders moving with one body: both touch the orb in the same step.
     player->addComponent<engine::Rigidbody>()->isKinematic = true;
     player->addComponent<engine::SphereCollider>()->radius = 0.5f;
@@ -138,13 +138,13 @@ TEST(PlayerPickup, OrbsAnywhereInTheNameAreCollectedOnce) {
     auto* pickup = player->addComponent<PlayerComponentHandlerScript>();
     pickup->ColleckSound = "orb_pick";
     pickup->ASSSS = sound;
-    GameObject* orb = world.createObject(c.name);
+    SceneObject* orb = world.createObject(c.name);
     orb->transform().setPosition({3, 0, 0});
     orb->addComponent<engine::SphereCollider>()->isTrigger = true;
     world.step();
 
     const int before = Korvane_GameScoreManagerScript::OrbsCollected;
-    engine::Ref<GameObject> orbRef(orb);
+    engine::Ref<SceneObject> orbRef(orb);
     InfoLines log;
     player->transform().setPosition({3, 0, 0});
     world.step();

@@ -5,12 +5,12 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/GameObject.h"
+#include "engine/core/SceneObject.h"
 #include "engine/core/TypeInfo.h"
 #include "engine/core/World.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CharacterController.h"
-#include "engine/prefs/PlayerPrefs.h"
+#include "engine/prefs/Prefs.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "game/combat/blood_Effects.h"
@@ -35,15 +35,15 @@ class CombatTestDeathCounter : public ForestLevelManagerScript {
   int deaths = 0;
 
  protected:
-  void start() override {}
+  void started() override {}
 };
 KORVANE_REGISTER(CombatTestDeathCounter)
 
 namespace {
 
 using engine::Color;
-using engine::GameObject;
-using engine::PlayerPrefs;
+using engine::Prefs;
+using engine::SceneObject;
 using kits::fp::vp_DamageInfo;
 
 constexpr Color kSceneGrey{0.5f, 0.5f, 0.5f, 1};
@@ -68,7 +68,7 @@ struct PlayerRig {
     handler->effects = filter;
     handler->txt = text;
     handler->GLMS = manager;
-    GameObject* cam = world.createObjectInactive("Camera", &player->transform());
+    SceneObject* cam = world.createObjectInactive("Camera", &player->transform());
     cam->transform().setLocalPosition({0, 1.6f, 0});
     cam->addComponent<kits::fp::vp_FPCamera>();
     world.activateNew(*player);
@@ -81,7 +81,7 @@ struct PlayerRig {
   kits::effects::ScreenColorFilter* filter = nullptr;
   engine::ui::Text* text = nullptr;
   CombatTestDeathCounter* manager = nullptr;
-  GameObject* player = nullptr;
+  SceneObject* player = nullptr;
   kits::fp::vp_FPPlayerEventHandler* hub = nullptr;
   vp_FPPlayerDamageHandler* handler = nullptr;
   std::vector<float> impacts;
@@ -97,8 +97,8 @@ void expectColor(const Color& actual, const Color& expected, const std::string& 
 
 class PlayerDamage : public ::testing::Test {
  protected:
-  void SetUp() override { PlayerPrefs::deleteAll(); }
-  void TearDown() override { PlayerPrefs::deleteAll(); }
+  void SetUp() override { Prefs::deleteAll(); }
+  void TearDown() override { Prefs::deleteAll(); }
 };
 
 struct TintCase {
@@ -114,15 +114,15 @@ TEST_F(PlayerDamage, FlashTintFollowsTheStoredBloodColour) {
       {-1, kSceneGrey, kSceneGrey},
   };
   for (const TintCase& c : cases) {
-    PlayerPrefs::deleteAll();
-    if (c.stored) PlayerPrefs::setInt("blood_color", *c.stored);
+    Prefs::deleteAll();
+    if (c.stored) Prefs::setInt("blood_color", *c.stored);
     const std::string what = c.stored ? std::to_string(*c.stored) : "never stored";
     engine::World world;
     PlayerRig rig(world);
     expectColor(rig.filter->color, c.preset, what + " preset");
     rig.handler->Damage(5.0f);
     expectColor(rig.filter->color, c.flash, what + " flash");
-    EXPECT_TRUE(rig.filter->enabled()) << what << ": the flash shows whatever the colour";
+    EXPECT_TRUE(rig.filter->isEnabled()) << what << ": the flash shows whatever the colour";
   }
 }
 
@@ -133,11 +133,11 @@ TEST_F(PlayerDamage, EachFlashSwitchesTheFilterOffWhenItsOwnPulseEnds) {
   world.runFor(0.2);
   rig.handler->Damage(5.0f);
   world.runFor(0.05);
-  EXPECT_TRUE(rig.filter->enabled());
+  EXPECT_TRUE(rig.filter->isEnabled());
   world.runFor(0.06);  // 0.31 s: the first pulse is over
-  EXPECT_FALSE(rig.filter->enabled());
+  EXPECT_FALSE(rig.filter->isEnabled());
   world.runFor(0.15);  // the second pulse ends too and leaves it off
-  EXPECT_FALSE(rig.filter->enabled());
+  EXPECT_FALSE(rig.filter->isEnabled());
 }
 
 TEST_F(PlayerDamage, ReadOutShowsTheHealthBeforeEachHit) {
@@ -145,7 +145,7 @@ TEST_F(PlayerDamage, ReadOutShowsTheHealthBeforeEachHit) {
   PlayerRig rig(world);
   std::vector<std::string> shown;
   for (float hit : {10.0f, 12.5f, 20.0f}) {
-    rig.player->sendMessage("Damage", hit);
+    rig.player->sendByName("Damage", hit);
     shown.push_back(rig.text->text);
   }
   EXPECT_EQ(shown, (std::vector<std::string>{"100", "90", "77.5"}));
@@ -156,8 +156,8 @@ TEST_F(PlayerDamage, DisabledHandlerFlashesAndShowsButTakesNoDamage) {
   engine::World world;
   PlayerRig rig(world);
   rig.handler->setEnabled(false);
-  rig.player->sendMessage("Damage", 30.0f);
-  EXPECT_TRUE(rig.filter->enabled());
+  rig.player->sendByName("Damage", 30.0f);
+  EXPECT_TRUE(rig.filter->isEnabled());
   EXPECT_EQ(rig.text->text, "100");
   EXPECT_FLOAT_EQ(rig.hub->Health(), 100);
   EXPECT_TRUE(rig.impacts.empty());
@@ -192,7 +192,7 @@ TEST_F(PlayerDamage, SourceToTheSideShakesByItsAngle) {
     engine::World world;
     PlayerRig rig(world);
     const float rad = glm::radians(c.degrees);
-    GameObject* enemy = world.createObject("Enemy");
+    SceneObject* enemy = world.createObject("Enemy");
     enemy->transform().setPosition({20 * std::sin(rad), 3, 20 * std::cos(rad)});
     rig.handler->Damage(vp_DamageInfo(10, enemy));
     EXPECT_NEAR(rig.handler->m_DamageAngle, c.degrees, 1e-3f) << c.degrees;
@@ -226,7 +226,7 @@ TEST_F(PlayerDamage, DeathIsReportedOnceAndInputStaysOffUntilReset) {
   EXPECT_TRUE(rig.hub->Dead.Active());
   EXPECT_FALSE(rig.hub->AllowGameplayInput);
   for (int i = 0; i < 3; ++i) {
-    rig.player->sendMessage("Damage", 10.0f);
+    rig.player->sendByName("Damage", 10.0f);
     rig.handler->Damage(vp_DamageInfo(10, nullptr));
   }
   EXPECT_EQ(rig.manager->deaths, 1) << "hits on the dead player report nothing more";
@@ -269,7 +269,7 @@ TEST_F(PlayerDamage, CrouchingRefreshesTheCollidersTheControllerPassesThrough) {
   PlayerRig rig(world);
   // Colliders added after creation are not the handler's: only these two count.
   EXPECT_TRUE(rig.handler->controllerIgnores().empty()) << "no controller yet";
-  GameObject* body = world.createObject("Body", &rig.player->transform());
+  SceneObject* body = world.createObject("Body", &rig.player->transform());
   auto* controller = body->addComponent<engine::CharacterController>();
   rig.handler->m_Colliders.clear();
   auto* head =
@@ -292,18 +292,18 @@ TEST_F(PlayerDamage, DeathFailsTheRunningLevel) {
   engine::World world;
   PlayerRig rig(world, false);
   auto* input = rig.player->addComponent<kits::fp::vp_FPInput>();
-  GameObject* failPanel = world.createObject("LevelFail");
+  SceneObject* failPanel = world.createObject("LevelFail");
   failPanel->setActive(false);
-  GameObject* levelRoot = world.createObjectInactive("Level0");
+  SceneObject* levelRoot = world.createObjectInactive("Level0");
   levelRoot->setActive(false);
   auto* level = levelRoot->addComponent<ForestLevelScript>();
-  GameObject* stage = world.createObjectInactive("Stage1", &levelRoot->transform());
+  SceneObject* stage = world.createObjectInactive("Stage1", &levelRoot->transform());
   stage->setActive(false);
   stage->addComponent<levelTriggerObjectScript>();
   level->PlayerObject = rig.player;
   level->LevelTriggers = {stage};
   world.activateNew(*levelRoot);
-  GameObject* managerObject = world.createObjectInactive("Manager");
+  SceneObject* managerObject = world.createObjectInactive("Manager");
   auto* manager = managerObject->addComponent<ForestLevelManagerScript>();
   manager->GameLevels = {levelRoot};
   manager->LevelFail = failPanel;
@@ -311,9 +311,9 @@ TEST_F(PlayerDamage, DeathFailsTheRunningLevel) {
   rig.handler->GLMS = manager;
 
   world.runFor(1.1);  // the first stage is running
-  rig.player->sendMessage("Damage", 100.0f);
+  rig.player->sendByName("Damage", 100.0f);
   EXPECT_TRUE(failPanel->activeSelf());
-  EXPECT_FALSE(input->enabled());
+  EXPECT_FALSE(input->isEnabled());
 }
 
 class BloodColourToggles : public PlayerDamage {
@@ -337,16 +337,16 @@ class BloodColourToggles : public PlayerDamage {
   }
 
   engine::World world;
-  GameObject* panel = nullptr;
+  SceneObject* panel = nullptr;
   blood_Effects* effects = nullptr;
 };
 
 TEST_F(BloodColourToggles, OpeningShowsTheStoredChoiceWithoutChangingIt) {
-  PlayerPrefs::setInt("blood_color", 2);
+  Prefs::setInt("blood_color", 2);
   build({true, false, false, true});
   world.activateNew(*panel);
   EXPECT_EQ(states(), (std::vector<bool>{false, false, true, false}));
-  EXPECT_EQ(PlayerPrefs::getInt("blood_color"), 2);
+  EXPECT_EQ(Prefs::getInt("blood_color"), 2);
 }
 
 TEST_F(BloodColourToggles, NeverStoredShowsRedAndAChangeStoresTheLastToggleOn) {
@@ -354,10 +354,10 @@ TEST_F(BloodColourToggles, NeverStoredShowsRedAndAChangeStoresTheLastToggleOn) {
   world.activateNew(*panel);
   EXPECT_EQ(states(), (std::vector<bool>{true, false, false, false}));
   effects->blood_color[3]->setIsOn(true);
-  EXPECT_EQ(PlayerPrefs::getInt("blood_color"), 3) << "toggles 0 and 3 on: the last wins";
+  EXPECT_EQ(Prefs::getInt("blood_color"), 3) << "toggles 0 and 3 on: the last wins";
   effects->blood_color[3]->setIsOn(false);
   effects->blood_color[0]->setIsOn(false);
-  EXPECT_EQ(PlayerPrefs::getInt("blood_color"), 0) << "none on: the stored value stays";
+  EXPECT_EQ(Prefs::getInt("blood_color"), 0) << "none on: the stored value stays";
 }
 
 }  // namespace

@@ -4,12 +4,12 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/GameObject.h"
+#include "engine/core/SceneObject.h"
 #include "engine/core/TypeInfo.h"
 #include "engine/core/World.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
-#include "engine/prefs/PlayerPrefs.h"
+#include "engine/prefs/Prefs.h"
 #include "game/combat/gernade.h"
 #include "game/combat/vp_Grenade.h"
 #include "kits/ai/BodyPart.h"
@@ -33,16 +33,16 @@ KORVANE_REGISTER(CombatTestBlastReceiver)
 
 namespace {
 
-using engine::GameObject;
+using engine::SceneObject;
 
 class Grenade : public ::testing::Test {
  protected:
-  void SetUp() override { engine::PlayerPrefs::deleteAll(); }
-  void TearDown() override { engine::PlayerPrefs::deleteAll(); }
+  void SetUp() override { engine::Prefs::deleteAll(); }
+  void TearDown() override { engine::Prefs::deleteAll(); }
 
   // A still grenade at the origin; `parent` receives what is sent upwards from it.
-  vp_Grenade* throwGrenade(float lifeTime, GameObject* parent = nullptr) {
-    GameObject* g = world.createObjectInactive("Grenade", parent ? &parent->transform() : nullptr);
+  vp_Grenade* throwGrenade(float lifeTime, SceneObject* parent = nullptr) {
+    SceneObject* g = world.createObjectInactive("Grenade", parent ? &parent->transform() : nullptr);
     auto* body = g->addComponent<engine::Rigidbody>();
     body->useGravity = false;
     g->addComponent<engine::SphereCollider>()->radius = 0.1f;
@@ -55,12 +55,12 @@ class Grenade : public ::testing::Test {
   }
   // An AI soldier whose body part collider (radius 0.5, tagged "Enemy") is at `at`.
   kits::ai::CharacterHealth* soldier(glm::vec3 at) {
-    GameObject* root = world.createObject("Soldier");
+    SceneObject* root = world.createObject("Soldier");
     root->transform().setPosition(at);
     root->addComponent<kits::ai::CharacterMotor>();
     auto* health = root->addComponent<kits::ai::CharacterHealth>();
     health->Health = health->MaxHealth = 2000;
-    GameObject* chest = world.createObject("Chest", &root->transform());
+    SceneObject* chest = world.createObject("Chest", &root->transform());
     chest->tag = "Enemy";
     chest->addComponent<engine::SphereCollider>()->radius = 0.5f;
     chest->addComponent<kits::ai::BodyPart>();
@@ -68,8 +68,8 @@ class Grenade : public ::testing::Test {
   }
 
   engine::World world;
-  GameObject* effect = [this] {
-    GameObject* e = world.createObject("Explosion");
+  SceneObject* effect = [this] {
+    SceneObject* e = world.createObject("Explosion");
     e->setActive(false);
     return e;
   }();
@@ -88,7 +88,7 @@ TEST_F(Grenade, HurtsEverySoldierInReachWhenItsLifetimeEnds) {
   std::vector<kits::ai::CharacterHealth*> soldiers;
   for (const ReachCase& c : cases) soldiers.push_back(soldier(c.at));
   vp_Grenade* grenade = throwGrenade(1);
-  engine::Ref<GameObject> grenadeObject(grenade->gameObject());
+  engine::Ref<SceneObject> grenadeObject(grenade->sceneObject());
   world.runFor(0.95);
   for (auto* s : soldiers) EXPECT_EQ(s->Health, 2000) << "not yet";
   world.runFor(0.1);
@@ -103,7 +103,7 @@ TEST_F(Grenade, HurtsEverySoldierInReachWhenItsLifetimeEnds) {
     }
   }
   EXPECT_FALSE(grenadeObject) << "the grenade is gone";
-  GameObject* blast = world.find("Explosion(Clone)");
+  SceneObject* blast = world.find("Explosion(Clone)");
   ASSERT_NE(blast, nullptr);
   EXPECT_TRUE(blast->activeSelf());
   EXPECT_EQ(blast->transform().position(), glm::vec3(0, 0, 0));
@@ -114,7 +114,7 @@ TEST_F(Grenade, TheExplosionGoesOnceItsEffectHasPlayed) {
   grenade->ExplosionSeconds = 1.5f;
   const std::size_t before = world.objectsInOrder(true).size();
   world.runFor(1.05);
-  engine::Ref<GameObject> blast(world.find("Explosion(Clone)"));
+  engine::Ref<SceneObject> blast(world.find("Explosion(Clone)"));
   ASSERT_TRUE(blast);
   EXPECT_EQ(world.objectsInOrder(true).size(), before) << "the blast took the grenade's place";
   world.runFor(1.4);
@@ -125,17 +125,17 @@ TEST_F(Grenade, TheExplosionGoesOnceItsEffectHasPlayed) {
 }
 
 TEST_F(Grenade, EachEnemyColliderGetsItsOwnHitUnderTheConfiguredName) {
-  GameObject* enemy = world.createObject("Enemy");
+  SceneObject* enemy = world.createObject("Enemy");
   auto* receiver = enemy->addComponent<CombatTestBlastReceiver>();
   for (int i = 0; i < 3; ++i) {
-    GameObject* part = world.createObject("Part" + std::to_string(i), &enemy->transform());
+    SceneObject* part = world.createObject("Part" + std::to_string(i), &enemy->transform());
     part->transform().setPosition({static_cast<float>(i + 1), 0, 0});
     part->tag = "Enemy";
     part->addComponent<engine::SphereCollider>()->radius = 0.3f;
   }
-  GameObject* crate = world.createObject("Crate", &enemy->transform());
+  SceneObject* crate = world.createObject("Crate", &enemy->transform());
   crate->addComponent<engine::SphereCollider>();  // in reach, but not an enemy
-  GameObject* thrower = world.createObject("Thrower");
+  SceneObject* thrower = world.createObject("Thrower");
   auto* throwerLog = thrower->addComponent<CombatTestBlastReceiver>();
   vp_Grenade* grenade = throwGrenade(1, thrower);
   EXPECT_EQ(grenade->DamageMethodName, kits::ai::BodyPart::kHitMessage);
@@ -157,7 +157,7 @@ TEST_F(Grenade, EachEnemyColliderGetsItsOwnHitUnderTheConfiguredName) {
 }
 
 TEST_F(Grenade, BlastPushesEnemyBodiesAlongTheGrenadeForward) {
-  GameObject* enemy = world.createObject("Enemy");
+  SceneObject* enemy = world.createObject("Enemy");
   enemy->tag = "Enemy";
   enemy->transform().setPosition({0, 0, 4});
   enemy->addComponent<engine::SphereCollider>();
@@ -172,7 +172,7 @@ TEST_F(Grenade, BlastPushesEnemyBodiesAlongTheGrenadeForward) {
 }
 
 TEST_F(Grenade, ThrowPushesForwardAndWithoutABodyItNeverExplodes) {
-  GameObject* g = world.createObjectInactive("Grenade");
+  SceneObject* g = world.createObjectInactive("Grenade");
   g->transform().setEulerAngles({0, 90, 0});
   auto* body = g->addComponent<engine::Rigidbody>();
   body->useGravity = false;
@@ -180,7 +180,7 @@ TEST_F(Grenade, ThrowPushesForwardAndWithoutABodyItNeverExplodes) {
   world.activateNew(*g);
   EXPECT_NEAR(body->velocity.x, 10, 1e-4f) << "default force 10 on a body of mass 1";
 
-  GameObject* dud = world.createObject("Dud");
+  SceneObject* dud = world.createObject("Dud");
   dud->addComponent<vp_Grenade>()->LifeTime = 0.5f;
   kits::ai::CharacterHealth* near = soldier({1, 0, 0});
   world.runFor(1);
@@ -198,7 +198,7 @@ TEST_F(Grenade, DrawnLargeExceptInCitySciFiAndTeamDeathmatch) {
                                         {3, 1},  {4, 1}, {5, 1}, {6, 5}};
   vp_Grenade* grenade = throwGrenade(100);
   for (const ScaleCase& c : cases) {
-    if (c.chapter >= 0) engine::PlayerPrefs::setInt("w", c.chapter);
+    if (c.chapter >= 0) engine::Prefs::setInt("w", c.chapter);
     world.step();
     EXPECT_EQ(grenade->transform()->localScale(), glm::vec3(c.scale)) << c.chapter;
   }

@@ -13,7 +13,7 @@
 
 namespace {
 
-using engine::GameObject;
+using engine::SceneObject;
 
 struct Intro : hunting_test::HuntScene {
   explicit Intro(int mode, int level, glm::vec3 drop = {0, 70, 100}) {
@@ -24,10 +24,10 @@ struct Intro : hunting_test::HuntScene {
     else
       GameConstants::setAssaultLevelSelected(level);
     while (static_cast<int>(manager->leveObjSniper.size()) <= level) {
-      manager->leveObjSniper.emplace_back(sniperLevel->gameObject());
-      manager->leveObjAssault.emplace_back(assaultLevel->gameObject());
+      manager->leveObjSniper.emplace_back(sniperLevel->sceneObject());
+      manager->leveObjAssault.emplace_back(assaultLevel->sceneObject());
     }
-    GameObject* root = hidden("Intro");
+    SceneObject* root = hidden("Intro");
     gsm = root->addComponent<GameSceneManager>();
     gsm->GLMS = manager;
     gsm->LevelText = hunting_test::textOn(world, "Title");
@@ -42,9 +42,9 @@ struct Intro : hunting_test::HuntScene {
     auto* responder = figure->addComponent<animResponserScriptPlayer>();
     responder->GSM = gsm;
     gsm->ScenePlayer = figure;
-    GameObject* dialogObject = hidden("Dialog");
+    SceneObject* dialogObject = hidden("Dialog");
     dialog = dialogObject->addComponent<DialogCreatorObjSecript>();
-    GameObject* row = hidden("Row", dialogObject);
+    SceneObject* row = hidden("Row", dialogObject);
     auto* setter = row->addComponent<messageRowSetterScript>();
     setter->Message = hunting_test::textOn(world, "RowText");
     dialog->LeftMessageObj = row;
@@ -54,7 +54,7 @@ struct Intro : hunting_test::HuntScene {
     gsm->DCOS = dialog;
     for (int i = 0; i < 12; ++i) {
       gsm->LevelScenery.emplace_back(hidden("Scenery" + std::to_string(i)));
-      GameObject* d = world.createObject("Drop");
+      SceneObject* d = world.createObject("Drop");
       d->transform().setPosition(drop);
       gsm->gameSpawners.emplace_back(d);
       gsm->gameGoals.emplace_back(world.createObject("Goal"));  // at the origin
@@ -68,13 +68,13 @@ struct Intro : hunting_test::HuntScene {
   std::string typed() {
     std::string all;
     for (engine::Transform* r : dialog->contentToSetTo->transform().children())
-      all += r->gameObject()->getComponent<messageRowSetterScript>()->Message->text;
+      all += r->sceneObject()->getComponent<messageRowSetterScript>()->Message->text;
     return all;
   }
   GameSceneManager* gsm = nullptr;
-  GameObject* parachute = nullptr;
+  SceneObject* parachute = nullptr;
   movetoApointScript* mover = nullptr;
-  GameObject* figure = nullptr;
+  SceneObject* figure = nullptr;
   DialogCreatorObjSecript* dialog = nullptr;
 };
 
@@ -109,7 +109,7 @@ TEST(HuntingIntro, SkippingBeforeTheBriefingDropsAtOnceAndTheBriefingNeverPlays)
   s.gsm->SkipButtonEvent();
   EXPECT_TRUE(s.parachute->activeSelf());
   EXPECT_FALSE(s.gsm->AeroPlane->activeSelf());
-  EXPECT_FALSE(s.dialog->gameObject()->activeSelf());
+  EXPECT_FALSE(s.dialog->sceneObject()->activeSelf());
   s.world.runFor(12);
   EXPECT_EQ(s.typed(), "");
   EXPECT_FALSE(s.gsm->PlayButton->activeSelf());
@@ -132,7 +132,7 @@ TEST(HuntingIntro, AHundredUnitsAwayTheParachuteLandsOnTheFrameAfterItsHundredAn
   s.gsm->SkipButtonEvent();
   s.world.step();  // the parachute starts at the drop point and takes its first step
   int frames = 1;
-  while (!s.sniperLevel->gameObject()->activeSelf() && frames < 1000) {
+  while (!s.sniperLevel->sceneObject()->activeSelf() && frames < 1000) {
     s.world.step();
     ++frames;
   }
@@ -145,17 +145,17 @@ TEST(HuntingIntro, ADropPointWithinThirtyStartsTheLevelOnTheParachutesFirstFrame
   Intro s(1, 0, {0, 20, 10});
   s.gsm->SkipButtonEvent();
   s.world.step();
-  EXPECT_TRUE(s.assaultLevel->gameObject()->activeSelf());
+  EXPECT_TRUE(s.assaultLevel->sceneObject()->activeSelf());
   EXPECT_FALSE(s.parachute->activeSelf());
 }
 
 TEST(HuntingIntro, TheRunnerTypesEachMessageAfterTwoSecondsAtAnEightiethPerCharacter) {
   Intro s(0, 0);
-  GameObject* runnerObject = s.hidden("Runner");
+  SceneObject* runnerObject = s.hidden("Runner");
   auto* runner = runnerObject->addComponent<DialogCreatorObjSecript>();
-  GameObject* right = s.hidden("Right", runnerObject);
+  SceneObject* right = s.hidden("Right", runnerObject);
   right->addComponent<messageRowSetterScript>()->Message = hunting_test::textOn(s.world, "R");
-  GameObject* left = s.hidden("Left", runnerObject);
+  SceneObject* left = s.hidden("Left", runnerObject);
   left->addComponent<messageRowSetterScript>()->Message = hunting_test::textOn(s.world, "L");
   runner->RightMessageObj = right;
   runner->LeftMessageObj = left;
@@ -171,7 +171,7 @@ TEST(HuntingIntro, TheRunnerTypesEachMessageAfterTwoSecondsAtAnEightiethPerChara
   auto text = [&](std::size_t i) {
     return runner->contentToSetTo->transform()
         .child(i)
-        ->gameObject()
+        ->sceneObject()
         ->getComponent<messageRowSetterScript>()
         ->Message->text;
   };
@@ -179,7 +179,7 @@ TEST(HuntingIntro, TheRunnerTypesEachMessageAfterTwoSecondsAtAnEightiethPerChara
   EXPECT_EQ(rows(), 0u);
   at(2.03);
   ASSERT_EQ(rows(), 1u);
-  EXPECT_EQ(runner->contentToSetTo->transform().child(0)->gameObject()->name, "Right(Clone)");
+  EXPECT_EQ(runner->contentToSetTo->transform().child(0)->sceneObject()->name, "Right(Clone)");
   EXPECT_EQ(text(0), "a");
   at(2.1);
   EXPECT_EQ(text(0), "ab");
@@ -187,7 +187,7 @@ TEST(HuntingIntro, TheRunnerTypesEachMessageAfterTwoSecondsAtAnEightiethPerChara
   EXPECT_EQ(rows(), 1u);
   at(4.18);
   ASSERT_EQ(rows(), 2u);
-  EXPECT_EQ(runner->contentToSetTo->transform().child(1)->gameObject()->name, "Left(Clone)");
+  EXPECT_EQ(runner->contentToSetTo->transform().child(1)->sceneObject()->name, "Left(Clone)");
   at(4.26);
   EXPECT_EQ(text(1), "cd");
   at(6.3);

@@ -10,7 +10,7 @@
 
 namespace {
 
-using engine::GameObject;
+using engine::SceneObject;
 using hunting_test::HuntScene;
 
 int targetsAlive(engine::World& world) {
@@ -26,7 +26,7 @@ TEST(HuntingLevelFlow, StartPlacesTheRigShowsTheControlsAndTheTargetsLeft) {
   EXPECT_EQ(s.sniper->transform().position(), glm::vec3(4, 0, 2));
   EXPECT_TRUE(s.controls->activeSelf());
   EXPECT_EQ(s.sniperLevel->LevelEnemyCounterText->text, "3");
-  EXPECT_FALSE(s.assaultLevel->gameObject()->activeSelf());
+  EXPECT_FALSE(s.assaultLevel->sceneObject()->activeSelf());
 }
 
 TEST(HuntingLevelFlow, SpawnPausesAreWholeSecondsFromFiveToNineAndShortenOnceHalfAreOut) {
@@ -64,9 +64,9 @@ TEST(HuntingLevelFlow, TargetsComeOneAtATimeUnderASpawnPointWithMarkersAimedAtTh
   EXPECT_EQ(targetsAlive(s.world), 0);
   s.world.runFor(30);
   EXPECT_EQ(s.sniperLevel->counter, 3);
-  GameObject* spawn = s.sniperLevel->EnemySpawnpoint[0].get();
+  SceneObject* spawn = s.sniperLevel->EnemySpawnpoint[0].get();
   ASSERT_EQ(spawn->transform().childCount(), 3u);
-  auto* ai = spawn->transform().child(0)->gameObject()->getComponent<HuntingEnemyAI>();
+  auto* ai = spawn->transform().child(0)->sceneObject()->getComponent<HuntingEnemyAI>();
   EXPECT_EQ(ai->target.get(), s.sniper);
   EXPECT_EQ(ai->sLS.get(), s.sniperLevel);
   EXPECT_EQ(s.indicators->transform().childCount(), 6u);
@@ -164,8 +164,8 @@ TEST(HuntingLevelFlow, ProgressAdvancesForTheNewestLevelOfTheModePlayedOnly) {
     HuntScene s;
     // Both kinds need a level object at the index played.
     while (static_cast<int>(s.manager->leveObjSniper.size()) <= c.level) {
-      s.manager->leveObjSniper.emplace_back(s.sniperLevel->gameObject());
-      s.manager->leveObjAssault.emplace_back(s.assaultLevel->gameObject());
+      s.manager->leveObjSniper.emplace_back(s.sniperLevel->sceneObject());
+      s.manager->leveObjAssault.emplace_back(s.assaultLevel->sceneObject());
     }
     GameConstants::setSniperLevel(c.mode == 0 ? c.progress : 7);
     GameConstants::setAssaultLevel(c.mode == 1 ? c.progress : 7);

@@ -4,7 +4,7 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/core/World.h"
-#include "engine/prefs/PlayerPrefs.h"
+#include "engine/prefs/Prefs.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -18,13 +18,13 @@
 
 namespace {
 
-using engine::GameObject;
+using engine::SceneObject;
 
 struct MenuScene {
   MenuScene() {
     hunting_test::resetHuntingState();
-    engine::PlayerPrefs::setInt("FirstTime", 1);
-    GameObject* root = hidden("Menu");
+    engine::Prefs::setInt("FirstTime", 1);
+    SceneObject* root = hidden("Menu");
     menu = root->addComponent<MainMenu>();
     for (auto* panel : {&menu->MainPanel, &menu->ModeMenu, &menu->WeaponsMenu, &menu->UpgradesMenu,
                         &menu->StoreMenu, &menu->LevelsMenu, &menu->Store})
@@ -34,12 +34,12 @@ struct MenuScene {
     menu->HeaderCash = hunting_test::textOn(world, "Cash");
     root->setActive(true);
   }
-  GameObject* hidden(const std::string& name, GameObject* parent = nullptr) {
-    GameObject* g = world.createObject(name, parent ? &parent->transform() : nullptr);
+  SceneObject* hidden(const std::string& name, SceneObject* parent = nullptr) {
+    SceneObject* g = world.createObject(name, parent ? &parent->transform() : nullptr);
     g->setActive(false);
     return g;
   }
-  bool shown(const engine::Ref<GameObject>& g) const { return g->activeSelf(); }
+  bool shown(const engine::Ref<SceneObject>& g) const { return g->activeSelf(); }
   engine::World world;
   MainMenu* menu = nullptr;
 };
@@ -47,7 +47,7 @@ struct MenuScene {
 TEST(HuntingMenus, BackFollowsTheOpenPanelAndAgainRepeatsTheLastReturn) {
   struct Case {
     void (MainMenu::*open)();
-    engine::Ref<GameObject> MainMenu::*panel;
+    engine::Ref<SceneObject> MainMenu::*panel;
   };
   for (const Case c : {Case{&MainMenu::PlayButton, &MainMenu::ModeMenu},
                        Case{&MainMenu::WeaponsButton, &MainMenu::WeaponsMenu},
@@ -91,7 +91,7 @@ TEST(HuntingMenus, ModeButtonsSetTheModeSwitchesAndTheVideoRewardReachTheStore) 
   auto* music = m.world.createObject("Music")->addComponent<engine::AudioSource>();
   m.menu->Music.emplace_back(music);
   m.menu->TurnOffMusic();
-  EXPECT_FLOAT_EQ(engine::PlayerPrefs::getFloat("game Music", 5), 0);
+  EXPECT_FLOAT_EQ(engine::Prefs::getFloat("game Music", 5), 0);
   EXPECT_FLOAT_EQ(music->volume(), 0);
   m.menu->GameSound(1);
   EXPECT_EQ(GameConstants::getSound(), 1);
@@ -107,8 +107,8 @@ TEST(HuntingMenus, TheFirstRunWritesTheStartingValuesOnceAndLoadsTheGameplayScen
   EXPECT_EQ(GameConstants::getCash(), 300);
   EXPECT_EQ(GameConstants::getSniperUnlock(0), 1);
   EXPECT_EQ(GameConstants::getAssaultUnlock(0), 1);
-  EXPECT_EQ(engine::PlayerPrefs::getInt("FirstTime"), 1);
-  EXPECT_FLOAT_EQ(engine::PlayerPrefs::getFloat("game Sound"), 1);
+  EXPECT_EQ(engine::Prefs::getInt("FirstTime"), 1);
+  EXPECT_FLOAT_EQ(engine::Prefs::getFloat("game Sound"), 1);
   GameConstants::setCash(5);
   EXPECT_FALSE(MainMenu::FirstRunSetUp());
   EXPECT_EQ(GameConstants::getCash(), 5);
@@ -126,22 +126,22 @@ struct LevelPanel : MenuScene {
       levels->AssaultLevels.emplace_back(levelButton());
     }
   }
-  GameObject* levelButton() {
-    GameObject* b = world.createObject("Button");
+  SceneObject* levelButton() {
+    SceneObject* b = world.createObject("Button");
     b->addComponent<engine::ui::Image>()->setEnabled(false);
     b->addComponent<engine::ui::Button>()->interactable = false;
     b->addComponent<engine::Animator>()->setEnabled(false);
     world.createObject("Lock", &b->transform());
     return b;
   }
-  static bool open(const engine::Ref<GameObject>& b) {
+  static bool open(const engine::Ref<SceneObject>& b) {
     return b->getComponent<engine::ui::Button>()->interactable &&
-           !b->transform().child(0)->gameObject()->activeSelf();
+           !b->transform().child(0)->sceneObject()->activeSelf();
   }
-  static bool lit(const engine::Ref<GameObject>& b) {
-    return b->getComponent<engine::Animator>()->enabled();
+  static bool lit(const engine::Ref<SceneObject>& b) {
+    return b->getComponent<engine::Animator>()->isEnabled();
   }
-  GameObject* panel = nullptr;
+  SceneObject* panel = nullptr;
   LevelSelectController* levels = nullptr;
 };
 
@@ -175,9 +175,9 @@ TEST(HuntingMenus, AfterTheLastLevelOfAKindThePanelSelectsTheLastButton) {
 
 struct Shop : MenuScene {
   Shop() {
-    GameObject* panel = hidden("Weapons");
+    SceneObject* panel = hidden("Weapons");
     weapons = panel->addComponent<WeaponsMenuController>();
-    GameObject* upgradePanel = hidden("Upgrades");
+    SceneObject* upgradePanel = hidden("Upgrades");
     upgrades = upgradePanel->addComponent<UpgradeMenuController>();
     weapons->UpgradeMenu = upgradePanel;
     alert = hidden("Alert");
@@ -218,7 +218,7 @@ struct Shop : MenuScene {
   }
   WeaponsMenuController* weapons = nullptr;
   UpgradeMenuController* upgrades = nullptr;
-  GameObject* alert = nullptr;
+  SceneObject* alert = nullptr;
 };
 
 TEST(HuntingShop, BuyingAtEqualCashWorksAndShortCashOpensTheAlert) {
@@ -254,7 +254,7 @@ TEST(HuntingShop, UpgradesNeedStrictlyMoreCashShowTheNextCostAndStopAtTheLastLev
   Shop s;
   UpgradeMenuController::GunTypeSelected = 0;
   GameConstants::setCash(1150);
-  s.upgrades->gameObject()->setActive(true);
+  s.upgrades->sceneObject()->setActive(true);
   EXPECT_EQ(GameConstants::menuSelected, "Upgrades");
   EXPECT_EQ(s.stats(), "20,5,50,45,3,1");
   EXPECT_EQ(s.upgrades->updateCostText->text, "1150");
@@ -285,14 +285,14 @@ TEST(HuntingShop, TheUpgradePanelOpenedForAssaultRiflesUpgradesTheEquippedOne) {
   s.weapons->SelectAssaultGun(0);
   s.weapons->UpgradeGun();
   EXPECT_EQ(UpgradeMenuController::GunTypeSelected, 1);
-  EXPECT_FALSE(s.weapons->gameObject()->activeSelf());
-  EXPECT_TRUE(s.upgrades->gameObject()->activeSelf());
+  EXPECT_FALSE(s.weapons->sceneObject()->activeSelf());
+  EXPECT_TRUE(s.upgrades->sceneObject()->activeSelf());
   EXPECT_TRUE(s.upgrades->AssaultRifles->activeSelf());
   EXPECT_FALSE(s.upgrades->maxZoom->activeSelf());
   s.upgrades->setUpdateOfSniperPurchased();  // the one upgrade button
   EXPECT_EQ(GameConstants::GetAssaultLevelUpdate(0), 1);
   EXPECT_EQ(GameConstants::getCash(), 5000 - 950);
-  EXPECT_EQ(engine::PlayerPrefs::getInt("AssaultLevelUpdate0"), 1);
+  EXPECT_EQ(engine::Prefs::getInt("AssaultLevelUpdate0"), 1);
   UpgradeMenuController::GunTypeSelected = 0;
 }
 

@@ -17,14 +17,14 @@
 
 namespace {
 
-using engine::GameObject;
+using engine::SceneObject;
 using hunting_test::HuntScene;
 
 struct DamageFixture {
   DamageFixture(int ragdolls) {
     score = world.createObject("Score")->addComponent<ScoreDisplay>();
     for (int i = 0; i < ragdolls; ++i) {
-      GameObject* body = hidden("DeadBody" + std::to_string(i));
+      SceneObject* body = hidden("DeadBody" + std::to_string(i));
       world.createObject("Spine", &body->transform());
       bodies.push_back(body);
     }
@@ -37,24 +37,24 @@ struct DamageFixture {
     damage = target->addComponent<DamageManager>();
     damage->deadAnimation = {"BodyDeath", "HeadDeath"};
     damage->hitAnimation = {"H1", "H2", "H3", "H4"};
-    for (GameObject* b : bodies) damage->deadbody.emplace_back(b);
+    for (SceneObject* b : bodies) damage->deadbody.emplace_back(b);
     target->setActive(true);
     world.step();
   }
-  GameObject* hidden(const std::string& name) {
-    GameObject* g = world.createObject(name);
+  SceneObject* hidden(const std::string& name) {
+    SceneObject* g = world.createObject(name);
     g->setActive(false);
     return g;
   }
   int clones() const {
     int n = 0;
-    for (GameObject* g : world.objectsInOrder(true))
+    for (SceneObject* g : world.objectsInOrder(true))
       if (g->name.find("(Clone)") != std::string::npos) ++n;
     return n;
   }
   engine::World world;
-  std::vector<GameObject*> bodies;
-  GameObject* target = nullptr;
+  std::vector<SceneObject*> bodies;
+  SceneObject* target = nullptr;
   engine::Animation* animation = nullptr;
   DamageManager* damage = nullptr;
   ScoreDisplay* score = nullptr;
@@ -99,7 +99,7 @@ TEST(HuntingDamage, TheRagdollIsPosedLikeTheTargetAndIndexTwoScoresFiveTimesOver
   f.damage->Dead(2);
   EXPECT_EQ(f.score->Total, 50);
   EXPECT_FLOAT_EQ(f.score->LastDistance, 55);
-  GameObject* copy = f.world.find("/DeadBody2(Clone)");
+  SceneObject* copy = f.world.find("/DeadBody2(Clone)");
   ASSERT_NE(copy, nullptr);
   EXPECT_EQ(copy->transform().position(), glm::vec3(3, 0, 7));
   EXPECT_EQ(copy->transform().find("Spine")->position(), glm::vec3(3, 1, 7));
@@ -131,18 +131,18 @@ TEST(HuntingDamage, TenBodyHitsOfTenPlayNineHitReactionsThenTheDeathAndLaterHits
 
 TEST(HuntingDamage, HitPartsMarkTheirPartAndPassTheScaledDamageWithTheShotsDistance) {
   DamageFixture f(0);
-  GameObject* head = f.world.createObject("Head", &f.target->transform());
+  SceneObject* head = f.world.createObject("Head", &f.target->transform());
   head->setActive(false);
   head->addComponent<engine::SphereCollider>();
   auto* part = head->addComponent<Hit_Head>();
   part->DamageMult = 2.5f;
   head->setActive(true);
-  GameObject* bulletObject = f.hidden("Bullet");
+  SceneObject* bulletObject = f.hidden("Bullet");
   auto* bullet = bulletObject->addComponent<kits::bullet::AS_Bullet>();
   bullet->Damage = 15;
   bullet->ShotFrom = {3, 1.5f, -43};
   f.world.step();
-  engine::RaycastHit hit;
+  engine::RayHit hit;
   hit.point = {3, 1.5f, 7};
   part->OnHit(hit, *bullet);
   EXPECT_TRUE(f.damage->isHead);
@@ -154,22 +154,22 @@ TEST(HuntingDamage, HitPartsMarkTheirPartAndPassTheScaledDamageWithTheShotsDista
 // A target of the scene's sniper level placed at a distance from the rig.
 struct Chase : HuntScene {
   explicit Chase(float distance, bool assaultKind = false) {
-    GameObject* rig = assaultKind ? assault : sniper;
+    SceneObject* rig = assaultKind ? assault : sniper;
     rig->setActive(true);
-    GameObject* original = assaultKind ? assaultTarget : sniperTarget;
+    SceneObject* original = assaultKind ? assaultTarget : sniperTarget;
     enemy = world.instantiate(*original);
     enemy->transform().setPosition({0, 0, distance});
     ai = enemy->getComponent<HuntingEnemyAI>();
     ai->SetTarget1(rig, assaultKind ? static_cast<HuntingLevelScript*>(assaultLevel) : sniperLevel);
-    agent = enemy->getComponent<engine::NavMeshAgent>();
+    agent = enemy->getComponent<engine::NavAgent>();
     enemy->setActive(true);
     world.step();
     started = world.time();
   }
   double started = 0;
-  GameObject* enemy = nullptr;
+  SceneObject* enemy = nullptr;
   HuntingEnemyAI* ai = nullptr;
-  engine::NavMeshAgent* agent = nullptr;
+  engine::NavAgent* agent = nullptr;
 };
 
 TEST(HuntingTargets, ChaseBeyondTenAttackWithinSixAndNothingNewInBetween) {
@@ -183,7 +183,7 @@ TEST(HuntingTargets, ChaseBeyondTenAttackWithinSixAndNothingNewInBetween) {
     SCOPED_TRACE(c.distance);
     Chase s(c.distance);
     EXPECT_EQ(s.agent->hasPath(), c.destination);
-    EXPECT_EQ(s.agent->enabled(), !c.attacks);
+    EXPECT_EQ(s.agent->isEnabled(), !c.attacks);
     EXPECT_EQ(s.ai->hitcheck, !c.attacks);
     if (c.destination) {
       EXPECT_FLOAT_EQ(s.agent->speed, 7);
@@ -224,7 +224,7 @@ TEST(HuntingTargets, AKillMidSequenceStillLandsItsBlowAndIsReportedOnce) {
   s.world.runFor(1.3);  // the death branch is visited every frame
   EXPECT_EQ(s.sniperLevel->counter1, 1);
   EXPECT_FALSE(s.ai->deathCall);
-  EXPECT_FALSE(s.enemy->getComponent<enemyNaviagtorScript>()->enabled());
+  EXPECT_FALSE(s.enemy->getComponent<enemyNaviagtorScript>()->isEnabled());
   s.world.runFor(0.3);
   EXPECT_EQ(s.world.find("/SniperTarget(Clone)"), nullptr);
   EXPECT_FLOAT_EQ(s.sniperHealth->health, 80);
@@ -247,16 +247,16 @@ TEST(HuntingTargets, ATargetThatStepsBackOutOfReachAfterAnAttackIsNotFollowed) {
   s.world.runFor(0.2);
   s.sniper->transform().setPosition({0, 0, -30});
   s.world.runFor(2);
-  EXPECT_FALSE(s.agent->enabled());
+  EXPECT_FALSE(s.agent->isEnabled());
   EXPECT_EQ(s.enemy->transform().position(), glm::vec3(0, 0, 3));
 }
 
 TEST(HuntingWildlife, ARoamerWalksToItsGoalsStopsForGoodOnceHitAndStopsTurningOnceDead) {
   engine::World world;
-  GameObject* ground = world.createObject("Ground");
+  SceneObject* ground = world.createObject("Ground");
   ground->transform().setPosition({0, -0.5f, 0});
   ground->addComponent<engine::BoxCollider>()->size = {1000, 1, 1000};
-  GameObject* roamer = world.createObject("Roamer");
+  SceneObject* roamer = world.createObject("Roamer");
   roamer->setActive(false);
   roamer->transform().setPosition({0, 0, 0});
   auto* controller = roamer->addComponent<engine::CharacterController>();

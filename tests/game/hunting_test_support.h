@@ -6,11 +6,11 @@
 #include <string>
 
 #include "engine/anim/Animation.h"
-#include "engine/core/GameObject.h"
+#include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
-#include "engine/nav/NavMeshAgent.h"
-#include "engine/prefs/PlayerPrefs.h"
+#include "engine/nav/NavAgent.h"
+#include "engine/prefs/Prefs.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -28,10 +28,10 @@
 
 namespace hunting_test {
 
-using engine::GameObject;
+using engine::SceneObject;
 
 inline void resetHuntingState() {
-  engine::PlayerPrefs::deleteAll();
+  engine::Prefs::deleteAll();
   GameConstants::modeSelected = 0;
   GameConstants::levelSelected = 0;
   GameConstants::menuSelected.clear();
@@ -62,7 +62,7 @@ struct HuntScene {
     sniperTarget = targetTemplate("SniperTarget", false);
     assaultTarget = targetTemplate("AssaultTarget", true);
 
-    GameObject* managerObject = hidden("Manager");
+    SceneObject* managerObject = hidden("Manager");
     manager = managerObject->addComponent<gameLevelManagerScript>();
     manager->LevelComplete = hidden("Complete");
     manager->LevelFail = hidden("Fail");
@@ -78,21 +78,21 @@ struct HuntScene {
     sniperHealth->GLMS = manager;
     sniperLevel = level<sniperLevelScript>("SniperLevel", sniper, sniperTarget);
     assaultLevel = level<assaultLevelPlayerScript>("AssaultLevel", assault, assaultTarget);
-    manager->leveObjSniper.emplace_back(sniperLevel->gameObject());
-    manager->leveObjAssault.emplace_back(assaultLevel->gameObject());
+    manager->leveObjSniper.emplace_back(sniperLevel->sceneObject());
+    manager->leveObjAssault.emplace_back(assaultLevel->sceneObject());
     managerObject->setActive(true);
   }
   ~HuntScene() { resetHuntingState(); }
 
-  GameObject* hidden(const std::string& name, GameObject* parent = nullptr) {
-    GameObject* g = world.createObject(name, parent ? &parent->transform() : nullptr);
+  SceneObject* hidden(const std::string& name, SceneObject* parent = nullptr) {
+    SceneObject* g = world.createObject(name, parent ? &parent->transform() : nullptr);
     g->setActive(false);
     return g;
   }
 
-  GameObject* targetTemplate(const std::string& name, bool assaultKind) {
-    GameObject* t = hidden(name);
-    t->addComponent<engine::NavMeshAgent>();
+  SceneObject* targetTemplate(const std::string& name, bool assaultKind) {
+    SceneObject* t = hidden(name);
+    t->addComponent<engine::NavAgent>();
     auto* animation = t->addComponent<engine::Animation>();
     for (const char* clip :
          {"Idle", "Run", "Attack Boxing", "Death Back", "Hit1", "Hit2", "Hit3", "Hit4"})
@@ -109,12 +109,12 @@ struct HuntScene {
   }
 
   template <class L>
-  L* level(const std::string& name, GameObject* rig, GameObject* target) {
-    GameObject* root = hidden(name);
+  L* level(const std::string& name, SceneObject* rig, SceneObject* target) {
+    SceneObject* root = hidden(name);
     auto* script = root->addComponent<L>();
     script->player = rig;
     script->gameSpawners = world.createObject("Start", &root->transform());
-    GameObject* point = world.createObject("Spawn", &root->transform());
+    SceneObject* point = world.createObject("Spawn", &root->transform());
     point->transform().setPosition({0, 0, 40});
     script->EnemySpawnpoint.emplace_back(point);
     script->brakkaEnemy.emplace_back(target);
@@ -147,18 +147,18 @@ struct HuntScene {
   }
 
   engine::World world;
-  GameObject* sniper = nullptr;
-  GameObject* assault = nullptr;
+  SceneObject* sniper = nullptr;
+  SceneObject* assault = nullptr;
   playerDamageHandlerScript* sniperHealth = nullptr;
   kits::fp::vp_FPPlayerEventHandler* hub = nullptr;
   kits::fp::vp_PlayerDamageHandler* assaultHealth = nullptr;
   engine::Camera* camera = nullptr;
-  GameObject* controls = nullptr;
-  GameObject* indicators = nullptr;
-  GameObject* onMarker = nullptr;
-  GameObject* offMarker = nullptr;
-  GameObject* sniperTarget = nullptr;
-  GameObject* assaultTarget = nullptr;
+  SceneObject* controls = nullptr;
+  SceneObject* indicators = nullptr;
+  SceneObject* onMarker = nullptr;
+  SceneObject* offMarker = nullptr;
+  SceneObject* sniperTarget = nullptr;
+  SceneObject* assaultTarget = nullptr;
   gameLevelManagerScript* manager = nullptr;
   sniperLevelScript* sniperLevel = nullptr;
   assaultLevelPlayerScript* assaultLevel = nullptr;

@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "engine/anim/PlayableDirector.h"
+#include "engine/anim/CutscenePlayer.h"
 #include "engine/audio/AudioSource.h"
-#include "engine/core/GameObject.h"
+#include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
-#include "engine/prefs/PlayerPrefs.h"
+#include "engine/prefs/Prefs.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/intro/Korvane_DialogCreatorObjScript.h"
@@ -24,15 +24,15 @@
 
 namespace {
 
-using engine::GameObject;
+using engine::SceneObject;
 
 // The intro's objects built in code: row templates, portraits, container, runner, manager.
 struct IntroFixture {
   explicit IntroFixture(double step) {
-    engine::PlayerPrefs::deleteAll();
+    engine::Prefs::deleteAll();
     world.setFrameStep(step);
     content = world.createObject("Content");
-    GameObject* faces = world.createObject("Faces");
+    SceneObject* faces = world.createObject("Faces");
     left = faces->addComponent<engine::ui::Image>();
     left->sprite = "portrait_left";
     right = world.createObject("RightFace", &faces->transform())->addComponent<engine::ui::Image>();
@@ -40,8 +40,8 @@ struct IntroFixture {
     rightRow = row("RightRow");
     leftRow = row("LeftRow");
 
-    GameObject* runnerObject = world.createObjectInactive("Dialog");
-    runnerObject->addComponent<engine::AudioSource>()->playOnAwake = false;
+    SceneObject* runnerObject = world.createObjectInactive("Dialog");
+    runnerObject->addComponent<engine::AudioSource>()->playWhenEnabled = false;
     runner = runnerObject->addComponent<Korvane_DialogCreatorObjScript>();
     runner->RightMessageObj = rightRow;
     runner->LeftMessageObj = leftRow;
@@ -52,10 +52,10 @@ struct IntroFixture {
     runner->Text = "chat_type";
     world.activateNew(*runnerObject);
   }
-  ~IntroFixture() { engine::PlayerPrefs::deleteAll(); }
+  ~IntroFixture() { engine::Prefs::deleteAll(); }
 
-  GameObject* row(const std::string& name) {
-    GameObject* r = world.createObjectInactive(name);
+  SceneObject* row(const std::string& name) {
+    SceneObject* r = world.createObjectInactive(name);
     auto* setter = r->addComponent<messageRowSetterScript>();
     setter->Name =
         world.createObjectInactive("Name", &r->transform())->addComponent<engine::ui::Text>();
@@ -69,7 +69,7 @@ struct IntroFixture {
     return r;
   }
   Korvane_GameSceneManagerScript* manager(std::vector<MessageClass> messages) {
-    GameObject* g = world.createObjectInactive("Manager");
+    SceneObject* g = world.createObjectInactive("Manager");
     auto* m = g->addComponent<Korvane_GameSceneManagerScript>();
     m->MC1.push_back(MessageClassList{std::move(messages)});
     m->DCOS = runner;
@@ -78,19 +78,19 @@ struct IntroFixture {
   }
   std::size_t rowCount() const { return content->transform().childCount(); }
   messageRowSetterScript* rowAt(std::size_t i) const {
-    return content->transform().child(i)->gameObject()->getComponent<messageRowSetterScript>();
+    return content->transform().child(i)->sceneObject()->getComponent<messageRowSetterScript>();
   }
   std::string typed(std::size_t i) const { return rowAt(i)->GetMessageText()->text; }
   engine::AudioSource* audio() const {
-    return runner->gameObject()->getComponent<engine::AudioSource>();
+    return runner->sceneObject()->getComponent<engine::AudioSource>();
   }
 
   engine::World world;
-  GameObject* content = nullptr;
+  SceneObject* content = nullptr;
   engine::ui::Image* left = nullptr;
   engine::ui::Image* right = nullptr;
-  GameObject* rightRow = nullptr;
-  GameObject* leftRow = nullptr;
+  SceneObject* rightRow = nullptr;
+  SceneObject* leftRow = nullptr;
   Korvane_DialogCreatorObjScript* runner = nullptr;
 };
 
@@ -163,7 +163,7 @@ TEST(Conversation, RowsTakeTheSideNamePortraitAndSounds) {
     EXPECT_EQ(f.rowAt(i)->GetNameText()->text, rows[i].name) << i;
     EXPECT_EQ(f.rowAt(i)->Character->sprite, rows[i].sprite) << i;
     EXPECT_EQ(f.typed(i), rows[i].text) << i;
-    EXPECT_TRUE(f.rowAt(i)->gameObject()->activeSelf()) << i;
+    EXPECT_TRUE(f.rowAt(i)->sceneObject()->activeSelf()) << i;
   }
   // One message sound per row, one typing sound per character.
   EXPECT_EQ(f.audio()->oneShotCount(), 3 + 4);
@@ -194,8 +194,8 @@ TEST(Conversation, AnEmptyConversationEndsAfterTwoSecondsASkippedOneNever) {
     Korvane_GameSceneManagerScript* m = f.manager({{"Hello there", "Ivo", 1}});
     f.world.runFor(3.2);
     m->SkipButtonEvent();
-    EXPECT_FALSE(f.runner->enabled());
-    EXPECT_FALSE(f.runner->gameObject()->activeSelf());
+    EXPECT_FALSE(f.runner->isEnabled());
+    EXPECT_FALSE(f.runner->sceneObject()->activeSelf());
     const std::string typed = f.typed(0);
     f.world.runFor(20);
     EXPECT_EQ(f.typed(0), typed);
@@ -207,7 +207,7 @@ TEST(IntroManager, PlayResumesEveryCutscenePlayer) {
   IntroFixture f(1.0 / 60);
   Korvane_GameSceneManagerScript* m = f.manager({});
   for (const char* name : {"TrackA", "TrackB"}) {
-    auto* d = f.world.createObject(name)->addComponent<engine::PlayableDirector>();
+    auto* d = f.world.createObject(name)->addComponent<engine::CutscenePlayer>();
     d->duration = 10;
     d->pause();
     m->playableDirectors.emplace_back(d);
@@ -223,11 +223,11 @@ TEST(IntroManager, PlayResumesEveryCutscenePlayer) {
 }
 
 TEST(IntroEnd, TheSkipControlAppearsAfter3Point8SecondsAndJumpToMenuSetsUpAFreshInstall) {
-  engine::PlayerPrefs::deleteAll();
+  engine::Prefs::deleteAll();
   engine::World world;
-  GameObject* skip = world.createObject("Skip");
+  SceneObject* skip = world.createObject("Skip");
   skip->setActive(false);
-  GameObject* g = world.createObjectInactive("IntroEnd");
+  SceneObject* g = world.createObjectInactive("IntroEnd");
   auto* end = g->addComponent<Korvane_IntroLevelEndScript>();
   end->SkipButton = skip;
   world.activateNew(*g);
@@ -237,26 +237,26 @@ TEST(IntroEnd, TheSkipControlAppearsAfter3Point8SecondsAndJumpToMenuSetsUpAFresh
   EXPECT_TRUE(skip->activeSelf());
 
   end->JumpToMenu();
-  EXPECT_EQ(engine::PlayerPrefs::getInt("Cash"), 300);
-  EXPECT_EQ(engine::PlayerPrefs::getInt("Pistol0"), 1);
-  EXPECT_EQ(engine::PlayerPrefs::getInt("Assault0"), 1);
-  engine::PlayerPrefs::setInt("Cash", 120);
+  EXPECT_EQ(engine::Prefs::getInt("Cash"), 300);
+  EXPECT_EQ(engine::Prefs::getInt("Pistol0"), 1);
+  EXPECT_EQ(engine::Prefs::getInt("Assault0"), 1);
+  engine::Prefs::setInt("Cash", 120);
   end->JumpToMenu();  // later runs only load the menu
-  EXPECT_EQ(engine::PlayerPrefs::getInt("Cash"), 120);
-  engine::PlayerPrefs::deleteAll();
+  EXPECT_EQ(engine::Prefs::getInt("Cash"), 120);
+  engine::Prefs::deleteAll();
 }
 
 TEST(ObjectiveTyping, TypesEvery0Point09SecondsAndSkippingStartsTheGameAtTheNextStep) {
   for (bool skip : {false, true}) {
     engine::World world;
-    GameObject* spawn = world.createObject("Spawn");
+    SceneObject* spawn = world.createObject("Spawn");
     spawn->setActive(false);
-    GameObject* extra = world.createObject("ExtraCamera");
-    GameObject* menu = world.createObject("Objective");
+    SceneObject* extra = world.createObject("ExtraCamera");
+    SceneObject* menu = world.createObject("Objective");
     menu->setActive(false);
     auto* label = world.createObject("Text")->addComponent<engine::ui::Text>();
     auto* sounds = world.createObject("Sounds")->addComponent<engine::AudioSource>();
-    GameObject* g = world.createObjectInactive("Level1");
+    SceneObject* g = world.createObjectInactive("Level1");
     auto* level = g->addComponent<Level1ManagerScript>();
     level->playerspawnpoint = spawn;
     level->extracamera = extra;
@@ -287,7 +287,7 @@ TEST(ObjectiveTyping, TypesEvery0Point09SecondsAndSkippingStartsTheGameAtTheNext
 
 TEST(AlertDialog, ShowsTheTextCurrentAtEachShowing) {
   engine::World world;
-  GameObject* panel = world.createObject("Alert");
+  SceneObject* panel = world.createObject("Alert");
   panel->setActive(false);
   auto* alert = panel->addComponent<AlertDialogController>();
   alert->Text = world.createObject("Text", &panel->transform())->addComponent<engine::ui::Text>();
@@ -304,16 +304,16 @@ TEST(LevelIntroBike, PlacesTheVehicleTurnsOneStepAndSwitchesToTheFirstCamera) {
   engine::World world;
   world.setFrameStep(0.25);
   world.step();  // the last frame lasted 0.25 s
-  GameObject* starter = world.createObject("LevelStarter");
+  SceneObject* starter = world.createObject("LevelStarter");
   starter->setActive(false);
-  GameObject* cam1 = world.createObject("Cam1");
+  SceneObject* cam1 = world.createObject("Cam1");
   cam1->setActive(false);
-  GameObject* cam2 = world.createObject("Cam2");
-  GameObject* start = world.createObject("Start");
+  SceneObject* cam2 = world.createObject("Cam2");
+  SceneObject* start = world.createObject("Start");
   start->transform().setPosition({5, 0, 5});
-  GameObject* heading = world.createObject("GoTo");
+  SceneObject* heading = world.createObject("GoTo");
   heading->transform().setPosition({10, 0, 0});  // 90 degrees to the right of the vehicle
-  GameObject* g = world.createObjectInactive("Bike");
+  SceneObject* g = world.createObjectInactive("Bike");
   auto* bike = g->addComponent<Korvane_LevelIntroBikeScript>();
   bike->LevelStarter = starter;
   bike->Cam1 = cam1;

@@ -7,7 +7,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/TypeInfo.h"
-#include "engine/prefs/PlayerPrefs.h"
+#include "engine/prefs/Prefs.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
@@ -47,14 +47,14 @@ KORVANE_REGISTER(MenuTestSoundManager)
 
 namespace {
 
-using engine::PlayerPrefs;
+using engine::Prefs;
 
 TEST(CashLabel, FollowsTheStoreWithinOneSecondAtAnyFrameStep) {
   for (double step : {1.0 / 30, 1.0 / 60, 1.0 / 240}) {
     SCOPED_TRACE(step);
     menus_test::MenuWorld w(step);
-    PlayerPrefs::setInt("Cash", 300);
-    engine::GameObject* label = w.hidden("Cash");
+    Prefs::setInt("Cash", 300);
+    engine::SceneObject* label = w.hidden("Cash");
     auto* text = label->addComponent<engine::ui::Text>();
     label->addComponent<korvane_moneyManagerScript>()->MoneyText = text;
     label->setActive(true);
@@ -96,7 +96,7 @@ struct Settings : menus_test::MenuWorld {
     panel->setActive(true);
     world.step();
   }
-  engine::GameObject* panel = nullptr;
+  engine::SceneObject* panel = nullptr;
   Setting_Panel* settings = nullptr;
   engine::ui::Toggle* musicToggle = nullptr;
   engine::ui::Toggle* soundToggle = nullptr;
@@ -109,11 +109,11 @@ TEST(SettingsPanel, TheMusicSwitchStoresAndStartsOrStopsTheMenuMusic) {
   s.open();
   s.musicToggle->setIsOnWithoutNotify(true);
   s.settings->valuechangedSound(true);
-  EXPECT_EQ(PlayerPrefs::getInt("music"), 1);
+  EXPECT_EQ(Prefs::getInt("music"), 1);
   s.musicToggle->setIsOnWithoutNotify(false);
   s.settings->valuechangedSound(false);
-  EXPECT_EQ(PlayerPrefs::getInt("music"), 0);
-  EXPECT_TRUE(PlayerPrefs::hasKey("music"));
+  EXPECT_EQ(Prefs::getInt("music"), 0);
+  EXPECT_TRUE(Prefs::hasKey("music"));
   EXPECT_EQ(s.manager->calls, (std::vector<std::string>{"play menu_theme", "stop"}));
 }
 
@@ -122,39 +122,39 @@ TEST(SettingsPanel, TheSoundSwitchStoresTheManagersSwitchNotTheArgument) {
   s.open();
   s.soundToggle->setIsOnWithoutNotify(false);
   s.settings->valuechangedMusic(true);
-  EXPECT_EQ(PlayerPrefs::getInt("sound"), 0);
-  EXPECT_TRUE(PlayerPrefs::hasKey("sound"));
+  EXPECT_EQ(Prefs::getInt("sound"), 0);
+  EXPECT_TRUE(Prefs::hasKey("sound"));
   s.soundToggle->setIsOnWithoutNotify(true);
   s.settings->valuechangedMusic(false);
-  EXPECT_EQ(PlayerPrefs::getInt("sound"), 1);
+  EXPECT_EQ(Prefs::getInt("sound"), 1);
 }
 
 TEST(SettingsPanel, WithoutASoundManagerTheSwitchesReadOffAndNothingBreaks) {
   Settings s;
-  s.world.destroyImmediate(s.manager->gameObject());
+  s.world.destroyImmediate(s.manager->sceneObject());
   s.open();
   s.settings->valuechangedSound(true);
   s.settings->valuechangedMusic(true);
-  EXPECT_EQ(PlayerPrefs::getInt("music"), 0);
-  EXPECT_EQ(PlayerPrefs::getInt("sound"), 0);
+  EXPECT_EQ(Prefs::getInt("music"), 0);
+  EXPECT_EQ(Prefs::getInt("sound"), 0);
 }
 
 TEST(SettingsPanel, TheSensitivitySliderSnapsBackUnlessEditingIsOn) {
   Settings s;
-  PlayerPrefs::setFloat("sensor", 0.3f);
+  Prefs::setFloat("sensor", 0.3f);
   s.open();
   EXPECT_FLOAT_EQ(s.slider->value(), 0.3f) << "read at creation";
 
   s.slider->setValue(0.8f);  // a drag while editing is off
   s.world.step();
   EXPECT_FLOAT_EQ(s.slider->value(), 0.3f);
-  EXPECT_FLOAT_EQ(PlayerPrefs::getFloat("sensor"), 0.3f);
+  EXPECT_FLOAT_EQ(Prefs::getFloat("sensor"), 0.3f);
 
   s.settings->valuechangedsens(true);
   s.slider->setValue(0.8f);
   s.world.step();
   EXPECT_FLOAT_EQ(s.slider->value(), 0.8f);
-  EXPECT_FLOAT_EQ(PlayerPrefs::getFloat("sensor"), 0.8f) << "stored at once";
+  EXPECT_FLOAT_EQ(Prefs::getFloat("sensor"), 0.8f) << "stored at once";
 
   s.settings->valuechangedsens(false);
   s.slider->setValue(0.1f);
@@ -166,7 +166,7 @@ TEST(MenuMusic, StartsWhenTheScreenOpensOnlyWhileMusicIsOn) {
   for (int music : {0, 1}) {
     SCOPED_TRACE(music);
     Settings s;
-    PlayerPrefs::setInt("music", music);
+    Prefs::setInt("music", music);
     s.child<VolumeAdjustmentScript>("Screen", nullptr);
     s.world.step();
     EXPECT_EQ(s.manager->calls, music == 1 ? std::vector<std::string>{"play menu_theme"}

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/prefs/PlayerPrefs.h"
+#include "engine/prefs/Prefs.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
@@ -18,16 +18,16 @@
 
 namespace {
 
-using engine::GameObject;
-using engine::PlayerPrefs;
+using engine::Prefs;
+using engine::SceneObject;
 
 constexpr int kLevelsPerChapter = 5;
 
 const std::vector<std::string> kScenes = {"rainGame Scene",    "desertGame Scene", "snowGame Scene",
                                           "Forest Game Scene", "Scifi Game Scene", "TDM_Mode"};
 
-bool highlighted(const engine::Ref<GameObject>& entry) {
-  return entry->transform().child(0)->gameObject()->activeSelf();
+bool highlighted(const engine::Ref<SceneObject>& entry) {
+  return entry->transform().child(0)->sceneObject()->activeSelf();
 }
 
 // A chapter panel with six chapter entries (forest/city and sci-fi locked by the scene) and
@@ -42,15 +42,15 @@ struct ChapterPanel : menus_test::MenuWorld {
     panel = hidden("ChapterPanel");
     chooser = panel->addComponent<Korvane_ChapterSelectionScript>();
     for (int c = 0; c < 6; ++c) {
-      GameObject* entry = shown("Chapter" + std::to_string(c), panel);
+      SceneObject* entry = shown("Chapter" + std::to_string(c), panel);
       hidden("Highlight", entry);
       entry->addComponent<engine::ui::Button>()->interactable = c != 3 && c != 4;
       chooser->chapter_contents.emplace_back(entry);
-      GameObject* page = hidden("Page" + std::to_string(c), panel);
+      SceneObject* page = hidden("Page" + std::to_string(c), panel);
       chooser->chapters.emplace_back(page);
       auto& levels = *levelList(c);
       for (int l = 0; l < kLevelsPerChapter; ++l) {
-        GameObject* level = shown("Level" + std::to_string(l), page);
+        SceneObject* level = shown("Level" + std::to_string(l), page);
         hidden("Highlight", level);
         levels.emplace_back(level);
       }
@@ -59,8 +59,8 @@ struct ChapterPanel : menus_test::MenuWorld {
     chooser->LoadingImage = loadingScreen;
     chooser->loadingFiller = child<engine::ui::Slider>("Filler", loadingScreen);
   }
-  std::vector<engine::Ref<GameObject>>* levelList(int c) {
-    std::vector<engine::Ref<GameObject>>* lists[] = {
+  std::vector<engine::Ref<SceneObject>>* levelList(int c) {
+    std::vector<engine::Ref<SceneObject>>* lists[] = {
         &chooser->level_contentsch1, &chooser->level_contentsch2, &chooser->level_contentsch3,
         &chooser->level_contentsch4, &chooser->level_contentsch5, &chooser->level_contentsch6};
     return lists[c];
@@ -75,8 +75,8 @@ struct ChapterPanel : menus_test::MenuWorld {
         ->interactable;
   }
 
-  GameObject* panel = nullptr;
-  GameObject* loadingScreen = nullptr;
+  SceneObject* panel = nullptr;
+  SceneObject* loadingScreen = nullptr;
   Korvane_ChapterSelectionScript* chooser = nullptr;
   std::vector<std::string> loaded;
 };
@@ -93,8 +93,8 @@ TEST(ChapterSelection, ProgressAboveThirtyFiveOpensForestOrElseScifi) {
   for (const Case& c : cases) {
     SCOPED_TRACE("rain " + std::to_string(c.rain) + ", desert " + std::to_string(c.desert));
     ChapterPanel p;
-    PlayerPrefs::setInt("RainLevel", c.rain);
-    PlayerPrefs::setInt("DesertLevel", c.desert);
+    Prefs::setInt("RainLevel", c.rain);
+    Prefs::setInt("DesertLevel", c.desert);
     p.open();
     EXPECT_EQ(p.chapterOpen(3), c.forest);
     EXPECT_EQ(p.chapterOpen(4), c.scifi);
@@ -104,11 +104,11 @@ TEST(ChapterSelection, ProgressAboveThirtyFiveOpensForestOrElseScifi) {
 
 TEST(ChapterSelection, OpeningChoosesRainAndHighlightsItsHighestOpenLevel) {
   ChapterPanel p;
-  PlayerPrefs::setInt("w", 2);  // left by an earlier visit: the menu starts on rain again
-  PlayerPrefs::setInt("RainLevel", 3);
+  Prefs::setInt("w", 2);  // left by an earlier visit: the menu starts on rain again
+  Prefs::setInt("RainLevel", 3);
   p.open();
-  EXPECT_EQ(PlayerPrefs::getInt("w"), 0);
-  EXPECT_EQ(PlayerPrefs::getInt("chapter"), 0);
+  EXPECT_EQ(Prefs::getInt("w"), 0);
+  EXPECT_EQ(Prefs::getInt("chapter"), 0);
   EXPECT_TRUE(p.chooser->chapters[0]->activeSelf());
   EXPECT_TRUE(highlighted(p.chooser->chapter_contents[0]));
   for (int l = 0; l < kLevelsPerChapter; ++l)
@@ -117,11 +117,11 @@ TEST(ChapterSelection, OpeningChoosesRainAndHighlightsItsHighestOpenLevel) {
 
 TEST(ChapterSelection, ChoosingAChapterStoresItAndSwitchesTheLevelList) {
   ChapterPanel p;
-  PlayerPrefs::setInt("DesertLevel", 2);
+  Prefs::setInt("DesertLevel", 2);
   p.open();
   p.chooser->chapter_selection(1);
-  EXPECT_EQ(PlayerPrefs::getInt("w"), 1);
-  EXPECT_EQ(PlayerPrefs::getInt("chapter"), 1);
+  EXPECT_EQ(Prefs::getInt("w"), 1);
+  EXPECT_EQ(Prefs::getInt("chapter"), 1);
   EXPECT_TRUE(highlighted(p.chooser->chapter_contents[1]));
   EXPECT_FALSE(highlighted(p.chooser->chapter_contents[0]));
   ASSERT_EQ(p.chooser->level.size(), p.chooser->level_contentsch2.size());
@@ -135,8 +135,8 @@ TEST(ChapterSelection, ChoosingAChapterStoresItAndSwitchesTheLevelList) {
 
   // An index outside 0..5 stores "chapter" only.
   p.chooser->chapter_selection(9);
-  EXPECT_EQ(PlayerPrefs::getInt("chapter"), 9);
-  EXPECT_EQ(PlayerPrefs::getInt("w"), 1);
+  EXPECT_EQ(Prefs::getInt("chapter"), 9);
+  EXPECT_EQ(Prefs::getInt("w"), 1);
   EXPECT_EQ(p.chooser->level[0].get(), p.chooser->level_contentsch2[0].get());
 }
 
@@ -147,7 +147,7 @@ TEST(ChapterSelection, PlayLoadsTheChaptersSceneAfterFiveSecondsAtAnyFrameStep) 
     p.open();
     p.chooser->waitTime = 30;
     p.chooser->chapter_selection(1);
-    PlayerPrefs::setInt("DesertLevelSelected", 3);
+    Prefs::setInt("DesertLevelSelected", 3);
     p.chooser->play_level();
     EXPECT_TRUE(p.loadingScreen->activeSelf());
     EXPECT_TRUE(p.chooser->loading);
@@ -156,16 +156,16 @@ TEST(ChapterSelection, PlayLoadsTheChaptersSceneAfterFiveSecondsAtAnyFrameStep) 
     EXPECT_NEAR(p.chooser->loadingFiller->value(), (5 - 2 * step) / 30, 2 * step / 30);
     p.runFor(2 * step);
     ASSERT_EQ(p.loaded, std::vector<std::string>{"desertGame Scene"});
-    EXPECT_EQ(PlayerPrefs::getInt("w"), 1);
-    EXPECT_EQ(PlayerPrefs::getInt("chapter"), 1);
-    EXPECT_EQ(PlayerPrefs::getInt("DesertLevelSelected"), 3);
+    EXPECT_EQ(Prefs::getInt("w"), 1);
+    EXPECT_EQ(Prefs::getInt("chapter"), 1);
+    EXPECT_EQ(Prefs::getInt("DesertLevelSelected"), 3);
   }
 }
 
 TEST(ChapterSelection, AnUnknownChapterLoadsNothingAndTheLoadingScreenStays) {
   ChapterPanel p;
   p.open();
-  PlayerPrefs::setInt("w", 7);
+  Prefs::setInt("w", 7);
   p.chooser->play_level();
   p.runFor(6);
   EXPECT_TRUE(p.loaded.empty());
@@ -179,18 +179,18 @@ struct LevelRow : menus_test::MenuWorld {
     page = hidden("Page");
     row = page->addComponent<Row>();
     for (int l = 0; l < kLevelsPerChapter; ++l) {
-      GameObject* button = hidden("Level" + std::to_string(l), page);
+      SceneObject* button = hidden("Level" + std::to_string(l), page);
       button->addComponent<engine::ui::Image>()->setEnabled(false);
       button->addComponent<engine::ui::Button>()->interactable = false;
       row->PistolLevels.emplace_back(button);
     }
   }
   bool open(int l) const {
-    const GameObject* b = row->PistolLevels[static_cast<std::size_t>(l)].get();
-    return b->activeSelf() && b->getComponent<engine::ui::Image>()->enabled() &&
+    const SceneObject* b = row->PistolLevels[static_cast<std::size_t>(l)].get();
+    return b->activeSelf() && b->getComponent<engine::ui::Image>()->isEnabled() &&
            b->getComponent<engine::ui::Button>()->interactable;
   }
-  GameObject* page = nullptr;
+  SceneObject* page = nullptr;
   Row* row = nullptr;
 };
 
@@ -208,34 +208,34 @@ TEST(LevelRows, EnablingOpensLevelsUpToTheProgressAndSelectsTheHighest) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.progress);
     LevelRow<korvane_DesertLevelSelection> r;
-    PlayerPrefs::setInt("DesertLevel", c.progress);
-    PlayerPrefs::setInt("DesertLevelSelected", 3);
+    Prefs::setInt("DesertLevel", c.progress);
+    Prefs::setInt("DesertLevelSelected", 3);
     r.page->setActive(true);
     for (int l = 0; l < kLevelsPerChapter; ++l) EXPECT_EQ(r.open(l), l < c.openButtons) << l;
-    EXPECT_EQ(PlayerPrefs::getInt("DesertLevelSelected"), c.selectedAfter);
+    EXPECT_EQ(Prefs::getInt("DesertLevelSelected"), c.selectedAfter);
   }
 }
 
 TEST(LevelRows, ALevelButtonSelectsUntilTheRowIsEnabledAgain) {
   LevelRow<Korvane_RainLevel> r;
-  PlayerPrefs::setInt("RainLevel", 4);
+  Prefs::setInt("RainLevel", 4);
   r.page->setActive(true);
   r.row->SelectLevel(2);
-  EXPECT_EQ(PlayerPrefs::getInt("RainLevelSelected"), 2);
+  EXPECT_EQ(Prefs::getInt("RainLevelSelected"), 2);
   r.page->setActive(false);
   r.page->setActive(true);
-  EXPECT_EQ(PlayerPrefs::getInt("RainLevelSelected"), 4);
+  EXPECT_EQ(Prefs::getInt("RainLevelSelected"), 4);
 }
 
 TEST(LevelRows, EachRowWritesItsOwnChaptersKeys) {
   LevelRow<Korvane_TDM> tdm;
-  PlayerPrefs::setInt("TDMLevel", 1);
-  PlayerPrefs::setInt("TdmLevel", 3);  // a different key
+  Prefs::setInt("TDMLevel", 1);
+  Prefs::setInt("TdmLevel", 3);  // a different key
   tdm.page->setActive(true);
-  EXPECT_EQ(PlayerPrefs::getInt("TDMLevelSelected"), 1);
+  EXPECT_EQ(Prefs::getInt("TDMLevelSelected"), 1);
   tdm.row->SelectLevel(0);
-  EXPECT_EQ(PlayerPrefs::getInt("TDMLevelSelected"), 0);
-  EXPECT_FALSE(PlayerPrefs::hasKey("TdmLevelSelected"));
+  EXPECT_EQ(Prefs::getInt("TDMLevelSelected"), 0);
+  EXPECT_FALSE(Prefs::hasKey("TdmLevelSelected"));
 
   LevelRow<korvane_DesertLevelSelection> desert;
   desert.row->LoadingScreen = desert.hidden("Loading");

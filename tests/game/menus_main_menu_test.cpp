@@ -6,7 +6,7 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/platform/Application.h"
-#include "engine/prefs/PlayerPrefs.h"
+#include "engine/prefs/Prefs.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/menus/Inapp_handler.h"
@@ -19,13 +19,13 @@
 
 namespace {
 
-using engine::PlayerPrefs;
+using engine::Prefs;
 using K = Korvane_GameConstants;
 
 struct MainMenu : menus_test::MenuWorld {
   // Builds the menu object hidden, wires it and shows it: creation, enable, first frame.
   void open() {
-    engine::GameObject* canvas = hidden("Canvas");
+    engine::SceneObject* canvas = hidden("Canvas");
     menu = canvas->addComponent<Korvane_MainMenuScript>();
     cash = child<engine::ui::Text>("Cash", canvas);
     cash->text = "scene text";
@@ -62,17 +62,17 @@ TEST(MainMenu, FirstRunSetUpRunsOnceWhicheverSceneOpensFirst) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     MainMenu m;
-    PlayerPrefs::setInt("Cash", c.cashBefore);
+    Prefs::setInt("Cash", c.cashBefore);
     if (c.otherSetUpFirst) {
       if (c.cashBefore == 0)
         K::firstRunSetup();  // as the intro's end does
       else
-        PlayerPrefs::setInt("FirstTime", 1);  // as Hunting mode's own set-up leaves it
+        Prefs::setInt("FirstTime", 1);  // as Hunting mode's own set-up leaves it
     }
     for (int i = 0; i < c.menusOpened; ++i) m.open();
     EXPECT_EQ(K::getCash(), c.cashAfter);
     EXPECT_EQ(m.cash->text, std::to_string(c.cashAfter)) << "the label is filled after creation";
-    EXPECT_EQ(PlayerPrefs::getInt("FirstTime"), 1);
+    EXPECT_EQ(Prefs::getInt("FirstTime"), 1);
     EXPECT_EQ(K::getPistolUnlock(0), 1);
     EXPECT_EQ(K::getAssaultUnlock(0), 1);
   }
@@ -83,8 +83,8 @@ TEST(MainMenu, FreshStoreEquipsTheStarterWeaponsAndSwitchesMenuSoundOn) {
   m.open();
   EXPECT_EQ(K::getGunPistol(), 0);
   EXPECT_EQ(K::getGunAssault(), 0);
-  EXPECT_FLOAT_EQ(PlayerPrefs::getFloat("game Music"), 1.0f);
-  EXPECT_FLOAT_EQ(PlayerPrefs::getFloat("game Sound"), 1.0f);
+  EXPECT_FLOAT_EQ(Prefs::getFloat("game Music"), 1.0f);
+  EXPECT_FLOAT_EQ(Prefs::getFloat("game Sound"), 1.0f);
 }
 
 TEST(MainMenu, MusicAndSoundSwitchesSetOnlyTheirOwnSources) {
@@ -93,17 +93,17 @@ TEST(MainMenu, MusicAndSoundSwitchesSetOnlyTheirOwnSources) {
   m.menu->TurnOffMusic();
   EXPECT_FLOAT_EQ(m.music->volume(), 0);
   EXPECT_FLOAT_EQ(m.effects->volume(), 1) << "effects untouched";
-  EXPECT_FLOAT_EQ(PlayerPrefs::getFloat("game Music"), 0);
+  EXPECT_FLOAT_EQ(Prefs::getFloat("game Music"), 0);
   m.menu->TurnOffSound();
   EXPECT_FLOAT_EQ(m.effects->volume(), 0);
   m.menu->TurnOnMusic();
   EXPECT_FLOAT_EQ(m.music->volume(), 1);
-  EXPECT_FLOAT_EQ(PlayerPrefs::getFloat("game Sound"), 0);
+  EXPECT_FLOAT_EQ(Prefs::getFloat("game Sound"), 0);
   m.menu->GameMusic(0);
   m.menu->GameSound(1);
-  EXPECT_EQ(PlayerPrefs::getInt("Music"), 0);
-  EXPECT_EQ(PlayerPrefs::getInt("Sound"), 1);
-  EXPECT_TRUE(PlayerPrefs::hasKey("Music"));
+  EXPECT_EQ(Prefs::getInt("Music"), 0);
+  EXPECT_EQ(Prefs::getInt("Sound"), 1);
+  EXPECT_TRUE(Prefs::hasKey("Music"));
 }
 
 TEST(MainMenu, PlayerLevelBadgeShowsTheBandOfTheStoredExperience) {
@@ -126,8 +126,8 @@ TEST(MainMenu, PlayerLevelBadgeShowsTheBandOfTheStoredExperience) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.points);
     menus_test::MenuWorld w;
-    PlayerPrefs::setInt("GamePlayerLevel", c.points);
-    engine::GameObject* badge = w.hidden("Badge");
+    Prefs::setInt("GamePlayerLevel", c.points);
+    engine::SceneObject* badge = w.hidden("Badge");
     auto* script = badge->addComponent<Korvane_MainMenuLevelPlayerScript>();
     auto* bar = w.child<engine::ui::Image>("Bar", badge);
     auto* text = w.child<engine::ui::Text>("Level", badge);
@@ -160,10 +160,10 @@ TEST(MainMenu, PageButtonsOpenTheirAddressesAndAnEmptyOneOpensNothing) {
 
 struct RewardedVideo : menus_test::MenuWorld {
   RewardedVideo() {
-    PlayerPrefs::setInt("Cash", 1000);
-    PlayerPrefs::setInt(AdvertisingWrapper::kSwitchKey, 1);
+    Prefs::setInt("Cash", 1000);
+    Prefs::setInt(AdvertisingWrapper::kSwitchKey, 1);
     AdvertisingWrapper::start(true);
-    engine::GameObject* canvas = hidden("Canvas");
+    engine::SceneObject* canvas = hidden("Canvas");
     handler = canvas->addComponent<Inapp_handler>();
     for (auto** label : {&header, &shop, &skins}) {
       *label = child<engine::ui::Text>("Label", canvas);
@@ -215,7 +215,7 @@ TEST(MainMenu, RewardedVideoPaysOnlyOnCompletionWhileTheHandlerIsEnabled) {
 TEST(MainMenu, RewardedVideoWithoutAHandlerInTheSceneAnymorePaysNothing) {
   RewardedVideo v;
   v.handler->showRewardVideo();
-  v.world.destroy(v.handler->gameObject());
+  v.world.destroy(v.handler->sceneObject());
   v.world.step();
   kits::ads::AdService::instance().finishShowing(kits::ads::AdEnd::Completed);
   EXPECT_EQ(K::getCash(), 1000);

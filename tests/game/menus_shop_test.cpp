@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/prefs/PlayerPrefs.h"
+#include "engine/prefs/Prefs.h"
 #include "engine/prefs/PrefsStore.h"
-#include "engine/render/SkinnedMeshRenderer.h"
+#include "engine/render/CharacterModel.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/menus/Korvane_WeaponMenuScript.h"
@@ -20,13 +20,13 @@
 
 namespace {
 
-using engine::GameObject;
-using engine::PlayerPrefs;
+using engine::Prefs;
+using engine::SceneObject;
 using K = Korvane_GameConstants;
 
 // Everything the store holds, to show that a refused purchase changes nothing.
 std::map<std::string, int> storedInts() {
-  return engine::PlayerPrefs::store().ints();
+  return engine::Prefs::store().ints();
 }
 
 struct Shop : menus_test::MenuWorld {
@@ -52,9 +52,9 @@ struct Shop : menus_test::MenuWorld {
     shop->GunNameText = child<engine::ui::Text>("Name", panel);
     panel->setActive(true);
   }
-  bool shownNow(const engine::Ref<GameObject>& g) const { return g->activeSelf(); }
-  bool notificationShown() const { return shop->NotificationText->gameObject()->activeSelf(); }
-  int showcaseOnDisplay(const std::vector<engine::Ref<GameObject>>& list) const {
+  bool shownNow(const engine::Ref<SceneObject>& g) const { return g->activeSelf(); }
+  bool notificationShown() const { return shop->NotificationText->sceneObject()->activeSelf(); }
+  int showcaseOnDisplay(const std::vector<engine::Ref<SceneObject>>& list) const {
     int shownIndex = -1;
     for (std::size_t i = 0; i < list.size(); ++i)
       if (list[i]->activeSelf()) {
@@ -64,8 +64,8 @@ struct Shop : menus_test::MenuWorld {
     return shownIndex;
   }
 
-  GameObject* panel = nullptr;
-  GameObject* pricePanel = nullptr;
+  SceneObject* panel = nullptr;
+  SceneObject* pricePanel = nullptr;
   Korvane_WeaponMenuScript* shop = nullptr;
 };
 
@@ -237,8 +237,8 @@ struct Skins : menus_test::MenuWorld {
     changer->CharacterSkinSetupObj = threeSkins();
     changer->Prices = {0, 500, 900};
     changer->SkinImages = {"skin0", "skin1", "skin2"};
-    GameObject* model = shown("Model", panel);
-    mesh = model->addComponent<engine::SkinnedMeshRenderer>();
+    SceneObject* model = shown("Model", panel);
+    mesh = model->addComponent<engine::CharacterModel>();
     part = child<engine::Visual>("Body", model);
     mesh->parts.emplace_back(part);
     changer->CharacterMeshRenderer = mesh;
@@ -251,16 +251,16 @@ struct Skins : menus_test::MenuWorld {
     changer->NotificationText = child<engine::ui::Text>("Notification", panel, false);
     panel->setActive(true);
   }
-  bool on(const engine::Ref<GameObject>& g) const { return g->activeSelf(); }
+  bool on(const engine::Ref<SceneObject>& g) const { return g->activeSelf(); }
   int messages() const {
     int n = 0;
     for (engine::Transform* c : panel->transform().children())
-      if (c->gameObject()->name == "Notification(Clone)") ++n;
+      if (c->sceneObject()->name == "Notification(Clone)") ++n;
     return n;
   }
-  GameObject* panel = nullptr;
+  SceneObject* panel = nullptr;
   Korvane_characterSkinChanger* changer = nullptr;
-  engine::SkinnedMeshRenderer* mesh = nullptr;
+  engine::CharacterModel* mesh = nullptr;
   engine::Visual* part = nullptr;
 };
 
@@ -302,14 +302,14 @@ TEST(Skins, OnlyMoreCashThanThePriceBuysASkinAndNothingIsStoredOtherwise) {
     } else {
       EXPECT_EQ(storedInts(), before);
       ASSERT_EQ(s.messages(), 1);
-      GameObject* message =
-          s.panel->transform().child(s.panel->transform().childCount() - 1)->gameObject();
+      SceneObject* message =
+          s.panel->transform().child(s.panel->transform().childCount() - 1)->sceneObject();
       EXPECT_TRUE(message->activeSelf());
       EXPECT_EQ(message->getComponent<engine::ui::Text>()->text, "Not Enough Coins");
       EXPECT_EQ(message->transform().localPosition(), glm::vec3(0, 200, 0));
       EXPECT_EQ(message->transform().localScale(), glm::vec3(0, 0, 0));
       EXPECT_EQ(message->transform().localRotation(), glm::quat(1, 0, 0, 0)) << "a usable rotation";
-      EXPECT_FALSE(s.changer->NotificationText->gameObject()->activeSelf()) << "template kept";
+      EXPECT_FALSE(s.changer->NotificationText->sceneObject()->activeSelf()) << "template kept";
     }
   }
 }
@@ -324,8 +324,8 @@ TEST(Skins, WearingStoresTheSkinAndDressesEveryModelEnabledLater) {
   EXPECT_FALSE(s.on(s.changer->SelectButton));
   EXPECT_FALSE(s.on(s.changer->BuyButton));
 
-  GameObject* model = s.hidden("MenuCharacter");
-  auto* mesh = model->addComponent<engine::SkinnedMeshRenderer>();
+  SceneObject* model = s.hidden("MenuCharacter");
+  auto* mesh = model->addComponent<engine::CharacterModel>();
   auto* body = s.child<engine::Visual>("Body", model);
   mesh->parts.emplace_back(body);
   auto* dresser = model->addComponent<Korvane_characterSkinSelectedScript>();

@@ -4,41 +4,41 @@
 #include <cmath>
 #include <string>
 
-#include "engine/core/GameObject.h"
+#include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
-#include "engine/prefs/PlayerPrefs.h"
+#include "engine/prefs/Prefs.h"
 #include "game/services/AdvertisingWrapper.h"
 #include "kits/ads/AdService.h"
 
 namespace menus_test {
 
-using engine::GameObject;
+using engine::SceneObject;
 
 struct MenuWorld {
   explicit MenuWorld(double step = 1.0 / 60) {
-    engine::PlayerPrefs::deleteAll();
+    engine::Prefs::deleteAll();
     kits::ads::AdService::instance().reset();
     AdvertisingWrapper::clearRequests();
     world.setFrameStep(step);
   }
   ~MenuWorld() {
-    engine::PlayerPrefs::deleteAll();
+    engine::Prefs::deleteAll();
     kits::ads::AdService::instance().reset();
     AdvertisingWrapper::clearRequests();
   }
 
   // An object under parent (or at the root), hidden until shown.
-  GameObject* hidden(const std::string& name, GameObject* parent = nullptr) {
-    GameObject* g = world.createObject(name, parent ? &parent->transform() : nullptr);
+  SceneObject* hidden(const std::string& name, SceneObject* parent = nullptr) {
+    SceneObject* g = world.createObject(name, parent ? &parent->transform() : nullptr);
     g->setActive(false);
     return g;
   }
-  GameObject* shown(const std::string& name, GameObject* parent = nullptr) {
+  SceneObject* shown(const std::string& name, SceneObject* parent = nullptr) {
     return world.createObject(name, parent ? &parent->transform() : nullptr);
   }
   template <class T>
-  T* child(const std::string& name, GameObject* parent, bool active = true) {
-    GameObject* g = active ? shown(name, parent) : hidden(name, parent);
+  T* child(const std::string& name, SceneObject* parent, bool active = true) {
+    SceneObject* g = active ? shown(name, parent) : hidden(name, parent);
     return g->addComponent<T>();
   }
 

@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "engine/core/GameObject.h"
+#include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
-#include "engine/prefs/PlayerPrefs.h"
+#include "engine/prefs/Prefs.h"
 #include "engine/ui/Text.h"
 #include "game/mission/Korvane_GameLevelCompleteScript.h"
 #include "game/state/Korvane_GameConstants.h"
@@ -13,14 +13,14 @@
 
 namespace {
 
-using engine::GameObject;
-using engine::PlayerPrefs;
+using engine::Prefs;
+using engine::SceneObject;
 
 // The level-complete panel with its six goal marks and the reward text.
 struct CompletePanel {
   CompletePanel() {
     mission_test::resetSavedState();
-    GameObject* panel = world.createObject("LevelComplete");
+    SceneObject* panel = world.createObject("LevelComplete");
     tally = panel->addComponent<Korvane_GameLevelCompleteScript>();
     tally->AccuracyUnComplete = mark("AccuracyUnComplete", panel);
     tally->AccuracyComplete = mark("AccuracyComplete", panel);
@@ -34,8 +34,8 @@ struct CompletePanel {
   }
   ~CompletePanel() { mission_test::resetSavedState(); }
 
-  GameObject* mark(const std::string& name, GameObject* panel) {
-    GameObject* g = world.createObject(name, &panel->transform());
+  SceneObject* mark(const std::string& name, SceneObject* panel) {
+    SceneObject* g = world.createObject(name, &panel->transform());
     g->setActive(name.find("Un") == std::string::npos);  // scene state must not matter
     return g;
   }
@@ -63,12 +63,12 @@ class MissionTally : public ::testing::TestWithParam<TallyCase> {};
 TEST_P(MissionTally, RewardComesFromTheTableRowOfTheChapterIndex) {
   const TallyCase& c = GetParam();
   CompletePanel panel;
-  PlayerPrefs::setInt("chapter", c.chapter);
-  PlayerPrefs::setInt("w", c.chapter);
+  Prefs::setInt("chapter", c.chapter);
+  Prefs::setInt("w", c.chapter);
   // Progress of every other chapter is far from the one the table is read with.
   for (const char* key : {"RainLevel", "DesertLevel", "SnowLevel", "CityLevel"})
-    PlayerPrefs::setInt(key, 5);
-  PlayerPrefs::setInt(c.progressKey, c.progress);
+    Prefs::setInt(key, 5);
+  Prefs::setInt(c.progressKey, c.progress);
   Korvane_GameScoreManagerScript::HeadShoot = c.headShots;
   Korvane_GameScoreManagerScript::OrbsCollected = c.orbs;
   Korvane_GameConstants::setCash(1000);
@@ -108,7 +108,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(MissionTallyCount, CountsUpByFiftyPerSecondOfGameTime) {
   CompletePanel panel;
-  PlayerPrefs::setInt("chapter", 4);
+  Prefs::setInt("chapter", 4);
   panel.tally->LevelPrice = 360;  // + 20 + 20 = 400
   const double started = panel.world.time();
   panel.tally->SetLevelComplete(0);
@@ -131,7 +131,7 @@ TEST(MissionTallyCount, CountsUpByFiftyPerSecondOfGameTime) {
 
 TEST(MissionTallyCount, SlowMotionStretchesTheCount) {
   CompletePanel panel;
-  PlayerPrefs::setInt("chapter", 4);
+  Prefs::setInt("chapter", 4);
   panel.tally->LevelPrice = 60;
   panel.world.setTimeScale(0.5f);
   panel.tally->SetLevelComplete(0);
@@ -141,7 +141,7 @@ TEST(MissionTallyCount, SlowMotionStretchesTheCount) {
 
 TEST(MissionTallyCount, ZeroRewardNeverWritesTheText) {
   CompletePanel panel;
-  PlayerPrefs::setInt("chapter", 4);
+  Prefs::setInt("chapter", 4);
   panel.tally->HeadShotToCollectTotal = 1;
   panel.tally->OrbsToCollectTotal = 1;
   panel.text->text = "-";
@@ -153,7 +153,7 @@ TEST(MissionTallyCount, ZeroRewardNeverWritesTheText) {
 
 TEST(MissionTallyCount, SecondTallyRestartsTheCountInsteadOfRunningTwo) {
   CompletePanel panel;
-  PlayerPrefs::setInt("chapter", 1);
+  Prefs::setInt("chapter", 1);
   panel.tally->SetLevelComplete(0);  // Desert row 1: 150, goals unmet
   panel.world.runFor(1);
   panel.tally->SetLevelComplete(0);

@@ -14,8 +14,8 @@
 
 namespace {
 
-using engine::GameObject;
-using engine::PlayerPrefs;
+using engine::Prefs;
+using engine::SceneObject;
 using mission_test::MissionScene;
 
 constexpr double kFrame = 1.0 / 60.0;
@@ -41,15 +41,15 @@ TEST_P(MissionLevelChoice, ShowsTheSelectedLevelOfTheChapterInW) {
   const LevelChoice& c = GetParam();
   MissionScene scene;
   for (int i = 0; i < 40; ++i) scene.addLevel({1});
-  PlayerPrefs::setInt("w", c.w);
-  PlayerPrefs::setInt("chapter", c.w == 1 ? 3 : 1);  // "chapter" does not choose the level
-  PlayerPrefs::setInt(c.selectedKey, c.selected);
+  Prefs::setInt("w", c.w);
+  Prefs::setInt("chapter", c.w == 1 ? 3 : 1);  // "chapter" does not choose the level
+  Prefs::setInt(c.selectedKey, c.selected);
   scene.begin();
 
   EXPECT_EQ(scene.manager->levelselectedbyPlayer, c.expectedLevel);
   EXPECT_EQ(scene.manager->a, c.expectedLevel);
   for (int i = 0; i < 40; ++i)
-    EXPECT_EQ(scene.levels[std::size_t(i)]->gameObject()->activeSelf(), i == c.expectedLevel)
+    EXPECT_EQ(scene.levels[std::size_t(i)]->sceneObject()->activeSelf(), i == c.expectedLevel)
         << "level " << i;
   EXPECT_EQ(scene.levels[std::size_t(c.expectedLevel)]->FLMS.get(), scene.manager);
 }
@@ -72,7 +72,7 @@ TEST(MissionLevelManager, StartSetsSharedInstanceAndWritesNoWeaponOwnership) {
     scene.addLevel({1});
     scene.begin();
     EXPECT_EQ(ForestLevelManagerScript::_instance.get(), scene.manager);
-    EXPECT_FALSE(PlayerPrefs::hasKey("Assault2"));
+    EXPECT_FALSE(Prefs::hasKey("Assault2"));
   }
   // A later scene's manager takes the place of one whose scene is gone.
   MissionScene scene;
@@ -119,7 +119,7 @@ TEST(MissionLevelManager, PauseHoldsUntilResumeOrSecondPress) {
   scene.manager->LevelPauseFunction();  // the pause control again acts as resume
   EXPECT_EQ(scene.world.timeScale(), 1.0f);
   EXPECT_FALSE(scene.pausePanel->activeSelf());
-  EXPECT_TRUE(scene.input->enabled());
+  EXPECT_TRUE(scene.input->isEnabled());
 }
 
 // ---------------------------------------------------------------- before the first stage
@@ -150,7 +150,7 @@ TEST(MissionLevelManager, StageOperationsDoNothingBeforeTheFirstStage) {
 TEST(MissionLevelManager, ADeathBeforeTheFirstStageFailsTheLevel) {
   MissionScene scene;
   scene.addLevel({2});
-  PlayerPrefs::setInt("w", 0);
+  Prefs::setInt("w", 0);
   Korvane_GameConstants::setCash(500);
   scene.begin();
   scene.runUntil(0.5);
@@ -163,7 +163,7 @@ TEST(MissionLevelManager, ADeathBeforeTheFirstStageFailsTheLevel) {
   EXPECT_EQ(scene.levels[0]->LevelTriggerCounter, 0);
   EXPECT_TRUE(scene.stage(0, 0)->EnemySpawn.empty());
   EXPECT_FALSE(scene.touchControls->activeSelf());
-  EXPECT_FALSE(scene.input->enabled());
+  EXPECT_FALSE(scene.input->isEnabled());
   EXPECT_TRUE(scene.failPanel->activeSelf());
   EXPECT_EQ(Korvane_GameConstants::getCash(), 500);
 }
@@ -173,7 +173,7 @@ TEST(MissionLevelManager, ADeathBeforeTheFirstStageFailsTheLevel) {
 TEST(MissionLevelManager, PlayerDeathFailsTheLevelOnceAndSavesNothing) {
   MissionScene scene;
   scene.addLevel({2});
-  PlayerPrefs::setInt("w", 0);
+  Prefs::setInt("w", 0);
   Korvane_GameConstants::setCash(500);
   scene.begin();
   scene.runUntil(7);
@@ -182,8 +182,8 @@ TEST(MissionLevelManager, PlayerDeathFailsTheLevelOnceAndSavesNothing) {
   EXPECT_TRUE(scene.failPanel->activeSelf());
   EXPECT_FALSE(scene.counterPanel->activeSelf());
   EXPECT_FALSE(scene.touchControls->activeSelf());
-  EXPECT_FALSE(scene.input->enabled());
-  EXPECT_FALSE(scene.crosshair->enabled());
+  EXPECT_FALSE(scene.input->isEnabled());
+  EXPECT_FALSE(scene.crosshair->isEnabled());
   for (const auto& enemy : scene.stage(0, 0)->EnemySpawn) EXPECT_FALSE(enemy->activeSelf());
   EXPECT_EQ(scene.world.timeScale(), 1.0f);
 
@@ -194,7 +194,7 @@ TEST(MissionLevelManager, PlayerDeathFailsTheLevelOnceAndSavesNothing) {
 
   scene.runUntil(20);
   EXPECT_EQ(Korvane_GameConstants::getCash(), 500);
-  EXPECT_FALSE(PlayerPrefs::hasKey("RainLevel"));
+  EXPECT_FALSE(Prefs::hasKey("RainLevel"));
   EXPECT_FALSE(scene.completePanel->activeSelf());
 }
 
@@ -209,7 +209,7 @@ TEST(MissionLevelManager, PlayerDamageHandlerReportsTheDeathThatFailsTheLevel) {
   EXPECT_FALSE(scene.failPanel->activeSelf());
   damage->Damage(kits::fp::vp_DamageInfo(60, nullptr));
   EXPECT_TRUE(scene.failPanel->activeSelf());
-  EXPECT_FALSE(scene.input->enabled());
+  EXPECT_FALSE(scene.input->isEnabled());
 }
 
 TEST(MissionLevelManager, DeathDuringLevelStartKeepsControlsOff) {
@@ -220,9 +220,9 @@ TEST(MissionLevelManager, DeathDuringLevelStartKeepsControlsOff) {
   scene.manager->PlayerKilled();
   scene.runUntil(8);
   EXPECT_FALSE(scene.touchControls->activeSelf());
-  EXPECT_FALSE(scene.input->enabled());
-  EXPECT_FALSE(scene.crosshair->enabled());
-  EXPECT_FALSE(scene.interaction->enabled());
+  EXPECT_FALSE(scene.input->isEnabled());
+  EXPECT_FALSE(scene.crosshair->isEnabled());
+  EXPECT_FALSE(scene.interaction->isEnabled());
 }
 
 TEST(MissionLevelManager, PauseAndResumeDuringLevelStartStillHandControlsOverAtSix) {
@@ -234,7 +234,7 @@ TEST(MissionLevelManager, PauseAndResumeDuringLevelStartStillHandControlsOverAtS
   scene.world.runFor(2);
   scene.manager->resume();
   scene.runUntil(6);
-  EXPECT_TRUE(scene.interaction->enabled());
+  EXPECT_TRUE(scene.interaction->isEnabled());
   EXPECT_TRUE(scene.touchControls->activeSelf());
 }
 
@@ -243,8 +243,8 @@ TEST(MissionLevelManager, PauseAndResumeDuringLevelStartStillHandControlsOverAtS
 TEST(MissionLevelManager, CompletionShowsPanelAfterThreeSecondsAndPays) {
   MissionScene scene;
   scene.addLevel({1});
-  PlayerPrefs::setInt("w", 4);
-  PlayerPrefs::setInt("chapter", 4);
+  Prefs::setInt("w", 4);
+  Prefs::setInt("chapter", 4);
   scene.tally->LevelPrice = 100;
   Korvane_GameConstants::setCash(50);
   scene.begin();
@@ -255,13 +255,13 @@ TEST(MissionLevelManager, CompletionShowsPanelAfterThreeSecondsAndPays) {
   while (scene.world.time() + 1e-6 < cleared + 3 - kFrame) scene.world.step();
   EXPECT_FALSE(scene.completePanel->activeSelf());
   EXPECT_TRUE(scene.counterPanel->activeSelf());
-  EXPECT_TRUE(scene.input->enabled());  // play goes on during the wait
+  EXPECT_TRUE(scene.input->isEnabled());  // play goes on during the wait
   EXPECT_EQ(Korvane_GameConstants::getCash(), 50);
 
   while (scene.world.time() + 1e-6 < cleared + 3) scene.world.step();
   EXPECT_TRUE(scene.completePanel->activeSelf());
   EXPECT_FALSE(scene.counterPanel->activeSelf());
-  EXPECT_FALSE(scene.input->enabled());
+  EXPECT_FALSE(scene.input->isEnabled());
   EXPECT_FALSE(scene.touchControls->activeSelf());
   EXPECT_EQ(Korvane_GameConstants::getCash(), 50 + 140);  // both goals met at 0
   EXPECT_EQ(Korvane_GameConstants::getScifiLevel(), 1);
@@ -281,18 +281,18 @@ TEST_P(MissionProgressSaving, CompletionAdvancesOnlyTheNewestOpenLevelUpToTheCap
   const ProgressCase& c = GetParam();
   MissionScene scene;
   for (int i = 0; i <= std::min(c.selected, 39); ++i) scene.addLevel({1});
-  PlayerPrefs::setInt("w", c.w);
-  PlayerPrefs::setInt("chapter", 4);  // reward from the panel alone
+  Prefs::setInt("w", c.w);
+  Prefs::setInt("chapter", 4);  // reward from the panel alone
   for (int chapter = 0; chapter < 6; ++chapter) {
-    PlayerPrefs::setInt(kProgressKeys[chapter], c.progress);
-    PlayerPrefs::setInt(kSelectedKeys[chapter], c.selected);
+    Prefs::setInt(kProgressKeys[chapter], c.progress);
+    Prefs::setInt(kSelectedKeys[chapter], c.selected);
   }
   scene.begin();
   scene.manager->LevelCompleteFunction();
   scene.runUntil(3.5);
 
   for (int chapter = 0; chapter < 6; ++chapter)
-    EXPECT_EQ(PlayerPrefs::getInt(kProgressKeys[chapter]), chapter == c.w ? c.expected : c.progress)
+    EXPECT_EQ(Prefs::getInt(kProgressKeys[chapter]), chapter == c.w ? c.expected : c.progress)
         << kProgressKeys[chapter];
   EXPECT_EQ(Korvane_GameConstants::getCash(), 40);  // the reward is paid in every case
 }
@@ -317,8 +317,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(MissionLevelManager, CompletionOfReplayedLevelReadsTallyBeforeProgressMoves) {
   MissionScene scene;
   for (int i = 0; i < 3; ++i) scene.addLevel({1});
-  PlayerPrefs::setInt("w", 1);
-  PlayerPrefs::setInt("chapter", 1);
+  Prefs::setInt("w", 1);
+  Prefs::setInt("chapter", 1);
   Korvane_GameConstants::setDesertLevel(2);
   Korvane_GameConstants::setDesertLevelSelected(2);
   Korvane_GameScoreManagerScript::HeadShoot = 10;
@@ -386,7 +386,7 @@ struct LoadedBuild {
   }
   ~LoadedBuild() { mission_test::resetSavedState(); }
 
-  GameObject* level(int i) const { return world.find("Level" + std::to_string(i)); }
+  SceneObject* level(int i) const { return world.find("Level" + std::to_string(i)); }
 
   korvane_test::TempFolder folder;
   engine::World world;
@@ -396,7 +396,7 @@ struct LoadedBuild {
 
 TEST(MissionLevelManager, RestartReloadsTheSameSceneAndLevel) {
   LoadedBuild build;
-  PlayerPrefs::setInt("w", 0);
+  Prefs::setInt("w", 0);
   Korvane_GameConstants::setRainLevelSelected(1);
   ASSERT_TRUE(build.world.loadSceneNow(1));
   build.world.runFor(2);

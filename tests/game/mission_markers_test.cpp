@@ -3,21 +3,21 @@
 #include <glm/geometric.hpp>
 #include <memory>
 
-#include "engine/core/GameObject.h"
+#include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiRect.h"
 #include "game/mission/LevelTriggerNavigationScript.h"
 #include "game/mission/ScreenMarkers.h"
 #include "game/mission/enemyNaviagtorScript.h"
 
 namespace {
 
-using engine::GameObject;
+using engine::SceneObject;
 
 glm::vec2 markerAt(const engine::ui::Image& image) {
-  const auto* rect = image.gameObject()->getComponent<engine::ui::RectTransform>();
+  const auto* rect = image.sceneObject()->getComponent<engine::ui::UiRect>();
   EXPECT_NE(rect, nullptr);
   if (!rect) return {0, 0};
   EXPECT_EQ(rect->anchor, glm::vec2(0, 0));
@@ -32,16 +32,16 @@ struct MarkerScene {
     world.setScreenSize({1920, 1080});
     camera = world.createObject("Camera")->addComponent<engine::Camera>();
     enemy = world.createObject("Enemy");
-    GameObject* container = world.createObject("Indicators");
-    container->addComponent<engine::ui::RectTransform>()->anchor = {0, 0};
+    SceneObject* container = world.createObject("Indicators");
+    container->addComponent<engine::ui::UiRect>()->anchor = {0, 0};
     onScreen = makeMarker("OnScreen", *container);
     offScreen = makeMarker("OffScreen", *container);
     tracker = enemy->addComponent<Tracker>();
     tracker->go = enemy;
-    tracker->setIndicators(onScreen->gameObject(), offScreen->gameObject(), camera);
+    tracker->setIndicators(onScreen->sceneObject(), offScreen->sceneObject(), camera);
   }
-  engine::ui::Image* makeMarker(const char* name, GameObject& parent) {
-    GameObject* g = world.createObject(name, &parent.transform());
+  engine::ui::Image* makeMarker(const char* name, SceneObject& parent) {
+    SceneObject* g = world.createObject(name, &parent.transform());
     g->setActive(false);
     return g->addComponent<engine::ui::Image>();
   }
@@ -49,11 +49,11 @@ struct MarkerScene {
   void placeEnemyAt(const glm::vec3& p) {
     enemy->transform().setPosition(camera->screenToWorldPoint(p));
   }
-  bool shown(const engine::ui::Image* image) const { return image->gameObject()->activeSelf(); }
+  bool shown(const engine::ui::Image* image) const { return image->sceneObject()->activeSelf(); }
 
   engine::World world;
   engine::Camera* camera = nullptr;
-  GameObject* enemy = nullptr;
+  SceneObject* enemy = nullptr;
   engine::ui::Image* onScreen = nullptr;
   engine::ui::Image* offScreen = nullptr;
   Tracker* tracker = nullptr;
@@ -132,19 +132,19 @@ TEST(MarkerPlacement, NavigationOffKeepsTheObjectsButStopsDrawing) {
   s.tracker->SetNaviagtiojnOff();
   EXPECT_TRUE(s.shown(s.onScreen));
   EXPECT_TRUE(s.shown(s.offScreen));
-  EXPECT_FALSE(s.onScreen->enabled());
-  EXPECT_FALSE(s.offScreen->enabled());
+  EXPECT_FALSE(s.onScreen->isEnabled());
+  EXPECT_FALSE(s.offScreen->isEnabled());
 }
 
 TEST(MarkerPlacement, SetIndicatorsShowsBothAndLeavesTheComponentAsItWas) {
   MarkerScene<enemyNaviagtorScript> s;
   s.tracker->setEnabled(false);
-  auto* a = s.makeMarker("A", *s.onScreen->gameObject()->transform().parent()->gameObject());
-  auto* b = s.makeMarker("B", *s.onScreen->gameObject()->transform().parent()->gameObject());
-  s.tracker->setIndicators(a->gameObject(), b->gameObject(), s.camera);
+  auto* a = s.makeMarker("A", *s.onScreen->sceneObject()->transform().parent()->sceneObject());
+  auto* b = s.makeMarker("B", *s.onScreen->sceneObject()->transform().parent()->sceneObject());
+  s.tracker->setIndicators(a->sceneObject(), b->sceneObject(), s.camera);
   EXPECT_TRUE(s.shown(a));
   EXPECT_TRUE(s.shown(b));
-  EXPECT_FALSE(s.tracker->enabled());
+  EXPECT_FALSE(s.tracker->isEnabled());
   EXPECT_EQ(s.tracker->OnScreenSprite.get(), a);
   EXPECT_EQ(s.tracker->OffScreenSprite.get(), b);
 }
@@ -162,8 +162,8 @@ TEST(MarkerPlacement, ObjectiveMarkerWithMissingPartsPlacesNothing) {
     if (m == "OffScreenSprite") s.tracker->OffScreenSprite = nullptr;
     s.placeEnemyAt({960, 540, 12});
     s.world.step();
-    EXPECT_EQ(s.onScreen->gameObject()->getComponent<engine::ui::RectTransform>(), nullptr) << m;
-    EXPECT_EQ(s.offScreen->gameObject()->getComponent<engine::ui::RectTransform>(), nullptr) << m;
+    EXPECT_EQ(s.onScreen->sceneObject()->getComponent<engine::ui::UiRect>(), nullptr) << m;
+    EXPECT_EQ(s.offScreen->sceneObject()->getComponent<engine::ui::UiRect>(), nullptr) << m;
   }
 }
 

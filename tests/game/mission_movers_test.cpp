@@ -12,18 +12,18 @@
 
 namespace {
 
-using engine::GameObject;
+using engine::SceneObject;
 
 // ---- the waypoint mover ----
 
 class WaypointMover : public ::testing::Test {
  protected:
   ObjectMoveToScript* mover(const std::vector<glm::vec3>& points, glm::vec3 start = {0, 0, 0}) {
-    GameObject* object = world.createObject("Patrol");
+    SceneObject* object = world.createObject("Patrol");
     object->transform().setPosition(start);
     auto* m = object->addComponent<ObjectMoveToScript>();
     for (glm::vec3 p : points) {
-      GameObject* w = world.createObject("Waypoint");
+      SceneObject* w = world.createObject("Waypoint");
       w->transform().setPosition(p);
       m->MoveToPoints.emplace_back(w);
     }
@@ -66,9 +66,9 @@ TEST_F(WaypointMover, StepsPerFrameNotPerSecond) {
   for (double step : {1.0 / 30, 1.0 / 120}) {
     engine::World local;
     local.setFrameStep(step);
-    GameObject* object = local.createObject("Patrol");
+    SceneObject* object = local.createObject("Patrol");
     auto* m = object->addComponent<ObjectMoveToScript>();
-    GameObject* w = local.createObject("Waypoint");
+    SceneObject* w = local.createObject("Waypoint");
     w->transform().setPosition({100, 0, 0});
     m->MoveToPoints.emplace_back(w);
     local.runFrames(5);
@@ -133,7 +133,7 @@ class Countdown : public ::testing::Test {
  protected:
   Timer* timer(bool withText, double step = 1.0 / 60) {
     world.setFrameStep(step);
-    GameObject* object = world.createObject("Countdown");
+    SceneObject* object = world.createObject("Countdown");
     auto* t = object->addComponent<Timer>();
     if (withText) {
       text = object->addComponent<engine::ui::Text>();
@@ -174,7 +174,7 @@ TEST_F(Countdown, FollowsGameTimeAtAnyFrameStep) {
   for (const Case& c : cases) {
     engine::World local;
     local.setFrameStep(c.step);
-    GameObject* object = local.createObject("Countdown");
+    SceneObject* object = local.createObject("Countdown");
     auto* t = object->addComponent<Timer>();
     t->timerText = object->addComponent<engine::ui::Text>();
     local.runFor(c.seconds);
@@ -206,7 +206,7 @@ TEST_F(Countdown, WithoutATextNothingHappens) {
 
 TEST(TextGeter, FindsTheTextOnItsObject) {
   engine::World world;
-  GameObject* label = world.createObject("Label");
+  SceneObject* label = world.createObject("Label");
   auto* text = label->addComponent<engine::ui::Text>();
   auto* geter = label->addComponent<text_geter>();
   EXPECT_FALSE(geter->s);

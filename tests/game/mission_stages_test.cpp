@@ -9,23 +9,23 @@
 
 namespace {
 
-using engine::GameObject;
+using engine::SceneObject;
 using mission_test::MissionScene;
 
 constexpr double kFrame = 1.0 / 60.0;
 
-std::vector<std::string> childLabels(const GameObject& container) {
+std::vector<std::string> childLabels(const SceneObject& container) {
   std::vector<std::string> labels;
   for (engine::Transform* child : container.transform().children()) {
     const auto* text = child->childCount() > 0
-                           ? child->child(0)->gameObject()->getComponent<engine::ui::Text>()
+                           ? child->child(0)->sceneObject()->getComponent<engine::ui::Text>()
                            : nullptr;
-    if (text && child->gameObject()->name == "OnScreenMarker(Clone)") labels.push_back(text->text);
+    if (text && child->sceneObject()->name == "OnScreenMarker(Clone)") labels.push_back(text->text);
   }
   return labels;
 }
 
-enemyNaviagtorScript* markersOf(const engine::Ref<GameObject>& enemy) {
+enemyNaviagtorScript* markersOf(const engine::Ref<SceneObject>& enemy) {
   return enemy->getComponent<enemyNaviagtorScript>();
 }
 
@@ -33,11 +33,11 @@ TEST(MissionStages, LevelStartShowsStageAtOneSecondAndControlsAtSix) {
   MissionScene scene;
   ForestLevelScript* level = scene.addLevel({2});
   scene.begin();
-  GameObject* stageObject = level->LevelTriggers[0].get();
+  SceneObject* stageObject = level->LevelTriggers[0].get();
 
-  EXPECT_TRUE(level->gameObject()->activeSelf());
+  EXPECT_TRUE(level->sceneObject()->activeSelf());
   EXPECT_EQ(scene.player->transform().position(), glm::vec3(0, 0, -5));
-  EXPECT_FALSE(scene.input->enabled());
+  EXPECT_FALSE(scene.input->isEnabled());
 
   scene.runUntil(1 - kFrame);
   EXPECT_FALSE(stageObject->activeSelf());
@@ -49,13 +49,13 @@ TEST(MissionStages, LevelStartShowsStageAtOneSecondAndControlsAtSix) {
 
   scene.runUntil(6 - kFrame);
   EXPECT_FALSE(scene.touchControls->activeSelf());
-  EXPECT_FALSE(scene.input->enabled());
-  EXPECT_FALSE(scene.interaction->enabled());
+  EXPECT_FALSE(scene.input->isEnabled());
+  EXPECT_FALSE(scene.interaction->isEnabled());
   scene.runUntil(6);
   EXPECT_TRUE(scene.touchControls->activeSelf());
-  EXPECT_TRUE(scene.input->enabled());
-  EXPECT_TRUE(scene.crosshair->enabled());
-  EXPECT_TRUE(scene.interaction->enabled());
+  EXPECT_TRUE(scene.input->isEnabled());
+  EXPECT_TRUE(scene.crosshair->isEnabled());
+  EXPECT_TRUE(scene.interaction->isEnabled());
 }
 
 TEST(MissionStages, StageSpawnsEnemiesAtSlotsWithRoutesAndShowsObjective) {
@@ -66,7 +66,7 @@ TEST(MissionStages, StageSpawnsEnemiesAtSlotsWithRoutesAndShowsObjective) {
   levelTriggerObjectScript* stage = scene.stage(0, 0);
 
   for (std::size_t k = 0; k < 2; ++k) {
-    const engine::Ref<GameObject>& enemy = stage->EnemySpawn[k];
+    const engine::Ref<SceneObject>& enemy = stage->EnemySpawn[k];
     EXPECT_TRUE(enemy->activeInHierarchy());
     EXPECT_EQ(enemy->name, "Soldier(Clone)");
     EXPECT_EQ(enemy->transform().position(), glm::vec3(float(k) * 2, 0, 10));
@@ -76,22 +76,22 @@ TEST(MissionStages, StageSpawnsEnemiesAtSlotsWithRoutesAndShowsObjective) {
     const auto* follower = enemy->getComponent<kits::ai::WaypointFollower>();
     ASSERT_EQ(follower->Waypoints.size(), 1u);
     EXPECT_EQ(follower->Waypoints[0].Position, glm::vec3(float(k), 0, 20));
-    EXPECT_FALSE(markersOf(enemy)->enabled());
+    EXPECT_FALSE(markersOf(enemy)->isEnabled());
   }
 
   engine::Transform* dialog = scene.indicators->transform().find("ObjectiveDialog(Clone)");
   ASSERT_NE(dialog, nullptr);
-  EXPECT_TRUE(dialog->gameObject()->activeSelf());
+  EXPECT_TRUE(dialog->sceneObject()->activeSelf());
   EXPECT_TRUE(glm::all(glm::epsilonEqual(dialog->localPosition(), glm::vec3(0, 132.4f, 0), 1e-4f)));
   EXPECT_TRUE(glm::all(glm::epsilonEqual(dialog->localScale(), glm::vec3(1.3f), 1e-6f)));
-  EXPECT_EQ(dialog->gameObject()->getComponent<LevelObjectScript>()->ObjectiveText->text,
+  EXPECT_EQ(dialog->sceneObject()->getComponent<LevelObjectScript>()->ObjectiveText->text,
             "Objective 0");
   EXPECT_FALSE(scene.objective->activeSelf());  // the template stays hidden
 
   scene.runUntil(5 - kFrame);
-  EXPECT_TRUE(dialog->gameObject()->activeSelf());
+  EXPECT_TRUE(dialog->sceneObject()->activeSelf());
   scene.runUntil(5);
-  EXPECT_FALSE(dialog->gameObject()->activeSelf());
+  EXPECT_FALSE(dialog->sceneObject()->activeSelf());
 }
 
 TEST(MissionStages, MarkersAndCounterComeFourSecondsAfterStageStart) {
@@ -101,7 +101,7 @@ TEST(MissionStages, MarkersAndCounterComeFourSecondsAfterStageStart) {
   scene.runUntil(5 - kFrame);
   levelTriggerObjectScript* stage = scene.stage(0, 0);
   EXPECT_FALSE(scene.counterPanel->activeSelf());
-  EXPECT_FALSE(markersOf(stage->EnemySpawn[0])->enabled());
+  EXPECT_FALSE(markersOf(stage->EnemySpawn[0])->isEnabled());
   EXPECT_TRUE(childLabels(*scene.indicators).empty());
 
   scene.runUntil(5);
@@ -109,7 +109,7 @@ TEST(MissionStages, MarkersAndCounterComeFourSecondsAfterStageStart) {
   EXPECT_EQ(scene.counterText->text, "2");
   for (const auto& enemy : stage->EnemySpawn) {
     enemyNaviagtorScript* markers = markersOf(enemy);
-    EXPECT_TRUE(markers->enabled());
+    EXPECT_TRUE(markers->isEnabled());
     ASSERT_TRUE(markers->OnScreenSprite);
     ASSERT_TRUE(markers->OffScreenSprite);
     EXPECT_EQ(markers->CC.get(), scene.camera);
@@ -125,9 +125,9 @@ TEST(MissionStages, AmmunitionReadOutComesSevenSecondsAfterStageStart) {
   scene.addLevel({1});
   scene.begin();
   scene.runUntil(8 - kFrame);
-  EXPECT_FALSE(scene.ammoDisplay->enabled());
+  EXPECT_FALSE(scene.ammoDisplay->isEnabled());
   scene.runUntil(8);
-  EXPECT_TRUE(scene.ammoDisplay->enabled());
+  EXPECT_TRUE(scene.ammoDisplay->isEnabled());
 }
 
 TEST(MissionStages, EnemyKilledBeforeMarkersGetsNoneAndIsCounted) {
@@ -141,9 +141,9 @@ TEST(MissionStages, EnemyKilledBeforeMarkersGetsNoneAndIsCounted) {
 
   scene.runUntil(5);
   EXPECT_EQ(scene.counterText->text, "1");
-  EXPECT_FALSE(markersOf(stage->EnemySpawn[0])->enabled());
+  EXPECT_FALSE(markersOf(stage->EnemySpawn[0])->isEnabled());
   EXPECT_FALSE(markersOf(stage->EnemySpawn[0])->OnScreenSprite);
-  EXPECT_TRUE(markersOf(stage->EnemySpawn[1])->enabled());
+  EXPECT_TRUE(markersOf(stage->EnemySpawn[1])->isEnabled());
   EXPECT_EQ(childLabels(*scene.indicators), (std::vector<std::string>{"ENEMY", "Target 0"}));
 }
 
@@ -170,21 +170,21 @@ TEST(MissionStages, ThreeStagesOfTwoThreeOneCountDownAndCompleteAfterSixthDeath)
   for (std::size_t s = 0; s < 3; ++s) {
     runWatching(s == 0 ? 5.5 : 4.5);  // past the stage's marker sequence
     levelTriggerObjectScript* stage = scene.stage(0, s);
-    ASSERT_TRUE(stage->gameObject()->activeSelf());
+    ASSERT_TRUE(stage->sceneObject()->activeSelf());
     for (const auto& enemy : stage->EnemySpawn) {
       scene.kill(enemy);
       watch();
       ++deaths;
     }
     if (s < 2) {
-      EXPECT_FALSE(stage->gameObject()->activeSelf()) << "cleared stage " << s << " stays shown";
-      EXPECT_TRUE(scene.stage(0, s + 1)->gameObject()->activeSelf());
+      EXPECT_FALSE(stage->sceneObject()->activeSelf()) << "cleared stage " << s << " stays shown";
+      EXPECT_TRUE(scene.stage(0, s + 1)->sceneObject()->activeSelf());
       EXPECT_EQ(level->LevelTriggerCounter, int(s) + 2);
     }
   }
   EXPECT_EQ(deaths, 6);
   EXPECT_EQ(shown, (std::vector<std::string>{"2", "1", "0", "3", "2", "1", "0", "1", "0"}));
-  EXPECT_TRUE(scene.stage(0, 2)->gameObject()->activeSelf());  // the last stage stays shown
+  EXPECT_TRUE(scene.stage(0, 2)->sceneObject()->activeSelf());  // the last stage stays shown
 
   const double lastDeath = scene.world.time();
   while (scene.world.time() + 1e-6 < lastDeath + 3 - kFrame) scene.world.step();
@@ -225,7 +225,7 @@ TEST(MissionStages, AClearedStageTakesItsMarkerPairsAndObjectiveDialogAlong) {
   EXPECT_TRUE(scene.stage(0, 0)->ended());
   EXPECT_TRUE(scene.stage(0, 0)->copies().empty());
   ASSERT_EQ(scene.indicators->transform().childCount(), 1u) << "the next stage's dialog only";
-  EXPECT_EQ(scene.indicators->transform().child(0)->gameObject()->name, "ObjectiveDialog(Clone)");
+  EXPECT_EQ(scene.indicators->transform().child(0)->sceneObject()->name, "ObjectiveDialog(Clone)");
 
   // The last stage, cleared before its markers were due, stays shown but places none.
   scene.kill(scene.stage(0, 1)->EnemySpawn[0]);
@@ -233,7 +233,7 @@ TEST(MissionStages, AClearedStageTakesItsMarkerPairsAndObjectiveDialogAlong) {
   EXPECT_EQ(scene.indicators->transform().childCount(), 0u);
   scene.runUntil(20);
   EXPECT_EQ(scene.indicators->transform().childCount(), 0u);
-  EXPECT_TRUE(scene.ammoDisplay->enabled()) << "the read-out still comes on";
+  EXPECT_TRUE(scene.ammoDisplay->isEnabled()) << "the read-out still comes on";
 }
 
 TEST(MissionStages, SoldiersHoldFireWhileThePlayersControlsAreOff) {
@@ -298,14 +298,14 @@ TEST(MissionStages, PauseHidesAndResumeShowsEveryEnemyOfTheStageIncludingDead) {
   scene.manager->LevelPauseFunction();
   for (const auto& enemy : stage->EnemySpawn) EXPECT_FALSE(enemy->activeSelf());
   EXPECT_FALSE(scene.touchControls->activeSelf());
-  EXPECT_FALSE(scene.input->enabled());
-  EXPECT_FALSE(scene.crosshair->enabled());
+  EXPECT_FALSE(scene.input->isEnabled());
+  EXPECT_FALSE(scene.crosshair->isEnabled());
 
   scene.manager->resume();
   for (const auto& enemy : stage->EnemySpawn) EXPECT_TRUE(enemy->activeSelf());
   EXPECT_TRUE(scene.touchControls->activeSelf());
-  EXPECT_TRUE(scene.input->enabled());
-  EXPECT_TRUE(scene.crosshair->enabled());
+  EXPECT_TRUE(scene.input->isEnabled());
+  EXPECT_TRUE(scene.crosshair->isEnabled());
 }
 
 TEST(MissionStages, PlayerDeathRemovesMarkersOfLivingEnemies) {
@@ -319,10 +319,10 @@ TEST(MissionStages, PlayerDeathRemovesMarkersOfLivingEnemies) {
   ASSERT_TRUE(living->OnScreenSprite);
 
   scene.manager->PlayerKilled();
-  EXPECT_FALSE(living->enabled());
+  EXPECT_FALSE(living->isEnabled());
   EXPECT_FALSE(living->checkIndicatorActivate);
-  EXPECT_FALSE(living->OnScreenSprite->gameObject()->activeSelf());
-  EXPECT_FALSE(living->OffScreenSprite->gameObject()->activeSelf());
+  EXPECT_FALSE(living->OnScreenSprite->sceneObject()->activeSelf());
+  EXPECT_FALSE(living->OffScreenSprite->sceneObject()->activeSelf());
 }
 
 TEST(MissionStages, StageWithoutSlotsSpawnsNothingAndNeverEnds) {
@@ -333,7 +333,7 @@ TEST(MissionStages, StageWithoutSlotsSpawnsNothingAndNeverEnds) {
   EXPECT_TRUE(scene.stage(0, 0)->EnemySpawn.empty());
   EXPECT_EQ(scene.counterText->text, "0");
   EXPECT_EQ(level->LevelTriggerCounter, 1);
-  EXPECT_FALSE(scene.stage(0, 1)->gameObject()->activeSelf());
+  EXPECT_FALSE(scene.stage(0, 1)->sceneObject()->activeSelf());
 }
 
 TEST(MissionStages, LevelWithoutStagesPlacesPlayerAndStartsNothing) {
@@ -342,7 +342,7 @@ TEST(MissionStages, LevelWithoutStagesPlacesPlayerAndStartsNothing) {
   scene.begin();
   scene.runUntil(10);
   EXPECT_EQ(level->LevelTriggerCounter, 0);
-  EXPECT_FALSE(scene.input->enabled());
+  EXPECT_FALSE(scene.input->isEnabled());
   scene.manager->LevelPauseFunction();  // no stage: nothing to pause
   EXPECT_EQ(scene.world.timeScale(), 1.0f);
 }

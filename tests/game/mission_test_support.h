@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/GameObject.h"
+#include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
-#include "engine/prefs/PlayerPrefs.h"
+#include "engine/prefs/Prefs.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -30,11 +30,11 @@
 
 namespace mission_test {
 
-using engine::GameObject;
+using engine::SceneObject;
 
 // Clears everything a mission reads or writes outside its scene.
 inline void resetSavedState() {
-  engine::PlayerPrefs::deleteAll();
+  engine::Prefs::deleteAll();
   AdvertisingWrapper::clearRequests();
   Korvane_GameScoreManagerScript::HeadShoot = 0;
   Korvane_GameScoreManagerScript::BodyShot = 0;
@@ -92,8 +92,8 @@ struct MissionScene {
   }
   ~MissionScene() { resetSavedState(); }
 
-  GameObject* hidden(const std::string& name, GameObject* parent = nullptr) {
-    GameObject* g = world.createObject(name, parent ? &parent->transform() : nullptr);
+  SceneObject* hidden(const std::string& name, SceneObject* parent = nullptr) {
+    SceneObject* g = world.createObject(name, parent ? &parent->transform() : nullptr);
     g->setActive(false);
     return g;
   }
@@ -101,7 +101,7 @@ struct MissionScene {
   // Adds a level whose stages have the given numbers of spawn slots.
   ForestLevelScript* addLevel(const std::vector<int>& slotsPerStage) {
     const int index = static_cast<int>(levels.size());
-    GameObject* root = hidden("Level" + std::to_string(index));
+    SceneObject* root = hidden("Level" + std::to_string(index));
     auto* level = root->addComponent<ForestLevelScript>();
     level->PlayerObject = player;
     level->playerspawn = world.createObject("PlayerSpawn", &root->transform());
@@ -110,7 +110,7 @@ struct MissionScene {
     level->enemy.emplace_back(soldier);
     level->playerCamera = camera;
     for (std::size_t s = 0; s < slotsPerStage.size(); ++s) {
-      GameObject* stageObject = hidden("Stage" + std::to_string(s), root);
+      SceneObject* stageObject = hidden("Stage" + std::to_string(s), root);
       auto* stage = stageObject->addComponent<levelTriggerObjectScript>();
       stage->TriggerObjText = "Objective " + std::to_string(s);
       stage->TriggerPointerText = "Target " + std::to_string(s);
@@ -120,10 +120,10 @@ struct MissionScene {
       stage->LOS = objective->getComponent<LevelObjectScript>();
       stage->EnemyCounter = counterText;
       for (int k = 0; k < slotsPerStage[s]; ++k) {
-        GameObject* spawn =
+        SceneObject* spawn =
             world.createObject("Spawn" + std::to_string(k), &stageObject->transform());
         spawn->transform().setPosition({float(k) * 2, 0, 10 + float(s)});
-        GameObject* route =
+        SceneObject* route =
             world.createObject("Route" + std::to_string(k), &stageObject->transform());
         auto* points = route->addComponent<kits::ai::Waypoints>();
         points->Points.push_back({{float(k), 0, 20}, 1});
@@ -138,7 +138,7 @@ struct MissionScene {
   // Creates the manager over the levels added so far; it starts in the next frame.
   ForestLevelManagerScript* addManager() {
     manager = world.createObject("LevelManager")->addComponent<ForestLevelManagerScript>();
-    for (ForestLevelScript* level : levels) manager->GameLevels.emplace_back(level->gameObject());
+    for (ForestLevelScript* level : levels) manager->GameLevels.emplace_back(level->sceneObject());
     manager->LevelComplete = completePanel;
     manager->LevelFail = failPanel;
     manager->LevelPause = pausePanel;
@@ -165,31 +165,31 @@ struct MissionScene {
   }
 
   // Kills an enemy; its death is noticed in the next frame.
-  void kill(const engine::Ref<GameObject>& enemy) {
+  void kill(const engine::Ref<SceneObject>& enemy) {
     enemy->getComponent<kits::ai::CharacterHealth>()->takeDamage(1e6f);
     world.step();
   }
 
   engine::World world;
   double start = 0;
-  GameObject* player = nullptr;
+  SceneObject* player = nullptr;
   kits::fp::vp_FPInput* input = nullptr;
   kits::fp::vp_FPCrosshair* crosshair = nullptr;
   kits::fp::vp_FPInteractManager* interaction = nullptr;
   PlayerBulletAddScript* ammoDisplay = nullptr;
   engine::Camera* camera = nullptr;
-  GameObject* touchControls = nullptr;
-  GameObject* indicators = nullptr;
-  GameObject* counterPanel = nullptr;
+  SceneObject* touchControls = nullptr;
+  SceneObject* indicators = nullptr;
+  SceneObject* counterPanel = nullptr;
   engine::ui::Text* counterText = nullptr;
-  GameObject* onMarker = nullptr;
-  GameObject* offMarker = nullptr;
-  GameObject* objective = nullptr;
-  GameObject* soldier = nullptr;
-  GameObject* completePanel = nullptr;
+  SceneObject* onMarker = nullptr;
+  SceneObject* offMarker = nullptr;
+  SceneObject* objective = nullptr;
+  SceneObject* soldier = nullptr;
+  SceneObject* completePanel = nullptr;
   Korvane_GameLevelCompleteScript* tally = nullptr;
-  GameObject* failPanel = nullptr;
-  GameObject* pausePanel = nullptr;
+  SceneObject* failPanel = nullptr;
+  SceneObject* pausePanel = nullptr;
   std::vector<ForestLevelScript*> levels;
   ForestLevelManagerScript* manager = nullptr;
 };

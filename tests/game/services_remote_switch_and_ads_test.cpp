@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/GameObject.h"
+#include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
-#include "engine/prefs/PlayerPrefs.h"
+#include "engine/prefs/Prefs.h"
 #include "game/services/AdvertisingWrapper.h"
 #include "game/services/MediationSettings.h"
 #include "game/services/RemoteConfig_FB_Script.h"
@@ -25,7 +25,7 @@ struct FreshLaunch {
   FreshLaunch() { clear(); }
   ~FreshLaunch() { clear(); }
   static void clear() {
-    engine::PlayerPrefs::deleteAll();
+    engine::Prefs::deleteAll();
     AdService::instance().reset();
     RemoteConfig::instance().reset();
     AdvertisingWrapper::clearRequests();
@@ -39,7 +39,7 @@ class RemoteSwitch : public ::testing::Test {
     engine::World world;
     world.createObject("RemoteConfig")->addComponent<RemoteConfig_FB_Script>();
     world.step();
-    return engine::PlayerPrefs::getInt(AdvertisingWrapper::kSwitchKey, -1);
+    return engine::Prefs::getInt(AdvertisingWrapper::kSwitchKey, -1);
   }
   std::string source(const std::string& content) {
     std::string path = (folder_.path() / "remote.json").string();
@@ -68,7 +68,7 @@ TEST_F(RemoteSwitch, ASuccessfulFetchStoresShowAdsAndroidAFailedOrThrottledOneLe
   };
   for (const Case& c : cases) {
     FreshLaunch::clear();
-    if (c.storedBefore >= 0) engine::PlayerPrefs::setInt("RemoteConfigCheck", c.storedBefore);
+    if (c.storedBefore >= 0) engine::Prefs::setInt("RemoteConfigCheck", c.storedBefore);
     if (c.file) RemoteConfig::instance().setSourceFile(source(c.file));
     EXPECT_EQ(startScene(), c.expected) << c.what;
   }
@@ -89,7 +89,7 @@ TEST_F(RemoteSwitch, AnUnavailableServiceStopsBeforeTheFetch) {
   engine::World world;
   auto* script = world.createObject("RemoteConfig")->addComponent<RemoteConfig_FB_Script>();
   world.step();
-  EXPECT_FALSE(engine::PlayerPrefs::hasKey("RemoteConfigCheck"));
+  EXPECT_FALSE(engine::Prefs::hasKey("RemoteConfigCheck"));
   EXPECT_FALSE(script->isFirebaseInitialized);
   EXPECT_EQ(script->dependencyStatus, "UnavailableMissing");
 }
@@ -102,10 +102,10 @@ class Advertising : public ::testing::Test {
 };
 
 TEST_F(Advertising, NothingIsRequestedBeforeTheStartNorWhileTheSwitchIsOff) {
-  engine::PlayerPrefs::setInt("RemoteConfigCheck", 1);
+  engine::Prefs::setInt("RemoteConfigCheck", 1);
   AdvertisingWrapper::requestInterstitial("Before");  // not started yet
   AdvertisingWrapper::start(false);
-  engine::PlayerPrefs::setInt("RemoteConfigCheck", 0);
+  engine::Prefs::setInt("RemoteConfigCheck", 0);
   AdvertisingWrapper::requestInterstitial("Off");
   AdvertisingWrapper::loadRewardedVideo("Reward");
   EXPECT_FALSE(AdvertisingWrapper::showRewardedVideo("Reward"));
@@ -116,7 +116,7 @@ TEST_F(Advertising, NothingIsRequestedBeforeTheStartNorWhileTheSwitchIsOff) {
   EXPECT_EQ(AdvertisingWrapper::interstitialRequests(),
             (std::vector<std::string>{"Before", "Off"}));
 
-  engine::PlayerPrefs::setInt("RemoteConfigCheck", 1);
+  engine::Prefs::setInt("RemoteConfigCheck", 1);
   AdvertisingWrapper::requestInterstitial("On");
   EXPECT_EQ(sent(AdEventKind::Load), std::vector<std::string>{"On"});
   EXPECT_EQ(sent(AdEventKind::Show), std::vector<std::string>{"On"});
@@ -125,7 +125,7 @@ TEST_F(Advertising, NothingIsRequestedBeforeTheStartNorWhileTheSwitchIsOff) {
 TEST_F(Advertising, TheStartHandsTheConsentToEachPartnerOnceAndRequestsFollowIt) {
   for (bool consent : {true, false}) {
     FreshLaunch::clear();
-    engine::PlayerPrefs::setInt("RemoteConfigCheck", 1);
+    engine::Prefs::setInt("RemoteConfigCheck", 1);
     AdvertisingWrapper::start(consent);
     AdvertisingWrapper::start(!consent);  // the running service is not restarted
     const auto& partners = AdService::instance().partnerConsents();
@@ -137,7 +137,7 @@ TEST_F(Advertising, TheStartHandsTheConsentToEachPartnerOnceAndRequestsFollowIt)
 }
 
 TEST_F(Advertising, ARewardedVideoPaysOnlyWhenWatchedToTheEnd) {
-  engine::PlayerPrefs::setInt("RemoteConfigCheck", 1);
+  engine::Prefs::setInt("RemoteConfigCheck", 1);
   AdvertisingWrapper::start(true);
   int paid = 0, notified = 0;
   const int subscription = AdvertisingWrapper::subscribeRewardedCompleted([&] { ++notified; });

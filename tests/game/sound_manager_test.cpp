@@ -4,30 +4,30 @@
 
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSource.h"
-#include "engine/core/GameObject.h"
+#include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
-#include "engine/prefs/PlayerPrefs.h"
+#include "engine/prefs/Prefs.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Toggle.h"
 #include "game/sound/SoundManager_Script.h"
 
 namespace {
 
-using engine::GameObject;
+using engine::SceneObject;
 
 class SoundManager : public ::testing::Test {
  protected:
   SoundManager() { reset(); }
   ~SoundManager() override { reset(); }
   static void reset() {
-    engine::PlayerPrefs::deleteAll();
+    engine::Prefs::deleteAll();
     engine::AudioListener::setVolume(1);
   }
 
   // A manager with its five child sources, switches and sliders, created in the state the
   // scene gives the switches.
   SoundManager_Script* manager(bool musicOn, bool soundOn, const std::string& name = "Sound") {
-    GameObject* settings = world.createObject("Settings");
+    SceneObject* settings = world.createObject("Settings");
     musicToggle = settings->addComponent<engine::ui::Toggle>();
     musicToggle->setIsOnWithoutNotify(musicOn);
     musicToggle->listeners.push_back([this](bool on) { musicChanges.push_back(on); });
@@ -36,11 +36,11 @@ class SoundManager : public ::testing::Test {
     volume = world.createObject("Volume")->addComponent<engine::ui::Slider>();
     musicVolume = world.createObject("MusicVolume")->addComponent<engine::ui::Slider>();
 
-    GameObject* root = world.createObjectInactive(name);
+    SceneObject* root = world.createObjectInactive(name);
     for (const char* child : {"Music", "Spare", "Effects", "Result", "Rain"}) {
       auto* s = world.createObjectInactive(child, &root->transform())
                     ->addComponent<engine::AudioSource>();
-      s->playOnAwake = false;
+      s->playWhenEnabled = false;
     }
     auto* m = root->addComponent<SoundManager_Script>();
     m->music = musicToggle;
@@ -98,11 +98,11 @@ TEST_F(SoundManager, TheStoredSwitchesFollowTheScenesSwitches) {
     world.clearScene();
     reset();
     musicChanges.clear();
-    if (c.storedMusic >= 0) engine::PlayerPrefs::setInt("music", c.storedMusic);
+    if (c.storedMusic >= 0) engine::Prefs::setInt("music", c.storedMusic);
     manager(c.musicOn, c.soundOn);
     world.step();  // first activation
-    EXPECT_EQ(engine::PlayerPrefs::getInt("music"), c.music) << c.storedMusic << c.musicOn;
-    EXPECT_EQ(engine::PlayerPrefs::getInt("sound"), c.sound) << c.storedMusic << c.soundOn;
+    EXPECT_EQ(engine::Prefs::getInt("music"), c.music) << c.storedMusic << c.musicOn;
+    EXPECT_EQ(engine::Prefs::getInt("sound"), c.sound) << c.storedMusic << c.soundOn;
     EXPECT_EQ(musicToggle->isOn(), c.musicSwitchAfter) << c.storedMusic << c.musicOn;
   }
 }
@@ -112,7 +112,7 @@ TEST_F(SoundManager, MusicAlwaysStartsAtItsLowVolumeAndTheSlidersStoreTheirValue
   musicVolume->setValue(1);
   m->changeMusic_Vol();
   EXPECT_FLOAT_EQ(m->source(0)->volume(), 1);
-  EXPECT_FLOAT_EQ(engine::PlayerPrefs::getFloat("savedMusicVolume"), 1);
+  EXPECT_FLOAT_EQ(engine::Prefs::getFloat("savedMusicVolume"), 1);
   m->playMusic_Sound(m->mmSound);
   EXPECT_TRUE(m->source(0)->isPlaying());
   EXPECT_EQ(m->source(0)->clip, "music_menu");
@@ -121,7 +121,7 @@ TEST_F(SoundManager, MusicAlwaysStartsAtItsLowVolumeAndTheSlidersStoreTheirValue
   volume->setValue(0.4f);
   m->changeVolume();
   EXPECT_FLOAT_EQ(engine::AudioListener::volume(), 0.4f);
-  EXPECT_FLOAT_EQ(engine::PlayerPrefs::getFloat("savedVolume"), 0.4f);
+  EXPECT_FLOAT_EQ(engine::Prefs::getFloat("savedVolume"), 0.4f);
   m->set_AudioListinerVolume(0.7f);
   EXPECT_FLOAT_EQ(volume->value(), 0.7f);
   EXPECT_FLOAT_EQ(engine::AudioListener::volume(), 0.7f);
@@ -137,7 +137,7 @@ TEST_F(SoundManager, MusicAlwaysStartsAtItsLowVolumeAndTheSlidersStoreTheirValue
 
 TEST_F(SoundManager, OnlyTheButtonClickObeysTheSoundSwitch) {
   SoundManager_Script* m = manager(true, false);
-  EXPECT_EQ(engine::PlayerPrefs::getInt("sound"), 0);
+  EXPECT_EQ(engine::Prefs::getInt("sound"), 0);
   engine::AudioSource* effects = m->source(2);
   m->buttonClickSound();
   EXPECT_EQ(effects->clip, "ui_click");  // set in any case
@@ -146,7 +146,7 @@ TEST_F(SoundManager, OnlyTheButtonClickObeysTheSoundSwitch) {
   EXPECT_EQ(effects->clip, "ui_ding");
   EXPECT_TRUE(effects->isPlaying());
 
-  engine::PlayerPrefs::setInt("sound", 1);
+  engine::Prefs::setInt("sound", 1);
   m->buttonClickSound();
   EXPECT_TRUE(effects->isPlaying());
   EXPECT_EQ(effects->clip, "ui_click");

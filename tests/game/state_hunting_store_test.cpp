@@ -4,11 +4,11 @@
 #include <string>
 #include <vector>
 
-#include "engine/prefs/PlayerPrefs.h"
+#include "engine/prefs/Prefs.h"
 #include "game/state/GameConstants.h"
 #include "game/state/Korvane_GameConstants.h"
 
-using engine::PlayerPrefs;
+using engine::Prefs;
 using G = GameConstants;
 using K = Korvane_GameConstants;
 
@@ -17,7 +17,7 @@ namespace {
 class HuntingStore : public ::testing::Test {
  protected:
   void SetUp() override {
-    PlayerPrefs::deleteAll();
+    Prefs::deleteAll();
     G::levelSelected = 0;
     G::modeSelected = 0;
     G::weaponTypeSelected = 0;
@@ -69,15 +69,15 @@ TEST_F(HuntingStore, AccessorsUseTheirExactKeys) {
   for (const PlainKey& k : kPlainKeys) {
     SCOPED_TRACE(k.key);
     k.set(9);
-    EXPECT_EQ(PlayerPrefs::getInt(k.key), 9);
-    PlayerPrefs::setInt(k.key, -4);
+    EXPECT_EQ(Prefs::getInt(k.key), 9);
+    Prefs::setInt(k.key, -4);
     EXPECT_EQ(k.get(), -4);
   }
   for (const IndexedKey& k : kIndexedKeys) {
     SCOPED_TRACE(k.prefix);
-    PlayerPrefs::deleteAll();
+    Prefs::deleteAll();
     k.set(3, 2);
-    EXPECT_EQ(PlayerPrefs::getInt(std::string(k.prefix) + "3"), 2);
+    EXPECT_EQ(Prefs::getInt(std::string(k.prefix) + "3"), 2);
     EXPECT_EQ(k.get(3), 2);
     EXPECT_EQ(k.get(2), 0);
   }
@@ -125,7 +125,7 @@ TEST_F(HuntingStore, SelectionLivesInMemoryOnly) {
   G::levelSelected = 4;
   G::menuSelected = "Upgrades";
   EXPECT_EQ(K::getModeSelected(), 0);
-  EXPECT_FALSE(PlayerPrefs::hasKey("ModeSelected"));
+  EXPECT_FALSE(Prefs::hasKey("ModeSelected"));
   EXPECT_EQ(K::modeSelected, 0) << "the Mission class has its own fields";
 }
 

@@ -5,20 +5,20 @@
 #include <vector>
 
 #include "engine/core/Log.h"
-#include "engine/prefs/PlayerPrefs.h"
+#include "engine/prefs/Prefs.h"
 #include "game/mission/ChapterProgress.h"
 #include "game/state/ChapterFacts.h"
 #include "game/state/Korvane_GameConstants.h"
 
-using engine::PlayerPrefs;
+using engine::Prefs;
 using K = Korvane_GameConstants;
 
 namespace {
 
 class ProgressStore : public ::testing::Test {
  protected:
-  void SetUp() override { PlayerPrefs::deleteAll(); }
-  void TearDown() override { PlayerPrefs::deleteAll(); }
+  void SetUp() override { Prefs::deleteAll(); }
+  void TearDown() override { Prefs::deleteAll(); }
 };
 
 struct PlainKey {
@@ -95,12 +95,12 @@ TEST_F(ProgressStore, ChapterFactsNameTheKeysTheirAccessorsUse) {
   ASSERT_EQ(chapter_facts::all().size(), static_cast<std::size_t>(chapter_facts::kChapterCount));
   for (const chapter_facts::ChapterFacts& c : chapter_facts::all()) {
     SCOPED_TRACE(c.name);
-    PlayerPrefs::deleteAll();
+    Prefs::deleteAll();
     EXPECT_EQ(chapter_facts::find(c.index), &c);
     c.setProgress(11 + c.index);
     c.setSelectedLevel(21 + c.index);
-    EXPECT_EQ(PlayerPrefs::getInt(c.progressKey), 11 + c.index);
-    EXPECT_EQ(PlayerPrefs::getInt(c.selectedKey), 21 + c.index);
+    EXPECT_EQ(Prefs::getInt(c.progressKey), 11 + c.index);
+    EXPECT_EQ(Prefs::getInt(c.selectedKey), 21 + c.index);
     EXPECT_EQ(c.progress(), 11 + c.index);
     EXPECT_EQ(c.selectedLevel(), 21 + c.index);
     EXPECT_EQ(chapter_progress::progress(c.index), 11 + c.index);
@@ -126,10 +126,10 @@ TEST_F(ProgressStore, FreshInstallReadsZeroEverywhere) {
 TEST_F(ProgressStore, PlainAccessorsUseTheirExactKeys) {
   for (const PlainKey& k : kPlainKeys) {
     SCOPED_TRACE(k.key);
-    PlayerPrefs::deleteAll();
+    Prefs::deleteAll();
     k.set(-7);
-    EXPECT_EQ(PlayerPrefs::getInt(k.key), -7);
-    PlayerPrefs::setInt(k.key, 41);
+    EXPECT_EQ(Prefs::getInt(k.key), -7);
+    Prefs::setInt(k.key, 41);
     EXPECT_EQ(k.get(), 41);
   }
 }
@@ -137,14 +137,14 @@ TEST_F(ProgressStore, PlainAccessorsUseTheirExactKeys) {
 TEST_F(ProgressStore, IndexedAccessorsAppendTheDecimalIndex) {
   for (const IndexedKey& k : kIndexedKeys) {
     SCOPED_TRACE(k.prefix);
-    PlayerPrefs::deleteAll();
+    Prefs::deleteAll();
     k.set(2, 1);
     k.set(12, 3);
-    EXPECT_EQ(PlayerPrefs::getInt(std::string(k.prefix) + "2"), 1);
-    EXPECT_EQ(PlayerPrefs::getInt(std::string(k.prefix) + "12"), 3);
+    EXPECT_EQ(Prefs::getInt(std::string(k.prefix) + "2"), 1);
+    EXPECT_EQ(Prefs::getInt(std::string(k.prefix) + "12"), 3);
     EXPECT_EQ(k.get(2), 1);
     EXPECT_EQ(k.get(1), 0) << "neighbouring index untouched";
-    PlayerPrefs::setInt(std::string(k.prefix) + "4", 2);
+    Prefs::setInt(std::string(k.prefix) + "4", 2);
     EXPECT_EQ(k.get(4), 2) << "values are returned as stored";
   }
 }
@@ -152,18 +152,18 @@ TEST_F(ProgressStore, IndexedAccessorsAppendTheDecimalIndex) {
 TEST_F(ProgressStore, IncrementsAddOneToTheirOwnKeyOnly) {
   for (const CounterKey& c : kCounters) {
     SCOPED_TRACE(c.key);
-    PlayerPrefs::deleteAll();
+    Prefs::deleteAll();
     c.increment();
     c.increment();
-    EXPECT_EQ(PlayerPrefs::getInt(c.key), 2);
+    EXPECT_EQ(Prefs::getInt(c.key), 2);
     for (const CounterKey& other : kCounters) {
       if (std::string(other.key) != c.key) {
-        EXPECT_EQ(PlayerPrefs::getInt(other.key), 0) << other.key;
+        EXPECT_EQ(Prefs::getInt(other.key), 0) << other.key;
       }
     }
-    PlayerPrefs::setInt(c.key, INT_MAX);
+    Prefs::setInt(c.key, INT_MAX);
     c.increment();
-    EXPECT_EQ(PlayerPrefs::getInt(c.key), INT_MAX) << "held at the maximum";
+    EXPECT_EQ(Prefs::getInt(c.key), INT_MAX) << "held at the maximum";
   }
 }
 
@@ -212,32 +212,32 @@ TEST_F(ProgressStore, FirstRunSetsUpAFreshInstall) {
   EXPECT_EQ(K::getAssaultUnlock(0), 1);
   EXPECT_EQ(K::getPistolUnlock(1), 0);
   EXPECT_EQ(K::getAssaultUnlock(1), 0);
-  EXPECT_TRUE(PlayerPrefs::hasKey("PistolGun"));
-  EXPECT_TRUE(PlayerPrefs::hasKey("AssaultGun"));
+  EXPECT_TRUE(Prefs::hasKey("PistolGun"));
+  EXPECT_TRUE(Prefs::hasKey("AssaultGun"));
   EXPECT_EQ(K::getGunPistol(), 0);
   EXPECT_EQ(K::getGunAssault(), 0);
-  EXPECT_EQ(PlayerPrefs::getInt("FirstTime"), 1);
-  EXPECT_FLOAT_EQ(PlayerPrefs::getFloat("game Music"), 1.0f);
-  EXPECT_FLOAT_EQ(PlayerPrefs::getFloat("game Sound"), 1.0f);
+  EXPECT_EQ(Prefs::getInt("FirstTime"), 1);
+  EXPECT_FLOAT_EQ(Prefs::getFloat("game Music"), 1.0f);
+  EXPECT_FLOAT_EQ(Prefs::getFloat("game Sound"), 1.0f);
 }
 
 TEST_F(ProgressStore, FirstRunDoesNothingTheSecondTime) {
   ASSERT_TRUE(K::firstRunSetup());
   K::setCash(42);
   K::setGunAssault(3);
-  PlayerPrefs::setFloat("game Music", 0.25f);
+  Prefs::setFloat("game Music", 0.25f);
   EXPECT_FALSE(K::firstRunSetup());
   EXPECT_EQ(K::getCash(), 42);
   EXPECT_EQ(K::getGunAssault(), 3);
-  EXPECT_FLOAT_EQ(PlayerPrefs::getFloat("game Music"), 0.25f);
+  EXPECT_FLOAT_EQ(Prefs::getFloat("game Music"), 0.25f);
 }
 
 TEST_F(ProgressStore, FirstRunAfterHuntingSetUpKeepsCashButHandsOutTheStarterPistol) {
   // What Hunting mode's own first run leaves behind.
-  PlayerPrefs::setInt("FirstTime", 1);
-  PlayerPrefs::setInt("Cash", 300);
-  PlayerPrefs::setInt("Sniper0", 1);
-  PlayerPrefs::setInt("Assault0", 1);
+  Prefs::setInt("FirstTime", 1);
+  Prefs::setInt("Cash", 300);
+  Prefs::setInt("Sniper0", 1);
+  Prefs::setInt("Assault0", 1);
 
   EXPECT_FALSE(K::firstRunSetup());
   EXPECT_EQ(K::getCash(), 300);

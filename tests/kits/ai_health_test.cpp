@@ -6,7 +6,7 @@
 
 #include "engine/anim/Animation.h"
 #include "engine/anim/Animator.h"
-#include "engine/core/GameObject.h"
+#include "engine/core/SceneObject.h"
 #include "engine/core/TypeInfo.h"
 #include "engine/core/World.h"
 #include "kits/ai/BodyPart.h"
@@ -54,7 +54,7 @@ class CharacterFixture : public ::testing::Test {
   void runSeconds(double s) { world.runFor(s); }
 
   engine::World world;
-  engine::GameObject* character = nullptr;
+  engine::SceneObject* character = nullptr;
   CharacterMotor* motor = nullptr;
   CharacterHealth* health = nullptr;
   AiTestHitRelay* relay = nullptr;
@@ -169,9 +169,9 @@ TEST_F(CharacterFixture, BodyPartsScaleTheHitAndReportHeadOrBody) {
 
     HitRecord hit;
     hit.damage = 20;
-    EXPECT_TRUE(partObject->sendMessageUpwards(BodyPart::kHitMessage, hit));
+    EXPECT_TRUE(partObject->sendByNameUpwards(BodyPart::kHitMessage, hit));
     runSeconds(0.05);
-    partObject->sendMessageUpwards(BodyPart::kDamageMessage, 20.0f);  // inside the gate
+    partObject->sendByNameUpwards(BodyPart::kDamageMessage, 20.0f);  // inside the gate
 
     EXPECT_FLOAT_EQ(health->Health, c.healthAfter);
     EXPECT_EQ(reports, (std::vector<bool>{c.bodyShot, c.bodyShot}));

@@ -4,7 +4,7 @@
 #include <glm/geometric.hpp>
 #include <vector>
 
-#include "engine/core/GameObject.h"
+#include "engine/core/SceneObject.h"
 #include "engine/core/TypeInfo.h"
 #include "engine/core/World.h"
 #include "engine/physics/BoxCollider.h"
@@ -32,15 +32,15 @@ KORVANE_REGISTER(AiTestDamageReceiver)
 
 namespace {
 
-using engine::GameObject;
+using engine::SceneObject;
 using kits::ai::CharacterMotor;
 using kits::ai::Projectile;
 using kits::ai::ProjectileMode;
 using kits::ai::SoldierAI;
 using kits::ai::WaypointFollower;
 
-GameObject* makeBody(engine::World& world, const char* name, glm::vec3 at) {
-  GameObject* g = world.createObject(name);
+SceneObject* makeBody(engine::World& world, const char* name, glm::vec3 at) {
+  SceneObject* g = world.createObject(name);
   g->transform().setPosition(at);
   auto* capsule = g->addComponent<engine::CapsuleCollider>();
   capsule->center = {0, 1, 0};
@@ -59,20 +59,20 @@ struct SoldierScene {
     ai->FireInterval = 1;
     ai->Damage = 10;
   }
-  GameObject* addTarget(glm::vec3 at) {
-    GameObject* t = makeBody(world, "Player", at);
+  SceneObject* addTarget(glm::vec3 at) {
+    SceneObject* t = makeBody(world, "Player", at);
     receiver = t->addComponent<AiTestDamageReceiver>();
     ai->Target = t;
     return t;
   }
   void addWall(glm::vec3 at) {
-    GameObject* wall = world.createObject("Wall");
+    SceneObject* wall = world.createObject("Wall");
     wall->transform().setPosition(at);
     wall->addComponent<engine::BoxCollider>()->size = {6, 6, 0.5f};
   }
 
   engine::World world;
-  GameObject* soldier = nullptr;
+  SceneObject* soldier = nullptr;
   CharacterMotor* motor = nullptr;
   SoldierAI* ai = nullptr;
   AiTestDamageReceiver* receiver = nullptr;
@@ -127,7 +127,7 @@ TEST(SoldierSpread, SameSeedSameShotsAndWithinTheSpread) {
   auto firstShotDirection = [](std::uint64_t seed) {
     engine::World world;
     world.random().seed(seed);
-    GameObject* soldier = makeBody(world, "Soldier", {0, 0, 0});
+    SceneObject* soldier = makeBody(world, "Soldier", {0, 0, 0});
     soldier->addComponent<CharacterMotor>();
     auto* ai = soldier->addComponent<SoldierAI>();
     ai->Spread = 5;
@@ -156,9 +156,9 @@ TEST(ProjectileDelivery, DeliversToItsTargetOnceItHasFlownItsDistance) {
   const Case cases[] = {{ProjectileMode::Damage, 1, 0}, {ProjectileMode::Hit, 0, 1}};
   for (const Case& c : cases) {
     engine::World world;
-    GameObject* target = world.createObject("Target");
+    SceneObject* target = world.createObject("Target");
     auto* receiver = target->addComponent<AiTestDamageReceiver>();
-    GameObject* shot = world.createObject("Shot");
+    SceneObject* shot = world.createObject("Shot");
     auto* projectile = shot->addComponent<Projectile>();
     projectile->Mode = c.mode;
     projectile->Damage = 15;
@@ -179,7 +179,7 @@ TEST(ProjectileDelivery, DeliversToItsTargetOnceItHasFlownItsDistance) {
 
 TEST(WaypointWalking, WalksThePointsInOrderAndStartsOver) {
   engine::World world;
-  GameObject* walker = world.createObject("Walker");
+  SceneObject* walker = world.createObject("Walker");
   auto* motor = walker->addComponent<CharacterMotor>();
   motor->Speed = 5;
   auto* follower = walker->addComponent<WaypointFollower>();

@@ -77,13 +77,13 @@ TEST(BulletSlowMotion, LetsGoWhenSomethingElseSetsTheTimeScale) {
 using BulletActionCamera = BulletScene;
 
 TEST_F(BulletActionCamera, ActionTakesTheViewForItsRealSecondsThenReturnsIt) {
-  EXPECT_FALSE(rigCamera->enabled());
+  EXPECT_FALSE(rigCamera->isEnabled());
   camera->SlowMotionNow(0.1f, 10);
   camera->ActionDuration(2);
   EXPECT_TRUE(camera->InAction);
   EXPECT_TRUE(camera->CameraCollision);
-  EXPECT_TRUE(rigCamera->enabled());
-  EXPECT_FALSE(playerCamera->enabled());
+  EXPECT_TRUE(rigCamera->isEnabled());
+  EXPECT_FALSE(playerCamera->isEnabled());
   EXPECT_EQ(engine::Camera::main(), rigCamera);
   rigCamera->fieldOfView = 25;
 
@@ -92,8 +92,8 @@ TEST_F(BulletActionCamera, ActionTakesTheViewForItsRealSecondsThenReturnsIt) {
   world.runFor(0.1);
   EXPECT_FALSE(camera->viewActive());
   EXPECT_FALSE(camera->InAction);
-  EXPECT_FALSE(rigCamera->enabled());
-  EXPECT_TRUE(playerCamera->enabled());
+  EXPECT_FALSE(rigCamera->isEnabled());
+  EXPECT_TRUE(playerCamera->isEnabled());
   EXPECT_FLOAT_EQ(rigCamera->fieldOfView, 60) << "back to its own field of view";
 }
 
@@ -131,7 +131,7 @@ TEST_F(BulletActionCamera, PlacesAndZooms) {
 }
 
 TEST_F(BulletActionCamera, FollowsBehindItsTargetAtTheShortenedDistanceWithTheOffset) {
-  engine::GameObject* target = world.createObject("Target");
+  engine::SceneObject* target = world.createObject("Target");
   target->transform().setPosition({0, 0, 50});
   camera->FollowTarget = target;
   camera->Follow = true;
@@ -145,7 +145,7 @@ TEST_F(BulletActionCamera, FollowsBehindItsTargetAtTheShortenedDistanceWithTheOf
 }
 
 TEST_F(BulletActionCamera, ChoosesItsPresetFromTheList) {
-  auto* second = camera->gameObject()->addComponent<BulletTestRecordingPreset>();
+  auto* second = camera->sceneObject()->addComponent<BulletTestRecordingPreset>();
   camera->Presets.emplace_back(second);
   struct Case {
     int index;
@@ -165,10 +165,10 @@ TEST_F(BulletActionCamera, ChoosesItsPresetFromTheList) {
 }
 
 TEST_F(BulletActionCamera, PresetFindsTheCameraAboveIt) {
-  engine::GameObject* child = world.createObject("Child", camera->transform());
+  engine::SceneObject* child = world.createObject("Child", camera->transform());
   auto* found = child->addComponent<BulletTestRecordingPreset>();
   EXPECT_EQ(found->ActionCam.get(), camera);
-  engine::GameObject* loose = world.createObject("Loose");
+  engine::SceneObject* loose = world.createObject("Loose");
   EXPECT_FALSE(loose->addComponent<BulletTestRecordingPreset>()->ActionCam);
 }
 
@@ -182,7 +182,7 @@ class BulletKillShots : public BulletScene {
     BulletScene::SetUp();
     camera->EveryShot = false;
     previousReader = kits::bullet::AS_ActionCamera::setTargetReader(
-        [this](const engine::GameObject& target) -> std::optional<Outlook> {
+        [this](const engine::SceneObject& target) -> std::optional<Outlook> {
           for (const auto& [name, outlook] : outlooks)
             if (name == target.name) return outlook;
           return std::nullopt;
@@ -194,7 +194,7 @@ class BulletKillShots : public BulletScene {
   }
   // A target 10 units ahead, with `health` left (the rounds deal 20).
   void target(const std::string& name, float health, bool last = false, float scale = 1) {
-    engine::GameObject* character = box(name, {0, 0, 10}, {2, 2, 1}, "Enemy");
+    engine::SceneObject* character = box(name, {0, 0, 10}, {2, 2, 1}, "Enemy");
     outlooks.emplace_back(name, Outlook{health, scale, last, character});
   }
   // Fires one round and lets it land.

@@ -33,14 +33,14 @@ TEST_F(BulletFlight, MovesAlongItsForwardAxisByGameTime) {
     ASSERT_TRUE(bullet) << "scale " << c.timeScale;
     expectNear(bullet->transform()->position(), {0, 0, c.expectedZ},
                "scale " + std::to_string(c.timeScale));
-    world.destroy(bullet->gameObject());
+    world.destroy(bullet->sceneObject());
     world.step();
   }
 }
 
 TEST_F(BulletFlight, ThinWallBetweenTwoFramesIsHitWhereTheRayMeetsIt) {
   // One unit per frame: the wall sits between two frame positions.
-  engine::GameObject* wall = box("Wall", {0, 0, 10.5f}, {4, 4, 0.1f});
+  engine::SceneObject* wall = box("Wall", {0, 0, 10.5f}, {4, 4, 0.1f});
   auto* log = wall->addComponent<BulletTestHitLog>();
   engine::Ref<AS_Bullet> bullet = fire();
   bullet->Damage = 33;
@@ -55,7 +55,7 @@ TEST_F(BulletFlight, ThinWallBetweenTwoFramesIsHitWhereTheRayMeetsIt) {
 }
 
 TEST_F(BulletFlight, HitForcePushesTheBodyTheColliderMovesWith) {
-  engine::GameObject* crate = box("Crate", {0, 0, 5}, {1, 1, 1});
+  engine::SceneObject* crate = box("Crate", {0, 0, 5}, {1, 1, 1});
   auto* body = crate->addComponent<engine::Rigidbody>();
   body->useGravity = false;
   body->mass = 2;
@@ -66,13 +66,13 @@ TEST_F(BulletFlight, HitForcePushesTheBodyTheColliderMovesWith) {
 }
 
 TEST_F(BulletFlight, PassesThroughItsShooterItselfAndTriggers) {
-  engine::GameObject* shooter = world.createObject("Shooter");
-  engine::GameObject* shooterBody = world.createObject("Body", &shooter->transform());
+  engine::SceneObject* shooter = world.createObject("Shooter");
+  engine::SceneObject* shooterBody = world.createObject("Body", &shooter->transform());
   shooterBody->addComponent<engine::SphereCollider>()->radius = 1;
-  engine::GameObject* zone = box("Zone", {0, 0, 3}, {4, 4, 1});
+  engine::SceneObject* zone = box("Zone", {0, 0, 3}, {4, 4, 1});
   zone->getComponent<engine::BoxCollider>()->isTrigger = true;
   auto* zoneLog = zone->addComponent<BulletTestHitLog>();
-  engine::GameObject* wall = box("Wall", {0, 0, 8}, {4, 4, 1});
+  engine::SceneObject* wall = box("Wall", {0, 0, 8}, {4, 4, 1});
   auto* wallLog = wall->addComponent<BulletTestHitLog>();
 
   fire({0, 0, 0}, shooter);
@@ -89,8 +89,8 @@ TEST_F(BulletFlight, RegistersCollidersNearestFirstUpToItsHitCount) {
   };
   const Case cases[] = {{1, 1, 0}, {2, 1, 1}};
   for (const Case& c : cases) {
-    engine::GameObject* first = box("First", {0, 0, 4}, {2, 2, 0.5f});
-    engine::GameObject* second = box("Second", {0, 0, 4.8f}, {2, 2, 0.5f});
+    engine::SceneObject* first = box("First", {0, 0, 4}, {2, 2, 0.5f});
+    engine::SceneObject* second = box("Second", {0, 0, 4.8f}, {2, 2, 0.5f});
     auto* firstLog = first->addComponent<BulletTestHitLog>();
     auto* secondLog = second->addComponent<BulletTestHitLog>();
     bulletSettings().MaxHits = c.maxHits;
@@ -114,11 +114,11 @@ TEST_F(BulletFlight, UnspentBulletIsRemovedAfterItsLifeTime) {
 }
 
 TEST_F(BulletFlight, HitObserverRunsAfterTheKitsReaction) {
-  engine::GameObject* wall = box("Wall", {0, 0, 5}, {4, 4, 1});
+  engine::SceneObject* wall = box("Wall", {0, 0, 5}, {4, 4, 1});
   auto* log = wall->addComponent<BulletTestHitLog>();
   std::vector<std::string> seen;
-  AS_Bullet::setHitObserver([&](AS_Bullet&, const engine::RaycastHit& hit) {
-    seen.push_back(hit.gameObject->name + " after " + std::to_string(log->points.size()));
+  AS_Bullet::setHitObserver([&](AS_Bullet&, const engine::RayHit& hit) {
+    seen.push_back(hit.sceneObject->name + " after " + std::to_string(log->points.size()));
   });
   fire();
   world.runFrames(6);
@@ -164,9 +164,9 @@ TEST_F(BulletMoments, WhatCountsAsATarget) {
   };
   for (const Case& c : cases) {
     preset->moments.clear();
-    engine::GameObject* thing = box("Thing", {0, 0, 20}, {2, 2, 1}, c.tag);
+    engine::SceneObject* thing = box("Thing", {0, 0, 20}, {2, 2, 1}, c.tag);
     if (c.receiver) thing->addComponent<BulletTestHitLog>();
-    engine::GameObject* wall = c.wallInFront ? box("Wall", {0, 0, 10}, {4, 4, 1}) : nullptr;
+    engine::SceneObject* wall = c.wallInFront ? box("Wall", {0, 0, 10}, {4, 4, 1}) : nullptr;
     fire();
     world.runFrames(25);
     EXPECT_EQ(preset->names(), c.expected) << c.name;
@@ -196,7 +196,7 @@ TEST_F(BulletMoments, EachShotStartsWithFreshCameraStates) {
   EXPECT_FALSE(camera->Detected);
   EXPECT_FALSE(camera->HitTarget);
   EXPECT_FALSE(camera->LookAtPositionSet);
-  EXPECT_EQ(camera->FollowTarget.get(), second->gameObject());
+  EXPECT_EQ(camera->FollowTarget.get(), second->sceneObject());
 }
 
 }  // namespace

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/GameObject.h"
+#include "engine/core/SceneObject.h"
 #include "engine/core/TypeInfo.h"
 #include "engine/core/World.h"
 #include "engine/physics/BoxCollider.h"
@@ -28,15 +28,16 @@ class BulletTestRecordingPreset : public kits::bullet::AS_ActionPreset {
     std::uint64_t frame = 0;
   };
   void Shoot(kits::bullet::AS_Bullet& bullet) override { record("Shoot", bullet, nullptr, {}); }
-  void FirstDetected(kits::bullet::AS_Bullet& b, engine::GameObject& t,
+  void FirstDetected(kits::bullet::AS_Bullet& b, engine::SceneObject& t,
                      const glm::vec3& p) override {
     record("FirstDetected", b, &t, p);
   }
-  void TargetDetected(kits::bullet::AS_Bullet& b, engine::GameObject& t,
+  void TargetDetected(kits::bullet::AS_Bullet& b, engine::SceneObject& t,
                       const glm::vec3& p) override {
     record("TargetDetected", b, &t, p);
   }
-  void TargetHited(kits::bullet::AS_Bullet& b, engine::GameObject& t, const glm::vec3& p) override {
+  void TargetHited(kits::bullet::AS_Bullet& b, engine::SceneObject& t,
+                   const glm::vec3& p) override {
     record("TargetHited", b, &t, p);
   }
   std::vector<std::string> names() const {
@@ -47,7 +48,7 @@ class BulletTestRecordingPreset : public kits::bullet::AS_ActionPreset {
   std::vector<Moment> moments;
 
  private:
-  void record(const char* what, kits::bullet::AS_Bullet&, engine::GameObject* target,
+  void record(const char* what, kits::bullet::AS_Bullet&, engine::SceneObject* target,
               const glm::vec3& point) {
     moments.push_back({what, target ? target->name : "", point, world().frameCount()});
   }
@@ -58,7 +59,7 @@ class BulletTestHitLog : public kits::bullet::AS_HitReceiver {
   static void describe(engine::TypeInfo<BulletTestHitLog>& t) {
     t.base<kits::bullet::AS_HitReceiver>();
   }
-  void OnHit(const engine::RaycastHit& hit, kits::bullet::AS_Bullet& bullet) override {
+  void OnHit(const engine::RayHit& hit, kits::bullet::AS_Bullet& bullet) override {
     points.push_back(hit.point);
     damages.push_back(bullet.Damage);
     AS_HitReceiver::OnHit(hit, bullet);
@@ -82,11 +83,11 @@ class BulletScene : public ::testing::Test {
  protected:
   void SetUp() override {
     previousObserver = kits::bullet::AS_Bullet::setHitObserver(nullptr);
-    engine::GameObject* player = world.createObject("PlayerCamera");
+    engine::SceneObject* player = world.createObject("PlayerCamera");
     player->tag = "MainCamera";
     playerCamera = player->addComponent<engine::Camera>();
 
-    engine::GameObject* rig = world.createObjectInactive("ActionCamera");
+    engine::SceneObject* rig = world.createObjectInactive("ActionCamera");
     rigCamera = rig->addComponent<engine::Camera>();
     rigCamera->fieldOfView = 60;
     camera = rig->addComponent<kits::bullet::AS_ActionCamera>();
@@ -102,16 +103,16 @@ class BulletScene : public ::testing::Test {
   }
   void TearDown() override { kits::bullet::AS_Bullet::setHitObserver(previousObserver); }
 
-  kits::bullet::AS_Bullet* fire(glm::vec3 from = {0, 0, 0}, engine::GameObject* owner = nullptr) {
+  kits::bullet::AS_Bullet* fire(glm::vec3 from = {0, 0, 0}, engine::SceneObject* owner = nullptr) {
     return kits::bullet::AS_Bullet::Fire(*bulletTemplate, from, glm::quat(1, 0, 0, 0), owner);
   }
   kits::bullet::AS_Bullet& bulletSettings() {
     return *bulletTemplate->getComponent<kits::bullet::AS_Bullet>();
   }
 
-  engine::GameObject* box(const std::string& name, glm::vec3 at, glm::vec3 size,
-                          const std::string& tag = "Untagged") {
-    engine::GameObject* g = world.createObject(name);
+  engine::SceneObject* box(const std::string& name, glm::vec3 at, glm::vec3 size,
+                           const std::string& tag = "Untagged") {
+    engine::SceneObject* g = world.createObject(name);
     g->tag = tag;
     g->transform().setPosition(at);
     g->addComponent<engine::BoxCollider>()->size = size;
@@ -123,7 +124,7 @@ class BulletScene : public ::testing::Test {
   engine::Camera* rigCamera = nullptr;
   kits::bullet::AS_ActionCamera* camera = nullptr;
   BulletTestRecordingPreset* preset = nullptr;
-  engine::GameObject* bulletTemplate = nullptr;
+  engine::SceneObject* bulletTemplate = nullptr;
   kits::bullet::AS_Bullet::HitObserver previousObserver;
 };
 

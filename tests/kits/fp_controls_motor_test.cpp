@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/GameObject.h"
+#include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/physics/BoxCollider.h"
@@ -16,14 +16,14 @@
 
 namespace {
 
-using engine::GameObject;
+using engine::SceneObject;
 using kits::fp::vp_FPPlayerEventHandler;
 
 // A player standing on a wide floor, driven by the framework's input names.
 class FpMotor : public ::testing::Test {
  protected:
   void SetUp() override {
-    GameObject* floor = world.createObject("Floor");
+    SceneObject* floor = world.createObject("Floor");
     floor->transform().setPosition({0, -0.5f, 0});
     floor->addComponent<engine::BoxCollider>()->size = {200, 1, 200};
 
@@ -37,7 +37,7 @@ class FpMotor : public ::testing::Test {
     motor = player->addComponent<kits::fp::vp_FPController>();
     reader = player->addComponent<kits::fp::vp_FPInputReader>();
     reader->MouseLookSmoothSteps = 1;
-    GameObject* view = world.createObjectInactive("Camera", &player->transform());
+    SceneObject* view = world.createObjectInactive("Camera", &player->transform());
     view->transform().setLocalPosition({0, 1.6f, 0});
     lens = view->addComponent<engine::Camera>();
     camera = view->addComponent<kits::fp::vp_FPCamera>();
@@ -52,7 +52,7 @@ class FpMotor : public ::testing::Test {
   void runFor(double seconds) { world.runFor(seconds); }
 
   engine::World world;
-  GameObject* player = nullptr;
+  SceneObject* player = nullptr;
   engine::CharacterController* cc = nullptr;
   vp_FPPlayerEventHandler* hub = nullptr;
   kits::fp::vp_FPController* motor = nullptr;

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/GameObject.h"
+#include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "kits/bullet/AS_Bullet.h"
@@ -18,7 +18,7 @@
 
 namespace {
 
-using engine::GameObject;
+using engine::SceneObject;
 using kits::fp::vp_FPWeaponShooter;
 
 // A player with a pistol (bullets), a rifle (no projectile) and a grenade thrower, read
@@ -27,10 +27,10 @@ class FpWeapons : public ::testing::Test {
  protected:
   void SetUp() override {
     previousFire_ = vp_FPWeaponShooter::setFireObserver([this](vp_FPWeaponShooter& s) {
-      shots.push_back(s.gameObject()->name + " " + std::to_string(s.LoadedRounds()));
+      shots.push_back(s.sceneObject()->name + " " + std::to_string(s.LoadedRounds()));
     });
     previousProjectile_ = vp_FPWeaponShooter::setProjectileObserver(
-        [this](vp_FPWeaponShooter&, GameObject& p) { projectiles.emplace_back(&p); });
+        [this](vp_FPWeaponShooter&, SceneObject& p) { projectiles.emplace_back(&p); });
 
     bullet = world.createObject("Bullet");
     bullet->addComponent<kits::bullet::AS_Bullet>()->Speed = 0;
@@ -49,10 +49,10 @@ class FpWeapons : public ::testing::Test {
                             {"Thrower", "GrenadeThrower", 1, true, 1}};
     inventory->Units = {{"Bullet", -1, 20}, {"GrenadeThrower", -1, 2}};
     player->addComponent<kits::fp::vp_FPInputReader>();
-    GameObject* view = world.createObjectInactive("Camera", &player->transform());
+    SceneObject* view = world.createObjectInactive("Camera", &player->transform());
     view->transform().setLocalPosition({0, 1.6f, 0});
     view->addComponent<kits::fp::vp_FPCamera>();
-    GameObject* holder = world.createObjectInactive("Holder", &view->transform());
+    SceneObject* holder = world.createObjectInactive("Holder", &view->transform());
     pistol = weapon<vp_FPWeaponShooter>(holder, "Pistol");
     pistol->ProjectilePrefab = bullet;
     pistol->ProjectileFiringRate = 0.25f;
@@ -70,8 +70,8 @@ class FpWeapons : public ::testing::Test {
   }
 
   template <class S>
-  S* weapon(GameObject* holder, const char* item) {
-    GameObject* g = world.createObjectInactive(item, &holder->transform());
+  S* weapon(SceneObject* holder, const char* item) {
+    SceneObject* g = world.createObjectInactive(item, &holder->transform());
     g->addComponent<kits::fp::vp_FPWeapon>()->ItemName = item;
     return g->addComponent<S>();
   }
@@ -85,9 +85,9 @@ class FpWeapons : public ::testing::Test {
   }
 
   engine::World world;
-  GameObject* bullet = nullptr;
-  GameObject* grenade = nullptr;
-  GameObject* player = nullptr;
+  SceneObject* bullet = nullptr;
+  SceneObject* grenade = nullptr;
+  SceneObject* player = nullptr;
   kits::fp::vp_FPPlayerEventHandler* hub = nullptr;
   kits::fp::vp_FPWeaponHandler* handler = nullptr;
   kits::fp::vp_PlayerInventory* inventory = nullptr;
@@ -95,7 +95,7 @@ class FpWeapons : public ::testing::Test {
   vp_FPWeaponShooter* rifle = nullptr;
   kits::fp::vp_FPWeaponThrower* thrower = nullptr;
   std::vector<std::string> shots;  // "weapon rounds-before-the-shot"
-  std::vector<engine::Ref<GameObject>> projectiles;
+  std::vector<engine::Ref<SceneObject>> projectiles;
 
  private:
   vp_FPWeaponShooter::FireObserver previousFire_;
@@ -186,8 +186,8 @@ TEST_F(FpWeapons, TakingAnotherWeaponCancelsTheReload) {
   world.runFor(1);
   EXPECT_EQ(bank("Pistol").Count, 0);
   EXPECT_EQ(inventory->GetUnitCount("Bullet"), 20);
-  EXPECT_FALSE(pistol->gameObject()->activeSelf());
-  EXPECT_TRUE(rifle->gameObject()->activeSelf());
+  EXPECT_FALSE(pistol->sceneObject()->activeSelf());
+  EXPECT_TRUE(rifle->sceneObject()->activeSelf());
 }
 
 TEST_F(FpWeapons, HandlerTakesSlotsAndAnswersAutomaticReloadWithoutReloading) {
@@ -230,7 +230,7 @@ TEST_F(FpWeapons, ThrowerThrowsItsGrenadeInFrontOfTheView) {
 namespace {
 std::vector<std::string> weaponNames(const kits::fp::vp_FPPlayerEventHandler& hub) {
   std::vector<std::string> names;
-  for (const kits::fp::vp_FPWeapon* w : hub.Weapons()) names.push_back(w->gameObject()->name);
+  for (const kits::fp::vp_FPWeapon* w : hub.Weapons()) names.push_back(w->sceneObject()->name);
   return names;
 }
 }  // namespace
@@ -239,15 +239,15 @@ std::vector<std::string> weaponNames(const kits::fp::vp_FPPlayerEventHandler& hu
 TEST_F(FpWeapons, WeaponListFollowsEveryChangeOfTheHierarchy) {
   using Names = std::vector<std::string>;
   EXPECT_EQ(weaponNames(*hub), (Names{"Pistol", "Rifle", "Thrower"}));
-  pistol->gameObject()->setActive(false);
+  pistol->sceneObject()->setActive(false);
   EXPECT_EQ(weaponNames(*hub), (Names{"Pistol", "Rifle", "Thrower"})) << "hidden ones count";
-  GameObject* holder = rifle->gameObject()->transform().parent()->gameObject();
+  SceneObject* holder = rifle->sceneObject()->transform().parent()->sceneObject();
   weapon<vp_FPWeaponShooter>(holder, "Shotgun");
   EXPECT_EQ(weaponNames(*hub), (Names{"Pistol", "Rifle", "Thrower", "Shotgun"})) << "added";
-  world.destroy(rifle->gameObject());
+  world.destroy(rifle->sceneObject());
   EXPECT_EQ(weaponNames(*hub), (Names{"Pistol", "Thrower", "Shotgun"})) << "destroy requested";
   world.step();
-  thrower->gameObject()->transform().setParent(nullptr);
+  thrower->sceneObject()->transform().setParent(nullptr);
   EXPECT_EQ(weaponNames(*hub), (Names{"Pistol", "Shotgun"})) << "moved out of the player";
   holder->transform().child(0)->setSiblingIndex(1);
   EXPECT_EQ(weaponNames(*hub), (Names{"Shotgun", "Pistol"})) << "reordered";

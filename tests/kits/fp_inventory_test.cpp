@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/GameObject.h"
+#include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
 #include "kits/fp/vp_FPPlayerEventHandler.h"
 #include "kits/fp/vp_FPWeapon.h"
@@ -13,7 +13,7 @@
 
 namespace {
 
-using engine::GameObject;
+using engine::SceneObject;
 using kits::fp::vp_FPPlayerEventHandler;
 using kits::fp::vp_FPWeapon;
 using kits::fp::vp_PlayerInventory;
@@ -107,24 +107,24 @@ class FpWeaponSlots : public ::testing::Test {
     inv = player->addComponent<vp_PlayerInventory>();
     inv->UnitBanks = {{"Pistol", "Bullet", 12, true, 9}};
     inv->TryGiveUnits("Bullet", 36);
-    GameObject* holder = world.createObjectInactive("Holder", &player->transform());
+    SceneObject* holder = world.createObjectInactive("Holder", &player->transform());
     pistol = addWeapon(holder, "Pistol");
     rifle = addWeapon(holder, "Rifle");
     world.activateNew(*player);
   }
-  GameObject* addWeapon(GameObject* holder, const std::string& item) {
-    GameObject* g = world.createObjectInactive(item, &holder->transform());
+  SceneObject* addWeapon(SceneObject* holder, const std::string& item) {
+    SceneObject* g = world.createObjectInactive(item, &holder->transform());
     g->addComponent<vp_FPWeapon>()->ItemName = item;
     g->addComponent<kits::fp::vp_FPWeaponShooter>();
     return g;
   }
 
   engine::World world;
-  GameObject* player = nullptr;
+  SceneObject* player = nullptr;
   vp_FPPlayerEventHandler* hub = nullptr;
   vp_PlayerInventory* inv = nullptr;
-  GameObject* pistol = nullptr;
-  GameObject* rifle = nullptr;
+  SceneObject* pistol = nullptr;
+  SceneObject* rifle = nullptr;
 };
 
 TEST_F(FpWeaponSlots, SettingASlotShowsOnlyThatWeaponAndReadsItsCounts) {

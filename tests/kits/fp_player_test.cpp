@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/GameObject.h"
+#include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
 #include "kits/fp/vp_Activity.h"
 #include "kits/fp/vp_DamageInfo.h"
@@ -15,7 +15,7 @@
 
 namespace {
 
-using engine::GameObject;
+using engine::SceneObject;
 using kits::fp::vp_Activity;
 using kits::fp::vp_DamageInfo;
 using kits::fp::vp_FPPlayerEventHandler;
@@ -61,7 +61,7 @@ class FpPlayer : public ::testing::Test {
     hub = player->addComponent<vp_FPPlayerEventHandler>();
     health = player->addComponent<vp_PlayerDamageHandler>();
     health->MaxHealth = 50;
-    GameObject* cam = world.createObjectInactive("Camera", &player->transform());
+    SceneObject* cam = world.createObjectInactive("Camera", &player->transform());
     camera = cam->addComponent<kits::fp::vp_FPCamera>();
     world.activateNew(*player);
     hub->HUDDamageFlash.Add(
@@ -69,7 +69,7 @@ class FpPlayer : public ::testing::Test {
   }
 
   engine::World world;
-  GameObject* player = nullptr;
+  SceneObject* player = nullptr;
   vp_FPPlayerEventHandler* hub = nullptr;
   vp_PlayerDamageHandler* health = nullptr;
   kits::fp::vp_FPCamera* camera = nullptr;
@@ -80,7 +80,7 @@ TEST_F(FpPlayer, DamageSubtractsFlashesAndDiesOnceAtZero) {
   EXPECT_EQ(hub->Health(), 50) << "created at full health";
   int deaths = 0;
   hub->Dead.Started.Add(this, [&] { ++deaths; });
-  player->sendMessage("Damage", 20.0f);
+  player->sendByName("Damage", 20.0f);
   EXPECT_EQ(hub->Health(), 30);
   health->Damage(vp_DamageInfo(40, nullptr));
   EXPECT_EQ(hub->Health(), -10);

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/GameObject.h"
+#include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
-#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiRect.h"
 #include "kits/touch/TouchButton.h"
 #include "kits/touch/TouchControls.h"
 #include "kits/touch/TouchJoystick.h"
@@ -14,7 +14,7 @@
 
 namespace {
 
-using engine::GameObject;
+using engine::SceneObject;
 using engine::TouchPhase;
 using kits::touch::TouchControls;
 
@@ -39,9 +39,9 @@ class TouchLayout : public ::testing::Test {
   }
 
   // A control object whose rectangle is centred at `centre` (screen pixels).
-  GameObject* place(const std::string& name, glm::vec2 centre, glm::vec2 size) {
-    GameObject* g = world.createObject(name);
-    auto* rect = g->addComponent<engine::ui::RectTransform>();
+  SceneObject* place(const std::string& name, glm::vec2 centre, glm::vec2 size) {
+    SceneObject* g = world.createObject(name);
+    auto* rect = g->addComponent<engine::ui::UiRect>();
     rect->anchor = {0, 0};
     rect->position = centre;
     rect->size = size;
@@ -107,7 +107,7 @@ TEST_F(TouchLayout, NamedButtonFromOutsideDrivesTheControlAndThePlainName) {
   EXPECT_EQ(fireState(), (ButtonState{false, true, true}));
 
   // Names no control carries (or whose control is hidden) read the engine input directly.
-  fire->gameObject()->setActive(false);
+  fire->sceneObject()->setActive(false);
   world.input().setButton("ShootSniper", true);
   world.input().setButton("GButtonHandler", true);
   world.step();

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "engine/core/GameObject.h"
+#include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
 #include "kits/tween/HeightTween.h"
 
@@ -15,7 +15,7 @@ TEST(HeightTween, MovesLinearlyAndEndsAtTheTarget) {
   };
   const Case cases[] = {{0.25, 1.05f}, {0.5, 1.1f}, {1.0, 1.2f}, {2.0, 1.2f}};
   engine::World world;
-  engine::GameObject* text = world.createObject("Text");
+  engine::SceneObject* text = world.createObject("Text");
   text->transform().setPosition({3, 1, -2});
   HeightTween::moveY(*text, 1.2f, 1);
   double now = 0;
@@ -31,7 +31,7 @@ TEST(HeightTween, MovesLinearlyAndEndsAtTheTarget) {
 
 TEST(HeightTween, ZeroDurationPlacesAtOnce) {
   engine::World world;
-  engine::GameObject* text = world.createObject("Text");
+  engine::SceneObject* text = world.createObject("Text");
   HeightTween::moveY(*text, 4, 0);
   EXPECT_FLOAT_EQ(text->transform().position().y, 4);
   world.step();
@@ -40,7 +40,7 @@ TEST(HeightTween, ZeroDurationPlacesAtOnce) {
 
 TEST(HeightTween, GoesWithItsDestroyedObject) {
   engine::World world;
-  engine::GameObject* text = world.createObject("Text");
+  engine::SceneObject* text = world.createObject("Text");
   HeightTween::moveY(*text, 5, 1);
   world.runFor(0.5);
   world.destroy(text);

@@ -1,34 +1,34 @@
-#include "engine/ui/VerticalLayoutGroup.h"
+#include "engine/ui/VerticalStack.h"
 
 #include <vector>
 
-#include "engine/core/GameObject.h"
+#include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/core/TypeInfo.h"
-#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiRect.h"
 
 namespace engine::ui {
 
-KORVANE_REGISTER(VerticalLayoutGroup)
+KORVANE_REGISTER(VerticalStack)
 
-void VerticalLayoutGroup::describe(TypeInfo<VerticalLayoutGroup>& t) {
-  t.field("spacing", &VerticalLayoutGroup::spacing)
-      .field("padding", &VerticalLayoutGroup::padding)
-      .field("fromBottom", &VerticalLayoutGroup::fromBottom);
+void VerticalStack::describe(TypeInfo<VerticalStack>& t) {
+  t.field("spacing", &VerticalStack::spacing)
+      .field("padding", &VerticalStack::padding)
+      .field("fromBottom", &VerticalStack::fromBottom);
 }
 
-void VerticalLayoutGroup::layout() {
-  const auto* own = gameObject()->getComponent<RectTransform>();
+void VerticalStack::layout() {
+  const auto* own = sceneObject()->getComponent<UiRect>();
   if (!own) return;
   const float height = own->size.y;
-  std::vector<RectTransform*> rows;
+  std::vector<UiRect*> rows;
   for (Transform* child : transform()->children())
-    if (child->gameObject()->activeSelf())
-      if (auto* r = child->gameObject()->getComponent<RectTransform>()) rows.push_back(r);
+    if (child->sceneObject()->activeSelf())
+      if (auto* r = child->sceneObject()->getComponent<UiRect>()) rows.push_back(r);
   // `edge` is the distance of the next row's near side from the parent's bottom (fromBottom)
   // or top edge.
   float edge = padding;
-  auto place = [&](RectTransform* r) {
+  auto place = [&](UiRect* r) {
     const float h = r->size.y;
     const float bottom = fromBottom ? edge : height - edge - h;
     // pivot point = anchor * height + position; its rectangle starts pivot * h below it.
@@ -38,7 +38,7 @@ void VerticalLayoutGroup::layout() {
   if (fromBottom) {
     for (auto it = rows.rbegin(); it != rows.rend(); ++it) place(*it);
   } else {
-    for (RectTransform* r : rows) place(r);
+    for (UiRect* r : rows) place(r);
   }
 }
 

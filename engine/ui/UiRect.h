@@ -9,9 +9,9 @@
 
 namespace engine::ui {
 
-class RectTransform : public Component {
+class UiRect : public Component {
  public:
-  static void describe(TypeInfo<RectTransform>& t);
+  static void describe(TypeInfo<UiRect>& t);
   glm::vec2 anchor{0.5f, 0.5f};
   glm::vec2 position{0, 0};
   glm::vec2 size{100, 100};

@@ -6,7 +6,7 @@
 
 namespace engine {
 
-struct SceneManager {
+struct Scenes {
   static bool loadScene(const std::string& name) { return World::current().loadScene(name); }
   static bool loadScene(int buildIndex) { return World::current().loadScene(buildIndex); }
   static const std::string& activeSceneName() { return World::current().sceneName(); }

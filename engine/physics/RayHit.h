@@ -6,11 +6,11 @@
 namespace engine {
 
 class Collider;
-class GameObject;
+class SceneObject;
 class Rigidbody;
 class Transform;
 
-struct LayerMask {
+struct LayerSet {
   static constexpr std::uint32_t kAll = 0xFFFFFFFFu;
   static constexpr std::uint32_t bit(int layer) {
     return layer >= 0 && layer < 32 ? 1u << layer : 0u;
@@ -22,14 +22,14 @@ struct LayerMask {
 };
 
 // The pointers are valid while the hit collider lives; keep a Ref to hold on to one.
-struct RaycastHit {
+struct RayHit {
   glm::vec3 point{0, 0, 0};
   glm::vec3 normal{0, 0, 0};
   float distance = 0;
   Collider* collider = nullptr;
-  Rigidbody* rigidbody = nullptr;    // the body the collider moves with, if any
-  Transform* transform = nullptr;    // the body's transform if there is one, else the collider's
-  GameObject* gameObject = nullptr;  // the collider's object
+  Rigidbody* rigidbody = nullptr;      // the body the collider moves with, if any
+  Transform* transform = nullptr;      // the body's transform if there is one, else the collider's
+  SceneObject* sceneObject = nullptr;  // the collider's object
 };
 
 }  // namespace engine

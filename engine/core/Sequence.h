@@ -2,10 +2,10 @@
 // Timed sequences: C++20 coroutines that wait in game time, real time, a frame, the end of
 // the frame, a condition, or another sequence. The world's scheduler resumes them.
 //
-//   engine::Coroutine Blink() {
+//   engine::Sequence Blink() {
 //     while (true) {
-//       co_await engine::WaitForSeconds{0.5};
-//       light->setEnabled(!light->enabled());
+//       co_await engine::seconds(0.5);
+//       light->setEnabled(!light->isEnabled());
 //     }
 //   }
 #include <coroutine>
@@ -15,19 +15,41 @@
 
 namespace engine {
 
-struct WaitForSeconds {
+// What a sequence can wait for; made by the functions below and read by the scheduler.
+struct SecondsWait {
   double seconds;
 };
-struct WaitForSecondsRealtime {
+struct RealSecondsWait {
   double seconds;
 };
-struct NextFrame {};
-struct WaitForEndOfFrame {};
-struct WaitUntil {
+struct NextFrameWait {};
+struct FrameEndWait {};
+struct UntilWait {
   std::function<bool()> condition;
 };
 
-class Coroutine {
+// `co_await seconds(2)`: two seconds of game time (stretched by the time scale).
+inline SecondsWait seconds(double s) {
+  return SecondsWait{s};
+}
+// `co_await realSeconds(0.2)`: real time, whatever the time scale.
+inline RealSecondsWait realSeconds(double s) {
+  return RealSecondsWait{s};
+}
+// `co_await nextFrame()`: the next frame's sequence step.
+inline NextFrameWait nextFrame() {
+  return {};
+}
+// `co_await frameEnd()`: the end of this frame, after every update.
+inline FrameEndWait frameEnd() {
+  return {};
+}
+// `co_await until(pred)`: the first frame in which `pred()` is true.
+inline UntilWait until(std::function<bool()> condition) {
+  return UntilWait{std::move(condition)};
+}
+
+class Sequence {
  public:
   struct promise_type;
   using Handle = std::coroutine_handle<promise_type>;
@@ -51,52 +73,52 @@ class Coroutine {
     Wait wait;
     std::exception_ptr error;
 
-    Coroutine get_return_object() { return Coroutine(Handle::from_promise(*this)); }
+    Sequence get_return_object() { return Sequence(Handle::from_promise(*this)); }
     std::suspend_always initial_suspend() noexcept { return {}; }
     std::suspend_always final_suspend() noexcept { return {}; }
     void return_void() noexcept {}
     void unhandled_exception() noexcept { error = std::current_exception(); }
 
-    Suspend await_transform(WaitForSeconds w) {
+    Suspend await_transform(SecondsWait w) {
       wait = Wait{WaitKind::Seconds, w.seconds, {}, {}};
       return {};
     }
-    Suspend await_transform(WaitForSecondsRealtime w) {
+    Suspend await_transform(RealSecondsWait w) {
       wait = Wait{WaitKind::Realtime, w.seconds, {}, {}};
       return {};
     }
-    Suspend await_transform(NextFrame) {
+    Suspend await_transform(NextFrameWait) {
       wait = Wait{WaitKind::Frame, 0, {}, {}};
       return {};
     }
-    Suspend await_transform(WaitForEndOfFrame) {
+    Suspend await_transform(FrameEndWait) {
       wait = Wait{WaitKind::EndOfFrame, 0, {}, {}};
       return {};
     }
-    Suspend await_transform(WaitUntil w) {
+    Suspend await_transform(UntilWait w) {
       wait = Wait{WaitKind::Until, 0, std::move(w.condition), {}};
       return {};
     }
     // Waits for another sequence to finish; it runs as part of the same behaviour.
-    Suspend await_transform(Coroutine child) {
+    Suspend await_transform(Sequence child) {
       wait = Wait{WaitKind::Child, 0, {}, child.release()};
       return {};
     }
   };
 
-  Coroutine() = default;
-  explicit Coroutine(Handle h) : handle_(h) {}
-  Coroutine(Coroutine&& o) noexcept : handle_(std::exchange(o.handle_, {})) {}
-  Coroutine& operator=(Coroutine&& o) noexcept {
+  Sequence() = default;
+  explicit Sequence(Handle h) : handle_(h) {}
+  Sequence(Sequence&& o) noexcept : handle_(std::exchange(o.handle_, {})) {}
+  Sequence& operator=(Sequence&& o) noexcept {
     if (this != &o) {
       if (handle_) handle_.destroy();
       handle_ = std::exchange(o.handle_, {});
     }
     return *this;
   }
-  Coroutine(const Coroutine&) = delete;
-  Coroutine& operator=(const Coroutine&) = delete;
-  ~Coroutine() {
+  Sequence(const Sequence&) = delete;
+  Sequence& operator=(const Sequence&) = delete;
+  ~Sequence() {
     if (handle_) handle_.destroy();
   }
 

@@ -1,4 +1,4 @@
-#include "engine/core/GameObject.h"
+#include "engine/core/SceneObject.h"
 
 #include "engine/core/Log.h"
 #include "engine/core/TypeInfo.h"
@@ -6,31 +6,31 @@
 
 namespace engine {
 
-GameObject::GameObject(World& world) : world_(&world) {
+SceneObject::SceneObject(World& world) : world_(&world) {
   auto t = std::make_unique<Transform>();
-  t->gameObject_ = this;
+  t->sceneObject_ = this;
   t->takeDescription();
   transform_ = t.get();
   components_.push_back(std::move(t));
 }
 
-GameObject::~GameObject() = default;
+SceneObject::~SceneObject() = default;
 
-void GameObject::setActive(bool active) {
+void SceneObject::setActive(bool active) {
   if (activeSelf_ == active) return;
   activeSelf_ = active;
   if (!constructing_) world_->propagateActive(*this);
 }
 
-Component* GameObject::addComponent(const std::string& typeName) {
+Component* SceneObject::addComponent(const std::string& typeName) {
   const TypeDescription* d = TypeRegistry::instance().find(typeName);
   if (!d || !d->isComponent || !d->create) return nullptr;
   return attach(d->create());
 }
 
-Component* GameObject::attach(std::unique_ptr<Component> component) {
+Component* SceneObject::attach(std::unique_ptr<Component> component) {
   Component* raw = component.get();
-  raw->gameObject_ = this;
+  raw->sceneObject_ = this;
   raw->takeDescription();
   components_.push_back(std::move(component));
   world_->structureChanged();
@@ -38,7 +38,7 @@ Component* GameObject::attach(std::unique_ptr<Component> component) {
   return raw;
 }
 
-Component* GameObject::getComponent(const std::string& typeName) const {
+Component* SceneObject::getComponent(const std::string& typeName) const {
   for (const auto& c : components_) {
     if (c->destroyed_) continue;
     const TypeDescription* d = c->description();
@@ -47,7 +47,7 @@ Component* GameObject::getComponent(const std::string& typeName) const {
   return nullptr;
 }
 
-bool GameObject::deliverMessage(const std::string& operation, const std::any& argument) {
+bool SceneObject::deliverMessage(const std::string& operation, const std::any& argument) {
   // Inactive objects receive no messages.
   if (!activeInHierarchy_) return false;
   bool any = false;
@@ -68,41 +68,42 @@ bool GameObject::deliverMessage(const std::string& operation, const std::any& ar
   return any;
 }
 
-bool GameObject::sendMessage(const std::string& operation, const std::any& argument,
+bool SceneObject::sendByName(const std::string& operation, const std::any& argument,
                              bool requireReceiver) {
   bool any = deliverMessage(operation, argument);
   if (!any && requireReceiver) log::error("message " + operation + " has no receiver on " + path());
   return any;
 }
 
-bool GameObject::sendMessageUpwards(const std::string& operation, const std::any& argument,
+bool SceneObject::sendByNameUpwards(const std::string& operation, const std::any& argument,
                                     bool requireReceiver) {
   bool any = false;
-  Ref<GameObject> g(this);
-  while (GameObject* obj = g.get()) {
+  Ref<SceneObject> g(this);
+  while (SceneObject* obj = g.get()) {
     any = obj->deliverMessage(operation, argument) || any;
     Transform* parent = obj->transform_->parent();
-    g = Ref<GameObject>(parent ? parent->gameObject() : nullptr);
+    g = Ref<SceneObject>(parent ? parent->sceneObject() : nullptr);
   }
   if (!any && requireReceiver)
     log::error("message " + operation + " has no receiver above " + path());
   return any;
 }
 
-bool GameObject::broadcastMessage(const std::string& operation, const std::any& argument,
-                                  bool requireReceiver) {
+bool SceneObject::broadcastMessage(const std::string& operation, const std::any& argument,
+                                   bool requireReceiver) {
   bool any = deliverMessage(operation, argument);
-  std::vector<Ref<GameObject>> children;
-  for (Transform* c : transform_->children()) children.emplace_back(c->gameObject());
+  std::vector<Ref<SceneObject>> children;
+  for (Transform* c : transform_->children()) children.emplace_back(c->sceneObject());
   for (const auto& c : children)
-    if (GameObject* g = c.get()) any = g->broadcastMessage(operation, argument, false) || any;
+    if (SceneObject* g = c.get()) any = g->broadcastMessage(operation, argument, false) || any;
   if (!any && requireReceiver) log::error("message " + operation + " has no receiver in " + path());
   return any;
 }
 
-std::string GameObject::path() const {
+std::string SceneObject::path() const {
   std::string p = "/" + name;
-  for (Transform* t = transform_->parent(); t; t = t->parent()) p = "/" + t->gameObject()->name + p;
+  for (Transform* t = transform_->parent(); t; t = t->parent())
+    p = "/" + t->sceneObject()->name + p;
   return p;
 }
 

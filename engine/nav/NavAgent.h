@@ -11,9 +11,9 @@ namespace engine {
 template <class T>
 class TypeInfo;
 
-class NavMeshAgent : public Behaviour {
+class NavAgent : public Behaviour {
  public:
-  static void describe(TypeInfo<NavMeshAgent>& t);
+  static void describe(TypeInfo<NavAgent>& t);
 
   float speed = 3.5f;          // top speed, units per second
   float acceleration = 8;      // units per second squared, speeding up and braking
@@ -40,7 +40,7 @@ class NavMeshAgent : public Behaviour {
 
  protected:
   void update() override;
-  void onDisable() override;
+  void disabled() override;
 
  private:
   void faceMotion(const glm::vec3& direction, double deltaTime);

@@ -21,9 +21,9 @@ struct Material {
   Color color = Color::white();
 };
 
-class SkinnedMeshRenderer : public Behaviour {
+class CharacterModel : public Behaviour {
  public:
-  static void describe(TypeInfo<SkinnedMeshRenderer>& t);
+  static void describe(TypeInfo<CharacterModel>& t);
 
   std::vector<Material> materials;  // material i colours part i
   std::vector<Ref<Visual>> parts;   // the mesh's parts, in material order
@@ -33,7 +33,7 @@ class SkinnedMeshRenderer : public Behaviour {
   void setMaterials(const std::vector<Material>& replacement);
 
  protected:
-  void awake() override { applyMaterials(); }
+  void created() override { applyMaterials(); }
 
  private:
   void applyMaterials();

@@ -1,4 +1,4 @@
-#include "engine/anim/PlayableDirector.h"
+#include "engine/anim/CutscenePlayer.h"
 
 #include <algorithm>
 #include <numeric>
@@ -7,7 +7,7 @@
 #include "engine/core/World.h"
 
 KORVANE_REGISTER(engine::TimelineCue)
-KORVANE_REGISTER(engine::PlayableDirector)
+KORVANE_REGISTER(engine::CutscenePlayer)
 
 namespace engine {
 namespace {
@@ -18,23 +18,23 @@ void TimelineCue::describe(TypeInfo<TimelineCue>& t) {
   t.field("time", &TimelineCue::time).field("action", &TimelineCue::action);
 }
 
-void PlayableDirector::describe(TypeInfo<PlayableDirector>& t) {
-  t.field("timeline", &PlayableDirector::timeline)
-      .field("duration", &PlayableDirector::duration)
-      .field("playOnAwake", &PlayableDirector::playOnAwake)
-      .field("loop", &PlayableDirector::loop)
-      .field("cues", &PlayableDirector::cues)
-      .operation("Play", &PlayableDirector::play)
-      .operation("Pause", &PlayableDirector::pause)
-      .operation("Resume", &PlayableDirector::resume)
-      .operation("Stop", &PlayableDirector::stop);
+void CutscenePlayer::describe(TypeInfo<CutscenePlayer>& t) {
+  t.field("timeline", &CutscenePlayer::timeline)
+      .field("duration", &CutscenePlayer::duration)
+      .field("playWhenEnabled", &CutscenePlayer::playWhenEnabled)
+      .field("loop", &CutscenePlayer::loop)
+      .field("cues", &CutscenePlayer::cues)
+      .operation("Play", &CutscenePlayer::play)
+      .operation("Pause", &CutscenePlayer::pause)
+      .operation("Resume", &CutscenePlayer::resume)
+      .operation("Stop", &CutscenePlayer::stop);
 }
 
-void PlayableDirector::onEnable() {
-  if (playOnAwake) play();
+void CutscenePlayer::enabled() {
+  if (playWhenEnabled) play();
 }
 
-void PlayableDirector::play() {
+void CutscenePlayer::play() {
   order_.resize(cues.size());
   std::iota(order_.begin(), order_.end(), std::size_t{0});
   std::stable_sort(order_.begin(), order_.end(),
@@ -45,11 +45,11 @@ void PlayableDirector::play() {
   nextCue_ = 0;
 }
 
-void PlayableDirector::pause() {
+void CutscenePlayer::pause() {
   if (playing_) paused_ = true;
 }
 
-void PlayableDirector::resume() {
+void CutscenePlayer::resume() {
   if (!playing_) {
     play();
     return;
@@ -57,14 +57,14 @@ void PlayableDirector::resume() {
   paused_ = false;
 }
 
-void PlayableDirector::stop() {
+void CutscenePlayer::stop() {
   playing_ = false;
   paused_ = false;
   time_ = 0;
   nextCue_ = 0;
 }
 
-void PlayableDirector::fireUpTo(double t) {
+void CutscenePlayer::fireUpTo(double t) {
   while (nextCue_ < order_.size() && playing_) {
     const std::size_t index = order_[nextCue_];
     if (index >= cues.size() || cues[index].time > t + kTolerance) break;
@@ -76,7 +76,7 @@ void PlayableDirector::fireUpTo(double t) {
   }
 }
 
-void PlayableDirector::update() {
+void CutscenePlayer::update() {
   if (!isPlaying()) return;
   if (nextCue_ == 0 && time_ == 0) fireUpTo(0);
   time_ += world().deltaTime();

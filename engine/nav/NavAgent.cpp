@@ -1,11 +1,11 @@
-#include "engine/nav/NavMeshAgent.h"
+#include "engine/nav/NavAgent.h"
 
 #include <algorithm>
 #include <cmath>
 #include <glm/geometric.hpp>
 #include <glm/vec2.hpp>
 
-#include "engine/core/GameObject.h"
+#include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/core/TypeInfo.h"
 #include "engine/core/World.h"
@@ -81,40 +81,40 @@ glm::vec2 flat(const glm::vec3& v) {
 
 }  // namespace
 
-bool NavMeshAgent::setDestination(const glm::vec3& target) {
+bool NavAgent::setDestination(const glm::vec3& target) {
   destination_ = target;
   hasPath_ = true;
   return true;
 }
 
-float NavMeshAgent::remainingDistance() const {
+float NavAgent::remainingDistance() const {
   if (!hasPath_) return 0;
   return glm::length(flat(destination_) - flat(transform()->position()));
 }
 
-bool NavMeshAgent::arrived() const {
+bool NavAgent::arrived() const {
   return hasPath_ && currentSpeed_ == 0 &&
          remainingDistance() <= std::max(stoppingDistance, 0.0f) + kArriveEpsilon * 10;
 }
 
-bool NavMeshAgent::warp(const glm::vec3& position) {
+bool NavAgent::warp(const glm::vec3& position) {
   transform()->setPosition(position);
   resetPath();
   return true;
 }
 
-void NavMeshAgent::resetPath() {
+void NavAgent::resetPath() {
   hasPath_ = false;
   currentSpeed_ = 0;
   velocity_ = {0, 0, 0};
 }
 
-void NavMeshAgent::onDisable() {
+void NavAgent::disabled() {
   currentSpeed_ = 0;
   velocity_ = {0, 0, 0};
 }
 
-void NavMeshAgent::update() {
+void NavAgent::update() {
   const double dt = world().deltaTime();
   if (dt <= 0) return;
   if (!hasPath_ || isStopped) {
@@ -144,7 +144,7 @@ void NavMeshAgent::update() {
   if (covered > 0) faceMotion(glm::vec3(direction.x, 0, direction.y), dt);
 }
 
-void NavMeshAgent::faceMotion(const glm::vec3& direction, double deltaTime) {
+void NavAgent::faceMotion(const glm::vec3& direction, double deltaTime) {
   if (angularSpeed <= 0) return;
   Transform& t = *transform();
   glm::quat target = math::lookRotation(direction);
@@ -156,15 +156,15 @@ void NavMeshAgent::faceMotion(const glm::vec3& direction, double deltaTime) {
 
 namespace engine {
 
-void NavMeshAgent::describe(TypeInfo<NavMeshAgent>& t) {
-  t.field("speed", &NavMeshAgent::speed)
-      .field("acceleration", &NavMeshAgent::acceleration)
-      .field("angularSpeed", &NavMeshAgent::angularSpeed)
-      .field("stoppingDistance", &NavMeshAgent::stoppingDistance)
-      .field("isStopped", &NavMeshAgent::isStopped)
-      .operation("resetPath", &NavMeshAgent::resetPath);
+void NavAgent::describe(TypeInfo<NavAgent>& t) {
+  t.field("speed", &NavAgent::speed)
+      .field("acceleration", &NavAgent::acceleration)
+      .field("angularSpeed", &NavAgent::angularSpeed)
+      .field("stoppingDistance", &NavAgent::stoppingDistance)
+      .field("isStopped", &NavAgent::isStopped)
+      .operation("resetPath", &NavAgent::resetPath);
 }
 
 }  // namespace engine
 
-KORVANE_REGISTER(engine::NavMeshAgent)
+KORVANE_REGISTER(engine::NavAgent)

@@ -14,20 +14,20 @@ namespace engine {
 
 class World;
 
-class GameObject : public Object {
+class SceneObject : public Object {
  public:
   std::string name;
   std::string tag = "Untagged";
   int layer = 0;
 
-  ~GameObject() override;
+  ~SceneObject() override;
 
   World& world() const { return *world_; }
   Transform& transform() const { return *transform_; }
 
   bool activeSelf() const { return activeSelf_; }
   bool activeInHierarchy() const { return activeInHierarchy_; }
-  // Shows or hides the object. Hiding calls onDisable at once and stops its sequences.
+  // Shows or hides the object. Hiding calls disabled at once and stops its sequences.
   void setActive(bool active);
   bool compareTag(const std::string& t) const { return tag == t; }
 
@@ -62,7 +62,7 @@ class GameObject : public Object {
     if (!includeInactive && !activeInHierarchy_) return nullptr;
     if (T* t = getComponent<T>()) return t;
     for (Transform* child : transform_->children())
-      if (T* t = child->gameObject()->getComponentInChildren<T>(includeInactive)) return t;
+      if (T* t = child->sceneObject()->getComponentInChildren<T>(includeInactive)) return t;
     return nullptr;
   }
   template <class T>
@@ -73,8 +73,8 @@ class GameObject : public Object {
   }
   template <class T>
   T* getComponentInParent() const {
-    for (const GameObject* g = this; g;
-         g = g->transform_->parent() ? g->transform_->parent()->gameObject() : nullptr)
+    for (const SceneObject* g = this; g;
+         g = g->transform_->parent() ? g->transform_->parent()->sceneObject() : nullptr)
       if (T* t = g->getComponent<T>()) return t;
     return nullptr;
   }
@@ -84,11 +84,11 @@ class GameObject : public Object {
 
   // Calls the operation registered under `operation` on every behaviour of this object.
   // Returns whether any receiver answered; with `requireReceiver` a miss is logged.
-  bool sendMessage(const std::string& operation, const std::any& argument = {},
-                   bool requireReceiver = false);
+  bool sendByName(const std::string& operation, const std::any& argument = {},
+                  bool requireReceiver = false);
   // The same on this object and then each ancestor.
-  bool sendMessageUpwards(const std::string& operation, const std::any& argument = {},
-                          bool requireReceiver = false);
+  bool sendByNameUpwards(const std::string& operation, const std::any& argument = {},
+                         bool requireReceiver = false);
   // The same on this object and all its descendants.
   bool broadcastMessage(const std::string& operation, const std::any& argument = {},
                         bool requireReceiver = false);
@@ -100,13 +100,13 @@ class GameObject : public Object {
   friend class World;
   friend class Transform;
   friend class Component;
-  explicit GameObject(World& world);
+  explicit SceneObject(World& world);
   template <class T>
   void collectInChildren(std::vector<T*>& out, bool includeInactive) const {
     if (!includeInactive && !activeInHierarchy_) return;
     for (T* t : getComponents<T>()) out.push_back(t);
     for (Transform* child : transform_->children())
-      child->gameObject()->collectInChildren<T>(out, includeInactive);
+      child->sceneObject()->collectInChildren<T>(out, includeInactive);
   }
   bool deliverMessage(const std::string& operation, const std::any& argument);
 
@@ -122,7 +122,7 @@ class GameObject : public Object {
 
 template <class T>
 T* Component::getComponent() const {
-  return gameObject_->getComponent<T>();
+  return sceneObject_->getComponent<T>();
 }
 
 }  // namespace engine

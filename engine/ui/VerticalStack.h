@@ -1,5 +1,5 @@
 #pragma once
-// Stacks the shown children of its object (those with a RectTransform) in a column inside
+// Stacks the shown children of its object (those with a UiRect) in a column inside
 // its own rectangle, in child order, `spacing` pixels apart and `padding` pixels from the
 // edge: from the top down, or (`fromBottom`) with the last child at the bottom and the
 // earlier ones above it, as a chat does, where rows past the top edge leave the view. Only
@@ -9,9 +9,9 @@
 
 namespace engine::ui {
 
-class VerticalLayoutGroup : public Behaviour {
+class VerticalStack : public Behaviour {
  public:
-  static void describe(TypeInfo<VerticalLayoutGroup>& t);
+  static void describe(TypeInfo<VerticalStack>& t);
   float spacing = 10;
   float padding = 10;
   bool fromBottom = false;
@@ -20,8 +20,8 @@ class VerticalLayoutGroup : public Behaviour {
   void layout();
 
  protected:
-  void onEnable() override { layout(); }
-  void lateUpdate() override { layout(); }
+  void enabled() override { layout(); }
+  void afterUpdate() override { layout(); }
 };
 
 }  // namespace engine::ui

@@ -20,13 +20,13 @@ struct TimelineCue {
   ui::Binding action;
 };
 
-class PlayableDirector : public Behaviour {
+class CutscenePlayer : public Behaviour {
  public:
-  static void describe(TypeInfo<PlayableDirector>& t);
+  static void describe(TypeInfo<CutscenePlayer>& t);
 
   std::string timeline;  // name of the timeline asset (for the front end)
   double duration = 1;
-  bool playOnAwake = true;  // plays from the start each time the player is enabled
+  bool playWhenEnabled = true;  // plays from the start each time the player is enabled
   bool loop = false;
   std::vector<TimelineCue> cues;
 
@@ -42,7 +42,7 @@ class PlayableDirector : public Behaviour {
   double time() const { return time_; }
 
  protected:
-  void onEnable() override;
+  void enabled() override;
   void update() override;
 
  private:

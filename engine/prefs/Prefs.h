@@ -7,7 +7,7 @@ namespace engine {
 
 class PrefsStore;
 
-class PlayerPrefs {
+class Prefs {
  public:
   static int getInt(const std::string& key, int defaultValue = 0);
   static float getFloat(const std::string& key, float defaultValue = 0.0f);
