@@ -68,6 +68,9 @@ struct FieldInfo {
   std::string name;
   const FieldType* type = nullptr;
   std::function<void*(void*)> address;  // from the described object to the field
+  // A reference the component cannot do without: the scene validator reports it when empty
+  // (for a list, each empty entry).
+  bool required = false;
 };
 
 // A registered operation. Arguments and results travel as std::any.
@@ -250,6 +253,12 @@ class TypeInfo {
     return *this;
   }
 
+  // Marks the field described last as a reference the scene must set (see FieldInfo).
+  TypeInfo& required() {
+    if (!d_.fields.empty()) d_.fields.back().required = true;
+    return *this;
+  }
+
   // A value the whole class shares (a static member), shown and set like a field of every
   // instance.
   template <class M>
@@ -285,9 +294,10 @@ class TypeInfo {
     for (const TypeDescription* n : b.bases) d_.bases.push_back(n);
     for (const FieldInfo& f : b.fields) {
       auto addr = f.address;
-      d_.fields.push_back(FieldInfo{f.name, f.type, [addr](void* self) -> void* {
-                                      return addr(static_cast<B*>(static_cast<T*>(self)));
-                                    }});
+      d_.fields.push_back(FieldInfo{
+          f.name, f.type,
+          [addr](void* self) -> void* { return addr(static_cast<B*>(static_cast<T*>(self))); },
+          f.required});
     }
     for (const OperationInfo& o : b.operations) {
       auto inv = o.invoke;
