@@ -7,7 +7,6 @@
 #include "engine/core/Assert.h"
 #include "engine/core/Log.h"
 #include "engine/core/TypeInfo.h"
-#include "engine/scene/SceneLoader.h"
 
 namespace engine {
 namespace {
@@ -613,23 +612,6 @@ void World::clearScene() {
   startQueue_.clear();
   behaviours_.clear();
   behavioursHaveHoles_ = false;
-}
-
-bool World::loadSceneNow(int buildIndex) {
-  if (buildIndex < 0 || buildIndex >= static_cast<int>(build_.size())) {
-    log::error("no scene at build position " + std::to_string(buildIndex));
-    return false;
-  }
-  const SceneEntry entry = build_[static_cast<std::size_t>(buildIndex)];
-  clearScene();
-  sceneName_ = entry.name;
-  sceneIndex_ = buildIndex;
-  std::string path = scenesFolder_.empty() ? entry.file : scenesFolder_ + "/" + entry.file;
-  SceneReport report;
-  bool ok = loadSceneFile(*this, path, &report);
-  for (const std::string& problem : report.problems) log::error(problem);
-  for (auto& fn : sceneLoadedObservers_) fn(sceneName_, sceneIndex_);
-  return ok;
 }
 
 }  // namespace engine
