@@ -29,7 +29,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from gen_chapter_scenes import (compact, comp, image, label, obj, rect,  # noqa: E402
-                                scene_text, text, visual)
+                                scene_text, text, touch_button, touch_layout, visual)
 
 # ---------------------------------------------------------------------------------------
 # The table
@@ -424,11 +424,6 @@ def briefings():
 # Gameplay: canvas
 # ---------------------------------------------------------------------------------------
 
-def touch_button(name, button_name, anchor, position, size, sprite):
-    return obj(name, components=[rect(anchor, position, size), image(sprite, "#ffffffaa"),
-                                 comp("TouchButton", ButtonName=button_name)])
-
-
 def pause_button(oid):
     return obj("PauseButton", oid, [rect((1, 1), (-80, -80), (100, 100)), image("icon_pause"),
                                     comp("Button", onClick=[call("glm", "gameLevelManagerScript",
@@ -464,15 +459,7 @@ def sniper_controls():
 
 def assault_controls():
     width, height = SCREEN
-    stick = obj("MoveStick", components=[
-        rect((0, 0), (260, 260), (380, 380)), image("joystick", "#ffffff80"),
-        comp("TouchJoystick", HorizontalAxis="JoystickHorizontal",
-             VerticalAxis="JoystickVertical", Radius=150)])
-    pad = obj("LookPad", components=[
-        rect((1, 0), (0, 0), (width // 2, height * 3 // 4), pivot=(1, 0)),
-        image("touchpad", "#ffffff10"),
-        comp("TouchPad", HorizontalAxis="HorizontalTouch", VerticalAxis="VerticalTouch",
-             PixelsPerUnit=10)])
+    stick, pad, buttons = touch_layout(SCREEN)
     # The weapon switch of Mission mode: a swipe in the top right zone, or the two buttons.
     zone = {"x": 1300, "y": 810, "width": width // 2, "height": height // 2}
     swipe = comp("GunSwipeTouchScript", player="assault_player", pistal=["pic_pistol"],
@@ -492,12 +479,7 @@ def assault_controls():
         stick, pad, pictures,
         switch("WeaponLeft", "<", (-500, -120), "LeftWeaponChange"),
         switch("WeaponRight", ">", (-200, -120), "RightWeaponChange"),
-        touch_button("FireButton", "ShootSniper", (1, 0), (-220, 230), (200, 200),
-                     "button_fire"),
-        touch_button("JumpButton", "Assault Crouch", (1, 0), (-170, 470), (130, 130),
-                     "button_jump"),
-        touch_button("ZoomButton", "SniperZoom", (1, 0), (-450, 150), (130, 130),
-                     "button_zoom"),
+    ] + buttons + [
         label("HealthText", "100", (170, -60), (220, 60), 40, (0, 1),
               oid="assault_health_text"),
         obj("HealthBar", "assault_health_bar",
