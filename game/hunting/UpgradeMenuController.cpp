@@ -14,9 +14,9 @@ KORVANE_REGISTER(UpgradeMenuController)
 namespace {
 using engine::show;
 
-void showOnly(const std::vector<engine::Ref<engine::SceneObject>>& models, int index) {
-  for (std::size_t i = 0; i < models.size(); ++i) show(models[i], static_cast<int>(i) == index);
-}
+using gun_panel::savedLevel;
+using gun_panel::savedRow;
+using gun_panel::showOnly;
 
 // The cost item of a table row as a number; -1 when the row has none.
 int costOf(const std::vector<std::string>& row) {
@@ -53,13 +53,6 @@ void UpgradeMenuController::describe(engine::TypeInfo<UpgradeMenuController>& t)
       .operation("setUpdateOfAssaultPurchased", &U::setUpdateOfAssaultPurchased);
 }
 
-GunStatTexts UpgradeMenuController::texts() {
-  return {{&SniperPower, &SniperRecoilTimeText, &SniperStabilityText, &SniperMaxZoomText,
-           &SniperReloadTimeText, &SniperCapacityText},
-          &updateCostText,
-          &LevelNumberText};
-}
-
 void UpgradeMenuController::enabled() {
   GameConstants::menuSelected = "Upgrades";
   const bool assault = GunTypeSelected == 1;
@@ -80,17 +73,14 @@ void UpgradeMenuController::enabled() {
 }
 
 void UpgradeMenuController::showStats(bool sniper, int gun) {
-  const int level =
-      sniper ? GameConstants::GetSniperLevelUpdate(gun) : GameConstants::GetAssaultLevelUpdate(gun);
-  texts().showStats(sniper ? GameConstants::getUpdatesSniper(gun, level)
-                           : GameConstants::getUpdatesAssault(gun, level));
-  if (level >= kLastLevel) {
+  const GunStatTexts texts = GunStatTexts::of(*this);
+  texts.showStats(savedRow(sniper, gun));
+  if (savedLevel(sniper, gun) >= kLastLevel) {
     show(UpdateButton, false);
     return;
   }
   show(UpdateButton, true);
-  texts().showCost(sniper ? GameConstants::getUpdatesSniper(gun, level + 1)
-                          : GameConstants::getUpdatesAssault(gun, level + 1));
+  texts.showCost(savedRow(sniper, gun, 1));
 }
 
 void UpgradeMenuController::SelectredGunStats(int gun) {
@@ -119,8 +109,8 @@ void UpgradeMenuController::setUpdateOfSniperPurchased() {
     return;
   }
   const int gun = selectedSniperGun;
-  const int level = GameConstants::GetSniperLevelUpdate(gun);
-  const int price = costOf(GameConstants::getUpdatesSniper(gun, level + 1));
+  const int level = savedLevel(true, gun);
+  const int price = costOf(savedRow(true, gun, 1));
   if (price >= 0 && price < GameConstants::getCash()) {
     GameConstants::SetSniperLevelUpdate(gun, level + 1);
     GameConstants::DecrementCash(price);
@@ -132,8 +122,8 @@ void UpgradeMenuController::setUpdateOfSniperPurchased() {
 
 void UpgradeMenuController::setUpdateOfAssaultPurchased() {
   const int gun = selectedAssautGun;
-  const int level = GameConstants::GetAssaultLevelUpdate(gun);
-  const int price = costOf(GameConstants::getUpdatesAssault(gun, level + 1));
+  const int level = savedLevel(false, gun);
+  const int price = costOf(savedRow(false, gun, 1));
   if (price >= 0 && price < GameConstants::getCash()) {
     GameConstants::DecrementCash(price);
     GameConstants::SetAssaultLevelUpdate(gun, level + 1);

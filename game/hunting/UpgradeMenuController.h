@@ -10,7 +10,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/TypeInfo.h"
 #include "engine/ui/Text.h"
-#include "game/hunting/GunStatTexts.h"
+#include "game/hunting/GunPanel.h"
 
 class UpgradeMenuController : public engine::Behaviour {
  public:
@@ -48,7 +48,6 @@ class UpgradeMenuController : public engine::Behaviour {
   void enabled() override;
 
  private:
-  GunStatTexts texts();
   void shortOfCash();
   void showStats(bool sniper, int gun);
 };

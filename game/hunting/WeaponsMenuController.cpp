@@ -17,9 +17,8 @@ constexpr int kAssault = 1;
 
 using engine::show;
 
-void showOnly(const std::vector<engine::Ref<engine::SceneObject>>& models, int index) {
-  for (std::size_t i = 0; i < models.size(); ++i) show(models[i], static_cast<int>(i) == index);
-}
+using gun_panel::savedRow;
+using gun_panel::showOnly;
 
 int priceOf(const std::vector<int>& prices, int gun) {
   return gun >= 0 && gun < static_cast<int>(prices.size()) ? prices[static_cast<std::size_t>(gun)]
@@ -66,13 +65,6 @@ void WeaponsMenuController::describe(engine::TypeInfo<WeaponsMenuController>& t)
       .operation("ResetSettings", &W::ResetSettings)
       .operation("SelectredGunStats", &W::SelectredGunStats)
       .operation("SelectredGunStatsAssault", &W::SelectredGunStatsAssault);
-}
-
-GunStatTexts WeaponsMenuController::texts() {
-  return {{&SniperPower, &SniperRecoilTimeText, &SniperStabilityText, &SniperMaxZoomText,
-           &SniperReloadTimeText, &SniperCapacityText},
-          &updateCostText,
-          &LevelNumberText};
 }
 
 void WeaponsMenuController::enabled() {
@@ -190,15 +182,13 @@ void WeaponsMenuController::ResetSettings() {
 }
 
 void WeaponsMenuController::SelectredGunStats(int gun) {
-  const std::vector<std::string>& row =
-      GameConstants::getUpdatesSniper(gun, GameConstants::GetSniperLevelUpdate(gun));
-  texts().showStats(row);
-  texts().showCost(row);
+  const std::vector<std::string>& row = savedRow(true, gun);
+  GunStatTexts::of(*this).showStats(row);
+  GunStatTexts::of(*this).showCost(row);
 }
 
 void WeaponsMenuController::SelectredGunStatsAssault(int gun) {
-  const std::vector<std::string>& row =
-      GameConstants::getUpdatesAssault(gun, GameConstants::GetAssaultLevelUpdate(gun));
-  texts().showStats(row);
-  texts().showCost(row);
+  const std::vector<std::string>& row = savedRow(false, gun);
+  GunStatTexts::of(*this).showStats(row);
+  GunStatTexts::of(*this).showCost(row);
 }

@@ -12,7 +12,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/TypeInfo.h"
 #include "engine/ui/Text.h"
-#include "game/hunting/GunStatTexts.h"
+#include "game/hunting/GunPanel.h"
 
 class WeaponsMenuController : public engine::Behaviour {
  public:
@@ -64,6 +64,5 @@ class WeaponsMenuController : public engine::Behaviour {
   void enabled() override;
 
  private:
-  GunStatTexts texts();
   void browse(int type, int i);
 };
