@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "engine/core/Argument.h"
+#include "engine/core/Behaviour.h"
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/math/Color.h"
@@ -92,6 +93,10 @@ class TypeDescription : public TypeKinship {
   std::function<std::unique_ptr<Component>()> create;  // components
   std::function<void*(Component*)> self;               // component -> described object
   std::function<bool(const Component*)> isInstance;    // this type or derived
+  // Behaviours of exactly this type have an update (afterUpdate) of their own; false only
+  // when the type is known to keep Behaviour's empty one.
+  bool updates = true;
+  bool afterUpdates = true;
 
   const FieldInfo* field(const std::string& n) const;
   const OperationInfo* operation(const std::string& n) const;
@@ -364,6 +369,10 @@ TypeDescription* buildDescription(const char* name) {
     }
     d->self = [](Component* c) -> void* { return static_cast<T*>(c); };
     d->isInstance = [](const Component* c) { return dynamic_cast<const T*>(c) != nullptr; };
+  }
+  if constexpr (std::is_base_of_v<Behaviour, T>) {
+    d->updates = overridesUpdate<T>();
+    d->afterUpdates = overridesAfterUpdate<T>();
   }
   TypeInfo<T> builder(*d);
   T::describe(builder);

@@ -111,11 +111,18 @@ void World::activateNew(const std::vector<SceneObject*>& roots) {
     for (const auto& c : g->components_)
       if (auto* b = c->as<Behaviour>(); b && b->updateIndex_ == std::size_t(-1)) {
         b->updateIndex_ = behaviours_.size();
-        behaviours_.push_back(b);
+        behaviours_.push_back(updateEntry(*b));
       }
   std::vector<Ref<SceneObject>> refs(roots.begin(), roots.end());
   for (const auto& r : refs)
     if (SceneObject* g = r.get()) propagateActive(*g);
+}
+
+World::UpdateEntry World::updateEntry(Behaviour& b) {
+  // Only a description of the behaviour's exact type tells what it leaves empty.
+  const TypeDescription* d = b.description();
+  const bool exact = d && d->type == std::type_index(typeid(b));
+  return {&b, !exact || d->updates, !exact || d->afterUpdates};
 }
 
 void World::registerComponent(Component& c) {
@@ -123,7 +130,7 @@ void World::registerComponent(Component& c) {
   if (g.constructing_) return;  // activateNew registers it
   if (auto* b = c.as<Behaviour>()) {
     b->updateIndex_ = behaviours_.size();
-    behaviours_.push_back(b);
+    behaviours_.push_back(updateEntry(*b));
   }
   if (g.activeInHierarchy_) {
     if (!c.awoken_) {
@@ -324,7 +331,7 @@ void World::destroyComponentNow(Component& c) {
   }
   if (c.awoken_) guarded(c, "destroyed", [&] { c.destroyed(); });
   if (auto* b = c.as<Behaviour>(); b && b->updateIndex_ < behaviours_.size()) {
-    behaviours_[b->updateIndex_] = nullptr;
+    behaviours_[b->updateIndex_].b = nullptr;
     behavioursHaveHoles_ = true;
   }
   auto& comps = c.sceneObject_->components_;
@@ -358,7 +365,7 @@ void World::destroyNow(SceneObject& g) {
       scheduler_.stopAll(*b);
       scheduler_.cancelInvokes(*b);
       if (b->updateIndex_ < behaviours_.size()) {
-        behaviours_[b->updateIndex_] = nullptr;
+        behaviours_[b->updateIndex_].b = nullptr;
         behavioursHaveHoles_ = true;
       }
     }
@@ -454,9 +461,9 @@ void World::processDestroys() {
   if (behavioursHaveHoles_) {
     std::size_t w = 0;
     for (std::size_t r = 0; r < behaviours_.size(); ++r)
-      if (Behaviour* b = behaviours_[r]) {
+      if (Behaviour* b = behaviours_[r].b) {
         b->updateIndex_ = w;
-        behaviours_[w++] = b;
+        behaviours_[w++] = behaviours_[r];
       }
     behaviours_.resize(w);
     behavioursHaveHoles_ = false;
@@ -537,14 +544,18 @@ void World::step() {
   // A scene emptied during the loop shrinks the list.
   std::size_t n = behaviours_.size();
   for (std::size_t i = 0; i < n && i < behaviours_.size(); ++i) {
-    Behaviour* b = behaviours_[i];
+    const UpdateEntry& e = behaviours_[i];
+    if (!e.update) continue;
+    Behaviour* b = e.b;
     if (!b || !b->started_ || !b->enableDelivered_) continue;
     runLogged(*b, "update", [b] { b->update(); });
   }
   scheduler_.runDue();
   n = behaviours_.size();
   for (std::size_t i = 0; i < n && i < behaviours_.size(); ++i) {
-    Behaviour* b = behaviours_[i];
+    const UpdateEntry& e = behaviours_[i];
+    if (!e.afterUpdate) continue;
+    Behaviour* b = e.b;
     if (!b || !b->started_ || !b->enableDelivered_) continue;
     runLogged(*b, "afterUpdate", [b] { b->afterUpdate(); });
   }
