@@ -12,12 +12,12 @@
 #include <ostream>
 
 #include "app/AutomationHooks.h"
+#include "app/FrontEndModule.h"
 #include "app/Session.h"
 #include "app/automation/FieldsView.h"
 #include "app/automation/ObjectPath.h"
 #include "app/automation/StateSnapshot.h"
 #include "app/automation/TargetResolver.h"
-#include "app/frontend/GameFrame.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/TypeInfo.h"
 #include "engine/core/World.h"
@@ -241,7 +241,7 @@ void ScriptRunner::execute(const Command& c) {
       // The picture has the run's screen size (--screen).
       const glm::vec2 screen = world.screenSize();
       std::string error;
-      if (!frontend::writeScreenshot(world, {int(screen.x), int(screen.y)}, c.name, error))
+      if (!frontend_module::writeScreenshot(world, {int(screen.x), int(screen.y)}, c.name, error))
         throw CommandFailure(error);
       break;
     }

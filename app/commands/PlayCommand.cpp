@@ -2,9 +2,9 @@
 #include <ostream>
 
 #include "app/FrameCount.h"
+#include "app/FrontEndModule.h"
 #include "app/Session.h"
 #include "app/commands/Commands.h"
-#include "app/frontend/WindowGame.h"
 #include "engine/core/World.h"
 
 namespace app {
@@ -23,9 +23,10 @@ int playCommand(const AppOptions& options, PlayMode mode, std::ostream& out, std
         << "\"\n";
     return kExitBadInput;
   }
-  if (mode == PlayMode::Window || (mode == PlayMode::Auto && frontend::displayPresent())) {
+  if (mode == PlayMode::Window || (mode == PlayMode::Auto && frontend_module::displayPresent())) {
     std::string error;
-    if (frontend::playInWindow(session, error)) return session.finish() ? kExitOk : kExitFailure;
+    if (frontend_module::playInWindow(session, error))
+      return session.finish() ? kExitOk : kExitFailure;
     if (mode == PlayMode::Window) {
       err << "play: " << error << '\n';
       session.finish();

@@ -1,9 +1,9 @@
 #include <cmath>
 #include <ostream>
 
+#include "app/FrontEndModule.h"
 #include "app/Session.h"
 #include "app/commands/Commands.h"
-#include "app/frontend/GameFrame.h"
 #include "engine/core/World.h"
 #include "engine/render/FrameBuilder.h"
 
@@ -33,7 +33,7 @@ int shotCommand(const AppOptions& options, const ShotOptions& shot, std::ostream
   const auto frames = std::max<long long>(1, std::llround(shot.at / world.frameStep()));
   for (long long i = 0; i < frames && !world.quitRequested(); ++i) world.step();
   std::string error;
-  if (!frontend::writeScreenshot(world, target, shot.file, error)) {
+  if (!frontend_module::writeScreenshot(world, target, shot.file, error)) {
     err << "shot: " << error << '\n';
     return kExitFailure;
   }
