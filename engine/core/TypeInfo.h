@@ -421,6 +421,6 @@ const TypeDescription& describeType() {
 // program start.
 #define KORVANE_REGISTER(T)                                                                        \
   namespace {                                                                                      \
-  [[maybe_unused]] const ::engine::TypeDescription& KORVANE_CONCAT(korvaneRegistered_, __LINE__) = \
+  [[maybe_unused]] const ::engine::TypeDescription& KORVANE_CONCAT(korvaneRegistered_, __COUNTER__) = \
       ::engine::registerType<T>(#T);                                                               \
   }
