@@ -333,7 +333,12 @@ bool parseScript(const std::string& text, std::vector<Command>& commands, Script
 }
 
 std::string inQuotes(const std::string& s) {
-  return "\"" + s + "\"";
+  // Long input is cut, at a character's start: a message line stays readable.
+  constexpr std::size_t kQuotedBytes = 80;
+  if (s.size() <= kQuotedBytes) return "\"" + s + "\"";
+  std::size_t cut = kQuotedBytes;
+  while (cut > 0 && (static_cast<unsigned char>(s[cut]) & 0xC0) == 0x80) --cut;
+  return "\"" + s.substr(0, cut) + "...\" (" + std::to_string(s.size()) + " bytes)";
 }
 
 }  // namespace app::automation
