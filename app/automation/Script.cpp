@@ -1,5 +1,6 @@
 #include "app/automation/Script.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -333,12 +334,31 @@ bool parseScript(const std::string& text, std::vector<Command>& commands, Script
 }
 
 std::string inQuotes(const std::string& s) {
-  // Long input is cut, at a character's start: a message line stays readable.
+  // Long input is cut, at a character's start, and control characters are written as
+  // escapes: a message stays one readable line.
   constexpr std::size_t kQuotedBytes = 80;
-  if (s.size() <= kQuotedBytes) return "\"" + s + "\"";
-  std::size_t cut = kQuotedBytes;
-  while (cut > 0 && (static_cast<unsigned char>(s[cut]) & 0xC0) == 0x80) --cut;
-  return "\"" + s.substr(0, cut) + "...\" (" + std::to_string(s.size()) + " bytes)";
+  std::size_t cut = std::min(s.size(), kQuotedBytes);
+  while (cut > 0 && cut < s.size() && (static_cast<unsigned char>(s[cut]) & 0xC0) == 0x80) --cut;
+  std::string out = "\"";
+  for (std::size_t i = 0; i < cut; ++i) {
+    const auto c = static_cast<unsigned char>(s[i]);
+    if (c == '\n') {
+      out += "\\n";
+    } else if (c == '\r') {
+      out += "\\r";
+    } else if (c == '\t') {
+      out += "\\t";
+    } else if (c < 0x20 || c == 0x7f) {
+      const char* hex = "0123456789abcdef";
+      out += "\\x";
+      out += hex[c >> 4];
+      out += hex[c & 15];
+    } else {
+      out += static_cast<char>(c);
+    }
+  }
+  if (cut == s.size()) return out + "\"";
+  return out + "...\" (" + std::to_string(s.size()) + " bytes)";
 }
 
 }  // namespace app::automation

@@ -82,7 +82,7 @@ bool readWhole(const std::string& text, long long& value);
 bool isKnownKey(const std::string& name);
 
 // `s` between double quotes, as messages quote what a script or a command line wrote; past
-// 80 bytes it is cut, with its length given.
+// 80 bytes it is cut, with its length given, and control characters show as escapes ("\n").
 std::string inQuotes(const std::string& s);
 
 }  // namespace app::automation
