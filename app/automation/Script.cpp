@@ -222,8 +222,12 @@ LineResult parseLine(const std::string& line, int lineNumber, Command& command,
         c.count = v;
       } else if (type == "float") {
         c.prefType = PrefType::Float;
-        ok = readNumber(c.argument, c.number) &&
-             std::fabs(c.number) <= std::numeric_limits<float>::max();
+        // Every number that rounds to a finite float, and not to 0 unless it is 0 (1e-50
+        // would be stored as 0): the value stored is the one written, to a float's precision.
+        constexpr double kBeyondFloat =
+            static_cast<double>(std::numeric_limits<float>::max()) + 0x1p103;
+        ok = readNumber(c.argument, c.number) && std::fabs(c.number) < kBeyondFloat &&
+             (c.number == 0 || static_cast<float>(c.number) != 0);
         if (!ok) error = inQuotes(c.argument) + " is not a float";
       } else if (type == "string") {
         c.prefType = PrefType::String;

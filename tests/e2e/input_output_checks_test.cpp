@@ -121,6 +121,16 @@ TEST_F(InputOutputChecks, BrokenRemoteSettingsAreOneFailedFetchAndTheGameGoesOn)
     const std::string saved = readFile(prefs);
     EXPECT_TRUE(saved.empty() || !Json::parse(saved)["int"].contains("RemoteConfigCheck"));
   }
+  // The shell's <(…) is read once, as a stream, and its settings hold.
+  const std::string prefs = folder_.file("piped.json");
+  Outcome piped = korvane({"-c",
+                           "exec \"$0\" run \"$1\" --prefs \"$2\" --remote-config "
+                           "<(printf '{\"values\": {\"ShowAdsAndroid\": false}}')",
+                           KORVANE_BINARY, folder_.file("menu.txt"), prefs},
+                          {}, "/bin/bash");
+  EXPECT_EQ(piped.status, 0) << piped.err;
+  EXPECT_EQ(countOf(piped.err, "error: "), 0) << piped.err;
+  EXPECT_EQ(Json::parse(readFile(prefs))["int"]["RemoteConfigCheck"], 0);
 }
 
 // --- Bounds on what the command line asks for ---

@@ -201,6 +201,12 @@ TEST_F(StoreReliability, FloatsAreSavedAsTheShortestTextThatReadsBackEqual) {
   EXPECT_EQ(doc["float"]["Small"].get<double>(), 1e-40);
   EXPECT_EQ(static_cast<float>(doc["float"]["Largest"].get<double>()),
             std::numeric_limits<float>::max());
+  // A script may write what the file holds, and nothing a float would turn into 0.
+  r = runScript("prefs Largest float 3.4028235e+38\n");
+  EXPECT_EQ(r.status, 0) << r.err;
+  r = runScript("prefs Gone float 1e-50\n");
+  EXPECT_EQ(r.status, 2);
+  EXPECT_EQ(r.err, folder_.file("script.txt") + ":1: \"1e-50\" is not a float\n");
 }
 
 // --- A full disk, a file size limit, a backup that cannot be refreshed ---
