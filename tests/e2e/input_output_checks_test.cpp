@@ -244,6 +244,14 @@ TEST_F(InputOutputChecks, AWindowWithoutADisplayIsAnErrorNotAHang) {
   EXPECT_EQ(r.status, 1);
   EXPECT_EQ(r.err,
             "play: cannot open a window: no display (DISPLAY and WAYLAND_DISPLAY are not set)\n");
+  // A display named but not there: the video system's fallback shows nothing either.
+  r = korvane({"play", "--window", "--scenes", scenes_, "--prefs", prefs_}, [] {
+    ::setenv("DISPLAY", ":4242", 1);
+    ::unsetenv("WAYLAND_DISPLAY");
+    ::unsetenv("SDL_VIDEODRIVER");
+  });
+  EXPECT_EQ(r.status, 1);
+  EXPECT_NE(r.err.find("play: cannot open a window: "), std::string::npos) << r.err;
 }
 
 // --- A build order names its scene files inside its folder ---
