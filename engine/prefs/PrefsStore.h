@@ -130,12 +130,9 @@ class PrefsStore {
  private:
   void forget(const std::string& key);
   bool refuse(AttachFailure why, std::string line);
-  // Takes the lock beside the target; false with the refusal made when it cannot be taken.
-  // A lock file that does not exist and cannot be created (a folder that cannot be
-  // written) leaves the store unlocked: nobody can hold it, and flush() tries again.
-  bool takeLock(const std::string& path);
-  // Before a save: keeps what is on disk if it is not what the store last read or wrote.
-  // False with the reason when a damaged file still in place cannot be moved aside.
+  // Before a save: keeps what is on disk if it is not what the store last read or wrote,
+  // moves a damaged file still in place aside, and keeps a file with keys written twice.
+  // False with the reason when any of these cannot be done (the save then fails).
   bool keepWhatIsOnDisk(std::string& error);
   // Writes `bytes` to a new "<prefix><UTC time>" file; false with the reason.
   bool keepCopy(const std::string& prefix, const std::string& bytes, std::string& aside,
