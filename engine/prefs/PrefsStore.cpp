@@ -739,6 +739,8 @@ bool PrefsStore::keepWhatIsOnDisk(std::string& error) {
   log::error("prefs: " + path_ +
              " was changed by another program since the game read it; kept that version as " +
              aside + " and saved the game's state over it");
+  // That version is safe now: a save that fails and is tried again does not copy it again.
+  known_ = now;
   return true;
 }
 
