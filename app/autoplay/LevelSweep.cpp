@@ -177,20 +177,27 @@ bool playOneLevel(const AppOptions& options, int chapter, int level, double time
 bool sweep(const AppOptions& options, const SweepPlan& plan, std::vector<LevelResult>& results,
            std::ostream& err) {
   const std::size_t jobs = jobCount(plan);
-  results.assign(jobs, {});
-  for (std::size_t i = 0; i < jobs; ++i) {
-    const Job j = jobAt(plan, i);
-    results[i].chapter = j.chapter;
-    results[i].level = j.level;
-    results[i].seed = j.seed;
-  }
+  results.clear();
+  // The result of the index-th level before it is played: which level it is.
+  auto unplayed = [&plan](std::size_t index) {
+    const Job j = jobAt(plan, index);
+    LevelResult r;
+    r.chapter = j.chapter;
+    r.level = j.level;
+    r.seed = j.seed;
+    return r;
+  };
   const QuietLog quietLog;
   const int count = static_cast<int>(std::clamp<std::size_t>(
       static_cast<std::size_t>(std::max(plan.jobs, 1)), 1, std::max<std::size_t>(1, jobs)));
   bool ok = true;
   if (count == 1) {
-    for (std::size_t i = 0; i < jobs; ++i)
-      if (!playJob(options, jobAt(plan, i), plan, results[i], err)) ok = false;
+    // One level after another, each worked out when its turn comes.
+    for (std::size_t i = 0; i < jobs; ++i) {
+      LevelResult r = unplayed(i);
+      if (!playJob(options, jobAt(plan, i), plan, r, err)) ok = false;
+      results.push_back(std::move(r));
+    }
     return ok;
   }
 
@@ -221,6 +228,8 @@ bool sweep(const AppOptions& options, const SweepPlan& plan, std::vector<LevelRe
     pids.push_back(pid);
   }
 
+  // The workers play; their results land in order of the plan whatever the order they come in.
+  for (std::size_t i = 0; i < jobs; ++i) results.push_back(unplayed(i));
   // Read every worker's lines as they come, so that no pipe fills up.
   std::vector<std::string> text(fds.size());
   std::vector<pollfd> open;
