@@ -1,10 +1,12 @@
 #include "engine/io/ReadFile.h"
 
 #include <fcntl.h>
-#include <linux/magic.h>
 #include <sys/stat.h>
-#include <sys/vfs.h>
 #include <unistd.h>
+#ifdef __linux__
+#include <linux/magic.h>
+#include <sys/vfs.h>
+#endif
 
 #include <cerrno>
 #include <system_error>
@@ -21,10 +23,16 @@ ReadResult failure(ReadStatus status, std::string error) {
 }
 
 // An unnamed pipe (what the shell's `<(…)` and `|` make) lives on the kernel's pipe file
-// system; a named FIFO lives in a folder and may have no writer for ever.
+// system; a named FIFO lives in a folder and may have no writer for ever. Where that file
+// system cannot be asked, no pipe is told from a FIFO, and both are refused.
 bool unnamedPipe(int fd) {
+#ifdef __linux__
   struct statfs fsInfo {};
   return ::fstatfs(fd, &fsInfo) == 0 && fsInfo.f_type == PIPEFS_MAGIC;
+#else
+  (void)fd;
+  return false;
+#endif
 }
 
 }  // namespace
