@@ -799,10 +799,12 @@ def menu_scene():
         button("Exit", None, "EXIT", (380, -260), [menu_call("ExitGameFun")], size=(220, 80)),
         obj("MusicToggle", components=[
             rect((0, 0), (120, 120), (90, 90)), image("icon_music"),
-            comp("Toggle", isOn=True, onValueChanged=[menu_call("GameMusic")])]),
+            comp("Toggle", isOn=True,
+                 onValueChanged=[menu_call("GameMusic"), menu_call("SwitchMusic")])]),
         obj("SoundToggle", components=[
             rect((0, 0), (230, 120), (90, 90)), image("icon_sound"),
-            comp("Toggle", isOn=True, onValueChanged=[menu_call("GameSound")])]),
+            comp("Toggle", isOn=True,
+                 onValueChanged=[menu_call("GameSound"), menu_call("SwitchSound")])]),
     ], color="#10182080", size=SCREEN, active=True)
     store_entry = button("Store", "store_entry", "STORE", (-200, -80),
                          [menu_call("StoreButton")], anchor=(1, 1), size=(240, 90))

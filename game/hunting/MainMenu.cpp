@@ -9,6 +9,7 @@
 #include "engine/prefs/Prefs.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Text.h"
+#include "game/hunting/CashReadout.h"
 #include "game/services/AdvertisingWrapper.h"
 #include "game/state/GameConstants.h"
 
@@ -61,6 +62,8 @@ void MainMenu::describe(engine::TypeInfo<MainMenu>& t) {
       .operation("TurnOffSound", &M::TurnOffSound)
       .operation("GameSound", &M::GameSound)
       .operation("GameMusic", &M::GameMusic)
+      .operation("SwitchMusic", &M::SwitchMusic)
+      .operation("SwitchSound", &M::SwitchSound)
       .operation("SetCashOnVideoClomplete", &M::SetCashOnVideoClomplete)
       .operation("ShowRewardVideo", &M::ShowRewardVideo);
 }
@@ -91,7 +94,11 @@ void MainMenu::started() {
 }
 
 void MainMenu::refreshCash() {
-  if (HeaderCash) HeaderCash->text = std::to_string(GameConstants::getCash());
+  showCash(HeaderCash);
+}
+
+void MainMenu::afterUpdate() {
+  refreshCash();
 }
 
 void MainMenu::openFromMain(const engine::Ref<engine::SceneObject>& panel, const char* name) {
@@ -210,6 +217,20 @@ void MainMenu::GameSound(int value) {
 }
 void MainMenu::GameMusic(int value) {
   GameConstants::setMusic(value);
+}
+
+void MainMenu::SwitchMusic(bool on) {
+  if (on)
+    TurnOnMusic();
+  else
+    TurnOffMusic();
+}
+
+void MainMenu::SwitchSound(bool on) {
+  if (on)
+    TurnOnSound();
+  else
+    TurnOffSound();
 }
 
 void MainMenu::SetCashOnVideoClomplete() {

@@ -67,6 +67,10 @@ class MainMenu : public engine::Behaviour {
   void TurnOffSound();
   void GameSound(int value);
   void GameMusic(int value);
+  // The scene's music and sound switches: on or off as the toggle now stands (the toggle's
+  // value), through TurnOnMusic / TurnOffMusic and TurnOnSound / TurnOffSound.
+  void SwitchMusic(bool on);
+  void SwitchSound(bool on);
   void SetCashOnVideoClomplete();
   // Asks for a rewarded video (the store panel's button); watched to the end, it pays
   // through SetCashOnVideoClomplete while this menu is still loaded.
@@ -78,6 +82,8 @@ class MainMenu : public engine::Behaviour {
  protected:
   void created() override;
   void started() override;
+  // The cash read-out follows the balance within the frame it changes in.
+  void afterUpdate() override;
 
  private:
   void openFromMain(const engine::Ref<engine::SceneObject>& panel, const char* name);
