@@ -627,8 +627,9 @@ def gameplay_scene():
              LevelTypes=["sniper_kind", "assault_kind"],
              SniperLevels=["sniper_flag%d" % i for i in range(LEVELS)],
              AssaultLevels=["assault_flag%d" % i for i in range(LEVELS)]),
-        comp("AudioSource", clip="hunt_ambience", loop=True, playWhenEnabled=True, volume=0.6),
-    ])
+        comp("AudioSource", clip="hunt_ambience", loop=True, playWhenEnabled=True, volume=0.3),
+    ], [obj("Music", components=[comp("AudioSource", clip="music_hunting", loop=True,
+                                      playWhenEnabled=True, volume=0.3)])])
     intro = obj("Intro", "intro", [comp(
         "GameSceneManager", parashoot="parachute", AeroPlane="aeroplane",
         gameSpawners=["drop%d" % i for i in range(LEVELS)],
