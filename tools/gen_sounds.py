@@ -26,6 +26,8 @@ game as they are. Generation is seeded by the name, so the files are the same on
 
 Run from anywhere:  python3 tools/gen_sounds.py [--check]
 --check writes nothing and fails when a clip is missing or differs from what it would write.
+--out DIR (as the content test runs every generator) checks the same way: the clips are
+content of assets/sounds, not of the scenes folder, and are never rewritten by a test.
 """
 import glob
 import io
@@ -366,7 +368,7 @@ def clip_bytes(name):
 
 
 def main():
-    check = "--check" in sys.argv[1:]
+    check = "--check" in sys.argv[1:] or "--out" in sys.argv[1:]
     names = scene_clip_names()
     problems = 0
     os.makedirs(SOUNDS, exist_ok=True)
