@@ -798,11 +798,11 @@ def menu_scene():
         button("More", None, "MORE GAMES", (0, -260), [menu_call("MoreGameFun")],
                size=(260, 80)),
         button("Exit", None, "EXIT", (380, -260), [menu_call("ExitGameFun")], size=(220, 80)),
-        obj("MusicToggle", components=[
+        obj("MusicToggle", "music_toggle", components=[
             rect((0, 0), (120, 120), (90, 90)), image("icon_music"),
             comp("Toggle", isOn=True,
                  onValueChanged=[menu_call("GameMusic"), menu_call("SwitchMusic")])]),
-        obj("SoundToggle", components=[
+        obj("SoundToggle", "sound_toggle", components=[
             rect((0, 0), (230, 120), (90, 90)), image("icon_sound"),
             comp("Toggle", isOn=True,
                  onValueChanged=[menu_call("GameSound"), menu_call("SwitchSound")])]),
@@ -852,7 +852,8 @@ def menu_scene():
         "MainMenu", MainPanel="main_panel", ModeMenu="mode_menu", WeaponsMenu="weapons_menu",
         UpgradesMenu="upgrades_menu", StoreMenu="store_menu", LevelsMenu="levels_menu",
         Store="store_entry", HeaderCash="header_cash", LoadingScreen="loading",
-        Sounds=["menu_sounds"], Music=["menu_music"])], [music, sounds])
+        Sounds=["menu_sounds"], Music=["menu_music"], MusicSwitch="music_toggle:Toggle",
+        SoundSwitch="sound_toggle:Toggle")], [music, sounds])
     canvas_object = obj("Canvas", components=[rect(size=SCREEN)], children=[
         main, store_entry, mode, levels, weapons_panel(), upgrades_panel(), store, cash, alert,
         loading])

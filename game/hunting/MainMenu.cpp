@@ -22,6 +22,14 @@ void setVolume(const std::vector<engine::Ref<engine::AudioSource>>& sources, flo
   for (const auto& source : sources)
     if (source) source->setVolume(volume);
 }
+
+// A switch as it was left: the toggle shows it (without telling anyone) and the sources follow.
+void restoreSwitch(const char* key, const engine::Ref<engine::ui::Toggle>& toggle,
+                   const std::vector<engine::Ref<engine::AudioSource>>& sources) {
+  const bool on = !engine::Prefs::hasKey(key) || engine::Prefs::getFloat(key) != 0.0f;
+  if (toggle) toggle->setIsOnWithoutNotify(on);
+  setVolume(sources, on ? 1.0f : 0.0f);
+}
 }  // namespace
 
 void MainMenu::describe(engine::TypeInfo<MainMenu>& t) {
@@ -37,6 +45,8 @@ void MainMenu::describe(engine::TypeInfo<MainMenu>& t) {
       .field("LoadingScreen", &M::LoadingScreen)
       .field("Sounds", &M::Sounds)
       .field("Music", &M::Music)
+      .field("MusicSwitch", &M::MusicSwitch)
+      .field("SoundSwitch", &M::SoundSwitch)
       .field("RateLink", &M::RateLink)
       .field("MoreGamesLink", &M::MoreGamesLink)
       .field("RewardedPlacement", &M::RewardedPlacement)
@@ -89,6 +99,8 @@ bool MainMenu::FirstRunSetUp() {
 }
 
 void MainMenu::started() {
+  restoreSwitch("game Music", MusicSwitch, Music);
+  restoreSwitch("game Sound", SoundSwitch, Sounds);
   refreshCash();
   show(LoadingScreen, false);
 }

@@ -144,7 +144,15 @@ TEST_F(HuntingE2ETest, TheMenuSwitchesStoreAndSilenceAndTheCashReadOutFollowsAnU
     toggle->setIsOn(true);
     EXPECT_EQ(engine::Prefs::getFloat(sw.key), 1.0f);
     EXPECT_EQ(source->volume(), 1.0f);
+    toggle->setIsOn(false);
   }
+  // Left off, both switches are still off on the next visit, and the sources silent.
+  ASSERT_TRUE(world().loadSceneNow(world().buildIndexOf("HuntingMainMenu")));
+  world().step();
+  for (const char* path : {"/Canvas/MainPanel/MusicToggle", "/Canvas/MainPanel/SoundToggle"})
+    EXPECT_FALSE(world().find(path)->getComponent<engine::ui::Toggle>()->isOn()) << path;
+  EXPECT_EQ(world().find("/MenuManager/Music")->getComponent<engine::AudioSource>()->volume(),
+            0.0f);
 
   // An upgrade of the equipped sniper rifle (level 1 costs 1150) from the upgrade panel.
   click("/Canvas/MainPanel/Weapons");
