@@ -18,6 +18,7 @@
 #include "app/autoplay/Decimals.h"
 #include "app/autoplay/MissionWatch.h"
 #include "app/autoplay/PlayLimit.h"
+#include "app/autoplay/QuietLog.h"
 #include "app/pilot/Pilot.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
@@ -29,14 +30,6 @@ namespace app::autoplay {
 namespace {
 
 constexpr double kSixtyFrames = 60;
-
-// Information lines of thousands of levels would drown the results: errors only.
-struct QuietLog {
-  QuietLog() { engine::log::setQuiet(true); }
-  ~QuietLog() { engine::log::setQuiet(false); }
-  QuietLog(const QuietLog&) = delete;
-  QuietLog& operator=(const QuietLog&) = delete;
-};
 
 struct Job {
   std::size_t index;
