@@ -69,6 +69,7 @@ struct FieldInfo {
   std::string name;
   const FieldType* type = nullptr;
   std::function<void*(void*)> address;  // from the described object to the field
+  bool namesClip = false;               // a text (or list of texts) naming audio clips
   // A reference the component cannot do without: the scene validator reports it when empty
   // (for a list, each empty entry).
   bool required = false;
@@ -258,6 +259,13 @@ class TypeInfo {
     return *this;
   }
 
+  // Marks the field described last as naming audio clips from assets/sounds, so that the
+  // content checks find every clip the scenes name, whatever the field is called.
+  TypeInfo& namesClip() {
+    if (!d_.fields.empty()) d_.fields.back().namesClip = true;
+    return *this;
+  }
+
   // Marks the field described last as a reference the scene must set (see FieldInfo).
   TypeInfo& required() {
     if (!d_.fields.empty()) d_.fields.back().required = true;
@@ -302,7 +310,7 @@ class TypeInfo {
       d_.fields.push_back(FieldInfo{
           f.name, f.type,
           [addr](void* self) -> void* { return addr(static_cast<B*>(static_cast<T*>(self))); },
-          f.required});
+          f.namesClip, f.required});
     }
     for (const OperationInfo& o : b.operations) {
       auto inv = o.invoke;
@@ -419,8 +427,8 @@ const TypeDescription& describeType() {
 #define KORVANE_CONCAT(a, b) KORVANE_CONCAT_INNER(a, b)
 // Registers a component or record type under its class name (namespaces dropped), at
 // program start.
-#define KORVANE_REGISTER(T)                                                                        \
-  namespace {                                                                                      \
-  [[maybe_unused]] const ::engine::TypeDescription& KORVANE_CONCAT(korvaneRegistered_, __COUNTER__) = \
-      ::engine::registerType<T>(#T);                                                               \
+#define KORVANE_REGISTER(T)                                             \
+  namespace {                                                           \
+  [[maybe_unused]] const ::engine::TypeDescription& KORVANE_CONCAT(     \
+      korvaneRegistered_, __COUNTER__) = ::engine::registerType<T>(#T); \
   }

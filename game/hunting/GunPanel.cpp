@@ -1,5 +1,7 @@
 #include "game/hunting/GunPanel.h"
 
+#include <algorithm>
+
 #include "engine/core/SceneObject.h"
 #include "engine/core/SceneRefs.h"
 #include "engine/ui/Text.h"
@@ -7,9 +9,17 @@
 
 namespace {
 void put(engine::Ref<engine::ui::Text>* text, const std::vector<std::string>& row, std::size_t i) {
-  if (text && *text && i < row.size()) (*text)->text = row[i];
+  if (!text || !*text) return;
+  if (row.empty())
+    (*text)->text = GunStatTexts::kNoValue;
+  else if (i < row.size())
+    (*text)->text = row[i];
 }
 }  // namespace
+
+int GunStatTexts::nearestLevel(int level) {
+  return std::clamp(level, 0, GameConstants::kUpgradeLevels - 1);
+}
 
 void GunStatTexts::showStats(const std::vector<std::string>& row) const {
   for (std::size_t i = 0; i < 6; ++i) put(stats[i], row, i);
@@ -30,12 +40,6 @@ void showOnly(const std::vector<engine::Ref<engine::SceneObject>>& models, int i
 int savedLevel(bool sniper, int gun) {
   return sniper ? GameConstants::GetSniperLevelUpdate(gun)
                 : GameConstants::GetAssaultLevelUpdate(gun);
-}
-
-const std::vector<std::string>& savedRow(bool sniper, int gun, int ahead) {
-  const int level = savedLevel(sniper, gun) + ahead;
-  return sniper ? GameConstants::getUpdatesSniper(gun, level)
-                : GameConstants::getUpdatesAssault(gun, level);
 }
 
 }  // namespace gun_panel

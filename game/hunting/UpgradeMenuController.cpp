@@ -15,7 +15,6 @@ namespace {
 using engine::show;
 
 using gun_panel::savedLevel;
-using gun_panel::savedRow;
 using gun_panel::showOnly;
 
 // The cost item of a table row as a number; -1 when the row has none.
@@ -72,15 +71,26 @@ void UpgradeMenuController::enabled() {
                     (assault ? "assault" : "sniper") + " rifle");
 }
 
+bool UpgradeMenuController::upgradable(bool sniper, int gun) {
+  if (gun < 0 || gun >= GameConstants::kGunCount) return false;
+  const int level = savedLevel(sniper, gun);
+  return level >= 0 && level < kLastLevel;
+}
+
 void UpgradeMenuController::showStats(bool sniper, int gun) {
-  const GunStatTexts texts = GunStatTexts::of(*this);
-  texts.showStats(savedRow(sniper, gun));
-  if (savedLevel(sniper, gun) >= kLastLevel) {
+  const int stored = savedLevel(sniper, gun);
+  const int level = GunStatTexts::nearestLevel(stored);
+  GunStatTexts::of(*this).showStats(sniper ? GameConstants::getUpdatesSniper(gun, level)
+                                           : GameConstants::getUpdatesAssault(gun, level));
+  if (!upgradable(sniper, gun)) {
+    // The last level, or a value the table does not hold: nothing to buy.
     show(UpdateButton, false);
+    if (stored != kLastLevel) GunStatTexts::of(*this).showCost({});
     return;
   }
   show(UpdateButton, true);
-  texts.showCost(savedRow(sniper, gun, 1));
+  GunStatTexts::of(*this).showCost(sniper ? GameConstants::getUpdatesSniper(gun, level + 1)
+                                          : GameConstants::getUpdatesAssault(gun, level + 1));
 }
 
 void UpgradeMenuController::SelectredGunStats(int gun) {
@@ -109,8 +119,9 @@ void UpgradeMenuController::setUpdateOfSniperPurchased() {
     return;
   }
   const int gun = selectedSniperGun;
+  if (!upgradable(true, gun)) return SelectredGunStats(gun);
   const int level = savedLevel(true, gun);
-  const int price = costOf(savedRow(true, gun, 1));
+  const int price = costOf(GameConstants::getUpdatesSniper(gun, level + 1));
   if (price >= 0 && price < GameConstants::getCash()) {
     GameConstants::SetSniperLevelUpdate(gun, level + 1);
     GameConstants::DecrementCash(price);
@@ -122,8 +133,9 @@ void UpgradeMenuController::setUpdateOfSniperPurchased() {
 
 void UpgradeMenuController::setUpdateOfAssaultPurchased() {
   const int gun = selectedAssautGun;
+  if (!upgradable(false, gun)) return SelectredGunStatsAssault(gun);
   const int level = savedLevel(false, gun);
-  const int price = costOf(savedRow(false, gun, 1));
+  const int price = costOf(GameConstants::getUpdatesAssault(gun, level + 1));
   if (price >= 0 && price < GameConstants::getCash()) {
     GameConstants::DecrementCash(price);
     GameConstants::SetAssaultLevelUpdate(gun, level + 1);

@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/SceneRefs.h"
 #include "engine/ui/Text.h"
+#include "game/hunting/CashReadout.h"
 #include "game/hunting/UpgradeMenuController.h"
 #include "game/mission/AlertDialogController.h"
 #include "game/state/GameConstants.h"
@@ -17,7 +18,7 @@ constexpr int kAssault = 1;
 
 using engine::show;
 
-using gun_panel::savedRow;
+using gun_panel::savedLevel;
 using gun_panel::showOnly;
 
 int priceOf(const std::vector<int>& prices, int gun) {
@@ -71,6 +72,10 @@ void WeaponsMenuController::enabled() {
   show(maxZoom, GameConstants::modeSelected != 1);
 }
 
+void WeaponsMenuController::afterUpdate() {
+  showCash(HeaderCash);
+}
+
 void WeaponsMenuController::SelectSniperGunMenu() {
   MenuSelected = kSniper;
   GameConstants::setGunSniper(sniperGunSelected);
@@ -98,8 +103,11 @@ void WeaponsMenuController::browse(int type, int i) {
   (sniper ? sniperGunSelected : assaultGunSelected) = i;
   MenuSelected = type;
   showOnly(sniper ? SniperRifles : AssaultRifles, i);
-  const bool owned =
-      (sniper ? GameConstants::getSniperUnlock(i) : GameConstants::getAssaultUnlock(i)) == 1;
+  const std::vector<int>& prices = sniper ? SniperPrices : AssaultPrices;
+  // A gun outside the tables or the price list is shown as such and offers nothing.
+  const bool listed = i >= 0 && i < GameConstants::kGunCount && i < static_cast<int>(prices.size());
+  const bool owned = listed && (sniper ? GameConstants::getSniperUnlock(i)
+                                       : GameConstants::getAssaultUnlock(i)) == 1;
   if (owned) {
     const bool equipped =
         i == (sniper ? GameConstants::getGunSniper() : GameConstants::getGunAssault());
@@ -109,9 +117,9 @@ void WeaponsMenuController::browse(int type, int i) {
   } else {
     show(upgradeBtn, false);
     show(selectBtn, false);
-    show(buyBtn, true);
+    show(buyBtn, listed);
     if (WeaponPrice)
-      WeaponPrice->text = std::to_string(priceOf(sniper ? SniperPrices : AssaultPrices, i));
+      WeaponPrice->text = listed ? std::to_string(priceOf(prices, i)) : GunStatTexts::kNoValue;
   }
   if (sniper)
     SelectredGunStats(i);
@@ -119,7 +127,9 @@ void WeaponsMenuController::browse(int type, int i) {
     SelectredGunStatsAssault(i);
   show(maxZoom, sniper);
   engine::log::info(std::string(sniper ? "sniper" : "assault") + " rifle " + std::to_string(i) +
-                    (owned ? " owned" : " for sale"));
+                    (owned    ? " owned"
+                     : listed ? " for sale"
+                              : " not in the shop"));
 }
 
 void WeaponsMenuController::SelectSniperGun(int i) {
@@ -132,7 +142,9 @@ void WeaponsMenuController::SelectAssaultGun(int i) {
 void WeaponsMenuController::BuyGun() {
   const bool sniper = MenuSelected == kSniper;
   const int gun = sniper ? sniperGunSelected : assaultGunSelected;
-  const int price = priceOf(sniper ? SniperPrices : AssaultPrices, gun);
+  const std::vector<int>& prices = sniper ? SniperPrices : AssaultPrices;
+  if (gun < 0 || gun >= GameConstants::kGunCount || gun >= static_cast<int>(prices.size())) return;
+  const int price = priceOf(prices, gun);
   const int cash = GameConstants::getCash();
   if (cash >= price) {
     if (sniper)
@@ -140,7 +152,7 @@ void WeaponsMenuController::BuyGun() {
     else
       GameConstants::setAssaultUnlock(gun, 1);
     GameConstants::setCash(cash - price);
-    if (HeaderCash) HeaderCash->text = std::to_string(cash - price);
+    showCash(HeaderCash);
     browse(MenuSelected, gun);
     return;
   }
@@ -182,13 +194,15 @@ void WeaponsMenuController::ResetSettings() {
 }
 
 void WeaponsMenuController::SelectredGunStats(int gun) {
-  const std::vector<std::string>& row = savedRow(true, gun);
+  const std::vector<std::string>& row =
+      GameConstants::getUpdatesSniper(gun, GunStatTexts::nearestLevel(savedLevel(true, gun)));
   GunStatTexts::of(*this).showStats(row);
   GunStatTexts::of(*this).showCost(row);
 }
 
 void WeaponsMenuController::SelectredGunStatsAssault(int gun) {
-  const std::vector<std::string>& row = savedRow(false, gun);
+  const std::vector<std::string>& row =
+      GameConstants::getUpdatesAssault(gun, GunStatTexts::nearestLevel(savedLevel(false, gun)));
   GunStatTexts::of(*this).showStats(row);
   GunStatTexts::of(*this).showCost(row);
 }
