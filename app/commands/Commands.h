@@ -25,6 +25,10 @@ int runCommand(const AppOptions& options, const std::string& script, std::ostrea
                std::ostream& err);
 // The build order; with `check`, every scene file in it validated.
 int scenesCommand(const AppOptions& options, bool check, std::ostream& out, std::ostream& err);
+// The layout check: every screen state of app/layout/LayoutStates reached from a fresh store
+// and held to the layout rules (app/layout/LayoutChecks.h) at the --screen size; one line
+// per fault, then "N states checked at WxH: K faults". 0 without faults, 1 with any.
+int layoutCommand(const AppOptions& options, std::ostream& out, std::ostream& err);
 // A loaded scene's tree as JSON.
 int dumpCommand(const AppOptions& options, const std::string& scene, std::ostream& out,
                 std::ostream& err);

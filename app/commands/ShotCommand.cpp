@@ -13,8 +13,7 @@ int shotCommand(const AppOptions& options, const ShotOptions& shot, std::ostream
                 std::ostream& err) {
   // The picture has the size asked for; the game sees the UI's screen of that shape.
   const glm::ivec2 target{static_cast<int>(options.screen.x), static_cast<int>(options.screen.y)};
-  AppOptions game = options;
-  game.screen = engine::render::logicalScreenFor(target);
+  const AppOptions game = drawnOptions(options, target);
   Session session(game, out, err);
   // A picture never changes the player's store.
   if (!session.start(PrefsAccess::ReadOnly)) return kExitBadInput;

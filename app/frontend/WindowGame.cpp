@@ -36,7 +36,9 @@ bool playInWindow(Session& session, std::string& error, long long maxFrames) {
        ++frame) {
     if (!window.pollEvents(controls)) break;
     const glm::ivec2 target{window.width(), window.height()};
-    world.setScreenSize(engine::render::logicalScreenFor(target));
+    const AppOptions drawn = drawnOptions(session.options(), target);
+    world.setScreenSize(drawn.screen);
+    world.setSafeAreaInsets(drawn.safeArea);
     controls.apply(world);
     world.step();
     audio.frame(world, world.frameStep());

@@ -38,6 +38,12 @@ struct UiDraw {
   std::string text;
   float fontSize = 0;  // target pixels
   std::string path;    // the scene object drawn (for tests and tools)
+  // Texts only: a line of the text fitted into `elementMin`/`elementSize` (its element's
+  // rectangle, or the square inside a round one), an outline drawn around the glyphs when
+  // `outline.a` > 0, and whether it hangs on a 3D object (a soldier's damage figures).
+  Color outline{0, 0, 0, 0};
+  glm::vec2 elementMin{0, 0}, elementSize{0, 0};
+  bool inWorld = false;
 };
 
 struct Frame {

@@ -18,6 +18,8 @@ namespace {
 constexpr float kPi = 3.14159265358979f;
 constexpr int kAtlasSide = 1024;
 constexpr float kBakedPixels = 48;
+// How far an outline reaches past the glyphs, as a share of the font size.
+constexpr float kOutlineShare = 0.07f;
 constexpr int kFirstGlyph = 32;
 constexpr int kGlyphCount = 224;  // printable ASCII and Latin-1
 
@@ -345,7 +347,7 @@ void GlRenderer::draw(const Frame& frame) {
     v.insert(v.end(), std::begin(q), std::end(q));
   };
   for (const UiDraw& d : frame.ui) {
-    const auto first = static_cast<GLint>(v.size() / 4);
+    auto first = static_cast<GLint>(v.size() / 4);
     int mode = 0;
     switch (d.shape) {
       case Shape2D::Rect:
@@ -367,17 +369,31 @@ void GlRenderer::draw(const Frame& frame) {
         const float wide = textWidth(d.text, size);
         if (wide > d.size.x && wide > 0) size *= d.size.x / wide;
         const float k = size / kBakedPixels;
-        float x = d.min.x + (d.size.x - textWidth(d.text, size)) / 2;
         // Baseline so that the glyphs' ascent and descent are centred in the rectangle.
         const float baseline = d.min.y + d.size.y / 2 - (s.ascent + s.descent) * k / 2;
-        for (int cp : codepoints(d.text)) {
-          const stbtt_bakedchar& g = s.glyph(cp);
-          const glm::vec2 a{x + g.xoff * k, baseline - (g.yoff + float(g.y1 - g.y0)) * k};
-          const glm::vec2 b{a.x + float(g.x1 - g.x0) * k, baseline - g.yoff * k};
-          const float side = kAtlasSide;
-          quad(a, b, {g.x0 / side, g.y1 / side}, {g.x1 / side, g.y0 / side});
-          x += g.xadvance * k;
+        auto glyphs = [&](glm::vec2 offset) {
+          float x = d.min.x + (d.size.x - textWidth(d.text, size)) / 2 + offset.x;
+          for (int cp : codepoints(d.text)) {
+            const stbtt_bakedchar& g = s.glyph(cp);
+            const glm::vec2 a{x + g.xoff * k,
+                              baseline + offset.y - (g.yoff + float(g.y1 - g.y0)) * k};
+            const glm::vec2 b{a.x + float(g.x1 - g.x0) * k, baseline + offset.y - g.yoff * k};
+            const float side = kAtlasSide;
+            quad(a, b, {g.x0 / side, g.y1 / side}, {g.x1 / side, g.y0 / side});
+            x += g.xadvance * k;
+          }
+        };
+        if (d.outline.a > 0) {
+          // The outline: the glyphs moved a little in eight directions, under the ink.
+          const float w = std::max(1.5f, size * kOutlineShare);
+          for (int dx = -1; dx <= 1; ++dx)
+            for (int dy = -1; dy <= 1; ++dy)
+              if (dx != 0 || dy != 0) glyphs({float(dx) * w, float(dy) * w});
+          const auto count = static_cast<GLsizei>(v.size() / 4) - first;
+          batches.push_back({mode, false, d.outline, first, count});
+          first += count;
         }
+        glyphs({0, 0});
         break;
       }
     }

@@ -1,0 +1,31 @@
+#pragma once
+// The rules every screen state is held to, judged on a plain LayoutView:
+// - every line of a text stays inside its element, and a text on the screen canvas is at
+//   least kSmallestText UI pixels high;
+// - a text's contrast against what lies behind it (or its outline) is at least kContrast;
+// - no two controls a finger can reach overlap (by more than a pixel);
+// - every control a finger can reach lies inside the safe area;
+// - a modal panel's shade covers the whole screen at kModalShade or more, and nothing under
+//   it can be pressed;
+// - an on-screen marker is within kMarkerReach pixels of where its target is seen.
+// Figures are in target pixels, scaled from the 1080-high UI where they are UI sizes.
+#include <string>
+#include <vector>
+
+#include "app/layout/LayoutView.h"
+
+namespace app::layout {
+
+constexpr float kSmallestText = 18;  // UI pixels
+constexpr float kContrast = 4.5f;
+constexpr float kModalShade = 0.8f;
+constexpr float kMarkerReach = 24;  // target pixels
+
+struct LayoutFault {
+  std::string path;  // the element
+  std::string what;  // the rule broken, with the figure
+};
+
+std::vector<LayoutFault> checkLayout(const LayoutView& view);
+
+}  // namespace app::layout
