@@ -557,7 +557,8 @@ def weapon_switch():
     def picture(kind, index, name):
         # The panel carries the weapon's name as the shop shows it.
         return obj("%s_%s" % (kind.title(), name), "pic_%s%d" % (kind, index),
-                   [rect(size=(200, 80)), image("gun_%s_%d" % (kind, index)), text(name, 30)],
+                   [rect(size=(200, 80)), image("gun_%s_%d" % (kind, index), "#14181cc8"),
+                    text(name, 30)],
                    active=False)
     pistols = [picture("pistol", i, e[0]) for i, e in enumerate(PISTOLS)]
     rifles = [picture("assault", i, e[0]) for i, e in enumerate(ASSAULT_GUNS)]

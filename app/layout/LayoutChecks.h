@@ -8,7 +8,7 @@
 // - a modal panel's shade covers the whole screen at kModalShade or more, and nothing under
 //   it can be pressed;
 // - an on-screen marker is within kMarkerReach pixels of where its target is seen.
-// Figures are in target pixels, scaled from the 1080-high UI where they are UI sizes.
+// Figures are in target pixels; sizes of the UI are scaled from its pixels by uiScale.
 #include <string>
 #include <vector>
 

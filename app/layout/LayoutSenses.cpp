@@ -1,5 +1,6 @@
 #include "app/layout/LayoutSenses.h"
 
+#include <algorithm>
 #include <glm/vec4.hpp>
 #include <unordered_map>
 
@@ -123,8 +124,25 @@ void senseModals(engine::World& world, const Frame& frame, LayoutView& view) {
   }
 }
 
+// The draw index of the last modal shade: what is drawn before it lies under a modal panel.
+std::size_t lastShade(engine::World& world, const Frame& frame) {
+  std::size_t last = 0;
+  for (SceneObject* g : world.objectsInOrder(false)) {
+    if (!g->activeInHierarchy() || !engine::ui::isModal(*g)) continue;
+    const std::string path = pathOf(*g);
+    for (std::size_t i = 0; i < frame.ui.size(); ++i)
+      if (frame.ui[i].path == path) {
+        last = std::max(last, i);
+        break;
+      }
+  }
+  return last;
+}
+
+// Markers a modal panel covers are not judged: they cannot be seen.
 void senseMarkers(engine::World& world, const Frame& frame, LayoutView& view) {
   if (!frame.hasCamera) return;
+  const std::size_t covered = lastShade(world, frame);
   for (auto* nav : world.findObjectsOfType<enemyNaviagtorScript>()) {
     if (!nav->isActiveAndEnabled() || !nav->checkIndicatorActivate || !nav->go) continue;
     engine::ui::Image* marker = nav->OnScreenSprite.get();
@@ -135,8 +153,9 @@ void senseMarkers(engine::World& world, const Frame& frame, LayoutView& view) {
     const glm::vec2 ndc{clip.x / clip.w, clip.y / clip.w};
     const glm::vec2 seen = (ndc * 0.5f + 0.5f) * glm::vec2(frame.target);
     const std::string path = pathOf(*marker->sceneObject());
-    for (const auto& d : frame.ui)
-      if (d.path == path) {
+    for (std::size_t i = covered; i < frame.ui.size(); ++i)
+      if (frame.ui[i].path == path) {
+        const auto& d = frame.ui[i];
         view.markers.push_back({path, d.min + d.size * 0.5f, seen});
         break;
       }
@@ -150,7 +169,7 @@ LayoutView senseLayout(engine::World& world, const Frame& frame) {
   view.screen = glm::vec2(frame.target);
   const glm::vec2 ui = world.screenSize();
   const float scale = ui.y > 0 ? float(frame.target.y) / ui.y : 1;
-  view.uiScale = float(frame.target.y) / 1080.0f;
+  view.uiScale = scale;
   const engine::ui::UiRect::Rect safe = engine::ui::safeAreaRect(world);
   view.safeArea = scaled(safe, scale);
   senseControls(world, scale, view);

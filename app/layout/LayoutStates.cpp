@@ -8,7 +8,7 @@ namespace {
 // The Mission menu, opened on its main panel.
 #define MENU "scene KorvaneMainMenu\nwait 1\n"
 // The rain chapter's first level a few seconds in: the first stage's soldiers are in view.
-#define MISSION "scene \"rainGame Scene\"\nwait 8\n"
+#define MISSION "scene \"rainGame Scene\"\nwait 12\n"
 // The hunting menu with its first-run set-up.
 #define HUNTING_MENU "scene HuntingMainMenu\nwait 0.5\n"
 // A hunting level chosen through the menu (mode button given), its intro running.
@@ -39,6 +39,11 @@ constexpr std::array kStates{
     LayoutState{"rainGame Scene", "failed",
                 MISSION "call /LevelManager:ForestLevelManagerScript LevelFailFunction\n"
                         "wait 3\n"},
+    LayoutState{"desertGame Scene", "HUD during play", "scene \"desertGame Scene\"\nwait 8\n"},
+    LayoutState{"snowGame Scene", "HUD during play", "scene \"snowGame Scene\"\nwait 8\n"},
+    LayoutState{"Forest Game Scene", "HUD during play", "scene \"Forest Game Scene\"\nwait 8\n"},
+    LayoutState{"Scifi Game Scene", "HUD during play", "scene \"Scifi Game Scene\"\nwait 8\n"},
+    LayoutState{"TDM_Mode", "HUD during play", "scene TDM_Mode\nwait 8\n"},
     LayoutState{"HuntingMainMenu", "main panel", HUNTING_MENU},
     LayoutState{"HuntingMainMenu", "modes",
                 HUNTING_MENU "click /Canvas/MainPanel/Play\nframes 1\n"},
@@ -56,7 +61,8 @@ constexpr std::array kStates{
     LayoutState{"Gameplay", "pause",
                 HUNT_PLAY("Sniper") "click /Canvas/SniperControls/PauseButton\nframes 2\n"},
     LayoutState{"Gameplay", "results",
-                HUNT_PLAY("Sniper") "show /Canvas/LevelCompletePanel\nframes 2\n"},
+                HUNT_PLAY("Sniper") "call /GameManager:gameLevelManagerScript LevelFailActivator\n"
+                                    "wait 3\n"},
     LayoutState{"KorvaneIntro", "intro", "scene KorvaneIntro\nwait 6\n"},
 };
 

@@ -55,7 +55,7 @@ struct MarkerSeen {
 struct LayoutView {
   glm::vec2 screen{0, 0};
   Box safeArea;
-  float uiScale = 1;  // target pixels per UI pixel (1080-high UI)
+  float uiScale = 1;  // target pixels per UI pixel
   std::vector<ControlSeen> controls;
   std::vector<TextSeen> texts;
   std::vector<ModalSeen> modals;

@@ -54,6 +54,13 @@ struct Frame {
   Color sky = Color::black();
   std::vector<MeshDraw> meshes;
   std::vector<UiDraw> ui;  // back to front
+  // 3D objects that stand inside the UI (a shop's weapon, a skin's preview): lit with the
+  // view's camera and drawn over the 2D layer's first `afterUi` shapes, under the rest.
+  struct UiMesh {
+    MeshDraw mesh;
+    std::size_t afterUi = 0;
+  };
+  std::vector<UiMesh> uiMeshes;
 };
 
 }  // namespace engine::render

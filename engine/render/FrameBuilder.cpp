@@ -81,6 +81,22 @@ void addVisual(Frame& frame, const Visual& v) {
   frame.meshes.push_back({p, model * glm::scale(glm::mat4{1}, v.size), v.color});
 }
 
+// A 3D object that hangs under a UI rectangle is part of the UI: drawn in its place among the
+// 2D shapes (see Frame::uiMeshes).
+bool insideUi(const SceneObject& g) {
+  for (const Transform* t = g.transform().parent(); t; t = t->parent())
+    if (t->sceneObject()->getComponent<ui::UiRect>()) return true;
+  return false;
+}
+
+void addUiVisuals(Frame& frame, const SceneObject& g) {
+  if (!frame.hasCamera) return;
+  Frame inPlace;
+  for (const Visual* v : g.getComponents<Visual>())
+    if (v->isEnabled()) addVisual(inPlace, *v);
+  for (MeshDraw& m : inPlace.meshes) frame.uiMeshes.push_back({m, frame.ui.size()});
+}
+
 void buildView(World& world, Frame& frame) {
   Camera* camera = viewCamera(world);
   if (!camera) return;
@@ -96,7 +112,7 @@ void buildView(World& world, Frame& frame) {
                                       std::max(camera->farClip, camera->nearClip + 1));
   frame.lightDirection = glm::normalize(kLight);
   for (SceneObject* g : world.objectsInOrder(false)) {
-    if (!g->activeInHierarchy()) continue;
+    if (!g->activeInHierarchy() || insideUi(*g)) continue;
     for (Visual* v : g->getComponents<Visual>())
       if (v->isEnabled()) addVisual(frame, *v);
   }
@@ -235,6 +251,23 @@ void pushText(UiContext& ui, const ui::UiRect::Rect& box, Color color, const std
   }
 }
 
+// A character's portrait, drawn from shapes: a dark backing, the shoulders in a darker
+// shade of the sprite's colour, the head in the colour itself and a band of eyes.
+void addPortrait(UiContext& ui, const ui::UiRect::Rect& r, Color skin, const std::string& path) {
+  const glm::vec2 s = r.size;
+  push(ui, Shape2D::Rect, r, {0.12f, 0.15f, 0.19f, 1}, path);
+  const Color cloth = scaled(skin, 0.45f);
+  push(ui, Shape2D::Disc, {r.min + glm::vec2{0.12f, 0} * s, s * glm::vec2{0.76f, 0.5f}}, cloth,
+       path);
+  push(ui, Shape2D::Rect, {r.min + glm::vec2{0.12f, 0} * s, s * glm::vec2{0.76f, 0.25f}}, cloth,
+       path);
+  const ui::UiRect::Rect head{r.min + glm::vec2{0.27f, 0.3f} * s, s * glm::vec2{0.46f, 0.52f}};
+  push(ui, Shape2D::Disc, head, skin, path);
+  push(ui, Shape2D::Rect,
+       {head.min + glm::vec2{0.2f, 0.5f} * head.size, head.size * glm::vec2{0.6f, 0.1f}},
+       {0.1f, 0.1f, 0.12f, 1}, path);
+}
+
 // The round picture a text sits on: its own, or its parent's when the text has none.
 const ui::Image* roundPictureUnder(const SceneObject& g) {
   if (const auto* own = g.getComponent<ui::Image>())
@@ -262,6 +295,10 @@ void addWidget(UiContext& ui, SceneObject& g, const Placed& placed, const std::s
     const float dot = std::min(r.size.x, r.size.y) * 0.3f;
     push(ui, Shape2D::Ring, r, image->color, path);
     push(ui, Shape2D::Disc, {r.min + r.size * 0.5f - dot / 2, {dot, dot}}, image->color, path);
+  } else if (image && image->isEnabled() && has(image->sprite, "ring")) {
+    push(ui, Shape2D::Ring, r, image->color, path);
+  } else if (image && image->isEnabled() && image->sprite.rfind("portrait", 0) == 0) {
+    addPortrait(ui, r, image->color, path);
   } else if (image && image->isEnabled() && !label.empty()) {
     push(ui, Shape2D::Rect, r, look({0.08f, 0.1f, 0.12f, 0.55f}), path);
     pushText(ui, r, look(image->color), path, label,
@@ -337,7 +374,10 @@ void buildUi(World& world, Frame& frame) {
   for (SceneObject* g : world.objectsInOrder(false)) {
     if (!g->activeInHierarchy()) continue;
     const auto* rect = g->getComponent<ui::UiRect>();
-    if (!rect) continue;
+    if (!rect) {
+      if (insideUi(*g)) addUiVisuals(frame, *g);
+      continue;
+    }
     if (const auto* modal = g->getComponent<ui::Modal>(); modal && modal->isEnabled())
       frame.ui.push_back(
           {Shape2D::Rect, {0, 0}, glm::vec2(frame.target), modal->shade, {}, 0, pathOf(*g)});
@@ -367,7 +407,7 @@ Frame turnPhoneFrame(glm::ivec2 target) {
   phone(middle - glm::vec2{unit * 2.2f, 0}, {unit * 1.6f, unit * 2.8f});
   phone(middle + glm::vec2{unit * 2.2f, 0}, {unit * 2.8f, unit * 1.6f});
   for (int i = 0; i < 3; ++i) {
-    const float side = unit * (0.45f - 0.12f * float(i));
+    const float side = unit * (0.21f + 0.12f * float(i));
     frame.ui.push_back({Shape2D::Disc,
                         middle + glm::vec2{unit * (0.45f * float(i) - 0.45f), 0} - side / 2,
                         {side, side},

@@ -303,16 +303,21 @@ void GlRenderer::draw(const Frame& frame) {
   glClearColor(frame.sky.r, frame.sky.g, frame.sky.b, 1);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 
-  if (frame.hasCamera) {
+  // Lit meshes with the view's camera; `first` clears the depth left by earlier ones.
+  auto drawMeshes = [&](auto begin, auto end, auto meshOf) {
+    if (!frame.hasCamera || begin == end) return;
+    glDisable(GL_BLEND);
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LESS);
+    glClear(GL_DEPTH_BUFFER_BIT);
     glUseProgram(s.meshProgram);
     const glm::mat4 vp = frame.projection * frame.view;
     const glm::vec3 eye = glm::vec3(glm::inverse(frame.view)[3]);
     glUniformMatrix4fv(s.uViewProjection, 1, GL_FALSE, glm::value_ptr(vp));
     glUniform3fv(s.uLight, 1, glm::value_ptr(frame.lightDirection));
     glUniform3fv(s.uEye, 1, glm::value_ptr(eye));
-    for (const MeshDraw& m : frame.meshes) {
+    for (auto it = begin; it != end; ++it) {
+      const MeshDraw& m = meshOf(*it);
       const int i = static_cast<int>(m.primitive);
       glBindVertexArray(s.meshVao[i]);
       glUniformMatrix4fv(s.uModel, 1, GL_FALSE, glm::value_ptr(m.model));
@@ -320,16 +325,21 @@ void GlRenderer::draw(const Frame& frame) {
       glDrawArrays(GL_TRIANGLES, 0, s.meshCount[i]);
     }
     glDisable(GL_DEPTH_TEST);
-  }
+  };
+  drawMeshes(frame.meshes.begin(), frame.meshes.end(),
+             [](const MeshDraw& m) -> const MeshDraw& { return m; });
 
-  glUseProgram(s.uiProgram);
-  glUniform2f(s.uTarget, float(frame.target.x), float(frame.target.y));
-  glActiveTexture(GL_TEXTURE0);
-  glBindTexture(GL_TEXTURE_2D, s.atlas);
-  glUniform1i(s.uAtlas, 0);
-  glBindVertexArray(s.uiVao);
-  glBindBuffer(GL_ARRAY_BUFFER, s.uiVbo);
-  glEnable(GL_BLEND);
+  auto useUi = [&] {
+    glUseProgram(s.uiProgram);
+    glUniform2f(s.uTarget, float(frame.target.x), float(frame.target.y));
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, s.atlas);
+    glUniform1i(s.uAtlas, 0);
+    glBindVertexArray(s.uiVao);
+    glBindBuffer(GL_ARRAY_BUFFER, s.uiVbo);
+    glEnable(GL_BLEND);
+  };
+  useUi();
   // Every shape's vertices go into one buffer, uploaded once: re-filling a buffer between
   // draws would make the driver wait for the previous draw.
   struct Batch {
@@ -338,6 +348,7 @@ void GlRenderer::draw(const Frame& frame) {
     Color color;
     GLint first;
     GLsizei count;
+    std::size_t ui;  // the 2D shape it draws
   };
   std::vector<Batch> batches;
   std::vector<float> v;
@@ -346,7 +357,8 @@ void GlRenderer::draw(const Frame& frame) {
                        a.x, a.y, ua.x, ua.y, b.x, b.y, ub.x, ub.y, a.x, b.y, ua.x, ub.y};
     v.insert(v.end(), std::begin(q), std::end(q));
   };
-  for (const UiDraw& d : frame.ui) {
+  for (std::size_t index = 0; index < frame.ui.size(); ++index) {
+    const UiDraw& d = frame.ui[index];
     auto first = static_cast<GLint>(v.size() / 4);
     int mode = 0;
     switch (d.shape) {
@@ -390,7 +402,7 @@ void GlRenderer::draw(const Frame& frame) {
             for (int dy = -1; dy <= 1; ++dy)
               if (dx != 0 || dy != 0) glyphs({float(dx) * w, float(dy) * w});
           const auto count = static_cast<GLsizei>(v.size() / 4) - first;
-          batches.push_back({mode, false, d.outline, first, count});
+          batches.push_back({mode, false, d.outline, first, count, index});
           first += count;
         }
         glyphs({0, 0});
@@ -398,10 +410,21 @@ void GlRenderer::draw(const Frame& frame) {
       }
     }
     const auto count = static_cast<GLsizei>(v.size() / 4) - first;
-    if (count > 0) batches.push_back({mode, d.shape == Shape2D::Tint, d.color, first, count});
+    if (count > 0)
+      batches.push_back({mode, d.shape == Shape2D::Tint, d.color, first, count, index});
   }
   glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(v.size() * sizeof(float)), v.data(), GL_STREAM_DRAW);
+  auto nextMesh = frame.uiMeshes.begin();
+  auto meshesUpTo = [&](std::size_t ui) {
+    auto end = nextMesh;
+    while (end != frame.uiMeshes.end() && end->afterUi <= ui) ++end;
+    if (end == nextMesh) return;
+    drawMeshes(nextMesh, end, [](const Frame::UiMesh& m) -> const MeshDraw& { return m.mesh; });
+    nextMesh = end;
+    useUi();
+  };
   for (const Batch& b : batches) {
+    meshesUpTo(b.ui);
     if (b.tint)
       glBlendFuncSeparate(GL_DST_COLOR, GL_ZERO, GL_ZERO, GL_ONE);
     else
@@ -410,6 +433,7 @@ void GlRenderer::draw(const Frame& frame) {
     glUniform4f(s.uUiColor, b.color.r, b.color.g, b.color.b, b.color.a);
     glDrawArrays(GL_TRIANGLES, b.first, b.count);
   }
+  meshesUpTo(frame.ui.size());
   glDisable(GL_BLEND);
   glBindVertexArray(0);
 }
