@@ -202,7 +202,7 @@ def privacy_prefab():
         "objects": [
             # It fills the canvas it is put on: the button and panel sit on that canvas.
             obj("PrivacyConsent", "consent", [
-                comp("UiRect", stretch=True),
+                comp("UiRect", stretch=True, safeArea=True),
                 comp("UserConsentManager", TermsPanel="terms", PrivacyButton="privacy",
                      Background=None),
             ], [

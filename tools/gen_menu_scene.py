@@ -633,9 +633,10 @@ def menu_scene():
         weapon_panel(),
         skin_panel(),
         settings_panel(),
-        exit_panel(),
         # The consent component: its privacy button (top left) shows its own consent panel.
         obj("PrivacyConsent", "privacy_consent", prefab="prefabs/privacy_consent.json"),
+        # Over everything else: the exit question, then the loading screen.
+        exit_panel(),
         loading_screen(),
     ])
     return {
