@@ -93,6 +93,10 @@ int runCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
   shotCli
       ->add_option("--at", shotAt, "seconds of game run before the picture (default 0: one frame)")
       ->type_name("SECONDS");
+  shotCli
+      ->add_option("--state", shot.state,
+                   "a screen state of the layout check reached first (korvane layout lists them)")
+      ->type_name("NAME");
   std::string chapter, level, timeLimit = "600", hunting;
   CLI::App* autoplay = cli.add_subcommand(
       "autoplay",

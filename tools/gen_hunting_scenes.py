@@ -451,7 +451,7 @@ def scope():
 def zoom_slider():
     """Bottom middle: the zoom as a slider from none to the rifle's most, with its word."""
     return obj("ZoomSlider", "zoom_slider", [
-        rect((0.5, 0), (0, 90), (520, 56)), image("slider_zoom", "#ffffff80"),
+        rect((0.5, 0), (0, 90), (520, 56)), image("slider_zoom", "#00000060"),
         comp("Slider", minValue=0, maxValue=5, wholeNumbers=True,
              onValueChanged=[call("sniper_player", "FPSInputController", "SliderToZoom")])],
         [label("Label", "ZOOM", (0, 56), (200, 40), 26)])
@@ -614,7 +614,8 @@ def canvas():
         label("LevelTitle", "", (0, -60), (700, 70), 44, (0.5, 1), oid="level_title"),
         label("LevelLabel", "", (0, -120), (700, 50), 30, (0.5, 1), oid="level_label",
               color="#9fb0c0"),
-        label("Timer", "", (-160, -60), (220, 70), 48, (1, 1), oid="timer_text",
+        label("TimeLabel", "TIME", (-400, -60), (120, 50), 26, (1, 1)),
+        label("Timer", "", (-260, -60), (160, 70), 48, (1, 1), oid="timer_text",
               color="#ffd23c"),
         obj("EnemyCounter", components=[rect((0, 1), (170, -50), (280, 64)),
                                         image("panel_counter", "#000000a0")],

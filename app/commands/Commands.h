@@ -49,7 +49,7 @@ struct AutoplayOptions {
   std::vector<int> levels;
   std::vector<std::uint64_t> seeds;
   int jobs = 1;
-  bool idle = false;  // with --all: nobody plays (how long a player who stands still lasts)
+  bool idle = false;    // with --all: nobody plays (how long a player who stands still lasts)
   std::string hunting;  // "sniper" or "assault": a hunting level instead of a chapter
 };
 // The level played by the built-in pilot through the touch controls until it is complete or
@@ -64,6 +64,9 @@ struct ShotOptions {
   std::string scene;
   double at = 0;
   std::string file;
+  // A state of the layout check's table (app/layout/LayoutStates.h) for the scene: its
+  // script runs from a fresh store before the `at` seconds.
+  std::string state;
 };
 int shotCommand(const AppOptions& options, const ShotOptions& shot, std::ostream& out,
                 std::ostream& err);

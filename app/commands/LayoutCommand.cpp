@@ -46,6 +46,13 @@ int layoutCommand(const AppOptions& options, std::ostream& out, std::ostream& er
       session.finish();
       continue;
     }
+    if (session.world().sceneName() != state.scene) {
+      out << where << ": the state shows \"" << session.world().sceneName() << "\" instead\n";
+      ++faults;
+      ++states;
+      session.finish();
+      continue;
+    }
     const engine::render::Frame frame = frontend::gameFrame(session.world(), target);
     for (const layout::LayoutFault& f :
          layout::checkLayout(layout::senseLayout(session.world(), frame))) {

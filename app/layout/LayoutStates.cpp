@@ -9,8 +9,8 @@ namespace {
 #define MENU "scene KorvaneMainMenu\nwait 1\n"
 // The rain chapter's first level a few seconds in: the first stage's soldiers are in view.
 #define MISSION "scene \"rainGame Scene\"\nwait 12\n"
-// The hunting menu with its first-run set-up.
-#define HUNTING_MENU "scene HuntingMainMenu\nwait 0.5\n"
+// The hunting menu of a player past its first run (which goes straight into a hunt).
+#define HUNTING_MENU "prefs FirstTime int 1\nprefs Cash int 40\nscene HuntingMainMenu\nwait 0.5\n"
 // A hunting level chosen through the menu (mode button given), its intro running.
 #define HUNT(mode)                                                          \
   HUNTING_MENU "click /Canvas/MainPanel/Play\nclick /Canvas/ModeMenu/" mode \
