@@ -35,15 +35,22 @@ bool playInWindow(Session& session, std::string& error, long long maxFrames) {
   for (long long frame = 0; !world.quitRequested() && (maxFrames <= 0 || frame < maxFrames);
        ++frame) {
     if (!window.pollEvents(controls)) break;
-    const glm::ivec2 target{window.width(), window.height()};
-    const AppOptions drawn = drawnOptions(session.options(), target);
+    // A window taller than wide shows the game in a band (engine::render::letterboxFor).
+    const glm::ivec2 size{window.width(), window.height()};
+    const engine::render::ViewArea view = engine::render::letterboxFor(size);
+    const AppOptions drawn = drawnOptions(session.options(), view.size);
     world.setScreenSize(drawn.screen);
     world.setSafeAreaInsets(drawn.safeArea);
     controls.apply(world);
     world.step();
     audio.frame(world, world.frameStep());
     window.bind();
-    renderer.draw(gameFrame(world, target));
+    engine::render::Frame picture = gameFrame(world, view.size);
+    if (view.size != size) {
+      picture.origin = view.origin;
+      picture.canvas = size;
+    }
+    renderer.draw(picture);
     window.present();
     // One frame step of game per frame step of real time; a slow frame is not made up.
     next += step;

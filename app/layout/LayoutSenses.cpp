@@ -72,7 +72,9 @@ void senseControls(engine::World& world, float scale, LayoutView& view) {
     const engine::Component* control = controlOn(g);
     const auto* rect = g.getComponent<engine::ui::UiRect>();
     if (!control || !rect) continue;
-    ControlSeen c{pathOf(g), scaled(rect->screenRect(), scale)};
+    ControlSeen c;
+    c.path = pathOf(g);
+    c.box = scaled(rect->screenRect(), scale);
     c.underModal = anyModal && i < lastModal;
     if (c.underModal) {
       const glm::vec2 middle = rect->screenRect().min + rect->screenRect().size * 0.5f;
@@ -113,7 +115,8 @@ void senseModals(engine::World& world, const Frame& frame, LayoutView& view) {
   for (SceneObject* g : world.objectsInOrder(false)) {
     if (!g->activeInHierarchy()) continue;
     if (!engine::ui::isModal(*g)) continue;
-    ModalSeen seen{pathOf(*g)};
+    ModalSeen seen;
+    seen.path = pathOf(*g);
     for (const auto& d : frame.ui)
       if (d.path == seen.path && d.shape == Shape2D::Rect) {
         seen.shade = {d.min, d.size};

@@ -48,6 +48,9 @@ struct UiDraw {
 
 struct Frame {
   glm::ivec2 target{0, 0};  // pixels
+  // Where the target lies in the framebuffer drawn into, and the framebuffer's size when it
+  // is larger (a letterboxed window: the rest is black); {0, 0}: the target is all of it.
+  glm::ivec2 origin{0, 0}, canvas{0, 0};
   bool hasCamera = false;
   glm::mat4 view{1}, projection{1};
   glm::vec3 lightDirection{0, -1, 0};  // towards which the light shines, world space

@@ -436,6 +436,13 @@ bool isPortrait(glm::ivec2 target) {
   return target.y > target.x;
 }
 
+ViewArea letterboxFor(glm::ivec2 window) {
+  if (!isPortrait(window)) return {{0, 0}, window};
+  const int high =
+      std::max(1, static_cast<int>(std::lround(window.x * kReference.y / kReference.x)));
+  return {{0, (window.y - high) / 2}, {window.x, high}};
+}
+
 glm::vec2 logicalScreenFor(glm::ivec2 target) {
   if (target.x <= 0 || target.y <= 0 || isPortrait(target)) return kReference;
   const float aspect = float(target.x) / float(target.y);

@@ -37,6 +37,14 @@ glm::vec2 logicalScreenFor(glm::ivec2 target);
 // Taller than wide: the frame is then the "turn your phone" screen instead of the game.
 bool isPortrait(glm::ivec2 target);
 
+// Where a desktop window shows the game: the whole window, or, for a window taller than
+// wide, a 16:9 band across its width in its middle (letterboxed), never a squeezed picture.
+struct ViewArea {
+  glm::ivec2 origin{0, 0};  // from the window's corner (the band is centred, so either corner)
+  glm::ivec2 size{0, 0};
+};
+ViewArea letterboxFor(glm::ivec2 window);
+
 class FrameBuilder {
  public:
   // Called after the scene's UI with the frame and the pixels per UI pixel.

@@ -63,8 +63,15 @@ TEST(Contrast, RatiosFollowTheWcagFormula) {
 TEST(Contrast, WhatLiesBehindATextCountsTheViewBelowASeeThroughPanel) {
   engine::render::Frame frame;
   frame.target = {100, 100};
-  frame.ui.push_back({engine::render::Shape2D::Rect, {0, 0}, {50, 100}, {0, 0, 0, 1}});
-  frame.ui.push_back({engine::render::Shape2D::Rect, {50, 0}, {50, 100}, {0, 0, 0, 0.5f}});
+  auto shape = [&](glm::vec2 min, engine::Color color) {
+    engine::render::UiDraw d;
+    d.min = min;
+    d.size = {50, 100};
+    d.color = color;
+    frame.ui.push_back(d);
+  };
+  shape({0, 0}, {0, 0, 0, 1});
+  shape({50, 0}, {0, 0, 0, 0.5f});
   const auto solid = engine::render::backdropAt(frame, 2, {25, 50});
   const auto half = engine::render::backdropAt(frame, 2, {75, 50});
   EXPECT_FALSE(solid.seeThrough());

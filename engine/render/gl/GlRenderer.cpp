@@ -297,9 +297,18 @@ float GlRenderer::textWidth(const std::string& text, float fontSize) const {
 
 void GlRenderer::draw(const Frame& frame) {
   State& s = *state_;
-  glViewport(0, 0, frame.target.x, frame.target.y);
   glDisable(GL_BLEND);
   glDisable(GL_CULL_FACE);
+  glDisable(GL_SCISSOR_TEST);
+  if (frame.canvas.x > 0 && frame.canvas.y > 0) {
+    // Letterboxed: black around the target, which then takes the sky's colour.
+    glViewport(0, 0, frame.canvas.x, frame.canvas.y);
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(frame.origin.x, frame.origin.y, frame.target.x, frame.target.y);
+  }
+  glViewport(frame.origin.x, frame.origin.y, frame.target.x, frame.target.y);
   glClearColor(frame.sky.r, frame.sky.g, frame.sky.b, 1);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 
@@ -435,6 +444,7 @@ void GlRenderer::draw(const Frame& frame) {
   }
   meshesUpTo(frame.ui.size());
   glDisable(GL_BLEND);
+  glDisable(GL_SCISSOR_TEST);
   glBindVertexArray(0);
 }
 
