@@ -496,7 +496,8 @@ def assault_controls():
     zone = {"x": 1300, "y": 810, "width": width // 2, "height": height // 2}
     swipe = comp("GunSwipeTouchScript", player="assault_player", pistal=["pic_pistol"],
                  riffle=["pic_rifle"], topLeft=zone)
-    pictures = obj("WeaponPictures", components=[rect((1, 1), (-350, -120), (200, 80))],
+    # Below the time read-out in the top right corner.
+    pictures = obj("WeaponPictures", components=[rect((1, 1), (-350, -200), (200, 80))],
                    children=[
                        obj("Pistol", "pic_pistol", [rect(size=(200, 80)),
                                                     image("gun_pistol_0", "#14181cc8"),
@@ -511,8 +512,8 @@ def assault_controls():
                       anchor=(1, 1), size=(90, 90))
     return obj("AssaultControls", "assault_controls", [safe_area(), swipe], [
         stick, pad, pictures,
-        switch("WeaponLeft", "<", (-500, -120), "LeftWeaponChange"),
-        switch("WeaponRight", ">", (-200, -120), "RightWeaponChange"),
+        switch("WeaponLeft", "<", (-500, -200), "LeftWeaponChange"),
+        switch("WeaponRight", ">", (-200, -200), "RightWeaponChange"),
         touch_button("FireButton", "ShootSniper", (1, 0), (-220, 230), (200, 200),
                      "button_fire"),
         touch_button("JumpButton", "Assault Crouch", (1, 0), (-170, 470), (130, 130),
@@ -875,11 +876,12 @@ def menu_scene():
     loading = obj("LoadingScreen", "loading",
                   [full_screen(), modal(), image("panel", "#000000ff")],
                   [label("Text", "LOADING...", (0, 0), font=64)], active=False)
-    cash = obj("Cash", components=[rect((1, 1), (-540, -80), (320, 80)),
+    # Top right, left of the store button and clear of the panels' titles.
+    cash = obj("Cash", components=[rect((1, 1), (-480, -80), (280, 80)),
                                    image("panel_cash", "#000000c0")],
-               children=[obj("Coin", components=[rect(position=(-120, 0), size=(50, 50)),
+               children=[obj("Coin", components=[rect(position=(-105, 0), size=(50, 50)),
                                                  image("coin_circle", "#ffd23c")]),
-                         label("Amount", "0", (40, 0), (220, 70), 44, oid="header_cash",
+                         label("Amount", "0", (35, 0), (190, 70), 44, oid="header_cash",
                                color="#ffd23c")])
     music = obj("Music", "menu_music", [comp("AudioSource", clip="menu_music", loop=True)])
     sounds = obj("Sounds", "menu_sounds", [comp("AudioSource", clip="click", playWhenEnabled=False)])

@@ -56,6 +56,11 @@ void checkText(const LayoutView& view, const TextSeen& t, std::vector<LayoutFaul
   if (high > t.element.size.y + kSlack)
     faults.push_back({t.path, "text is " + figure(high) + " px high in an element " +
                                   figure(t.element.size.y) + " px high"});
+  float area = 0;
+  for (const LineSeen& line : t.lines) area += line.box.size.x * line.box.size.y;
+  if (t.coveredArea > kCoverSlack * area)
+    faults.push_back(
+        {t.path, "text covered by " + t.coveredBy + " over " + figure(t.coveredArea) + " px²"});
   if (t.contrast < kContrast)
     faults.push_back(
         {t.path, "text contrast " + figure(t.contrast) + ":1 under " + figure(kContrast) + ":1"});
@@ -75,6 +80,9 @@ std::vector<LayoutFault> checkLayout(const LayoutView& view) {
       continue;
     }
     reachable.push_back(&c);
+    if (c.coveredArea > kCoverSlack * c.box.size.x * c.box.size.y)
+      faults.push_back(
+          {c.path, "covered by " + c.coveredBy + " over " + figure(c.coveredArea) + " px²"});
     if (!inside(c.box, view.safeArea))
       faults.push_back({c.path, "control at " + boxText(c.box) + " leaves the safe area " +
                                     boxText(view.safeArea)});

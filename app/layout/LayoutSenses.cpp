@@ -86,6 +86,39 @@ void senseControls(engine::World& world, float scale, LayoutView& view) {
   }
 }
 
+bool within(const std::string& path, const std::string& root) {
+  return path == root || (path.size() > root.size() && path.compare(0, root.size(), root) == 0 &&
+                          path[root.size()] == '/');
+}
+
+// What is drawn over each reachable control that is not part of it: the frame's shapes and
+// texts after the control's own first shape, leaving out the game's overlays (crosshair,
+// knobs: no scene path), the moving markers and anything drawn under a modal panel.
+
+// The largest overlap of `box` with a shape drawn from `from` on that is not part of `own`
+// (nor a moving marker, nor one of the game's overlays without a scene path).
+void largestCover(const Frame& frame, std::size_t from, const std::string& own, const Box& box,
+                  const std::vector<std::string>& moving, bool textsToo, std::string& by,
+                  float& area) {
+  for (std::size_t i = from; i < frame.ui.size(); ++i) {
+    const auto& d = frame.ui[i];
+    if (d.path.empty() || d.path[0] != '/' || within(d.path, own) || d.inWorld || d.color.a < 0.3f)
+      continue;
+    if (d.shape == Shape2D::Text ? !textsToo || d.text.empty()
+                                 : d.shape != Shape2D::Rect && d.shape != Shape2D::Disc)
+      continue;
+    if (std::any_of(moving.begin(), moving.end(),
+                    [&](const std::string& m) { return within(d.path, m); }))
+      continue;
+    const Box drawn{d.min, d.size};
+    const float w = std::min(drawn.max().x, box.max().x) - std::max(drawn.min.x, box.min.x);
+    const float h = std::min(drawn.max().y, box.max().y) - std::max(drawn.min.y, box.min.y);
+    if (w <= 0 || h <= 0 || w * h <= area) continue;
+    area = w * h;
+    by = d.path;
+  }
+}
+
 void senseTexts(const Frame& frame, LayoutView& view) {
   std::unordered_map<std::string, std::size_t> open;  // path -> its entry in view.texts
   for (std::size_t i = 0; i < frame.ui.size(); ++i) {
@@ -165,6 +198,35 @@ void senseMarkers(engine::World& world, const Frame& frame, LayoutView& view) {
   }
 }
 
+void senseCovers(engine::World& world, const Frame& frame, LayoutView& view) {
+  std::vector<std::string> moving;
+  for (auto* nav : world.findObjectsOfType<enemyNaviagtorScript>())
+    for (engine::ui::Image* marker : {nav->OnScreenSprite.get(), nav->OffScreenSprite.get()})
+      if (marker) moving.push_back(pathOf(*marker->sceneObject()));
+  const std::size_t covered = lastShade(world, frame);
+  auto firstDraw = [&](const std::string& path) {
+    for (std::size_t i = 0; i < frame.ui.size(); ++i)
+      if (frame.ui[i].path == path) return i;
+    return frame.ui.size();
+  };
+  for (ControlSeen& c : view.controls)
+    if (!c.underModal)
+      largestCover(frame, firstDraw(c.path) + 1, c.path, c.box, moving, true, c.coveredBy,
+                   c.coveredArea);
+  for (TextSeen& t : view.texts) {
+    const std::size_t first = firstDraw(t.path);
+    if (!t.onScreenCanvas || first < covered ||
+        std::any_of(moving.begin(), moving.end(),
+                    [&](const std::string& m) { return within(t.path, m); }))
+      continue;
+    // Past the text's own draws: its lines.
+    std::size_t after = first;
+    while (after < frame.ui.size() && frame.ui[after].path == t.path) ++after;
+    for (const LineSeen& line : t.lines)
+      largestCover(frame, after, t.path, line.box, moving, false, t.coveredBy, t.coveredArea);
+  }
+}
+
 }  // namespace
 
 LayoutView senseLayout(engine::World& world, const Frame& frame) {
@@ -179,6 +241,7 @@ LayoutView senseLayout(engine::World& world, const Frame& frame) {
   senseTexts(frame, view);
   senseModals(world, frame, view);
   senseMarkers(world, frame, view);
+  senseCovers(world, frame, view);
   return view;
 }
 

@@ -23,6 +23,9 @@ struct ControlSeen {
   Box box;
   bool underModal = false;  // a modal panel is shown above it
   bool pressable = false;   // a touch on its middle reaches it
+  // The largest shape or text drawn over it that is not part of it, and by how much.
+  std::string coveredBy;
+  float coveredArea = 0;
 };
 
 // One line of a text as drawn.
@@ -38,6 +41,9 @@ struct TextSeen {
   std::vector<LineSeen> lines;
   bool onScreenCanvas = true;  // false for a canvas that hangs under a 3D object
   float contrast = 21;         // against what lies behind it (its outline when it has one)
+  // The largest shape drawn over its lines that is not part of it, and by how much.
+  std::string coveredBy;
+  float coveredArea = 0;
 };
 
 struct ModalSeen {

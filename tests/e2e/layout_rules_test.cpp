@@ -27,6 +27,16 @@ app::layout::TextSeen text(const std::string& path, const std::string& line, flo
   return t;
 }
 
+app::layout::ControlSeen control(const std::string& path, app::layout::Box box,
+                                 bool underModal = false, bool pressable = false) {
+  app::layout::ControlSeen c;
+  c.path = path;
+  c.box = box;
+  c.underModal = underModal;
+  c.pressable = pressable;
+  return c;
+}
+
 struct RuleCase {
   const char* name;
   void (*build)(LayoutView&);
@@ -61,19 +71,19 @@ const RuleCase kCases[] = {
      "/Sniper", "contrast 1.6:1"},
     {"two controls on each other",
      [](LayoutView& v) {
-       v.controls.push_back({"/Prev", {{0, 0}, {100, 100}}});
-       v.controls.push_back({"/Price", {{50, 50}, {300, 80}}});
+       v.controls.push_back(control("/Prev", {{0, 0}, {100, 100}}));
+       v.controls.push_back(control("/Price", {{50, 50}, {300, 80}}));
      },
      "/Prev", "overlaps /Price by 2500"},
     {"a control under the notch",
      [](LayoutView& v) {
        v.safeArea = {{100, 0}, {1820, 1080}};
-       v.controls.push_back({"/Pause", {{40, 900}, {100, 100}}});
+       v.controls.push_back(control("/Pause", {{40, 900}, {100, 100}}));
      },
      "/Pause", "leaves the safe area"},
     {"a control pressed through a modal panel",
      [](LayoutView& v) {
-       v.controls.push_back({"/Menu/Play", {{0, 0}, {100, 100}}, true, true});
+       v.controls.push_back(control("/Menu/Play", {{0, 0}, {100, 100}}, true, true));
      },
      "/Menu/Play", "through the modal panel"},
     {"a modal shade that leaves a band",
@@ -86,6 +96,22 @@ const RuleCase kCases[] = {
        v.modals.push_back({"/Exit", {{0, 0}, {1920, 1080}}, 0.3f});
      },
      "/Exit", "opacity 0.3"},
+    {"a picture drawn over a control",
+     [](LayoutView& v) {
+       auto next = control("/Shop/Next", {{0, 0}, {100, 100}});
+       next.coveredBy = "/Shop/PricePanel";
+       next.coveredArea = 1000;
+       v.controls.push_back(next);
+     },
+     "/Shop/Next", "covered by /Shop/PricePanel over 1000"},
+    {"a text under a control",
+     [](LayoutView& v) {
+       auto t = text("/HUD/Timer", "91", 48, {{1580, 985}, {160, 70}});
+       t.coveredBy = "/Controls/WeaponRight";
+       t.coveredArea = 1300;
+       v.texts.push_back(t);
+     },
+     "/HUD/Timer", "covered by /Controls/WeaponRight over 1300"},
     {"a marker beside its soldier",
      [](LayoutView& v) {
        v.markers.push_back({"/Marker", {1000, 500}, {850, 500}});
@@ -107,9 +133,9 @@ TEST(LayoutRules, EachFaultIsNamedWithItsElementAndFigure) {
 TEST(LayoutRules, AWellLaidOutScreenHasNoFault) {
   LayoutView v = screen();
   v.texts.push_back(text("/Fire", "FIRE", 40, {{1600, 200}, {140, 140}}));
-  v.controls.push_back({"/Fire", {{1600, 200}, {200, 200}}});
-  v.controls.push_back({"/Jump", {{1650, 420}, {130, 130}}});  // touching is not overlapping
-  v.controls.push_back({"/Behind", {{0, 0}, {10, 10}}, true, false});  // under the modal, blocked
+  v.controls.push_back(control("/Fire", {{1600, 200}, {200, 200}}));
+  v.controls.push_back(control("/Jump", {{1650, 420}, {130, 130}}));  // touching: no overlap
+  v.controls.push_back(control("/Behind", {{0, 0}, {10, 10}}, true, false));  // blocked
   v.modals.push_back({"/Pause", {{0, 0}, {1920, 1080}}, 0.9f});
   v.markers.push_back({"/Marker", {1000, 500}, {1010, 515}});
   EXPECT_TRUE(checkLayout(v).empty());
