@@ -6,6 +6,9 @@
 #include <sstream>
 #include <string>
 
+#include "app/Session.h"
+#include "app/frontend/GameFrame.h"
+#include "engine/core/World.h"
 #include "tests/support/CommandRun.h"
 
 namespace {
@@ -51,6 +54,26 @@ TEST(LayoutCheckCommand, FaultsAreLinesWithTheStateAndAnExitStatusOfOne) {
       << run.out;
   EXPECT_NE(lastLine(run.out).find("states checked at 1280x720: "), std::string::npos);
   EXPECT_EQ(lastLine(run.out).find(": 0 faults"), std::string::npos);
+}
+
+// The consent text a player must read before anything else: in lines, and at least 24 pixels
+// high on a screen 1080 pixels high.
+TEST(LayoutCheckCommand, TheConsentTextWrapsAtAReadableSize) {
+  std::ostringstream out, err;
+  app::AppOptions options;
+  options.scenesDir = std::string(KORVANE_SOURCE_DIR) + "/scenes";
+  app::Session session(options, out, err);
+  ASSERT_TRUE(session.start(app::PrefsAccess::None)) << err.str();
+  ASSERT_TRUE(session.world().loadSceneNow(session.findScene("KorvaneConsent")));
+  session.world().runFor(0.5);
+  int lines = 0;
+  for (const auto& d : app::frontend::gameFrame(session.world(), {1920, 1080}).ui)
+    if (d.path == "/Canvas/TermsPanel/Body") {
+      ++lines;
+      EXPECT_GE(d.fontSize, 24) << d.text;
+    }
+  EXPECT_GE(lines, 2);
+  session.finish();
 }
 
 TEST(LayoutCheckCommand, BadSafeAreaInsetsAreRefused) {
