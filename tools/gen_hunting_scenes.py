@@ -751,9 +751,12 @@ def stat_fields(prefix):
 
 
 def gun_models(prefix, kind, colour, length):
+    # Each picture carries the rifle's name as its button shows it.
     return [obj("%sModel%d" % (kind.title(), i), "%s_%s%d" % (prefix, kind, i),
                 [rect(position=(-300, 60), size=(520, 160)),
-                 image("gun_%s_%d" % (kind, i), colour)], active=False)
+                 image("gun_%s_%d" % (kind, i), colour),
+                 text("%s %d" % ("SNIPER" if kind == "sniper" else "ASSAULT", i + 1), 44)],
+                active=False)
             for i in range(5)] if length else []
 
 
