@@ -286,6 +286,29 @@ TEST_F(UiScene, TheFrameShowsFillsPressedButtonsAndSkipsCanvasesBehindTheCamera)
 
 // ---------------------------------------------------------------- desktop controls
 
+// In an upright window the game is a band across the middle: a click there lands where the
+// band shows it, a click on the black above it on no widget.
+TEST_F(UiScene, AClickInALetterboxedWindowLandsWhereTheBandShowsIt) {
+  engine::platform::DesktopControls controls;
+  controls.setWindowSize({720, 1280});
+  int clicks = 0;
+  widget("Middle", {0, 0}, {200, 200})
+      ->addComponent<engine::ui::Button>()
+      ->listeners.push_back([&] { ++clicks; });
+  auto click = [&](glm::vec2 at) {
+    controls.mouseButton(1, true, at);
+    controls.apply(world);
+    world.step();
+    controls.mouseButton(1, false, at);
+    controls.apply(world);
+    world.step();
+  };
+  click({360, 640});  // the window's middle is the band's middle
+  EXPECT_EQ(clicks, 1);
+  click({360, 420});  // just above the band (it starts 437 pixels down)
+  EXPECT_EQ(clicks, 1);
+}
+
 TEST_F(UiScene, DesktopKeysAndMouseDriveTheTouchControlsNames) {
   engine::platform::DesktopControls controls;
   controls.setWindowSize({1280, 720});
