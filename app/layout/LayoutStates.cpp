@@ -56,6 +56,7 @@ constexpr std::array kStates{
                 HUNTING_MENU "click /Canvas/MainPanel/Upgrades\nframes 1\n"},
     LayoutState{"HuntingMainMenu", "store", HUNTING_MENU "click /Canvas/Store\nframes 1\n"},
     LayoutState{"Gameplay", "briefing", HUNT("Sniper") "wait 4\n"},
+    LayoutState{"Gameplay", "briefing read", HUNT("Sniper") "wait 24\n"},
     LayoutState{"Gameplay", "sniper HUD", HUNT_PLAY("Sniper")},
     LayoutState{"Gameplay", "assault HUD", HUNT_PLAY("Assault")},
     LayoutState{"Gameplay", "pause",
