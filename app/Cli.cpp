@@ -4,12 +4,14 @@
 #include <climits>
 #include <cmath>
 #include <iostream>
+#include <optional>
 #include <type_traits>
 
 #include "app/AppOptions.h"
 #include "app/FrameCount.h"
 #include "app/automation/Script.h"
 #include "app/autoplay/ChapterChoice.h"
+#include "app/autoplay/HuntingLevelPlay.h"
 #include "app/autoplay/LevelSweep.h"
 #include "app/commands/Commands.h"
 #include "engine/prefs/PrefsStore.h"
@@ -76,11 +78,16 @@ int runCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
       "play a Mission level with the built-in pilot and print a transcript: from launch "
       "through the menus, or straight into the chapter given with --chapter");
   CLI::Option* chapterOption =
-      autoplay->add_option("--chapter", chapter,
-                   "chapter index: 0 rain ... 5 team deathmatch; loads the chapter's scene "
-                   "straight away unless --from-launch is given (default: from launch, 1 desert)")
-      ->type_name("C");
-  autoplay->add_option("--hunting", hunting, "a hunting level instead: sniper or assault")
+      autoplay
+          ->add_option(
+              "--chapter", chapter,
+              "chapter index: 0 rain ... 5 team deathmatch; loads the chapter's scene "
+              "straight away unless --from-launch is given (default: from launch, 1 desert)")
+          ->type_name("C");
+  autoplay
+      ->add_option("--hunting", hunting,
+                   "a hunting level instead: sniper or assault (with --all: sniper, "
+                   "assault or both)")
       ->type_name("KIND")
       ->excludes(chapterOption);
   autoplay->add_option("--level", level, "level index of the chapter, 0 to 39 (default 0)")
@@ -100,6 +107,12 @@ int runCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
   autoplay->add_flag("--idle", idle,
                      "with --all: nobody plays; shows how long standing still lasts");
   autoplay->add_option("--jobs", jobs, "with --all: worker processes (default 1)")->type_name("N");
+  std::string skill = "expert";
+  autoplay
+      ->add_option("--skill", skill,
+                   "how well the pilot plays: novice, casual or expert (default expert); "
+                   "novice and casual play with a person's reaction time, aim and pauses")
+      ->type_name("SKILL");
   autoplay
       ->add_option("--time-limit", timeLimit,
                    "game seconds after which an unfinished level counts as failed (default 600)")
@@ -176,6 +189,12 @@ int runCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
     AutoplayOptions a;
     a.fromLaunch = fromLaunch || chapter.empty();
     long long whole = 0;
+    if (const std::optional<pilot::Skill> s = pilot::readSkill(skill)) {
+      a.skill = *s;
+    } else {
+      err << "korvane: --skill: \"" << skill << "\" is not a skill (novice, casual or expert)\n";
+      return kExitBadInput;
+    }
     if (!automation::readNumber(timeLimit, a.timeLimit) || !(a.timeLimit > 0) ||
         a.timeLimit > kPlayTimeLimitSeconds * 60) {
       err << "korvane: --time-limit: \"" << timeLimit
@@ -183,9 +202,9 @@ int runCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
           << ")\n";
       return kExitBadInput;
     }
-    if (!hunting.empty()) {
-      if (all || fromLaunch) {
-        err << "korvane: autoplay: --hunting plays one hunting level (no --all, --from-launch)\n";
+    if (!hunting.empty() && !all) {
+      if (fromLaunch) {
+        err << "korvane: autoplay: --hunting plays a hunting level (no --from-launch)\n";
         return kExitBadInput;
       }
       a.hunting = hunting;
@@ -200,6 +219,15 @@ int runCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
     if (all) {
       a.all = true;
       a.idle = idle;
+      if (!hunting.empty()) {
+        if (hunting == "sniper" || hunting == "both") a.huntingModes.push_back(0);
+        if (hunting == "assault" || hunting == "both") a.huntingModes.push_back(1);
+        if (a.huntingModes.empty() || !chapters.empty()) {
+          err << "korvane: autoplay --all: --hunting \"" << hunting
+              << "\": sniper, assault or both, without --chapters\n";
+          return kExitBadInput;
+        }
+      }
       std::vector<long long> values;
       auto range = [&](const std::string& text, const char* name, long long low, long long high,
                        auto& into) {
@@ -214,7 +242,9 @@ int runCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
       };
       if (!range(seeds, "--seeds", 0, LLONG_MAX, a.seeds) ||
           !range(chapters, "--chapters", 0, autoplay::kChapterCount - 1, a.chapters) ||
-          !range(levels, "--levels", 0, autoplay::kMaxLevel, a.levels))
+          !range(levels, "--levels", 0,
+                 a.huntingModes.empty() ? autoplay::kMaxLevel : autoplay::kHuntingLevels - 1,
+                 a.levels))
         return kExitBadInput;
       if (!automation::readWhole(jobs, whole) || whole < 1 || whole > 64) {
         err << "korvane: --jobs: \"" << jobs << "\" is not a number of workers (1 to 64)\n";

@@ -16,6 +16,7 @@
 #include "app/automation/Script.h"
 #include "app/autoplay/ChapterChoice.h"
 #include "app/autoplay/Decimals.h"
+#include "app/autoplay/HuntingLevelPlay.h"
 #include "app/autoplay/MissionWatch.h"
 #include "app/autoplay/PlayLimit.h"
 #include "app/pilot/Pilot.h"
@@ -40,15 +41,20 @@ struct QuietLog {
 
 struct Job {
   std::size_t index;
+  int hunting;  // -1 for a Mission level
   int chapter, level;
   std::uint64_t seed;
 };
 
 std::vector<Job> jobsOf(const SweepPlan& plan) {
   std::vector<Job> jobs;
+  for (int mode : plan.hunting)
+    for (int l : plan.levels)
+      for (std::uint64_t s : plan.seeds) jobs.push_back({jobs.size(), mode, 0, l, s});
+  if (!plan.hunting.empty()) return jobs;
   for (int c : plan.chapters)
     for (int l : plan.levels)
-      for (std::uint64_t s : plan.seeds) jobs.push_back({jobs.size(), c, l, s});
+      for (std::uint64_t s : plan.seeds) jobs.push_back({jobs.size(), -1, c, l, s});
   return jobs;
 }
 
@@ -57,7 +63,10 @@ bool playJob(const AppOptions& options, const Job& job, const SweepPlan& plan, L
   AppOptions own = options;
   own.seed = job.seed;
   r.seed = job.seed;
-  return playOneLevel(own, job.chapter, job.level, plan.timeLimit, plan.idle, r, err);
+  if (job.hunting >= 0)
+    return playOneHuntingLevel(own, job.hunting, job.level, plan.timeLimit, plan.idle, plan.skill,
+                               r, err);
+  return playOneLevel(own, job.chapter, job.level, plan.timeLimit, plan.idle, r, err, plan.skill);
 }
 
 // One result as a line a worker sends to the parent.
@@ -110,7 +119,7 @@ void writeAll(int fd, const std::string& text) {
 }  // namespace
 
 bool playOneLevel(const AppOptions& options, int chapter, int level, double timeLimit, bool idle,
-                  LevelResult& r, std::ostream& err) {
+                  LevelResult& r, std::ostream& err, pilot::Skill skill) {
   r.chapter = chapter;
   r.level = level;
   r.seed = options.seed;
@@ -143,6 +152,7 @@ bool playOneLevel(const AppOptions& options, int chapter, int level, double time
     return false;
   }
   pilot::Pilot& pilot = pilot::Pilot::of(world);
+  pilot.setSkill(skill, options.seed);
   pilot.setOn(!idle);
   const std::uint64_t frameStart = world.frameCount();
   const PlayLimit limit(world, timeLimit);
@@ -174,6 +184,7 @@ bool sweep(const AppOptions& options, const SweepPlan& plan, std::vector<LevelRe
   const std::vector<Job> jobs = jobsOf(plan);
   results.assign(jobs.size(), {});
   for (const Job& j : jobs) {
+    results[j.index].hunting = j.hunting;
     results[j.index].chapter = j.chapter;
     results[j.index].level = j.level;
     results[j.index].seed = j.seed;
@@ -260,6 +271,7 @@ bool sweep(const AppOptions& options, const SweepPlan& plan, std::vector<LevelRe
       std::size_t index = 0;
       LevelResult r;
       if (!decode(line, index, r) || index >= jobs.size()) continue;
+      r.hunting = results[index].hunting;
       r.chapter = results[index].chapter;
       r.level = results[index].level;
       r.seed = results[index].seed;
@@ -271,8 +283,71 @@ bool sweep(const AppOptions& options, const SweepPlan& plan, std::vector<LevelRe
   return ok;
 }
 
+namespace {
+
+std::string placeOf(const LevelResult& r) {
+  return r.hunting >= 0 ? std::string("hunting ") + huntingName(r.hunting)
+                        : "chapter " + std::to_string(r.chapter);
+}
+
+// A share of runs won, "87 %", or "-" when no run counts.
+std::string share(int won, int runs) {
+  if (runs == 0) return "-";
+  return std::to_string((200 * won + runs) / (2 * runs)) + " %";
+}
+
+// Runs won and played per group (a chapter or hunting mode) and per band of levels.
+struct Band {
+  std::string name;
+  int from, to;
+};
+
+void printShares(const std::vector<LevelResult>& results, std::ostream& out) {
+  const bool hunting = !results.empty() && results.front().hunting >= 0;
+  std::vector<Band> bands;
+  if (hunting) {
+    for (int l = 0; l < kHuntingLevels; ++l) bands.push_back({std::to_string(l), l, l});
+  } else {
+    bands.push_back({"0-4", 0, 4});
+    for (int d = 0; d <= kMaxLevel; d += 10)
+      bands.push_back({std::to_string(d) + "-" + std::to_string(d + 9), d, d + 9});
+    bands.push_back({std::to_string(kMaxLevel), kMaxLevel, kMaxLevel});
+  }
+  std::map<int, std::string> groups;
+  for (const LevelResult& r : results) {
+    const int key = r.hunting >= 0 ? r.hunting : r.chapter;
+    const ChapterEntry* entry = hunting ? nullptr : chapterEntry(r.chapter);
+    groups[key] = hunting ? std::string(huntingName(r.hunting))
+                  : entry ? std::string(entry->name)
+                          : "chapter " + std::to_string(r.chapter);
+  }
+  out << "  share won, " << (hunting ? "per level" : "per tens of levels") << ":\n";
+  out << "    " << (hunting ? "level" : "levels");
+  for (const auto& [key, name] : groups) out << " | " << name;
+  out << " | all\n";
+  for (const Band& band : bands) {
+    std::string row = "    " + band.name;
+    int allWon = 0, allRuns = 0;
+    for (const auto& group : groups) {
+      int won = 0, runs = 0;
+      for (const LevelResult& r : results)
+        if ((r.hunting >= 0 ? r.hunting : r.chapter) == group.first && r.level >= band.from &&
+            r.level <= band.to) {
+          ++runs;
+          won += r.won ? 1 : 0;
+        }
+      allWon += won;
+      allRuns += runs;
+      row += " | " + share(won, runs);
+    }
+    if (allRuns > 0) out << row << " | " << share(allWon, allRuns) << '\n';
+  }
+}
+
+}  // namespace
+
 void printLevel(const LevelResult& r, std::ostream& out) {
-  out << "chapter " << r.chapter << " level " << r.level << " seed " << r.seed << ": "
+  out << placeOf(r) << " level " << r.level << " seed " << r.seed << ": "
       << (r.won ? "won" : "lost") << (r.stopped.empty() ? "" : " (" + r.stopped + ")")
       << ", game time " << twoDecimals(r.gameTime) << " s, frames " << r.frames << ", kills "
       << r.kills << ", damage taken " << oneDecimal(r.damageTaken) << '\n';
@@ -280,11 +355,19 @@ void printLevel(const LevelResult& r, std::ostream& out) {
 
 void printSummary(const std::vector<LevelResult>& results, std::ostream& out) {
   std::map<int, std::pair<int, int>> perChapter;  // won, lost
+  std::map<int, std::string> names;
   int won = 0;
   double slowShare = 0, gameTime = 0, frames = 0;
   for (const LevelResult& r : results) {
-    auto& [w, l] = perChapter[r.chapter];
+    const int key = r.hunting >= 0 ? r.hunting : r.chapter;
+    auto& [w, l] = perChapter[key];
     (r.won ? w : l) += 1;
+    if (r.hunting >= 0) {
+      names[key] = placeOf(r);
+    } else {
+      const ChapterEntry* entry = chapterEntry(r.chapter);
+      names[key] = placeOf(r) + " (" + (entry ? entry->name : "?") + ")";
+    }
     won += r.won ? 1 : 0;
     if (r.frames > 0)
       slowShare += static_cast<double>(r.slowFrames) / static_cast<double>(r.frames);
@@ -292,17 +375,15 @@ void printSummary(const std::vector<LevelResult>& results, std::ostream& out) {
     frames += static_cast<double>(r.frames);
   }
   out << "summary:\n";
-  for (const auto& [chapter, wl] : perChapter) {
-    const ChapterEntry* entry = chapterEntry(chapter);
-    out << "  chapter " << chapter << " (" << (entry ? entry->name : "?") << "): won " << wl.first
-        << ", lost " << wl.second << '\n';
-  }
+  for (const auto& [key, wl] : perChapter)
+    out << "  " << names[key] << ": won " << wl.first << ", lost " << wl.second << '\n';
   const double n = results.empty() ? 1 : static_cast<double>(results.size());
   out << "  all: won " << won << " of " << results.size() << " (" << oneDecimal(100.0 * won / n)
       << " %)\n";
   out << "  mean slow-motion share of frames: " << oneDecimal(100.0 * slowShare / n) << " %\n";
   out << "  real duration at 60 frames a second / game time: "
       << twoDecimals(gameTime > 0 ? frames / kSixtyFrames / gameTime : 0) << '\n';
+  printShares(results, out);
 }
 
 bool readRange(const std::string& text, long long low, long long high,
