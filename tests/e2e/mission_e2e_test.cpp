@@ -239,7 +239,7 @@ TEST_F(MissionE2ETest, EveryChapterHoldsFortyLevelsThatGrowHarder) {
     chooseLevel(chapter, 0, 0);
     loadChapter(chapter);
     ASSERT_EQ(manager_->GameLevels.size(), 40u);
-    int lastStages = 0, lastSlots = 0;
+    int lastStages = 0, lastSoldiers = 0, mostAtOnce = 0;
     float lastToughest = 0;
     for (std::size_t i = 0; i < manager_->GameLevels.size(); ++i) {
       SCOPED_TRACE("level " + std::to_string(i));
@@ -266,6 +266,7 @@ TEST_F(MissionE2ETest, EveryChapterHoldsFortyLevelsThatGrowHarder) {
       }
       EXPECT_GE(toughest, lastToughest);
       lastToughest = toughest;
+      int soldiers = 0, atOnce = 0;
       for (const auto& stageObject : script->LevelTriggers) {
         ASSERT_TRUE(stageObject);
         EXPECT_FALSE(stageObject->activeSelf());
@@ -273,21 +274,30 @@ TEST_F(MissionE2ETest, EveryChapterHoldsFortyLevelsThatGrowHarder) {
         ASSERT_NE(s, nullptr);
         const int slots = static_cast<int>(s->CoverAgentSetupObj.size());
         ASSERT_GE(slots, 1);
-        ASSERT_LE(slots, 6);
-        EXPECT_GE(slots, lastSlots);
-        lastSlots = slots;
+        ASSERT_LE(slots, 5) << "never more than five soldiers at once";
+        EXPECT_GE(slots, atOnce) << "a level builds up to its hardest stage";
+        atOnce = slots;
+        soldiers += slots;
         for (const auto& slot : s->CoverAgentSetupObj) {
           EXPECT_TRUE(slot.spawnPoint);
           EXPECT_TRUE(slot.AIWpointsObject);
         }
       }
+      // A new stage every ten levels shares the soldiers out more thinly; within ten levels
+      // their number only grows.
+      if (i % 10 != 0) {
+        EXPECT_GE(soldiers, lastSoldiers);
+      }
+      lastSoldiers = soldiers;
+      mostAtOnce = std::max(mostAtOnce, atOnce);
       if (i == 0) {
         EXPECT_EQ(stages, 1) << "a new player's first level is a single stage";
-        EXPECT_LE(lastSlots, 2);
+        EXPECT_EQ(soldiers, 1);
       }
     }
     EXPECT_EQ(lastStages, 4);
-    EXPECT_EQ(lastSlots, 5);
+    EXPECT_GE(lastSoldiers, 12);
+    EXPECT_EQ(mostAtOnce, 5);
     // The player's grenades and bullets must reach the body parts under one name.
     const auto* grenade = world().find("/Templates/Grenade")->getComponent<vp_Grenade>();
     ASSERT_NE(grenade, nullptr);
