@@ -655,6 +655,20 @@ def marker_templates():
     return [on, off]
 
 
+def spawn_warning(screen=SCREEN, count=3):
+    """Markers at the screen edge and a sound for enemies that appear out of view."""
+    markers = [obj("WarningMarker%d" % i, "spawn_warning%d" % i,
+                   [rect(size=(72, 72)), image("marker_offscreen", "#ff4030")],
+                   [obj("Label", components=[rect(position=(0, 52), size=(160, 36)),
+                                             text("!", 34, "#ff4030")])],
+                   active=False) for i in range(count)]
+    return obj("SpawnWarning", "spawn_warning", [
+        rect(size=screen),
+        comp("AudioSource", playWhenEnabled=False, volume=0.6),
+        comp("SpawnWarning", Markers=["spawn_warning%d" % i for i in range(count)],
+             AlertClip="spawn_alert_beep", ShowSeconds=2, EdgeMargin=70)], markers)
+
+
 def objective_dialog():
     return obj("ObjectiveDialog", "objective_dialog",
                [rect(size=(900, 140)), image("panel_objective", "#000000b0"),
@@ -733,7 +747,8 @@ def canvas():
                "JumpToMainMenu"),
     ], active=False)
     return obj("Canvas", "canvas", [rect(size=SCREEN)],
-               [hud, counter, indicators, touch_controls(), pause, failed, complete])
+               [hud, counter, indicators, spawn_warning(), touch_controls(), pause, failed,
+                complete])
 
 
 def hud_overrides(chapter_index, chapter_name):

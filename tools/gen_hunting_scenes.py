@@ -30,7 +30,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from gen_chapter_scenes import (compact, comp, image, label, obj, rect,  # noqa: E402
-                                scene_text, text, visual)
+                                scene_text, spawn_warning, text, visual)
 
 # ---------------------------------------------------------------------------------------
 # The table
@@ -630,7 +630,8 @@ def canvas():
     play = button("PlayButton", "play_button", "PLAY", (0, 140),
                   [call("intro", gsm, "PlayButtonEvent")], anchor=(0.5, 0), size=(320, 110),
                   active=False)
-    indicators = obj("Indicators", "indicators", [rect(size=SCREEN)], marker_templates())
+    indicators = obj("Indicators", "indicators", [rect(size=SCREEN)],
+                     marker_templates() + [spawn_warning(SCREEN)])
     return obj("Canvas", "canvas", [rect(size=SCREEN)],
                [hud, indicators, sniper_controls(), assault_controls(), dialog_box(), skip,
                 play] + result_panels())
