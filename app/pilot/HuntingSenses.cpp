@@ -8,6 +8,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/physics/RayHit.h"
 #include "engine/render/Camera.h"
+#include "game/combat/ControlOptions.h"
 #include "game/combat/DamageManager.h"
 #include "game/combat/FPSInputController.h"
 #include "game/combat/Hit_Body.h"
@@ -67,7 +68,8 @@ HuntView HuntingSenses::look(engine::World& world) const {
     const auto* character = rig->getComponent<kits::sniper::SniperCharacter>();
     const auto* input = rig->getComponent<FPSInputController>();
     const float perUnit = (input ? input->sensitivity : FPSInputController::kSensitivity) *
-                          (character ? character->LookSensitivity : 1);
+                          (character ? character->LookSensitivity : 1) *
+                          ControlOptions::lookScale();
     view.lookDegreesPerUnit = {perUnit, perUnit};
     if (const kits::sniper::SniperGun* gun = handler->Gun()) {
       view.loadedRounds = gun->Rounds;
@@ -82,8 +84,8 @@ HuntView HuntingSenses::look(engine::World& world) const {
       return view;
     eye = camera->transform();
     const auto* own = dynamic_cast<const vp_FPInput*>(reader);
-    const float sensitivity =
-        (own ? own->sensitivity : vp_FPInput::kDefaultSensitivity) * world.timeScale();
+    const float sensitivity = (own ? own->sensitivity : vp_FPInput::kDefaultSensitivity) *
+                              world.timeScale() * ControlOptions::lookScale();
     view.lookDegreesPerUnit = reader->MouseLookSensitivity * sensitivity;
     view.weaponSlot = hub->CurrentWeaponIndex();
   } else {

@@ -22,10 +22,12 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
+#include "engine/input/Input.h"
 #include "engine/physics/Collider.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "game/combat/ControlOptions.h"
 #include "game/combat/EnemyHealthAnalyzerScript.h"
 #include "game/combat/vp_FPPlayerDamageHandler.h"
 #include "game/combat/vp_Grenade.h"
@@ -489,6 +491,100 @@ TEST_F(MissionE2ETest, HoldingFireWithTheViewOnASoldierKillsItWithThePlayersRoun
             1);
   EXPECT_EQ(hub->CurrentWeaponAmmoCount(), loaded - Korvane_GameScoreManagerScript::BulletsFired);
   EXPECT_FALSE(shown("/Canvas/LevelFailPanel"));
+}
+
+// The Controls options, through the touch controls of a real chapter: the look speed
+// stored as "sensor" (0.0 the default), aim assist slowing a finger's look only over a
+// soldier, and auto-fire firing only while the crosshair rests on one.
+TEST_F(MissionE2ETest, LookSpeedAimAssistAndAutoFireActOnlyWhereTheyShould) {
+  const Chapter& chapter = kChapters[0];
+  chooseLevel(chapter, 0, 0);
+  loadChapter(chapter);
+  engine::SceneObject* player = object("/Player");
+  auto* hub = player->getComponent<kits::fp::vp_FPPlayerEventHandler>();
+  auto* view = player->getComponentInChildren<kits::fp::vp_FPCamera>(true);
+  ASSERT_TRUE(
+      runUntil([&] { return hub->CurrentWeaponIndex() == 1 && !livingEnemies().empty(); }, 10));
+  engine::Ref<engine::SceneObject> soldier(livingEnemies().front());
+  auto aim = [&](float yawOffset) {
+    const glm::vec3 eye = view->transform()->position();
+    const glm::vec3 to = soldier->transform().position() + glm::vec3(0, 0.8f, 0) - eye;
+    const float yaw = glm::degrees(std::atan2(to.x, to.z)) + yawOffset;
+    const float pitch = glm::degrees(std::atan2(-to.y, std::hypot(to.x, to.z)));
+    player->transform().setEulerAngles({0, yaw, 0});
+    view->transform()->setLocalEulerAngles({pitch, 0, 0});
+  };
+  auto yaw = [&] { return player->transform().eulerAngles().y; };
+  // Degrees turned over a few frames: by the named look axis, or by a finger sliding right
+  // over the look pad (right half of the screen, below the weapon swipe zone).
+  // The look is smoothed over frames: each turn starts from rest, and is read once it has
+  // come to rest again.
+  auto settle = [&](float yawOffset) {
+    for (int f = 0; f < 30; ++f) {
+      aim(yawOffset);
+      world().step();
+    }
+  };
+  auto turnByAxis = [&](float yawOffset) {
+    settle(yawOffset);
+    const float before = yaw();
+    world().input().setAxis("HorizontalTouch", 0.05f);
+    for (int f = 0; f < 3; ++f) world().step();
+    world().input().setAxis("HorizontalTouch", 0);
+    for (int f = 0; f < 30; ++f) world().step();
+    return engine::math::deltaAngle(before, yaw());
+  };
+  auto turnByFinger = [&](float yawOffset) {
+    settle(yawOffset);
+    world().input().queueTouch(7, engine::TouchPhase::Began, {1500, 250});
+    world().step();
+    const float before = yaw();
+    for (int f = 1; f <= 3; ++f) {
+      world().input().queueTouch(7, engine::TouchPhase::Moved, {1500.0f + f, 250});
+      world().step();
+    }
+    world().input().queueTouch(7, engine::TouchPhase::Ended, {1503, 250});
+    for (int f = 0; f < 30; ++f) world().step();
+    return engine::math::deltaAngle(before, yaw());
+  };
+
+  const float byDefault = turnByAxis(20);
+  ASSERT_GT(byDefault, 0.1f);
+  engine::Prefs::setFloat("sensor", 1.0f);
+  EXPECT_NEAR(turnByAxis(20) / byDefault, 2, 0.05) << "the slider at its top: twice as fast";
+  engine::Prefs::setFloat("sensor", 0.0f);
+  EXPECT_NEAR(turnByAxis(20) / byDefault, 1, 0.01) << "0.0 is the default speed";
+
+  // Aim assist (0.5 by default) slows a finger over the soldier, not beside it, and leaves
+  // the named axes (the desktop mouse) alone.
+  const float fingerBeside = turnByFinger(20);
+  const float fingerOver = turnByFinger(0);
+  ASSERT_GT(fingerBeside, 0.05f);
+  EXPECT_NEAR(fingerOver / fingerBeside, 1 - ControlOptions::kMostAimSlowdown * 0.5f, 0.05);
+  EXPECT_NEAR(turnByAxis(0) / byDefault, 1, 0.01);
+  engine::Prefs::setFloat("aimAssist", 0.0f);
+  EXPECT_NEAR(turnByFinger(0) / fingerBeside, 1, 0.05) << "switched off";
+
+  // Auto-fire: off by default; on, it fires only with the crosshair on the soldier.
+  const int fired = Korvane_GameScoreManagerScript::BulletsFired;
+  aim(0);
+  runFor(0.5);
+  EXPECT_EQ(Korvane_GameScoreManagerScript::BulletsFired, fired) << "off by default";
+  engine::Prefs::setInt("autoFire", 1);
+  const bool firedBeside = runUntil(
+      [&] {
+        aim(30);
+        return Korvane_GameScoreManagerScript::BulletsFired > fired;
+      },
+      0.5);
+  EXPECT_FALSE(firedBeside) << "nothing fires at an empty view";
+  EXPECT_TRUE(runUntil(
+      [&] {
+        aim(0);
+        return Korvane_GameScoreManagerScript::BulletsFired > fired;
+      },
+      1))
+      << "the crosshair on the soldier fires";
 }
 
 // The same seed plays the same fight: the player dies in the same frame after the load.
