@@ -669,6 +669,17 @@ def spawn_warning(screen=SCREEN, count=3):
              AlertClip="spawn_alert_beep", ShowSeconds=2, EdgeMargin=70)], markers)
 
 
+def next_level_button():
+    """The complete panel's NEXT button, between its restart and menu buttons; the panel's
+    NextLevelButton shows it when the chapter's next level is open."""
+    return obj("NextButton", "complete_next_button",
+               [rect((0.5, 0.5), (0, -260), (260, 90)), image("button", "#3cd070"),
+                comp("Button", onClick=[call("PlayNext", target="complete_panel",
+                                             component="NextLevelButton")])],
+               [obj("Label", components=[rect(size=(260, 90)), text("NEXT", 34, "#1a1a1a")])],
+               active=False)
+
+
 def objective_dialog():
     return obj("ObjectiveDialog", "objective_dialog",
                [rect(size=(900, 140)), image("panel_objective", "#000000b0"),
@@ -733,7 +744,8 @@ def canvas():
         button("MenuButton", "fail_menu_button", "MAIN MENU", (0, -80), "JumpToMainMenu"),
     ], active=False)
     complete = obj("LevelCompletePanel", "complete_panel",
-                   [panel_rect, image("panel", "#0c2a14e0"), tally], [
+                   [panel_rect, image("panel", "#0c2a14e0"), tally,
+                    comp("NextLevelButton", Button="complete_next_button")], [
         label("Title", "MISSION COMPLETE", (0, 300), font=64, color="#3cd070"),
         goal_marks("accuracy", "ACCURACY", 170),
         goal_marks("head", "HEADSHOTS", 90),
@@ -741,10 +753,11 @@ def canvas():
         label("RewardTitle", "REWARD", (-120, -90), (300, 70), 40),
         label("RewardText", "0", (140, -90), (300, 70), 48, oid="reward_text",
               color="#ffd23c"),
-        button("RestartButton", "complete_restart_button", "PLAY AGAIN", (-180, -260),
-               "RestartLevel"),
-        button("MenuButton", "complete_menu_button", "MAIN MENU", (180, -260),
-               "JumpToMainMenu"),
+        button("RestartButton", "complete_restart_button", "PLAY AGAIN", (-320, -260),
+               "RestartLevel", size=(300, 90)),
+        next_level_button(),
+        button("MenuButton", "complete_menu_button", "MAIN MENU", (320, -260),
+               "JumpToMainMenu", size=(300, 90)),
     ], active=False)
     return obj("Canvas", "canvas", [rect(size=SCREEN)],
                [hud, counter, indicators, spawn_warning(), touch_controls(), pause, failed,
