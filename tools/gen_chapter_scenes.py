@@ -592,7 +592,7 @@ def touch_controls():
     left, the look pad over the right half below the swipe zone, the buttons at the right
     thumb, the weapon switch top right."""
     width, height = SCREEN
-    stick = obj("MoveStick", components=[
+    stick = obj("MoveStick", "move_stick", components=[
         rect((0, 0), (260, 260), (380, 380)), image("joystick", "#ffffff80"),
         comp("TouchJoystick", HorizontalAxis="JoystickHorizontal",
              VerticalAxis="JoystickVertical", Radius=150)])
@@ -621,8 +621,15 @@ def touch_controls():
                  pistal=["pic_pistol%d" % i for i in range(len(PISTOLS))],
                  riffle=["pic_assault%d" % i for i in range(len(ASSAULT_GUNS))],
                  topLeft=zone)
-    return obj("TouchControls", "touch_controls", [rect(size=SCREEN), swipe],
+    return obj("TouchControls", "touch_controls", [rect(size=SCREEN), swipe,
+                                                   control_layout("move_stick")],
                [stick, pad] + buttons + weapon_switch(), active=False)
+
+
+def control_layout(stick=None):
+    """The player's control options (floating stick, left-handed layout) put onto a touch
+    controls root when it shows."""
+    return comp("ControlLayout", Stick=stick, FloatingArea=[SCREEN[0] // 2, SCREEN[1] * 2 // 3])
 
 
 def enemy_display():

@@ -29,8 +29,8 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from gen_chapter_scenes import (compact, comp, image, label, obj, rect,  # noqa: E402
-                                scene_text, spawn_warning, text, visual)
+from gen_chapter_scenes import (compact, comp, control_layout, image, label,  # noqa: E402
+                                obj, rect, scene_text, spawn_warning, text, visual)
 
 # ---------------------------------------------------------------------------------------
 # The table
@@ -476,7 +476,7 @@ def sniper_controls():
     switch = button("SwitchGun", "sniper_switch", "GUN", (-330, 130),
                     [call("sniper_player", "SniperGunHandler", "SwitchGun")], anchor=(1, 0),
                     size=(130, 90))
-    return obj("SniperControls", "sniper_controls", [rect(size=SCREEN)], [
+    return obj("SniperControls", "sniper_controls", [rect(size=SCREEN), control_layout()], [
         pad, slider, switch,
         touch_button("FireButton", "ShootSniper", (1, 0), (-220, 330), (200, 200),
                      "button_fire"),
@@ -491,7 +491,7 @@ def sniper_controls():
 
 def assault_controls():
     width, height = SCREEN
-    stick = obj("MoveStick", components=[
+    stick = obj("MoveStick", "assault_move_stick", components=[
         rect((0, 0), (260, 260), (380, 380)), image("joystick", "#ffffff80"),
         comp("TouchJoystick", HorizontalAxis="JoystickHorizontal",
              VerticalAxis="JoystickVertical", Radius=150)])
@@ -515,7 +515,8 @@ def assault_controls():
         return button(name, None, caption, position,
                       [call("assault_controls", "GunSwipeTouchScript", operation)],
                       anchor=(1, 1), size=(90, 90))
-    return obj("AssaultControls", "assault_controls", [rect(size=SCREEN), swipe], [
+    return obj("AssaultControls", "assault_controls",
+               [rect(size=SCREEN), swipe, control_layout("assault_move_stick")], [
         stick, pad, pictures,
         switch("WeaponLeft", "<", (-500, -120), "LeftWeaponChange"),
         switch("WeaponRight", ">", (-200, -120), "RightWeaponChange"),

@@ -48,6 +48,7 @@
 #include "kits/fp/vp_FPWeapon.h"
 #include "kits/fp/vp_FPWeaponShooter.h"
 #include "kits/fp/vp_FPWeaponThrower.h"
+#include "kits/touch/TouchControls.h"
 #include "tests/support/TempFolder.h"
 
 namespace fs = std::filesystem;
@@ -585,6 +586,54 @@ TEST_F(MissionE2ETest, LookSpeedAimAssistAndAutoFireActOnlyWhereTheyShould) {
       },
       1))
       << "the crosshair on the soldier fires";
+}
+
+// The layout options, through screen touches on a real chapter's controls: the floating
+// stick follows the first touch of the left thumb, and the left-handed layout puts the same
+// buttons under the mirrored places.
+TEST_F(MissionE2ETest, AFloatingStickFollowsTheThumbAndTheLeftHandedLayoutHitsTheSameButtons) {
+  using kits::touch::TouchControls;
+  const Chapter& chapter = kChapters[0];
+  struct Case {
+    bool floating, leftHanded;
+  };
+  for (const Case c : {Case{true, false}, Case{false, true}}) {
+    SCOPED_TRACE(c.floating ? "floating stick" : "left-handed");
+    chooseLevel(chapter, 0, 0);
+    engine::Prefs::setInt("floatingStick", c.floating ? 1 : 0);
+    engine::Prefs::setInt("leftHanded", c.leftHanded ? 1 : 0);
+    loadChapter(chapter);
+    ASSERT_TRUE(runUntil([&] { return shown("/Canvas/TouchControls"); }, 10));
+    auto touch = [&](int finger, engine::TouchPhase phase, glm::vec2 at) {
+      world().input().queueTouch(finger, phase, at);
+      world().step();
+    };
+    if (c.floating) {
+      // Far from the stick's drawn place, in the lower left: the stick centres there.
+      touch(3, engine::TouchPhase::Began, {700, 500});
+      touch(3, engine::TouchPhase::Moved, {850, 500});
+      EXPECT_NEAR(TouchControls::axis(world(), "JoystickHorizontal"), 1, 0.01);
+      EXPECT_NEAR(TouchControls::axis(world(), "JoystickVertical"), 0, 0.01);
+      touch(3, engine::TouchPhase::Ended, {850, 500});
+      touch(4, engine::TouchPhase::Began, {200, 150});
+      touch(4, engine::TouchPhase::Moved, {200, 75});
+      EXPECT_NEAR(TouchControls::axis(world(), "JoystickVertical"), -0.5, 0.01)
+          << "a new thumb, a new centre";
+      touch(4, engine::TouchPhase::Ended, {200, 75});
+    } else {
+      // The fire button sits 220 px from the right edge; mirrored, from the left one.
+      touch(5, engine::TouchPhase::Began, {220, 230});
+      EXPECT_TRUE(TouchControls::button(world(), "ShootSniper"));
+      touch(5, engine::TouchPhase::Ended, {220, 230});
+      touch(6, engine::TouchPhase::Began, {1920 - 220, 230});
+      EXPECT_FALSE(TouchControls::button(world(), "ShootSniper")) << "nothing left there";
+      touch(6, engine::TouchPhase::Ended, {1920 - 220, 230});
+      // The stick, 260 px from the left edge, is now 260 px from the right one.
+      touch(7, engine::TouchPhase::Began, {1920 - 260 + 75, 260});
+      EXPECT_NEAR(TouchControls::axis(world(), "JoystickHorizontal"), 0.5, 0.01);
+      touch(7, engine::TouchPhase::Ended, {1920 - 260 + 75, 260});
+    }
+  }
 }
 
 // The same seed plays the same fight: the player dies in the same frame after the load.
