@@ -676,6 +676,26 @@ def spawn_warning(screen=SCREEN, count=3):
              AlertClip="spawn_alert_beep", ShowSeconds=2, EdgeMargin=70)], markers)
 
 
+def first_run_hints():
+    """The first mission's hints (move, look, fire, switch weapon) under the objective line,
+    with a SKIP button; FirstRunHints shows them once."""
+    panel = obj("HintPanel", "hint_panel", [rect((0.5, 1), (0, -150), (900, 150))], [
+        obj("Back", components=[rect(position=(0, 25), size=(900, 70)),
+                                image("panel", "#000000a0")]),
+        obj("HintText", "hint_text", [rect(position=(0, 25), size=(880, 60)),
+                                      text("", 34, "#ffffff")]),
+        obj("SkipButton", "hint_skip_button",
+            [rect(position=(0, -40), size=(180, 60)), image("button"),
+             comp("Button", onClick=[call("Skip", target="first_run_hints",
+                                          component="FirstRunHints")])],
+            [obj("Label", components=[rect(size=(180, 60)), text("SKIP", 28, "#1a1a1a")])]),
+    ], active=False)
+    return obj("FirstRunHints", "first_run_hints", [
+        rect(size=SCREEN),
+        comp("FirstRunHints", Controls="touch_controls", Panel="hint_panel",
+             HintText="hint_text", HintSeconds=6)], [panel])
+
+
 def next_level_button():
     """The complete panel's NEXT button, between its restart and menu buttons; the panel's
     NextLevelButton shows it when the chapter's next level is open."""
@@ -767,8 +787,8 @@ def canvas():
                "JumpToMainMenu", size=(300, 90)),
     ], active=False)
     return obj("Canvas", "canvas", [rect(size=SCREEN)],
-               [hud, counter, indicators, spawn_warning(), touch_controls(), pause, failed,
-                complete])
+               [hud, counter, indicators, spawn_warning(), touch_controls(), first_run_hints(),
+                pause, failed, complete])
 
 
 def hud_overrides(chapter_index, chapter_name):

@@ -117,8 +117,10 @@ class MissionE2ETest : public ::testing::Test {
 
   // The store as the menu leaves it for `level` of `chapter`, with `progress` open.
   void chooseLevel(const Chapter& chapter, int level, int progress) {
-    // A store that has been through the menu: the first-run set-up is behind it.
+    // A store that has been through the menu: the first-run set-up is behind it, and so
+    // are the first mission's hints.
     engine::Prefs::setInt("FirstTime", 1);
+    engine::Prefs::setInt("hintsShown", 1);
     engine::Prefs::setInt("Cash", kStartCash);
     engine::Prefs::setInt("w", chapter.index);
     engine::Prefs::setInt("chapter", chapter.index);
