@@ -679,7 +679,7 @@ def spawn_warning(screen=SCREEN, count=3):
 def first_run_hints():
     """The first mission's hints (move, look, fire, switch weapon) under the objective line,
     with a SKIP button; FirstRunHints shows them once."""
-    panel = obj("HintPanel", "hint_panel", [rect((0.5, 1), (0, -150), (900, 150))], [
+    panel = obj("HintPanel", "hint_panel", [rect((0.5, 1), (0, -270), (900, 150))], [
         obj("Back", components=[rect(position=(0, 25), size=(900, 70)),
                                 image("panel", "#000000a0")]),
         obj("HintText", "hint_text", [rect(position=(0, 25), size=(880, 60)),
