@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/platform/Haptics.h"
 #include "engine/ui/Image.h"
 #include "game/hunting/gameLevelManagerScript.h"
 #include "kits/effects/BloodOverlay.h"
@@ -28,6 +29,7 @@ float playerDamageHandlerScript::bloodFor(float h) {
 
 void playerDamageHandlerScript::DecreaseHealth(float amount) {
   health -= amount;
+  engine::haptics::hitTaken(amount);
   checkHealth();
 }
 

@@ -9,6 +9,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/SphereCollider.h"
+#include "engine/platform/Haptics.h"
 #include "game/combat/Hit_Body.h"
 #include "game/combat/Hit_Head.h"
 #include "game/combat/ScoreDisplay.h"
@@ -232,9 +233,11 @@ TEST(HuntingTargets, NoBlowLandsWithinTwoSecondsOfATargetFirstComingIntoView) {
   {
     Chase s(-3, false, /*grace=*/true);  // behind the camera
     s.play(0);
+    const int pulses = engine::haptics::pulses();
     s.world.runFor(0.6);
     EXPECT_LT(s.ai->firstInView(), 0);
     EXPECT_FLOAT_EQ(s.sniperHealth->health, 90) << "never in view: it strikes as usual";
+    EXPECT_EQ(engine::haptics::pulses(), pulses + 1) << "the hit asks for a vibration";
   }
 }
 
