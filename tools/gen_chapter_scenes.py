@@ -622,14 +622,36 @@ def touch_controls():
                  riffle=["pic_assault%d" % i for i in range(len(ASSAULT_GUNS))],
                  topLeft=zone)
     return obj("TouchControls", "touch_controls", [rect(size=SCREEN), swipe,
-                                                   control_layout("move_stick")],
+                                                   control_layout("move_stick"),
+                                                   comp("HudEditor", Layout="touch_controls")],
                [stick, pad] + buttons + weapon_switch(), active=False)
 
 
 def control_layout(stick=None):
-    """The player's control options (floating stick, left-handed layout) put onto a touch
-    controls root when it shows."""
+    """The player's control options (floating stick, left-handed layout, the HUD layout) put
+    onto a touch controls root when it shows."""
     return comp("ControlLayout", Stick=stick, FloatingArea=[SCREEN[0] // 2, SCREEN[1] * 2 // 3])
+
+
+def set_shown(target, shown):
+    return {"target": target, "component": "SceneObject", "operation": "SetShown",
+            "argument": shown}
+
+
+def hud_edit_bar():
+    """The HUD editor's buttons, shown over the touch controls while the layout is edited
+    from the pause panel (EDIT HUD): drag a control with a finger, then these."""
+    edit = lambda op: call(op, target="touch_controls", component="HudEditor")
+    entries = [("BIGGER", [edit("Bigger")]), ("SMALLER", [edit("Smaller")]),
+               ("FADE", [edit("Fade")]), ("RESET", [edit("ResetLayout")]),
+               ("DONE", [edit("Done"), set_shown("hud_edit_bar", False),
+                         set_shown("touch_controls", False), set_shown("pause_panel", True)])]
+    buttons = [obj(caption.title() + "Button", None,
+                   [rect((0.5, 0.5), (-520 + 260 * i, 80), (240, 80)), image("button"),
+                    comp("Button", onClick=clicks)],
+                   [obj("Label", components=[rect(size=(240, 80)), text(caption, 30, "#1a1a1a")])])
+               for i, (caption, clicks) in enumerate(entries)]
+    return obj("HudEditBar", "hud_edit_bar", [rect(size=SCREEN)], buttons, active=False)
 
 
 def enemy_display():
@@ -764,6 +786,14 @@ def canvas():
         button("ResumeButton", "resume_button", "RESUME", (0, 100), "resume"),
         button("RestartButton", "pause_restart_button", "RESTART", (0, -20), "RestartLevel"),
         button("MenuButton", "pause_menu_button", "MAIN MENU", (0, -140), "JumpToMainMenu"),
+        obj("EditHudButton", "pause_edit_hud_button",
+            [rect((0.5, 0.5), (0, -260), (320, 90)), image("button"),
+             comp("Button", onClick=[set_shown("pause_panel", False),
+                                     set_shown("touch_controls", True),
+                                     set_shown("hud_edit_bar", True),
+                                     call("BeginEdit", target="touch_controls",
+                                          component="HudEditor")])],
+            [obj("Label", components=[rect(size=(320, 90)), text("EDIT HUD", 34, "#1a1a1a")])]),
     ], active=False)
     failed = obj("LevelFailPanel", "fail_panel", [panel_rect, image("panel", "#2a0c0ce0")], [
         label("Title", "MISSION FAILED", (0, 280), font=64, color="#ff5040"),
@@ -788,7 +818,7 @@ def canvas():
     ], active=False)
     return obj("Canvas", "canvas", [rect(size=SCREEN)],
                [hud, counter, indicators, spawn_warning(), touch_controls(), first_run_hints(),
-                pause, failed, complete])
+                hud_edit_bar(), pause, failed, complete])
 
 
 def hud_overrides(chapter_index, chapter_name):

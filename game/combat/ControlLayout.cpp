@@ -2,7 +2,9 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/core/TypeInfo.h"
+#include "engine/ui/Image.h"
 #include "game/combat/ControlOptions.h"
+#include "game/combat/HudLayout.h"
 
 void ControlLayout::describe(engine::TypeInfo<ControlLayout>& t) {
   t.field("Stick", &ControlLayout::Stick)
@@ -17,10 +19,16 @@ void ControlLayout::enabled() {
 }
 
 void ControlLayout::apply() {
+  applyWith(hud_layout::load());
+}
+
+void ControlLayout::applyWith(const hud_layout::Layout& tweaks) {
   if (original_.empty())
     for (engine::ui::UiRect* r : sceneObject()->getComponentsInChildren<engine::ui::UiRect>(true)) {
       if (r->sceneObject() == sceneObject()) continue;
-      original_.push_back({r, r->anchor, r->position, r->size, r->pivot});
+      const auto* image = r->getComponent<engine::ui::Image>();
+      original_.push_back(
+          {r, r->anchor, r->position, r->size, r->pivot, image ? image->color.a : 1.0f});
     }
   const bool floating = ControlOptions::floatingStick();
   const bool mirrored = ControlOptions::leftHanded();
@@ -32,6 +40,14 @@ void ControlLayout::apply() {
     r.position = p.position;
     r.size = p.size;
     r.pivot = p.pivot;
+    const bool top = r.sceneObject()->transform().parent() == &sceneObject()->transform();
+    float alpha = p.alpha;
+    if (auto it = tweaks.find(r.sceneObject()->name); top && it != tweaks.end()) {
+      r.position += it->second.offset;
+      r.size *= it->second.scale;
+      alpha *= it->second.alpha;
+    }
+    if (auto* image = r.getComponent<engine::ui::Image>()) image->color.a = alpha;
     if (floating && &r == stickRect) {
       r.anchor = {0, 0};
       r.pivot = {0, 0};
@@ -39,7 +55,7 @@ void ControlLayout::apply() {
       r.size = FloatingArea;
     }
     // Only the controls directly under the root move; what lies inside them follows.
-    if (mirrored && r.sceneObject()->transform().parent() == &sceneObject()->transform()) {
+    if (mirrored && top) {
       r.anchor.x = 1 - r.anchor.x;
       r.position.x = -r.position.x;
       r.pivot.x = 1 - r.pivot.x;

@@ -4,7 +4,8 @@
 //   - floating joystick: the move stick (`Stick`) takes the area a left thumb may land in
 //     (`FloatingArea`, anchored bottom left) and centres itself where the thumb comes down;
 //   - left-handed layout: every control below the root is mirrored left to right (anchor,
-//     position and pivot), so the same buttons lie under the other hand.
+//     position and pivot), so the same buttons lie under the other hand;
+//   - the player's HUD layout (HudLayout): each control moved, resized and faded as stored.
 // The scene's own layout is kept and put back when an option is switched off.
 #include <glm/vec2.hpp>
 #include <vector>
@@ -13,6 +14,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/TypeInfoFwd.h"
 #include "engine/ui/UiRect.h"
+#include "game/combat/HudLayout.h"
 #include "kits/touch/TouchJoystick.h"
 
 class ControlLayout : public engine::Behaviour {
@@ -22,8 +24,10 @@ class ControlLayout : public engine::Behaviour {
   engine::Ref<kits::touch::TouchJoystick> Stick;
   glm::vec2 FloatingArea{900, 700};
 
-  // Applies the stored options now.
+  // Applies the stored options and HUD layout now.
   void apply();
+  // Applies the stored options with `tweaks` for the HUD layout (the editor's unsaved one).
+  void applyWith(const hud_layout::Layout& tweaks);
 
  protected:
   void enabled() override;
@@ -32,6 +36,7 @@ class ControlLayout : public engine::Behaviour {
   struct Placement {
     engine::Ref<engine::ui::UiRect> rect;
     glm::vec2 anchor, position, size, pivot;  // the scene's own values
+    float alpha;                              // of its image, 1 without one
   };
   std::vector<Placement> original_;
 };
