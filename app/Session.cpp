@@ -1,7 +1,6 @@
 #include "app/Session.h"
 
 #include <filesystem>
-#include <fstream>
 #include <ostream>
 
 #include "app/automation/Script.h"
@@ -9,6 +8,7 @@
 #include "engine/core/World.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/prefs/PrefsStore.h"
+#include "engine/render/FrameBuilder.h"
 #include "engine/scene/BuildOrder.h"
 #include "engine/scene/SceneLoader.h"
 #include "engine/ui/PointerInput.h"
@@ -17,6 +17,14 @@
 #include "kits/remoteconfig/RemoteConfig.h"
 
 namespace app {
+
+AppOptions drawnOptions(const AppOptions& options, glm::ivec2 target) {
+  AppOptions drawn = options;
+  drawn.screen = engine::render::logicalScreenFor(target);
+  const float scale = target.y > 0 ? drawn.screen.y / float(target.y) : 1;
+  drawn.safeArea = options.safeArea * scale;
+  return drawn;
+}
 
 std::string defaultScenesFolder() {
 #ifdef KORVANE_DEFAULT_SCENES
@@ -33,6 +41,7 @@ Session::Session(AppOptions options, std::ostream& out, std::ostream& err)
   world_ = std::make_unique<engine::World>();
   world_->setFrameStep(options_.step);
   world_->setScreenSize(options_.screen);
+  world_->setSafeAreaInsets(options_.safeArea);
   world_->random().seed(options_.seed);
   world_->setScenesFolder(options_.scenesDir);
 }
@@ -43,14 +52,11 @@ Session::~Session() {
 
 bool Session::start(PrefsAccess prefs, bool requireBuild) {
   if (!options_.logFile.empty()) {
-    // Check first: the log itself only reports a file it cannot open.
-    std::ofstream probe(options_.logFile, std::ios::app);
-    if (!probe) {
-      err_ << options_.logFile << ": cannot open the log file\n";
+    std::string error;
+    if (!engine::log::setFile(options_.logFile, error)) {
+      err_ << options_.logFile << ": " << error << '\n';
       return false;
     }
-    probe.close();
-    engine::log::setFile(options_.logFile);
     logOpened_ = true;
   }
 
@@ -143,7 +149,15 @@ bool Session::finish() {
     engine::Prefs::store().clear();
   }
   world_.reset();
-  if (logOpened_) engine::log::setFile("");
+  if (logOpened_) {
+    // A log that could not be written (a full disk) fails the run like a lost save.
+    if (!engine::log::fileFailure().empty()) {
+      err_ << options_.logFile << ": " << engine::log::fileFailure()
+           << " (the log file is incomplete)\n";
+      finishOk_ = false;
+    }
+    engine::log::setFile("");
+  }
   return finishOk_;
 }
 

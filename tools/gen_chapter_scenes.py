@@ -99,6 +99,9 @@ CHAPTERS = [
       "Final round")),
 ]
 
+# The chapters' names as players see them (the menu's chapter buttons, in title case).
+CHAPTER_TITLES = ("Rain", "Desert", "Snow", "Forest", "Sci-Fi", "Deathmatch")
+
 # Base reward of the complete panel for chapters the reward table does not cover (3..5).
 PANEL_PRICE = {3: 250, 4: 300, 5: 350}
 
@@ -154,6 +157,20 @@ CONFIRM_RANGE = 3
 GRENADE_FRICTION = 5
 # Seconds an explosion's copy stays before it is removed.
 EXPLOSION_SECONDS = 2
+
+# The sound of a mission: the chapter's music loop and its ambience make a quiet bed under the
+# gunfire; enemy shots are as loud as the player's at their source and fall off with distance
+# (partly: a shot 20 m away still stands well above the bed).
+MUSIC_VOLUME = 0.3
+AMBIENCE_VOLUME = 0.25
+ENEMY_SHOT_VOLUME = 1.0
+ENEMY_SHOT_SPATIAL = 0.7
+
+
+def chapter_music(scene_file):
+    """The chapter's music loop, named after its scene file: rain_game.json -> music_rain."""
+    return "music_" + scene_file.split("_")[0]
+
 
 # How fast the view turns for a finger on the look pad: the framework's look sensitivity
 # (about 1.1 degrees a frame for a finger moving the pad's full unit, some 70 degrees a
@@ -360,8 +377,8 @@ def soldier_template(kind, stats, toughness, chapter_index):
         comp("Animation", clips=[{"name": "idle", "length": 2, "loop": True},
                                  {"name": "walk", "length": 1, "loop": True},
                                  {"name": "death", "length": 1.5}], clip="idle"),
-        comp("AudioSource", clip="rifle_shot_%d" % chapter_index, volume=0.8,
-             spatialBlend=1, playWhenEnabled=False),
+        comp("AudioSource", clip="rifle_shot_%d" % chapter_index, volume=ENEMY_SHOT_VOLUME,
+             spatialBlend=ENEMY_SHOT_SPATIAL, playWhenEnabled=False),
     ]
     return obj("Soldier_" + kind, "enemy_" + key, components, children, active=False,
                tag="Enemy", layer=9)
@@ -568,8 +585,11 @@ def weapon_switch():
     """The weapon pictures in the top right corner, inside the swipe zone and left of the
     pause button, between the two switch buttons."""
     def picture(kind, index, name):
+        # The panel carries the weapon's name as the shop shows it.
         return obj("%s_%s" % (kind.title(), name), "pic_%s%d" % (kind, index),
-                   [rect(size=(200, 80)), image("gun_%s_%d" % (kind, index))], active=False)
+                   [rect(size=(200, 80)), image("gun_%s_%d" % (kind, index), "#14181cc8"),
+                    text(name, 30)],
+                   active=False)
     pistols = [picture("pistol", i, e[0]) for i, e in enumerate(PISTOLS)]
     rifles = [picture("assault", i, e[0]) for i, e in enumerate(ASSAULT_GUNS)]
 
@@ -596,9 +616,9 @@ def touch_controls():
         rect((0, 0), (260, 260), (380, 380)), image("joystick", "#ffffff80"),
         comp("TouchJoystick", HorizontalAxis="JoystickHorizontal",
              VerticalAxis="JoystickVertical", Radius=150)])
+    # The look pad is a touch area without a picture: nothing is drawn for it.
     pad = obj("LookPad", components=[
         rect((1, 0), (0, 0), (width // 2, height * 3 // 4), pivot=(1, 0)),
-        image("touchpad", "#ffffff10"),
         comp("TouchPad", HorizontalAxis="HorizontalTouch", VerticalAxis="VerticalTouch",
              PixelsPerUnit=10)])
     buttons = [
@@ -621,7 +641,7 @@ def touch_controls():
                  pistal=["pic_pistol%d" % i for i in range(len(PISTOLS))],
                  riffle=["pic_assault%d" % i for i in range(len(ASSAULT_GUNS))],
                  topLeft=zone)
-    return obj("TouchControls", "touch_controls", [rect(size=SCREEN), swipe,
+    return obj("TouchControls", "touch_controls", [safe_area(), swipe,
                                                    control_layout("move_stick"),
                                                    comp("HudEditor", Layout="touch_controls")],
                [stick, pad] + buttons + weapon_switch(), active=False)
@@ -651,7 +671,7 @@ def hud_edit_bar():
                     comp("Button", onClick=clicks)],
                    [obj("Label", components=[rect(size=(240, 80)), text(caption, 30, "#1a1a1a")])])
                for i, (caption, clicks) in enumerate(entries)]
-    return obj("HudEditBar", "hud_edit_bar", [rect(size=SCREEN)], buttons, active=False)
+    return obj("HudEditBar", "hud_edit_bar", [full_screen()], buttons, active=False)
 
 
 def enemy_display():
@@ -684,7 +704,7 @@ def marker_templates():
     return [on, off]
 
 
-def spawn_warning(screen=SCREEN, count=3):
+def spawn_warning(count=3):
     """Markers at the screen edge and a sound for enemies that appear out of view."""
     markers = [obj("WarningMarker%d" % i, "spawn_warning%d" % i,
                    [rect(size=(72, 72)), image("marker_offscreen", "#ff4030")],
@@ -692,7 +712,7 @@ def spawn_warning(screen=SCREEN, count=3):
                                              text("!", 34, "#ff4030")])],
                    active=False) for i in range(count)]
     return obj("SpawnWarning", "spawn_warning", [
-        rect(size=screen),
+        full_screen(),
         comp("AudioSource", playWhenEnabled=False, volume=0.6),
         comp("SpawnWarning", Markers=["spawn_warning%d" % i for i in range(count)],
              AlertClip="spawn_alert_beep", ShowSeconds=2, EdgeMargin=70)], markers)
@@ -713,7 +733,7 @@ def first_run_hints():
             [obj("Label", components=[rect(size=(180, 60)), text("SKIP", 28, "#1a1a1a")])]),
     ], active=False)
     return obj("FirstRunHints", "first_run_hints", [
-        rect(size=SCREEN),
+        full_screen(),
         comp("FirstRunHints", Controls="touch_controls", Panel="hint_panel",
              HintText="hint_text", HintSeconds=6)], [panel])
 
@@ -742,15 +762,70 @@ def objective_dialog():
 
 
 def goal_marks(prefix, title, y):
-    return obj(title.title() + "Goal", components=[rect(position=(-160, y), size=(520, 60))],
+    """A goal's row on the complete panel: its name, the player's figure against the goal
+    (written by the tally) and the met or not-met mark."""
+    return obj(title.title() + "Goal", components=[rect(position=(0, y), size=(760, 60))],
                children=[
-                   label("Title", title, (-60, 0), (360, 60), 32),
+                   label("Title", title, (-200, 0), (340, 60), 32),
+                   label("Figure", "", (130, 0), (240, 60), 36, oid="%s_figure" % prefix,
+                         color="#ffd23c"),
                    obj("Met", "%s_met" % prefix,
-                       [rect(position=(200, 0), size=(56, 56)), image("mark_done", "#3cd070")],
+                       [rect(position=(320, 0), size=(56, 56)), image("mark_done", "#3cd070")],
                        active=False),
                    obj("NotMet", "%s_unmet" % prefix,
-                       [rect(position=(200, 0), size=(56, 56)), image("mark_cross", "#d23c3c")]),
+                       [rect(position=(320, 0), size=(56, 56)), image("mark_cross", "#d23c3c")]),
                ])
+
+
+def full_screen():
+    """A rectangle over the whole screen, whatever its shape."""
+    return comp("UiRect", stretch=True)
+
+
+def safe_area():
+    """The whole screen less its safe-area insets (notches, round corners): the HUD's
+    controls anchor to its edges."""
+    return comp("UiRect", stretch=True, safeArea=True)
+
+
+def modal():
+    """A panel that covers and blocks what lies under it."""
+    return comp("Modal")
+
+
+def health_readout():
+    """Top left: what the figure counts, the health as a whole number and its bar, both
+    following the player's damage handler."""
+    return [
+        label("HealthLabel", "HEALTH", (130, -38), (220, 36), 26, (0, 1), color="#ffffff"),
+        obj("HealthText", "hud_health", [
+            rect((0, 1), (130, -82), (220, 56)), text("100", 44),
+            comp("PlayerHealthDisplay", Player=scene_ref("player"), Figure="hud_health",
+                 Bar="hud_health_bar")]),
+        obj("HealthBarBack", components=[rect((0, 1), (170, -126), (284, 28)),
+                                         image("bar_back", "#000000a0")]),
+        obj("HealthBar", "hud_health_bar",
+            [rect((0, 1), (170, -126), (280, 24)), image("bar_health", "#d23c3c")]),
+    ]
+
+
+def ammo_readout():
+    """Bottom right, left of the fire button: loaded / spare rounds, hidden until the level
+    switches the read-out on."""
+    return obj("AmmoText", "hud_ammo", [rect((1, 0), (-200, 60), (320, 60)), text("", 40)],
+               [label("Label", "AMMO", (-215, 0), (110, 40), 26)], active=False)
+
+
+def enemy_counter():
+    """Under the health: the soldiers of the stage still standing, with its icon and word."""
+    return obj("EnemyCounter", "enemy_counter",
+               [rect((0, 1), (170, -190), (280, 64)), image("panel_counter", "#000000a0")],
+               [obj("Icon", components=[rect(position=(-110, 0), size=(40, 40)),
+                                        image("icon_enemy", "#ff3b30")]),
+                label("Label", "ENEMIES", (-10, 0), (140, 44), 26),
+                obj("Count", "enemy_count",
+                    [rect(position=(100, 0), size=(70, 56)), text("0", 40)])],
+               active=False)
 
 
 def canvas():
@@ -761,27 +836,22 @@ def canvas():
                  AccuracyUnComplete="accuracy_unmet", AccuracyComplete="accuracy_met",
                  HeadUnComplete="head_unmet", HeadComplete="head_met",
                  OrbsUnComplete="orbs_unmet", OrbsComplete="orbs_met",
-                 LevelRewardMoneyText="reward_text")
+                 LevelRewardMoneyText="reward_text", AccuracyFigureText="accuracy_figure",
+                 HeadFigureText="head_figure", OrbsFigureText="orbs_figure")
     panel_rect = rect(size=(1000, 760))
-    hud = obj("HUD", "hud", components=[rect(size=SCREEN)], children=[
+    hud = obj("HUD", "hud", components=[safe_area()], children=[
         obj("PauseButton", "pause_button",
             [rect((1, 1), (-80, -80), (100, 100)), image("icon_pause"),
              comp("Button", onClick=[call("LevelPauseFunction")])]),
-        label("HealthText", "100", (170, -60), (220, 60), 40, (0, 1), oid="hud_health"),
-        obj("HealthBar", "hud_health_bar",
-            [rect((0, 1), (200, -110), (280, 24)), image("bar_health", "#d23c3c")]),
-        label("AmmoText", "0 / 0", (-200, 60), (320, 60), 40, (1, 0), oid="hud_ammo"),
-        label("ObjectiveHint", "", (0, -50), (900, 50), 30, (0.5, 1),
-              oid="objective_hint", color="#ffd23c"),
+    ] + health_readout() + [
+        ammo_readout(),
+        obj("ObjectiveHint", "objective_hint", [
+            rect((0.5, 1), (0, -50), (900, 50)), text("", 30, "#ffd23c"), comp("MissionTitle")]),
     ])
-    counter = obj("EnemyCounter", "enemy_counter",
-                  [rect((0, 1), (150, -180), (200, 70)), image("icon_enemy", "#ff3b30")],
-                  [obj("Count", "enemy_count",
-                       [rect(position=(50, 0), size=(100, 70)), text("0", 44)])],
-                  active=False)
-    indicators = obj("Indicators", "indicators", [rect(size=SCREEN)],
+    counter = enemy_counter()
+    indicators = obj("Indicators", "indicators", [full_screen()],
                      marker_templates() + [objective_dialog()])
-    pause = obj("PausePanel", "pause_panel", [panel_rect, image("panel", "#101418e0")], [
+    pause = obj("PausePanel", "pause_panel", [panel_rect, modal(), image("panel", "#101418f0")], [
         label("Title", "PAUSED", (0, 280), font=64),
         button("ResumeButton", "resume_button", "RESUME", (0, 100), "resume"),
         button("RestartButton", "pause_restart_button", "RESTART", (0, -20), "RestartLevel"),
@@ -795,13 +865,13 @@ def canvas():
                                           component="HudEditor")])],
             [obj("Label", components=[rect(size=(320, 90)), text("EDIT HUD", 34, "#1a1a1a")])]),
     ], active=False)
-    failed = obj("LevelFailPanel", "fail_panel", [panel_rect, image("panel", "#2a0c0ce0")], [
+    failed = obj("LevelFailPanel", "fail_panel", [panel_rect, modal(), image("panel", "#2a0c0cf0")], [
         label("Title", "MISSION FAILED", (0, 280), font=64, color="#ff5040"),
         button("RestartButton", "fail_restart_button", "RETRY", (0, 40), "RestartLevel"),
         button("MenuButton", "fail_menu_button", "MAIN MENU", (0, -80), "JumpToMainMenu"),
     ], active=False)
     complete = obj("LevelCompletePanel", "complete_panel",
-                   [panel_rect, image("panel", "#0c2a14e0"), tally,
+                   [panel_rect, modal(), image("panel", "#0c2a14f0"), tally,
                     comp("NextLevelButton", Button="complete_next_button")], [
         label("Title", "MISSION COMPLETE", (0, 300), font=64, color="#3cd070"),
         goal_marks("accuracy", "ACCURACY", 170),
@@ -816,14 +886,15 @@ def canvas():
         button("MenuButton", "complete_menu_button", "MAIN MENU", (320, -260),
                "JumpToMainMenu", size=(300, 90)),
     ], active=False)
-    return obj("Canvas", "canvas", [rect(size=SCREEN)],
+    return obj("Canvas", "canvas", [full_screen()],
                [hud, counter, indicators, spawn_warning(), touch_controls(), first_run_hints(),
                 hud_edit_bar(), pause, failed, complete])
 
 
 def hud_overrides(chapter_index, chapter_name):
     """What a chapter changes in the HUD prefab."""
-    overrides = {"objective_hint": {"components": [comp("Text", text=chapter_name)]}}
+    overrides = {"objective_hint": {"components": [
+        comp("MissionTitle", ChapterName=CHAPTER_TITLES[chapter_index], Chapter=chapter_index)]}}
     price = PANEL_PRICE.get(chapter_index)
     if price is not None:
         # Chapters outside the reward table keep these values.
@@ -878,15 +949,19 @@ def level_root(level, roster, objectives):
 
 
 def chapter_scene(chapter):
-    (index, name, _file, ground_colour, sky, ambience, toughness, roster, scenery,
+    (index, name, file, ground_colour, sky, ambience, toughness, roster, scenery,
      objectives) = chapter
     levels = [level_root(level, roster, objectives) for level in range(LEVELS)]
+    music = obj("Music", components=[
+        comp("AudioSource", clip=chapter_music(file), loop=True, playWhenEnabled=True,
+             volume=MUSIC_VOLUME)])
     manager = obj("LevelManager", "manager", [
         comp("ForestLevelManagerScript", GameLevels=["level%02d" % i for i in range(LEVELS)],
              LevelComplete=hud_ref("complete_panel"), LevelFail=hud_ref("fail_panel"),
              LevelPause=hud_ref("pause_panel"), EnemyCounter=hud_ref("enemy_counter")),
-        comp("AudioSource", clip=ambience, loop=True, playWhenEnabled=True, volume=0.6),
-    ])
+        comp("AudioSource", clip=ambience, loop=True, playWhenEnabled=True,
+             volume=AMBIENCE_VOLUME),
+    ], [music])
     overview = obj("OverviewCamera", components=[comp("Camera", depth=-1, background=sky)],
                    position=[0, 30, -50], rotation=[30, 0, 0])
     return {

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <ostream>
 
 #include "app/autoplay/ChapterChoice.h"
@@ -20,8 +21,8 @@ int autoplayAllCommand(const AppOptions& options, const AutoplayOptions& autopla
   const int lastLevel = plan.hunting.empty() ? autoplay::kMaxLevel : autoplay::kHuntingLevels - 1;
   if (plan.levels.empty())
     for (int l = 0; l <= lastLevel; ++l) plan.levels.push_back(l);
-  plan.seeds = autoplay.seeds;
-  if (plan.seeds.empty()) plan.seeds.push_back(options.seed);
+  plan.firstSeed = autoplay.seedCount > 0 ? autoplay.firstSeed : options.seed;
+  plan.seedCount = std::max<std::uint64_t>(1, autoplay.seedCount);
   plan.timeLimit = autoplay.timeLimit;
   plan.jobs = autoplay.jobs;
   plan.idle = autoplay.idle;
@@ -30,7 +31,7 @@ int autoplayAllCommand(const AppOptions& options, const AutoplayOptions& autopla
     out << "autoplay --all: " << plan.chapters.size() << " chapter(s), ";
   else
     out << "autoplay --all: " << plan.hunting.size() << " hunting mode(s), ";
-  out << plan.levels.size() << " level(s) each, " << plan.seeds.size() << " seed(s)"
+  out << plan.levels.size() << " level(s) each, " << plan.seedCount << " seed(s)"
       << (plan.idle ? ", nobody playing" : autoplay::skillNote(plan.skill)) << '\n';
   std::vector<autoplay::LevelResult> results;
   const bool ok = autoplay::sweep(options, plan, results, err);

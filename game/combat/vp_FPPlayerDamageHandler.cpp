@@ -1,6 +1,5 @@
 #include "game/combat/vp_FPPlayerDamageHandler.h"
 
-#include <charconv>
 #include <cmath>
 #include <glm/geometric.hpp>
 #include <glm/vec2.hpp>
@@ -12,7 +11,10 @@
 #include "engine/core/TypeInfo.h"
 #include "engine/core/World.h"
 #include "game/combat/BloodColors.h"
+#include "game/combat/HealthFigure.h"
 #include "game/mission/ForestLevelManagerScript.h"
+#include "game/sound/GameClips.h"
+#include "game/sound/PlayerSounds.h"
 #include "kits/fp/vp_TimeUtility.h"
 
 KORVANE_REGISTER(vp_FPPlayerDamageHandler)
@@ -21,14 +23,6 @@ using kits::fp::vp_DamageInfo;
 using kits::fp::vp_FPPlayerEventHandler;
 
 namespace {
-
-// A number as the read-out writes it: up to 7 significant digits, no trailing zeros.
-std::string generalNumber(float value) {
-  char buffer[32];
-  auto [end, ec] =
-      std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 7);
-  return ec == std::errc() ? std::string(buffer, end) : std::string();
-}
 
 // Signed horizontal angle, in degrees, from `forward` to the direction from `from` to `to`;
 // positive when the target lies to the right.
@@ -109,7 +103,7 @@ void vp_FPPlayerDamageHandler::Damage(float damage) {
       effects->color = *tint;
   startSequence(effects2());
   vp_FPPlayerEventHandler* hub = FPPlayer();
-  if (txt && hub) txt->text = generalNumber(hub->Health());
+  if (txt && hub) txt->text = healthFigure(hub->Health());
   if (!isActiveAndEnabled()) return;
 
   vp_PlayerDamageHandler::Damage(damage);
@@ -119,6 +113,8 @@ void vp_FPPlayerDamageHandler::Damage(float damage) {
 
 void vp_FPPlayerDamageHandler::Damage(const vp_DamageInfo& damageInfo) {
   if (!isActiveAndEnabled()) return;
+  if (damageInfo.Damage > 0 && CurrentHealth > 0)
+    game::sound::playForPlayer(game::sound::kHitTaken);
   vp_PlayerDamageHandler::Damage(damageInfo);
 
   engine::SceneObject* source = damageInfo.Source.get();

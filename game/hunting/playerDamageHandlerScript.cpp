@@ -5,6 +5,8 @@
 #include "engine/platform/Haptics.h"
 #include "engine/ui/Image.h"
 #include "game/hunting/gameLevelManagerScript.h"
+#include "game/sound/GameClips.h"
+#include "game/sound/PlayerSounds.h"
 #include "kits/effects/BloodOverlay.h"
 
 KORVANE_REGISTER(playerDamageHandlerScript)
@@ -28,6 +30,7 @@ float playerDamageHandlerScript::bloodFor(float h) {
 }
 
 void playerDamageHandlerScript::DecreaseHealth(float amount) {
+  if (amount > 0) game::sound::playForPlayer(game::sound::kHitTaken);
   health -= amount;
   engine::haptics::hitTaken(amount);
   checkHealth();
