@@ -9,6 +9,7 @@
 
 #include "app/automation/ScriptLexer.h"
 #include "engine/io/JsonLimits.h"
+#include "engine/io/NumberText.h"
 
 namespace app::automation {
 namespace {
@@ -85,7 +86,7 @@ bool readNumber(const std::string& text, double& value) {
   const char* first = text.data();
   const char* last = first + text.size();
   if (*first == '+' && last - first > 1 && first[1] != '-') ++first;
-  auto [ptr, ec] = std::from_chars(first, last, value);
+  auto [ptr, ec] = engine::fromChars(first, last, value);
   return ec == std::errc() && ptr == last && std::isfinite(value);
 }
 

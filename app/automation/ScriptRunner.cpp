@@ -21,12 +21,14 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/TypeInfo.h"
 #include "engine/core/World.h"
+#include "engine/io/NumberText.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/prefs/PrefsStore.h"
 #include "engine/scene/ComponentFields.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Toggle.h"
+#include "engine/ui/UiRect.h"
 
 namespace app::automation {
 namespace {
@@ -132,7 +134,7 @@ std::string resultText(const std::any& r) {
     j = *b;
   } else if (auto* f = std::any_cast<float>(&r)) {
     char buffer[32];
-    auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, *f);
+    auto [end, ec] = engine::toChars(buffer, buffer + sizeof buffer, *f);
     return ec == std::errc() && std::isfinite(*f) ? std::string(buffer, end) : "null";
   } else if (auto* d = std::any_cast<double>(&r)) {
     j = std::isfinite(*d) ? Json(*d) : Json(nullptr);

@@ -6,7 +6,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <bit>
 #include <cerrno>
 #include <cmath>
 #include <cstdint>
@@ -21,6 +20,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/BitCast.h"
 #include "engine/core/Log.h"
 #include "engine/io/JsonLimits.h"
 #include "engine/io/ReadFile.h"
@@ -77,7 +77,7 @@ bool put(Map& own, const std::string& key, const typename Map::mapped_type& valu
 
 // Floats compare by bit pattern, so that 0 and -0 differ and an unchanged NaN is no change.
 bool sameFloat(float a, float b) {
-  return std::bit_cast<std::uint32_t>(a) == std::bit_cast<std::uint32_t>(b);
+  return bitCast<std::uint32_t>(a) == bitCast<std::uint32_t>(b);
 }
 
 struct Contents {
@@ -338,11 +338,13 @@ std::string symlinkTarget(const std::string& path) {
   return ec ? current.string() : resolved.string();
 }
 
-// The mode new files get: what the process's umask leaves of rw-rw-rw-.
+// The mode new files get: what the process's umask leaves of rw-rw-rw-, and always read
+// and write for the owner, who writes the store (a umask of 0777, the browser build's,
+// would leave a file nobody may open).
 unsigned newFileMode() {
   const mode_t mask = ::umask(0);
   ::umask(mask);
-  return 0666u & ~static_cast<unsigned>(mask);
+  return (0666u & ~static_cast<unsigned>(mask)) | 0600u;
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "engine/core/Transform.h"
 #include "engine/core/TypeInfo.h"
 #include "engine/core/World.h"
+#include "engine/io/NumberText.h"
 #include "game/combat/BloodColors.h"
 #include "game/mission/ForestLevelManagerScript.h"
 #include "kits/fp/vp_TimeUtility.h"
@@ -26,7 +27,7 @@ namespace {
 std::string generalNumber(float value) {
   char buffer[32];
   auto [end, ec] =
-      std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 7);
+      engine::toChars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 7);
   return ec == std::errc() ? std::string(buffer, end) : std::string();
 }
 
