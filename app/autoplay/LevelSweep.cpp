@@ -179,7 +179,14 @@ bool sweep(const AppOptions& options, const SweepPlan& plan, std::vector<LevelRe
     results[j.index].seed = j.seed;
   }
   const QuietLog quietLog;
-  const int count = std::clamp(plan.jobs, 1, std::max<int>(1, static_cast<int>(jobs.size())));
+  int count = std::clamp(plan.jobs, 1, std::max<int>(1, static_cast<int>(jobs.size())));
+#ifdef __EMSCRIPTEN__
+  // The browser build cannot start processes: the levels are played one after another.
+  if (count > 1) {
+    err << "autoplay: this build cannot start worker processes; playing with --jobs 1\n";
+    count = 1;
+  }
+#endif
   bool ok = true;
   if (count == 1) {
     for (const Job& j : jobs)
