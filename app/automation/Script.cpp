@@ -45,6 +45,7 @@ const CommandForm kCommands[] = {
     {"show", CommandKind::Show, 1, 1, "show PATH"},
     {"hide", CommandKind::Hide, 1, 1, "hide PATH"},
     {"echo", CommandKind::Echo, 0, -1, "echo TEXT"},
+    {"rect", CommandKind::Rect, 1, 1, "rect TARGET"},
     {"screenshot", CommandKind::Screenshot, 1, 1, "screenshot FILE"},
     {"quit", CommandKind::Quit, 0, 0, "quit"},
 };
@@ -160,6 +161,7 @@ LineResult parseLine(const std::string& line, int lineNumber, Command& command,
       break;
     case CommandKind::Click:
     case CommandKind::Inspect:
+    case CommandKind::Rect:
     case CommandKind::Show:
     case CommandKind::Hide:
       c.target = arg(1);

@@ -33,6 +33,7 @@ enum class CommandKind {
   Show,
   Hide,
   Echo,
+  Rect,
   Quit
 };
 
@@ -41,8 +42,9 @@ enum class PrefType { Int, Float, String };
 struct Command {
   CommandKind kind = CommandKind::Quit;
   int line = 0;
-  std::string target;    // click, toggle, slider, call, set, inspect, show, hide
-  std::string name;      // scene, operation, field, prefs key, axis, button, key, dump or screenshot file
+  std::string target;  // click, toggle, slider, call, set, inspect, show, hide
+  std::string
+      name;  // scene, operation, field, prefs key, axis, button, key, dump or screenshot file
   std::string argument;  // call: the optional argument; prefs: the value; echo: the text
   bool hasArgument = false;
   std::string json;     // set: the raw JSON text

@@ -257,6 +257,9 @@ void ScriptRunner::execute(const Command& c) {
     case CommandKind::Echo:
       session_.out() << c.argument << '\n';
       break;
+    case CommandKind::Rect:
+      rect(c);
+      break;
     case CommandKind::Quit:
       quit();
       break;
@@ -372,6 +375,22 @@ void ScriptRunner::inspect(const Command& c) {
     if (!component) component = first ? first : &t.object->transform();
   }
   session_.out() << inspectJson(*component) << '\n';
+}
+
+// The element's rectangle as drawn: UI pixels (origin bottom left) scaled to the pixels of
+// what is drawn (origin top left), rounded to whole pixels.
+void ScriptRunner::rect(const Command& c) {
+  Target t = resolveTarget(session_.world(), c.target);
+  const auto* ui = t.object->getComponent<engine::ui::UiRect>();
+  if (!ui) throw CommandFailure(c.target + " has no UI rectangle");
+  const glm::vec2 screen = session_.world().screenSize();
+  const glm::vec2 drawn = drawnPixels_.x > 0 && drawnPixels_.y > 0 ? drawnPixels_ : screen;
+  const float scale = screen.y > 0 ? drawn.y / screen.y : 1;
+  const engine::ui::UiRect::Rect r = ui->screenRect();
+  const long x = std::lround(r.min.x * scale);
+  const long y = std::lround(drawn.y - (r.min.y + r.size.y) * scale);
+  session_.out() << "rect " << c.target << ' ' << x << ' ' << y << ' '
+                 << std::lround(r.size.x * scale) << ' ' << std::lround(r.size.y * scale) << '\n';
 }
 
 void ScriptRunner::touch(const Command& c) {
