@@ -32,3 +32,27 @@ endfunction()
 korvane_node_tests(engine_tests tests/engine)
 korvane_node_tests(kits_tests tests/kits)
 korvane_node_tests(game_tests tests/game)
+
+# The page: web/ holds the HTML page, the loader, the service worker and the web manifest;
+# the game's scenes, sounds and font go into korvane.data.
+set(KORVANE_PAGE_DIR ${CMAKE_BINARY_DIR}/page)
+set(KORVANE_FONT /usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf)
+add_executable(korvane-page app/web/PageMain.cpp)
+korvane_link_all(korvane-page)
+set_target_properties(korvane-page PROPERTIES OUTPUT_NAME korvane RUNTIME_OUTPUT_DIRECTORY
+                                              ${KORVANE_PAGE_DIR})
+target_link_options(
+  korvane-page PRIVATE -sENVIRONMENT=web -sUSE_WEBGL2=1 -sFULL_ES3=1 -sMIN_WEBGL_VERSION=2
+  -sMAX_WEBGL_VERSION=2 -sEXIT_RUNTIME=0 -sTOTAL_STACK=8MB -lidbfs.js -sFORCE_FILESYSTEM=1
+  "-sEXPORTED_RUNTIME_METHODS=[ccall,UTF8ToString]"
+  "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/scenes@/data/scenes"
+  "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/assets/sounds@/data/sounds"
+  "SHELL:--preload-file ${KORVANE_FONT}@${KORVANE_FONT}")
+# The data file is rebuilt when a scene or a sound changes.
+file(GLOB_RECURSE page_data CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/scenes/* ${CMAKE_SOURCE_DIR}/assets/sounds/*)
+set_property(TARGET korvane-page APPEND PROPERTY LINK_DEPENDS ${page_data})
+file(GLOB page_files CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/web/*)
+add_custom_target(korvane-page-files ALL
+                  COMMAND ${CMAKE_COMMAND} -E make_directory ${KORVANE_PAGE_DIR}
+                  COMMAND ${CMAKE_COMMAND} -E copy_if_different ${page_files} ${KORVANE_PAGE_DIR}
+                  DEPENDS ${page_files})
