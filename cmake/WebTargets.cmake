@@ -56,3 +56,16 @@ add_custom_target(korvane-page-files ALL
                   COMMAND ${CMAKE_COMMAND} -E make_directory ${KORVANE_PAGE_DIR}
                   COMMAND ${CMAKE_COMMAND} -E copy_if_different ${page_files} ${KORVANE_PAGE_DIR}
                   DEPENDS ${page_files})
+
+# The transcripts of korvane-node against the native binary's (KORVANE_NATIVE_BINARY, which
+# `make web` passes), and the page in headless Chromium.
+set(KORVANE_NATIVE_BINARY "" CACHE FILEPATH "the native korvane whose transcripts the web build must print")
+if(KORVANE_NATIVE_BINARY)
+  add_test(NAME web_transcripts COMMAND sh ${CMAKE_SOURCE_DIR}/tests/web/transcripts_test.sh
+                                        ${KORVANE_NATIVE_BINARY} ${CMAKE_BINARY_DIR}/korvane-node)
+  set_tests_properties(web_transcripts PROPERTIES TIMEOUT 600)
+endif()
+add_test(NAME web_page_in_chromium COMMAND node ${CMAKE_SOURCE_DIR}/tests/web/browser_test.js
+                                           ${KORVANE_PAGE_DIR} ${CMAKE_BINARY_DIR}/screenshots)
+set_tests_properties(web_page_in_chromium PROPERTIES TIMEOUT 600 RUN_SERIAL ON)
+file(MAKE_DIRECTORY ${CMAKE_BINARY_DIR}/screenshots)

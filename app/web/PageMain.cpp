@@ -48,6 +48,9 @@ struct Page {
   bool wasHidden = false;
   bool ended = false;
   bool drawn = false;
+  // While the built-in pilot plays (`pilot on`), the person's controls are left alone so
+  // that they do not undo the pilot's; a new scene gives them back.
+  bool piloted = false;
   std::string reply;
 };
 
@@ -104,7 +107,7 @@ void frame() {
   int steps = 0;
   while ((page->owed >= step || steps == 0) && steps < kMostStepsPerFrame &&
          !world.quitRequested()) {
-    page->controls.apply(world);
+    if (!page->piloted) page->controls.apply(world);
     world.step();
     page->audio->frame(world, step);
     page->owed = std::max(0.0, page->owed - step);
@@ -133,6 +136,8 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* korvane_command(const char* line) {
     page->reply = error.message + "\n";
     return page->reply.c_str();
   }
+  for (const auto& c : commands)
+    if (c.kind == app::automation::CommandKind::Pilot) page->piloted = c.on;
   if (page->runner->run(commands, error) != app::automation::ScriptRunner::Outcome::Done)
     page->out << error.message << '\n';
   page->reply = page->out.str() + page->err.str();
@@ -165,6 +170,7 @@ int main() {
   engine::Application::setOpenerEnabled(true);
   session.printSceneChanges();
   engine::World& world = session.world();
+  world.onSceneLoaded([](const std::string&, int) { page->piloted = false; });
   if (world.build().empty() || !world.loadSceneNow(0)) {
     passOnOutput();
     korvane_page_says("end", "the first scene could not be loaded");
