@@ -7,6 +7,7 @@ FUZZ_SECONDS ?= 20
 WEB_BUILD ?= build-web
 WEB_TESTS ?= 1
 WEB_PORT ?= 8080
+WEB_CMAKE_FLAGS ?=
 
 .PHONY: deps configure build test play sanitize fuzz format clean web serve-web test-web
 
@@ -26,7 +27,7 @@ test: build
 # The page, korvane-node and the test executables for node, built with emscripten. The
 # native binary of $(BUILD) is what the browser build's transcripts are compared with.
 web: deps
-	@./scripts/build-web.sh $(WEB_BUILD) $(JOBS) -DKORVANE_NATIVE_BINARY=$(abspath $(BUILD))/korvane
+	@./scripts/build-web.sh $(WEB_BUILD) $(JOBS) -DKORVANE_NATIVE_BINARY=$(abspath $(BUILD))/korvane $(WEB_CMAKE_FLAGS)
 
 # Serves the page on all addresses of this machine and prints where to open it.
 serve-web: web
