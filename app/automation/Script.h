@@ -82,7 +82,8 @@ bool readWhole(const std::string& text, long long& value);
 // Key names the `key` command accepts.
 bool isKnownKey(const std::string& name);
 
-// `s` between double quotes, as messages quote what a script wrote.
+// `s` between double quotes, as messages quote what a script or a command line wrote; past
+// 80 bytes it is cut, with its length given, and control characters show as escapes ("\n").
 std::string inQuotes(const std::string& s);
 
 }  // namespace app::automation

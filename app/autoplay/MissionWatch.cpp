@@ -4,6 +4,7 @@
 #include <ostream>
 
 #include "app/autoplay/Decimals.h"
+#include "app/autoplay/DisplayNames.h"
 #include "engine/core/World.h"
 #include "game/mission/ForestLevelManagerScript.h"
 #include "game/mission/ForestLevelScript.h"
@@ -19,14 +20,6 @@ namespace app::autoplay {
 namespace {
 
 using Score = Korvane_GameScoreManagerScript;
-
-std::string withoutCloneSuffix(std::string name) {
-  const std::string suffix = "(Clone)";
-  while (name.size() >= suffix.size() &&
-         name.compare(name.size() - suffix.size(), suffix.size(), suffix) == 0)
-    name.erase(name.size() - suffix.size());
-  return name;
-}
 
 bool shown(const engine::Ref<engine::SceneObject>& object) {
   return object && object->activeInHierarchy();
@@ -111,7 +104,8 @@ void MissionWatch::watchPlayer(ForestLevelManagerScript& m) {
     if (slot != weaponSlot_) {
       weaponSlot_ = slot;
       const kits::fp::vp_FPWeapon* weapon = hub->CurrentWeapon();
-      if (weapon) line("weapon " + std::to_string(slot) + ": " + weapon->sceneObject()->name);
+      if (weapon)
+        line("weapon " + std::to_string(slot) + ": " + weaponShown(slot, *weapon->sceneObject()));
     }
   }
 
@@ -155,7 +149,7 @@ void MissionWatch::watchEnemies(ForestLevelManagerScript& m) {
       if (known) continue;
       dead_.emplace_back(enemy.get());
       ++counts_.kills;
-      line("kill " + std::to_string(counts_.kills) + ": " + withoutCloneSuffix(enemy->name));
+      line("kill " + std::to_string(counts_.kills) + ": " + soldierShown(enemy->name));
     }
   }
 }

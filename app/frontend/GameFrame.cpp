@@ -5,6 +5,7 @@
 #include <memory>
 #include <utility>
 
+#include "app/OutputFile.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
 #include "engine/platform/desktop/OffscreenTarget.h"
@@ -139,11 +140,12 @@ bool writeScreenshot(engine::World& world, glm::ivec2 target, const std::string&
                      std::string& error) {
   Picture picture;
   if (!renderPicture(world, target, picture, error)) return false;
-  if (!engine::render::writePng(file, picture.width, picture.height, picture.rgba)) {
-    error = file + ": cannot write the picture";
+  const std::string png = engine::render::encodePng(picture.width, picture.height, picture.rgba);
+  if (png.empty()) {
+    error = file + ": cannot encode the picture";
     return false;
   }
-  return true;
+  return writeOutputFile(file, png, error);
 }
 
 }  // namespace app::frontend

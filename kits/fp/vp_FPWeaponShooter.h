@@ -16,6 +16,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Object.h"
+#include "engine/core/Rhythm.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/TypeInfoFwd.h"
 #include "kits/fp/vp_Timer.h"
@@ -78,7 +79,7 @@ class vp_FPWeaponShooter : public engine::Behaviour {
   void onReloadStarted();
   void finishReload();
 
-  double nextShot_ = -1e300;
+  engine::Rhythm rhythm_;
   bool reloading_ = false;
   vp_Timer::Handle reloadTimer_;
   engine::Ref<vp_FPPlayerEventHandler> listeningTo_;

@@ -410,9 +410,15 @@ std::vector<unsigned char> readPixels(int width, int height) {
   return rows;
 }
 
-bool writePng(const std::string& file, int width, int height,
-              const std::vector<unsigned char>& rgba) {
-  return stbi_write_png(file.c_str(), width, height, 4, rgba.data(), width * 4) != 0;
+std::string encodePng(int width, int height, const std::vector<unsigned char>& rgba) {
+  std::string bytes;
+  auto append = [](void* into, void* data, int size) {
+    static_cast<std::string*>(into)->append(static_cast<const char*>(data),
+                                            static_cast<std::size_t>(size));
+  };
+  if (stbi_write_png_to_func(append, &bytes, width, height, 4, rgba.data(), width * 4) == 0)
+    return {};
+  return bytes;
 }
 
 }  // namespace engine::render
