@@ -41,13 +41,14 @@ EM_JS(void, korvane_audio_queue, (const float* stereo, int frames, int rate, dou
 
 AudioDevice::AudioDevice() {
   device_ = static_cast<unsigned>(korvane_audio_open(kRate));
-  if (!device_) error_ = "no Web Audio here: the game goes on silent";
+  started_ = device_ != 0;
+  if (!started_) error_ = "no Web Audio here: the game goes on silent";
 }
 
 AudioDevice::~AudioDevice() = default;
 
 void AudioDevice::queue(const float* stereo, int frames) {
-  if (device_) korvane_audio_queue(stereo, frames, kRate, kMaxQueuedSeconds);
+  if (started_) korvane_audio_queue(stereo, frames, kRate, kMaxQueuedSeconds);
 }
 
 void AudioDevice::drain() {}
