@@ -75,9 +75,9 @@
     onAbort: (what) => show('The game stopped: ' + what),
   };
 
-  // Saves are written before the browser may drop a hidden page.
+  // A hidden page writes its saves (the browser may drop it) and the game pauses itself.
   document.addEventListener('visibilitychange', () => {
-    if (document.hidden && Module._korvane_sync_again) Module._korvane_sync_again();
+    if (document.hidden && Module._korvane_page_hidden) Module._korvane_page_hidden();
   });
 
   function start() {

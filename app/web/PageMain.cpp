@@ -18,13 +18,16 @@
 #include "app/automation/ScriptRunner.h"
 #include "app/frontend/GameAudio.h"
 #include "app/frontend/GameFrame.h"
+#include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
+#include "engine/input/Input.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/DesktopControls.h"
 #include "engine/platform/web/Canvas.h"
 #include "engine/platform/web/PageSaves.h"
 #include "engine/render/FrameBuilder.h"
 #include "engine/render/gl/GlRenderer.h"
+#include "engine/ui/UiRect.h"
 
 namespace {
 
@@ -33,6 +36,8 @@ using engine::platform::web::PageSaves;
 // Real time is followed in whole frame steps; a page that fell behind (a slow phone, a
 // debugger) skips time rather than racing to catch up.
 constexpr int kMostStepsPerFrame = 4;
+// The finger of the tap on the game's pause button when the page is hidden.
+constexpr int kPauseFinger = 80;
 
 struct Page {
   std::ostringstream out, err;
@@ -51,6 +56,9 @@ struct Page {
   // While the built-in pilot plays (`pilot on`), the person's controls are left alone so
   // that they do not undo the pilot's; a new scene gives them back.
   bool piloted = false;
+  // The tap on the pause button: 0 none, 1 to go down in the next frame, 2 to lift.
+  int pauseTap = 0;
+  glm::vec2 pauseAt{0, 0};
   std::string reply;
 };
 
@@ -82,12 +90,38 @@ void end(const char* why) {
   korvane_page_says("end", why);
 }
 
+// The game's own pause when the page is hidden: a tap on the shown pause button (a mission's),
+// so that the player comes back to the pause panel and resumes from there.
+void pauseTheGame() {
+  engine::World& world = page->session->world();
+  for (engine::SceneObject* o : world.objectsInOrder(false))
+    if (o->name == "PauseButton" && o->activeInHierarchy())
+      if (const auto* rect = o->getComponent<engine::ui::UiRect>()) {
+        const engine::ui::UiRect::Rect r = rect->screenRect();
+        page->pauseAt = r.min + r.size * 0.5f;
+        page->pauseTap = 1;
+        return;
+      }
+}
+
+// Hands the pause tap to the input, down in one frame and up in the next, as a finger would.
+void tapPause(engine::World& world) {
+  if (page->pauseTap == 0) return;
+  world.input().queueTouch(
+      kPauseFinger, page->pauseTap == 1 ? engine::TouchPhase::Began : engine::TouchPhase::Ended,
+      page->pauseAt);
+  page->pauseTap = page->pauseTap == 1 ? 2 : 0;
+}
+
 void frame() {
   engine::World& world = page->session->world();
   const double now = emscripten_get_now() / 1000.0;
   if (page->canvas->hidden()) {
     // The game stands still; the saves are written before the browser may drop the page.
-    if (!page->wasHidden) PageSaves::sync();
+    if (!page->wasHidden) {
+      PageSaves::sync();
+      pauseTheGame();
+    }
     page->wasHidden = true;
     page->controls.releaseAll();
     page->lastTime = now;
@@ -108,6 +142,7 @@ void frame() {
   while ((page->owed >= step || steps == 0) && steps < kMostStepsPerFrame &&
          !world.quitRequested()) {
     if (!page->piloted) page->controls.apply(world);
+    tapPause(world);
     world.step();
     page->audio->frame(world, step);
     page->owed = std::max(0.0, page->owed - step);
@@ -123,6 +158,16 @@ void frame() {
 }
 
 }  // namespace
+
+// The page was hidden (another tab, the phone locked): the saves are written and the game
+// pauses itself. Animation frames stop while the page is hidden, so the page tells this.
+extern "C" EMSCRIPTEN_KEEPALIVE void korvane_page_hidden() {
+  if (!page || !page->runner || page->ended || page->wasHidden) return;
+  page->wasHidden = true;
+  page->controls.releaseAll();
+  PageSaves::sync();
+  pauseTheGame();
+}
 
 // One automation line on the running game; what it printed (errors included).
 extern "C" EMSCRIPTEN_KEEPALIVE const char* korvane_command(const char* line) {

@@ -2,7 +2,8 @@
 // The page in a real browser: Debian's Chromium, headless, driven by playwright-core, in a
 // phone-shaped landscape viewport with touch. Taps through consent and the menus where the
 // buttons are drawn (found with the automation command `rect`), plays a desert level to its
-// end with the built-in pilot's touch controls, returns to the menu, reloads the page and
+// end with the built-in pilot's touch controls (after a pause while the page was hidden),
+// returns to the menu, reloads the page and
 // checks that cash, progress and consent were kept; the menu and mission screenshots are
 // checked for their structure (not black, the buttons and controls drawn where they are).
 //
@@ -181,14 +182,26 @@ async function main() {
       assert.ok(button.spread > 8, 'nothing drawn where the play button is: ' + JSON.stringify(button));
     });
 
+    let levelStart = 0;
     await check('taps choose the desert chapter and its first level', async () => {
       await tapAndWait(page, '/Canvas/MainPanel/PlayButton', 'the chapters', (t) => shown(t, '/Canvas/ChapterPanel'));
       await tap(page, '/Canvas/ChapterPanel/Chapter1');
       await page.waitForTimeout(400);
       await tap(page, '/Canvas/ChapterPanel/LevelPage1/Level01');
       await page.waitForTimeout(400);
-      await tapAndWait(page, '/Canvas/ChapterPanel/PlayLevelButton', 'the desert level',
-        (t) => t.scene === 'desertGame Scene');
+      levelStart = (await tapAndWait(page, '/Canvas/ChapterPanel/PlayLevelButton', 'the desert level',
+        (t) => t.scene === 'desertGame Scene')).time;
+    });
+
+    await check('a hidden page pauses the game, and a tap on resume goes on', async () => {
+      // The level's opening (the objective and the camera's flight, about 13 s) cannot be paused.
+      await waitFor(page, 'the end of the opening', (t) => shown(t, '/Canvas/HUD/PauseButton') && t.time > levelStart + 14, 60);
+      // What the page does when the browser hides it (another tab, the phone locked).
+      await page.evaluate(() => window.Module._korvane_page_hidden());
+      await waitFor(page, 'the pause panel', (t) => shown(t, '/Canvas/PausePanel'), 10);
+      await page.waitForTimeout(300);
+      await tapAndWait(page, '/Canvas/PausePanel/ResumeButton', 'the game again',
+        (t) => !shown(t, '/Canvas/PausePanel'));
     });
 
     await check('the pilot plays the level to its end through the touch controls', async () => {
