@@ -32,6 +32,25 @@ bool readScreen(const std::string& text, glm::vec2& screen) {
   return true;
 }
 
+// "L,T,R,B": four whole pixel counts from 0, each under the screen side it is taken from.
+bool readSafeArea(const std::string& text, glm::vec2 screen, glm::vec4& insets) {
+  glm::vec4 read{0};
+  std::size_t start = 0;
+  for (int i = 0; i < 4; ++i) {
+    const std::size_t end = i < 3 ? text.find(',', start) : text.size();
+    if (end == std::string::npos) return false;
+    long long value = 0;
+    if (!automation::readWhole(text.substr(start, end - start), value) || value < 0 ||
+        value > kMaxScreenSide)
+      return false;
+    read[i] = static_cast<float>(value);
+    start = end + 1;
+  }
+  if (read.x + read.z >= screen.x || read.y + read.w >= screen.y) return false;
+  insets = read;
+  return true;
+}
+
 // The option reader's message on one line, cut where it quotes a long argument.
 std::string parseMessage(const std::string& what) {
   std::string line;
@@ -54,6 +73,7 @@ int runCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
   std::string seed = "1";
   std::string step = "0.016666666666666666";
   std::string screen = "1920x1080";
+  std::string safeArea = "0,0,0,0";
   cli.add_option("--prefs", options.prefsPath,
                  "preferences file (default " + engine::PrefsStore::defaultPath() + ")")
       ->type_name("FILE");
@@ -63,6 +83,9 @@ int runCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
   cli.add_option("--seed", seed, "seed of the game's random numbers (default 1)")->type_name("N");
   cli.add_option("--step", step, "frame step in seconds (default 1/60)")->type_name("SECONDS");
   cli.add_option("--screen", screen, "screen size in pixels (default 1920x1080)")->type_name("WxH");
+  cli.add_option("--safe-area", safeArea,
+                 "safe-area insets in screen pixels: left, top, right, bottom (default none)")
+      ->type_name("L,T,R,B");
   cli.add_option("--log", options.logFile, "also write the log to FILE")->type_name("FILE");
   cli.add_option("--remote-config", options.remoteConfigFile,
                  "remote settings as JSON (default: none, the settings keep their defaults)")
@@ -83,6 +106,10 @@ int runCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
   shotCli
       ->add_option("--at", shotAt, "seconds of game run before the picture (default 0: one frame)")
       ->type_name("SECONDS");
+  shotCli
+      ->add_option("--state", shot.state,
+                   "a screen state of the layout check reached first (korvane layout lists them)")
+      ->type_name("NAME");
   std::string chapter, level, timeLimit = "600", hunting;
   CLI::App* autoplay = cli.add_subcommand(
       "autoplay",
@@ -134,6 +161,8 @@ int runCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
   CLI::App* run = cli.add_subcommand("run", "run an automation script (docs/automation.md)");
   run->add_option("SCRIPT", script, "the script file")->required()->type_name("");
   bool check = false;
+  CLI::App* layoutCli = cli.add_subcommand(
+      "layout", "check every screen state's layout at the --screen size (one line per fault)");
   CLI::App* scenes = cli.add_subcommand("scenes", "list the build order");
   scenes->add_flag("--check", check, "validate every scene file of the build order");
   std::string scene;
@@ -172,6 +201,11 @@ int runCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
   if (!readScreen(screen, options.screen)) {
     err << "korvane: --screen: " << automation::inQuotes(screen)
         << " is not a screen size WxH (1 to " << kMaxScreenSide << " pixels a side)\n";
+    return kExitBadInput;
+  }
+  if (!readSafeArea(safeArea, options.screen, options.safeArea)) {
+    err << "korvane: --safe-area: \"" << safeArea
+        << "\" is not safe-area insets L,T,R,B (whole pixels from 0 that leave some screen)\n";
     return kExitBadInput;
   }
 
@@ -300,6 +334,7 @@ int runCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
     return commands.soak(options, s, out, err);
   }
   if (run->parsed()) return commands.run(options, script, out, err);
+  if (layoutCli->parsed()) return commands.layout(options, out, err);
   if (scenes->parsed()) return commands.scenes(options, check, out, err);
   if (dump->parsed()) return commands.dump(options, scene, out, err);
   err << "korvane: no command given\n";

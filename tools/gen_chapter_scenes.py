@@ -94,6 +94,9 @@ CHAPTERS = [
       "Final round")),
 ]
 
+# The chapters' names as players see them (the menu's chapter buttons, in title case).
+CHAPTER_TITLES = ("Rain", "Desert", "Snow", "Forest", "Sci-Fi", "Deathmatch")
+
 # Base reward of the complete panel for chapters the reward table does not cover (3..5).
 PANEL_PRICE = {3: 250, 4: 300, 5: 350}
 
@@ -566,8 +569,11 @@ def weapon_switch():
     """The weapon pictures in the top right corner, inside the swipe zone and left of the
     pause button, between the two switch buttons."""
     def picture(kind, index, name):
+        # The panel carries the weapon's name as the shop shows it.
         return obj("%s_%s" % (kind.title(), name), "pic_%s%d" % (kind, index),
-                   [rect(size=(200, 80)), image("gun_%s_%d" % (kind, index))], active=False)
+                   [rect(size=(200, 80)), image("gun_%s_%d" % (kind, index), "#14181cc8"),
+                    text(name, 30)],
+                   active=False)
     pistols = [picture("pistol", i, e[0]) for i, e in enumerate(PISTOLS)]
     rifles = [picture("assault", i, e[0]) for i, e in enumerate(ASSAULT_GUNS)]
 
@@ -594,9 +600,9 @@ def touch_controls():
         rect((0, 0), (260, 260), (380, 380)), image("joystick", "#ffffff80"),
         comp("TouchJoystick", HorizontalAxis="JoystickHorizontal",
              VerticalAxis="JoystickVertical", Radius=150)])
+    # The look pad is a touch area without a picture: nothing is drawn for it.
     pad = obj("LookPad", components=[
         rect((1, 0), (0, 0), (width // 2, height * 3 // 4), pivot=(1, 0)),
-        image("touchpad", "#ffffff10"),
         comp("TouchPad", HorizontalAxis="HorizontalTouch", VerticalAxis="VerticalTouch",
              PixelsPerUnit=10)])
     buttons = [
@@ -619,7 +625,7 @@ def touch_controls():
                  pistal=["pic_pistol%d" % i for i in range(len(PISTOLS))],
                  riffle=["pic_assault%d" % i for i in range(len(ASSAULT_GUNS))],
                  topLeft=zone)
-    return obj("TouchControls", "touch_controls", [rect(size=SCREEN), swipe],
+    return obj("TouchControls", "touch_controls", [safe_area(), swipe],
                [stick, pad] + buttons + weapon_switch(), active=False)
 
 
@@ -666,15 +672,70 @@ def objective_dialog():
 
 
 def goal_marks(prefix, title, y):
-    return obj(title.title() + "Goal", components=[rect(position=(-160, y), size=(520, 60))],
+    """A goal's row on the complete panel: its name, the player's figure against the goal
+    (written by the tally) and the met or not-met mark."""
+    return obj(title.title() + "Goal", components=[rect(position=(0, y), size=(760, 60))],
                children=[
-                   label("Title", title, (-60, 0), (360, 60), 32),
+                   label("Title", title, (-200, 0), (340, 60), 32),
+                   label("Figure", "", (130, 0), (240, 60), 36, oid="%s_figure" % prefix,
+                         color="#ffd23c"),
                    obj("Met", "%s_met" % prefix,
-                       [rect(position=(200, 0), size=(56, 56)), image("mark_done", "#3cd070")],
+                       [rect(position=(320, 0), size=(56, 56)), image("mark_done", "#3cd070")],
                        active=False),
                    obj("NotMet", "%s_unmet" % prefix,
-                       [rect(position=(200, 0), size=(56, 56)), image("mark_cross", "#d23c3c")]),
+                       [rect(position=(320, 0), size=(56, 56)), image("mark_cross", "#d23c3c")]),
                ])
+
+
+def full_screen():
+    """A rectangle over the whole screen, whatever its shape."""
+    return comp("UiRect", stretch=True)
+
+
+def safe_area():
+    """The whole screen less its safe-area insets (notches, round corners): the HUD's
+    controls anchor to its edges."""
+    return comp("UiRect", stretch=True, safeArea=True)
+
+
+def modal():
+    """A panel that covers and blocks what lies under it."""
+    return comp("Modal")
+
+
+def health_readout():
+    """Top left: what the figure counts, the health as a whole number and its bar, both
+    following the player's damage handler."""
+    return [
+        label("HealthLabel", "HEALTH", (130, -38), (220, 36), 26, (0, 1), color="#ffffff"),
+        obj("HealthText", "hud_health", [
+            rect((0, 1), (130, -82), (220, 56)), text("100", 44),
+            comp("PlayerHealthDisplay", Player=scene_ref("player"), Figure="hud_health",
+                 Bar="hud_health_bar")]),
+        obj("HealthBarBack", components=[rect((0, 1), (170, -126), (284, 28)),
+                                         image("bar_back", "#000000a0")]),
+        obj("HealthBar", "hud_health_bar",
+            [rect((0, 1), (170, -126), (280, 24)), image("bar_health", "#d23c3c")]),
+    ]
+
+
+def ammo_readout():
+    """Bottom right, left of the fire button: loaded / spare rounds, hidden until the level
+    switches the read-out on."""
+    return obj("AmmoText", "hud_ammo", [rect((1, 0), (-200, 60), (320, 60)), text("", 40)],
+               [label("Label", "AMMO", (-215, 0), (110, 40), 26)], active=False)
+
+
+def enemy_counter():
+    """Under the health: the soldiers of the stage still standing, with its icon and word."""
+    return obj("EnemyCounter", "enemy_counter",
+               [rect((0, 1), (170, -190), (280, 64)), image("panel_counter", "#000000a0")],
+               [obj("Icon", components=[rect(position=(-110, 0), size=(40, 40)),
+                                        image("icon_enemy", "#ff3b30")]),
+                label("Label", "ENEMIES", (-10, 0), (140, 44), 26),
+                obj("Count", "enemy_count",
+                    [rect(position=(100, 0), size=(70, 56)), text("0", 40)])],
+               active=False)
 
 
 def canvas():
@@ -685,39 +746,34 @@ def canvas():
                  AccuracyUnComplete="accuracy_unmet", AccuracyComplete="accuracy_met",
                  HeadUnComplete="head_unmet", HeadComplete="head_met",
                  OrbsUnComplete="orbs_unmet", OrbsComplete="orbs_met",
-                 LevelRewardMoneyText="reward_text")
+                 LevelRewardMoneyText="reward_text", AccuracyFigureText="accuracy_figure",
+                 HeadFigureText="head_figure", OrbsFigureText="orbs_figure")
     panel_rect = rect(size=(1000, 760))
-    hud = obj("HUD", "hud", components=[rect(size=SCREEN)], children=[
+    hud = obj("HUD", "hud", components=[safe_area()], children=[
         obj("PauseButton", "pause_button",
             [rect((1, 1), (-80, -80), (100, 100)), image("icon_pause"),
              comp("Button", onClick=[call("LevelPauseFunction")])]),
-        label("HealthText", "100", (170, -60), (220, 60), 40, (0, 1), oid="hud_health"),
-        obj("HealthBar", "hud_health_bar",
-            [rect((0, 1), (200, -110), (280, 24)), image("bar_health", "#d23c3c")]),
-        label("AmmoText", "0 / 0", (-200, 60), (320, 60), 40, (1, 0), oid="hud_ammo"),
-        label("ObjectiveHint", "", (0, -50), (900, 50), 30, (0.5, 1),
-              oid="objective_hint", color="#ffd23c"),
+    ] + health_readout() + [
+        ammo_readout(),
+        obj("ObjectiveHint", "objective_hint", [
+            rect((0.5, 1), (0, -50), (900, 50)), text("", 30, "#ffd23c"), comp("MissionTitle")]),
     ])
-    counter = obj("EnemyCounter", "enemy_counter",
-                  [rect((0, 1), (150, -180), (200, 70)), image("icon_enemy", "#ff3b30")],
-                  [obj("Count", "enemy_count",
-                       [rect(position=(50, 0), size=(100, 70)), text("0", 44)])],
-                  active=False)
-    indicators = obj("Indicators", "indicators", [rect(size=SCREEN)],
+    counter = enemy_counter()
+    indicators = obj("Indicators", "indicators", [full_screen()],
                      marker_templates() + [objective_dialog()])
-    pause = obj("PausePanel", "pause_panel", [panel_rect, image("panel", "#101418e0")], [
+    pause = obj("PausePanel", "pause_panel", [panel_rect, modal(), image("panel", "#101418f0")], [
         label("Title", "PAUSED", (0, 280), font=64),
         button("ResumeButton", "resume_button", "RESUME", (0, 100), "resume"),
         button("RestartButton", "pause_restart_button", "RESTART", (0, -20), "RestartLevel"),
         button("MenuButton", "pause_menu_button", "MAIN MENU", (0, -140), "JumpToMainMenu"),
     ], active=False)
-    failed = obj("LevelFailPanel", "fail_panel", [panel_rect, image("panel", "#2a0c0ce0")], [
+    failed = obj("LevelFailPanel", "fail_panel", [panel_rect, modal(), image("panel", "#2a0c0cf0")], [
         label("Title", "MISSION FAILED", (0, 280), font=64, color="#ff5040"),
         button("RestartButton", "fail_restart_button", "RETRY", (0, 40), "RestartLevel"),
         button("MenuButton", "fail_menu_button", "MAIN MENU", (0, -80), "JumpToMainMenu"),
     ], active=False)
     complete = obj("LevelCompletePanel", "complete_panel",
-                   [panel_rect, image("panel", "#0c2a14e0"), tally], [
+                   [panel_rect, modal(), image("panel", "#0c2a14f0"), tally], [
         label("Title", "MISSION COMPLETE", (0, 300), font=64, color="#3cd070"),
         goal_marks("accuracy", "ACCURACY", 170),
         goal_marks("head", "HEADSHOTS", 90),
@@ -730,13 +786,14 @@ def canvas():
         button("MenuButton", "complete_menu_button", "MAIN MENU", (180, -260),
                "JumpToMainMenu"),
     ], active=False)
-    return obj("Canvas", "canvas", [rect(size=SCREEN)],
+    return obj("Canvas", "canvas", [full_screen()],
                [hud, counter, indicators, touch_controls(), pause, failed, complete])
 
 
 def hud_overrides(chapter_index, chapter_name):
     """What a chapter changes in the HUD prefab."""
-    overrides = {"objective_hint": {"components": [comp("Text", text=chapter_name)]}}
+    overrides = {"objective_hint": {"components": [
+        comp("MissionTitle", ChapterName=CHAPTER_TITLES[chapter_index], Chapter=chapter_index)]}}
     price = PANEL_PRICE.get(chapter_index)
     if price is not None:
         # Chapters outside the reward table keep these values.

@@ -28,8 +28,8 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from gen_chapter_scenes import (compact, comp, image, label, obj, rect,  # noqa: E402
-                                scene_text, text, visual)
+from gen_chapter_scenes import (compact, comp, full_screen, image, label, modal,  # noqa: E402
+                                obj, rect, safe_area, scene_text, text, visual)
 
 # ---------------------------------------------------------------------------------------
 # The table
@@ -139,9 +139,11 @@ def show(target, shown=True):
     return call(target, "SceneObject", "SetShown", shown)
 
 
-def panel(name, oid, children, color="#101418e0", size=(1200, 860), active=False,
-          components=()):
-    return obj(name, oid, [rect(size=size), image("panel", color)] + list(components),
+def panel(name, oid, children, color="#101418f0", size=(1200, 860), active=False,
+          components=(), over=True):
+    """A panel; one shown over what lies beneath (`over`) is modal: it covers and blocks it."""
+    shade = [modal()] if over else []
+    return obj(name, oid, [rect(size=size)] + shade + [image("panel", color)] + list(components),
                children, active=active)
 
 
@@ -435,29 +437,47 @@ def pause_button(oid):
                                                                  "ActivatePause")])])
 
 
+def scope():
+    """The sniper's scope in the middle of the view: a ring, the cross hairs and a dot."""
+    dark = "#000000d0"
+    return obj("Scope", components=[rect(size=(320, 320))], children=[
+        obj("Ring", components=[rect(size=(320, 320)), image("scope_ring", dark)]),
+        obj("Horizontal", components=[rect(size=(300, 4)), image("scope_line", dark)]),
+        obj("Vertical", components=[rect(size=(4, 300)), image("scope_line", dark)]),
+        obj("Dot", components=[rect(size=(10, 10)), image("scope_dot", "#ff3b30")]),
+    ])
+
+
+def zoom_slider():
+    """Bottom middle: the zoom as a slider from none to the rifle's most, with its word."""
+    return obj("ZoomSlider", "zoom_slider", [
+        rect((0.5, 0), (0, 90), (520, 56)), image("slider_zoom", "#00000060"),
+        comp("Slider", minValue=0, maxValue=5, wholeNumbers=True,
+             onValueChanged=[call("sniper_player", "FPSInputController", "SliderToZoom")])],
+        [label("Label", "ZOOM", (0, 56), (200, 40), 26)])
+
+
 def sniper_controls():
     width, height = SCREEN
+    # The look pad is a touch area without a picture: nothing is drawn for it.
     pad = obj("LookPad", components=[
         rect((0, 0), (0, 0), (width * 3 // 4, height * 3 // 4), pivot=(0, 0)),
-        image("touchpad", "#ffffff10"),
         comp("TouchPad", HorizontalAxis="HorizontalTouch", VerticalAxis="VerticalTouch",
              PixelsPerUnit=10)])
-    slider = obj("ZoomSlider", "zoom_slider", [
-        rect((1, 0.5), (-90, 0), (60, 480)), image("slider_zoom", "#ffffff80"),
-        comp("Slider", minValue=0, maxValue=5, wholeNumbers=True,
-             onValueChanged=[call("sniper_player", "FPSInputController", "SliderToZoom")])])
-    switch = button("SwitchGun", "sniper_switch", "GUN", (-330, 130),
+    switch = button("SwitchGun", "sniper_switch", "GUN", (-200, 110),
                     [call("sniper_player", "SniperGunHandler", "SwitchGun")], anchor=(1, 0),
                     size=(130, 90))
-    return obj("SniperControls", "sniper_controls", [rect(size=SCREEN)], [
-        pad, slider, switch,
+    return obj("SniperControls", "sniper_controls", [safe_area()], [
+        pad, scope(), zoom_slider(), switch,
         touch_button("FireButton", "ShootSniper", (1, 0), (-220, 330), (200, 200),
                      "button_fire"),
-        touch_button("ReloadButton", "ReloadSniper", (1, 0), (-450, 150), (130, 130),
+        touch_button("ReloadButton", "ReloadSniper", (1, 0), (-450, 180), (130, 130),
                      "button_reload"),
-        obj("Scope", components=[rect(size=(90, 90)), image("crosshair_scope", "#000000c0")]),
+        label("HealthLabel", "HEALTH", (130, -190), (220, 36), 26, (0, 1)),
+        obj("HealthBarBack", components=[rect((0, 1), (170, -230), (284, 28)),
+                                         image("bar_back", "#000000a0")]),
         obj("HealthBar", "sniper_health_bar",
-            [rect((0, 1), (200, -110), (280, 24)), image("bar_health", "#d23c3c")]),
+            [rect((0, 1), (170, -230), (280, 24)), image("bar_health", "#d23c3c")]),
         pause_button("sniper_pause"),
     ], active=False)
 
@@ -470,38 +490,45 @@ def assault_controls():
              VerticalAxis="JoystickVertical", Radius=150)])
     pad = obj("LookPad", components=[
         rect((1, 0), (0, 0), (width // 2, height * 3 // 4), pivot=(1, 0)),
-        image("touchpad", "#ffffff10"),
         comp("TouchPad", HorizontalAxis="HorizontalTouch", VerticalAxis="VerticalTouch",
              PixelsPerUnit=10)])
     # The weapon switch of Mission mode: a swipe in the top right zone, or the two buttons.
     zone = {"x": 1300, "y": 810, "width": width // 2, "height": height // 2}
     swipe = comp("GunSwipeTouchScript", player="assault_player", pistal=["pic_pistol"],
                  riffle=["pic_rifle"], topLeft=zone)
-    pictures = obj("WeaponPictures", components=[rect((1, 1), (-350, -120), (200, 80))],
+    # Below the time read-out in the top right corner.
+    pictures = obj("WeaponPictures", components=[rect((1, 1), (-350, -200), (200, 80))],
                    children=[
-                       obj("Pistol", "pic_pistol", [rect(size=(200, 80)), image("gun_pistol_0")],
-                           active=False),
-                       obj("Rifle", "pic_rifle", [rect(size=(200, 80)), image("gun_assault_0")],
-                           active=False)])
+                       obj("Pistol", "pic_pistol", [rect(size=(200, 80)),
+                                                    image("gun_pistol_0", "#14181cc8"),
+                                                    text("PISTOL", 30)], active=False),
+                       obj("Rifle", "pic_rifle", [rect(size=(200, 80)),
+                                                  image("gun_assault_0", "#14181cc8"),
+                                                  text("RIFLE", 30)], active=False)])
 
     def switch(name, caption, position, operation):
         return button(name, None, caption, position,
                       [call("assault_controls", "GunSwipeTouchScript", operation)],
                       anchor=(1, 1), size=(90, 90))
-    return obj("AssaultControls", "assault_controls", [rect(size=SCREEN), swipe], [
+    return obj("AssaultControls", "assault_controls", [safe_area(), swipe], [
         stick, pad, pictures,
-        switch("WeaponLeft", "<", (-500, -120), "LeftWeaponChange"),
-        switch("WeaponRight", ">", (-200, -120), "RightWeaponChange"),
+        switch("WeaponLeft", "<", (-500, -200), "LeftWeaponChange"),
+        switch("WeaponRight", ">", (-200, -200), "RightWeaponChange"),
         touch_button("FireButton", "ShootSniper", (1, 0), (-220, 230), (200, 200),
                      "button_fire"),
         touch_button("JumpButton", "Assault Crouch", (1, 0), (-170, 470), (130, 130),
                      "button_jump"),
         touch_button("ZoomButton", "SniperZoom", (1, 0), (-450, 150), (130, 130),
                      "button_zoom"),
-        label("HealthText", "100", (170, -60), (220, 60), 40, (0, 1),
-              oid="assault_health_text"),
+        label("HealthLabel", "HEALTH", (130, -190), (220, 36), 26, (0, 1)),
+        obj("HealthText", "assault_health_text", [
+            rect((0, 1), (130, -234), (220, 56)), text("100", 44),
+            comp("PlayerHealthDisplay", Player="assault_player", Figure="assault_health_text",
+                 Bar="assault_health_bar")]),
+        obj("HealthBarBack", components=[rect((0, 1), (170, -278), (284, 28)),
+                                         image("bar_back", "#000000a0")]),
         obj("HealthBar", "assault_health_bar",
-            [rect((0, 1), (200, -110), (280, 24)), image("bar_health", "#d23c3c")]),
+            [rect((0, 1), (170, -278), (280, 24)), image("bar_health", "#d23c3c")]),
         pause_button("assault_pause"),
     ], active=False)
 
@@ -529,7 +556,7 @@ def dialog_box():
                                         text("", 26, "#1a1a1a")]),
         ], active=False)
     return obj("Briefing", "dialog", [
-        rect((0.5, 0), (0, 300), (1500, 420)), image("panel_dialog", "#000000a0"),
+        rect((0.5, 0), (0, 440), (1500, 420)), image("panel_dialog", "#000000a0"),
         comp("DialogCreatorObjSecript", RightMessageObj="row_right", LeftMessageObj="row_left",
              contentToSetTo="dialog_content", char1="portrait_command",
              char2="portrait_hunter", Message="message_pop", Text="type_click"),
@@ -576,26 +603,34 @@ def result_panels():
                [call("glm", glm, "LevelRestart")]),
         button("HomeButton", "fail_home", "HOME", (180, -200), [call("glm", glm, "HomeJump")]),
     ], color="#2a0c0ce0")
-    loading = panel("LoadingScreen", "loading", [label("Text", "LOADING...", (0, 0), font=64)],
-                    color="#000000ff", size=SCREEN)
+    loading = obj("LoadingScreen", "loading",
+                  [full_screen(), modal(), image("panel", "#000000ff")],
+                  [label("Text", "LOADING...", (0, 0), font=64)], active=False)
     return [pause, complete, fail, loading]
 
 
 def canvas():
     gsm = "GameSceneManager"
-    hud = obj("HUD", components=[rect(size=SCREEN)], children=[
+    hud = obj("HUD", components=[safe_area()], children=[
         label("LevelTitle", "", (0, -60), (700, 70), 44, (0.5, 1), oid="level_title"),
         label("LevelLabel", "", (0, -120), (700, 50), 30, (0.5, 1), oid="level_label",
               color="#9fb0c0"),
-        label("Timer", "", (-160, -60), (220, 70), 48, (1, 1), oid="timer_text",
+        label("TimeLabel", "TIME", (-400, -60), (120, 50), 26, (1, 1)),
+        label("Timer", "", (-260, -60), (160, 70), 48, (1, 1), oid="timer_text",
               color="#ffd23c"),
-        obj("EnemyCounter", components=[rect((0, 1), (150, -180), (200, 70)),
-                                        image("icon_enemy", "#ff3b30")],
-            children=[obj("Count", "enemy_count_text",
-                          [rect(position=(50, 0), size=(100, 70)), text("", 44)])]),
-        obj("Score", components=[rect((0, 1), (150, -260), (260, 60)), text("0", 36),
-                                 comp("ScoreDisplay", ScoreText="score_text")],
-            oid="score_text"),
+        obj("EnemyCounter", components=[rect((0, 1), (170, -50), (280, 64)),
+                                        image("panel_counter", "#000000a0")],
+            children=[obj("Icon", components=[rect(position=(-110, 0), size=(40, 40)),
+                                              image("icon_enemy", "#ff3b30")]),
+                      label("Label", "TARGETS", (-10, 0), (140, 44), 26),
+                      obj("Count", "enemy_count_text",
+                          [rect(position=(100, 0), size=(70, 56)), text("", 40)])]),
+        obj("Score", components=[rect((0, 1), (170, -120), (280, 56)),
+                                 image("panel_counter", "#000000a0")],
+            children=[label("Label", "SCORE", (-70, 0), (120, 44), 26),
+                      obj("Value", "score_text",
+                          [rect(position=(60, 0), size=(140, 50)), text("0", 36),
+                           comp("ScoreDisplay", ScoreText="score_text")])]),
     ])
     skip = button("SkipButton", "skip_button", "SKIP", (-200, -200),
                   [call("intro", gsm, "SkipButtonEvent")], anchor=(1, 1), size=(240, 90),
@@ -603,8 +638,8 @@ def canvas():
     play = button("PlayButton", "play_button", "PLAY", (0, 140),
                   [call("intro", gsm, "PlayButtonEvent")], anchor=(0.5, 0), size=(320, 110),
                   active=False)
-    indicators = obj("Indicators", "indicators", [rect(size=SCREEN)], marker_templates())
-    return obj("Canvas", "canvas", [rect(size=SCREEN)],
+    indicators = obj("Indicators", "indicators", [full_screen()], marker_templates())
+    return obj("Canvas", "canvas", [full_screen()],
                [hud, indicators, sniper_controls(), assault_controls(), dialog_box(), skip,
                 play] + result_panels())
 
@@ -717,9 +752,12 @@ def stat_fields(prefix):
 
 
 def gun_models(prefix, kind, colour, length):
+    # Each picture carries the rifle's name as its button shows it.
     return [obj("%sModel%d" % (kind.title(), i), "%s_%s%d" % (prefix, kind, i),
                 [rect(position=(-300, 60), size=(520, 160)),
-                 image("gun_%s_%d" % (kind, i), colour)], active=False)
+                 image("gun_%s_%d" % (kind, i), colour),
+                 text("%s %d" % ("SNIPER" if kind == "sniper" else "ASSAULT", i + 1), 44)],
+                active=False)
             for i in range(5)] if length else []
 
 
@@ -728,13 +766,13 @@ def weapons_panel():
     gun_buttons = []
     for i in range(5):
         gun_buttons.append(button("Sniper%d" % i, None, "SNIPER %d" % (i + 1),
-                                  (-760 + i * 190, -330),
+                                  (-850 + i * 175, -330),
                                   [call("weapons_menu", w, "SelectSniperGun", i)],
-                                  size=(180, 70)))
+                                  size=(165, 70)))
         gun_buttons.append(button("Assault%d" % i, None, "ASSAULT %d" % (i + 1),
-                                  (200 + i * 190, -330),
+                                  (150 + i * 175, -330),
                                   [call("weapons_menu", w, "SelectAssaultGun", i)],
-                                  size=(180, 70)))
+                                  size=(165, 70)))
     all_weapons = obj("AllWeapons", "all_weapons", [rect(size=(1800, 900))],
                       gun_models("w", "sniper", "#3a4a5a", True) +
                       gun_models("w", "assault", "#4a3a2a", True) + stat_rows("w") + [
@@ -806,7 +844,7 @@ def menu_scene():
             rect((0, 0), (230, 120), (90, 90)), image("icon_sound"),
             comp("Toggle", isOn=True,
                  onValueChanged=[menu_call("GameSound"), menu_call("SwitchSound")])]),
-    ], color="#10182080", size=SCREEN, active=True)
+    ], color="#10182080", size=SCREEN, active=True, over=False)
     store_entry = button("Store", "store_entry", "STORE", (-200, -80),
                          [menu_call("StoreButton")], anchor=(1, 1), size=(240, 90))
     mode = panel("ModeMenu", "mode_menu", [
@@ -841,11 +879,16 @@ def menu_scene():
                size=(240, 80)),
     ], size=(1000, 420), color="#202020f0", components=[
         comp("AlertDialogController", Text="alert_text")])
-    loading = panel("LoadingScreen", "loading", [label("Text", "LOADING...", (0, 0), font=64)],
-                    color="#000000ff", size=SCREEN)
-    cash = obj("Cash", components=[rect((1, 1), (-540, -80), (320, 80)), image("icon_cash",
-                                                                                "#ffd23c")],
-               children=[label("Amount", "0", (40, 0), (220, 70), 44, oid="header_cash")])
+    loading = obj("LoadingScreen", "loading",
+                  [full_screen(), modal(), image("panel", "#000000ff")],
+                  [label("Text", "LOADING...", (0, 0), font=64)], active=False)
+    # Top right, left of the store button and clear of the panels' titles.
+    cash = obj("Cash", components=[rect((1, 1), (-480, -80), (280, 80)),
+                                   image("panel_cash", "#000000c0")],
+               children=[obj("Coin", components=[rect(position=(-105, 0), size=(50, 50)),
+                                                 image("coin_circle", "#ffd23c")]),
+                         label("Amount", "0", (35, 0), (190, 70), 44, oid="header_cash",
+                               color="#ffd23c")])
     music = obj("Music", "menu_music", [comp("AudioSource", clip="menu_music", loop=True)])
     sounds = obj("Sounds", "menu_sounds", [comp("AudioSource", clip="click", playWhenEnabled=False)])
     manager = obj("MenuManager", "menu", [comp(
@@ -854,7 +897,7 @@ def menu_scene():
         Store="store_entry", HeaderCash="header_cash", LoadingScreen="loading",
         Sounds=["menu_sounds"], Music=["menu_music"], MusicSwitch="music_toggle:Toggle",
         SoundSwitch="sound_toggle:Toggle")], [music, sounds])
-    canvas_object = obj("Canvas", components=[rect(size=SCREEN)], children=[
+    canvas_object = obj("Canvas", components=[full_screen()], children=[
         main, store_entry, mode, levels, weapons_panel(), upgrades_panel(), store, cash, alert,
         loading])
     return {"name": MENU[0], "objects": [

@@ -25,6 +25,10 @@ int runCommand(const AppOptions& options, const std::string& script, std::ostrea
                std::ostream& err);
 // The build order; with `check`, every scene file in it validated.
 int scenesCommand(const AppOptions& options, bool check, std::ostream& out, std::ostream& err);
+// The layout check: every screen state of app/layout/LayoutStates reached from a fresh store
+// and held to the layout rules (app/layout/LayoutChecks.h) at the --screen size; one line
+// per fault, then "N states checked at WxH: K faults". 0 without faults, 1 with any.
+int layoutCommand(const AppOptions& options, std::ostream& out, std::ostream& err);
 // A loaded scene's tree as JSON.
 int dumpCommand(const AppOptions& options, const std::string& scene, std::ostream& out,
                 std::ostream& err);
@@ -62,6 +66,9 @@ struct ShotOptions {
   std::string scene;
   double at = 0;
   std::string file;
+  // A state of the layout check's table (app/layout/LayoutStates.h) for the scene: its
+  // script runs from a fresh store before the `at` seconds.
+  std::string state;
 };
 int shotCommand(const AppOptions& options, const ShotOptions& shot, std::ostream& out,
                 std::ostream& err);
@@ -104,6 +111,7 @@ struct CommandTable {
   int (*autoplayAll)(const AppOptions&, const AutoplayOptions&, std::ostream&, std::ostream&);
   int (*shot)(const AppOptions&, const ShotOptions&, std::ostream&, std::ostream&);
   int (*soak)(const AppOptions&, const SoakOptions&, std::ostream&, std::ostream&);
+  int (*layout)(const AppOptions&, std::ostream&, std::ostream&);
 };
 const CommandTable& gameCommands();
 

@@ -36,8 +36,12 @@ bool playInWindow(Session& session, std::string& error, long long maxFrames) {
   for (long long frame = 0; !world.quitRequested() && (maxFrames <= 0 || frame < maxFrames);
        ++frame) {
     if (!window.pollEvents(controls)) break;
-    const glm::ivec2 target{window.width(), window.height()};
-    world.setScreenSize(engine::render::logicalScreenFor(target));
+    // A window taller than wide shows the game in a band (engine::render::letterboxFor).
+    const glm::ivec2 size{window.width(), window.height()};
+    const engine::render::ViewArea view = engine::render::letterboxFor(size);
+    const AppOptions drawn = drawnOptions(session.options(), view.size);
+    world.setScreenSize(drawn.screen);
+    world.setSafeAreaInsets(drawn.safeArea);
     controls.apply(world);
     // As many game steps as real time has passed: a slow frame does not slow the game.
     for (int steps = pacer.stepsAt(since()); steps > 0 && !world.quitRequested(); --steps) {
@@ -45,7 +49,12 @@ bool playInWindow(Session& session, std::string& error, long long maxFrames) {
       audio.frame(world, world.frameStep());
     }
     window.bind();
-    renderer.draw(gameFrame(world, target));
+    engine::render::Frame picture = gameFrame(world, view.size);
+    if (view.size != size) {
+      picture.origin = view.origin;
+      picture.canvas = size;
+    }
+    renderer.draw(picture);
     window.present();
     const double wait = pacer.nextDue() - since();
     if (wait > 0) std::this_thread::sleep_for(std::chrono::duration<double>(wait));

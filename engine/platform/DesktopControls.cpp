@@ -1,9 +1,11 @@
 #include "engine/platform/DesktopControls.h"
 
 #include <algorithm>
+#include <glm/common.hpp>
 
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
+#include "engine/render/FrameBuilder.h"
 #include "engine/ui/UiRect.h"
 
 namespace engine::platform {
@@ -90,15 +92,29 @@ void DesktopControls::releaseAll() {
   fingers_.clear();
 }
 
+// The window's pixels that show the game (all of them, or a letterboxed band).
+namespace {
+struct Area {
+  glm::vec2 origin, size;
+};
+Area viewOf(glm::vec2 window) {
+  const render::ViewArea view = render::letterboxFor(glm::ivec2(glm::round(window)));
+  return {glm::vec2(view.origin), glm::max(glm::vec2(view.size), glm::vec2{1, 1})};
+}
+}  // namespace
+
 glm::vec2 DesktopControls::toScreen(World& world, glm::vec2 windowPixel) const {
   const glm::vec2 screen = world.screenSize();
-  const glm::vec2 window = glm::max(window_, glm::vec2{1, 1});
-  return {windowPixel.x / window.x * screen.x, (1 - windowPixel.y / window.y) * screen.y};
+  const Area view = viewOf(window_);
+  const glm::vec2 p = (windowPixel - view.origin) / view.size;
+  return {p.x * screen.x, (1 - p.y) * screen.y};
 }
 
 glm::vec2 DesktopControls::fromScreen(World& world, glm::vec2 screenPixel) const {
   const glm::vec2 screen = glm::max(world.screenSize(), glm::vec2{1, 1});
-  return {screenPixel.x / screen.x * window_.x, (1 - screenPixel.y / screen.y) * window_.y};
+  const Area view = viewOf(window_);
+  return view.origin +
+         glm::vec2{screenPixel.x / screen.x, 1 - screenPixel.y / screen.y} * view.size;
 }
 
 void DesktopControls::apply(World& world) {

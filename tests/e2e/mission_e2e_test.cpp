@@ -482,6 +482,40 @@ TEST_F(MissionE2ETest, HoldingFireWithTheViewOnASoldierKillsItWithThePlayersRoun
 }
 
 // The same seed plays the same fight: the player dies in the same frame after the load.
+// What the HUD shows a player: the chapter's name and the level counted from 1, the weapon's
+// name as the shop shows it, the health as a whole number with a full bar, and an ammunition
+// read-out that is either hidden or shows the counts of the weapon in hand.
+TEST_F(MissionE2ETest, TheHudShowsDisplayNamesAndTheRealFigures) {
+  struct Case {
+    int chapter, level;
+    const char* title;
+  };
+  for (const Case& c : {Case{0, 2, "Rain \u00b7 Level 3"}, Case{4, 0, "Sci-Fi \u00b7 Level 1"},
+                        Case{5, 39, "Deathmatch \u00b7 Level 40"}}) {
+    chooseLevel(kChapters[c.chapter], c.level, c.level);
+    loadChapter(kChapters[c.chapter]);
+    world().step();
+    EXPECT_EQ(object("/Canvas/HUD/ObjectiveHint")->getComponent<engine::ui::Text>()->text, c.title);
+    EXPECT_EQ(object("/Canvas/TouchControls/WeaponPictures/Pistol_MP-5")
+                  ->getComponent<engine::ui::Text>()
+                  ->text,
+              "MP-5");
+    EXPECT_EQ(object("/Canvas/HUD/HealthText")->getComponent<engine::ui::Text>()->text, "100");
+    engine::SceneObject* ammo = object("/Canvas/HUD/AmmoText");
+    auto* hub = object("/Player")->getComponent<kits::fp::vp_FPPlayerEventHandler>();
+    bool seen = false;
+    for (int frame = 0; frame < 60 * 10; ++frame) {
+      world().step();
+      if (!ammo->activeInHierarchy()) continue;
+      seen = true;
+      const std::string counts = std::to_string(hub->CurrentWeaponAmmoCount()) + " / ";
+      ASSERT_EQ(ammo->getComponent<engine::ui::Text>()->text.rfind(counts, 0), 0u)
+          << kChapters[c.chapter].scene << " frame " << frame;
+    }
+    EXPECT_TRUE(seen) << kChapters[c.chapter].scene << ": the read-out never showed";
+  }
+}
+
 TEST_F(MissionE2ETest, ARunIsRepeatableFromItsSeed) {
   auto play = [&] {
     const Chapter& chapter = kChapters[2];

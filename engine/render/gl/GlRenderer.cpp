@@ -18,6 +18,8 @@ namespace {
 constexpr float kPi = 3.14159265358979f;
 constexpr int kAtlasSide = 1024;
 constexpr float kBakedPixels = 48;
+// How far an outline reaches past the glyphs, as a share of the font size.
+constexpr float kOutlineShare = 0.07f;
 constexpr int kFirstGlyph = 32;
 constexpr int kGlyphCount = 224;  // printable ASCII and Latin-1
 
@@ -295,22 +297,36 @@ float GlRenderer::textWidth(const std::string& text, float fontSize) const {
 
 void GlRenderer::draw(const Frame& frame) {
   State& s = *state_;
-  glViewport(0, 0, frame.target.x, frame.target.y);
   glDisable(GL_BLEND);
   glDisable(GL_CULL_FACE);
+  glDisable(GL_SCISSOR_TEST);
+  if (frame.canvas.x > 0 && frame.canvas.y > 0) {
+    // Letterboxed: black around the target, which then takes the sky's colour.
+    glViewport(0, 0, frame.canvas.x, frame.canvas.y);
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(frame.origin.x, frame.origin.y, frame.target.x, frame.target.y);
+  }
+  glViewport(frame.origin.x, frame.origin.y, frame.target.x, frame.target.y);
   glClearColor(frame.sky.r, frame.sky.g, frame.sky.b, 1);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 
-  if (frame.hasCamera) {
+  // Lit meshes with the view's camera; `first` clears the depth left by earlier ones.
+  auto drawMeshes = [&](auto begin, auto end, auto meshOf) {
+    if (!frame.hasCamera || begin == end) return;
+    glDisable(GL_BLEND);
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LESS);
+    glClear(GL_DEPTH_BUFFER_BIT);
     glUseProgram(s.meshProgram);
     const glm::mat4 vp = frame.projection * frame.view;
     const glm::vec3 eye = glm::vec3(glm::inverse(frame.view)[3]);
     glUniformMatrix4fv(s.uViewProjection, 1, GL_FALSE, glm::value_ptr(vp));
     glUniform3fv(s.uLight, 1, glm::value_ptr(frame.lightDirection));
     glUniform3fv(s.uEye, 1, glm::value_ptr(eye));
-    for (const MeshDraw& m : frame.meshes) {
+    for (auto it = begin; it != end; ++it) {
+      const MeshDraw& m = meshOf(*it);
       const int i = static_cast<int>(m.primitive);
       glBindVertexArray(s.meshVao[i]);
       glUniformMatrix4fv(s.uModel, 1, GL_FALSE, glm::value_ptr(m.model));
@@ -318,16 +334,21 @@ void GlRenderer::draw(const Frame& frame) {
       glDrawArrays(GL_TRIANGLES, 0, s.meshCount[i]);
     }
     glDisable(GL_DEPTH_TEST);
-  }
+  };
+  drawMeshes(frame.meshes.begin(), frame.meshes.end(),
+             [](const MeshDraw& m) -> const MeshDraw& { return m; });
 
-  glUseProgram(s.uiProgram);
-  glUniform2f(s.uTarget, float(frame.target.x), float(frame.target.y));
-  glActiveTexture(GL_TEXTURE0);
-  glBindTexture(GL_TEXTURE_2D, s.atlas);
-  glUniform1i(s.uAtlas, 0);
-  glBindVertexArray(s.uiVao);
-  glBindBuffer(GL_ARRAY_BUFFER, s.uiVbo);
-  glEnable(GL_BLEND);
+  auto useUi = [&] {
+    glUseProgram(s.uiProgram);
+    glUniform2f(s.uTarget, float(frame.target.x), float(frame.target.y));
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, s.atlas);
+    glUniform1i(s.uAtlas, 0);
+    glBindVertexArray(s.uiVao);
+    glBindBuffer(GL_ARRAY_BUFFER, s.uiVbo);
+    glEnable(GL_BLEND);
+  };
+  useUi();
   // Every shape's vertices go into one buffer, uploaded once: re-filling a buffer between
   // draws would make the driver wait for the previous draw.
   struct Batch {
@@ -336,6 +357,7 @@ void GlRenderer::draw(const Frame& frame) {
     Color color;
     GLint first;
     GLsizei count;
+    std::size_t ui;  // the 2D shape it draws
   };
   std::vector<Batch> batches;
   std::vector<float> v;
@@ -344,8 +366,9 @@ void GlRenderer::draw(const Frame& frame) {
                        a.x, a.y, ua.x, ua.y, b.x, b.y, ub.x, ub.y, a.x, b.y, ua.x, ub.y};
     v.insert(v.end(), std::begin(q), std::end(q));
   };
-  for (const UiDraw& d : frame.ui) {
-    const auto first = static_cast<GLint>(v.size() / 4);
+  for (std::size_t index = 0; index < frame.ui.size(); ++index) {
+    const UiDraw& d = frame.ui[index];
+    auto first = static_cast<GLint>(v.size() / 4);
     int mode = 0;
     switch (d.shape) {
       case Shape2D::Rect:
@@ -367,25 +390,50 @@ void GlRenderer::draw(const Frame& frame) {
         const float wide = textWidth(d.text, size);
         if (wide > d.size.x && wide > 0) size *= d.size.x / wide;
         const float k = size / kBakedPixels;
-        float x = d.min.x + (d.size.x - textWidth(d.text, size)) / 2;
         // Baseline so that the glyphs' ascent and descent are centred in the rectangle.
         const float baseline = d.min.y + d.size.y / 2 - (s.ascent + s.descent) * k / 2;
-        for (int cp : codepoints(d.text)) {
-          const stbtt_bakedchar& g = s.glyph(cp);
-          const glm::vec2 a{x + g.xoff * k, baseline - (g.yoff + float(g.y1 - g.y0)) * k};
-          const glm::vec2 b{a.x + float(g.x1 - g.x0) * k, baseline - g.yoff * k};
-          const float side = kAtlasSide;
-          quad(a, b, {g.x0 / side, g.y1 / side}, {g.x1 / side, g.y0 / side});
-          x += g.xadvance * k;
+        auto glyphs = [&](glm::vec2 offset) {
+          float x = d.min.x + (d.size.x - textWidth(d.text, size)) / 2 + offset.x;
+          for (int cp : codepoints(d.text)) {
+            const stbtt_bakedchar& g = s.glyph(cp);
+            const glm::vec2 a{x + g.xoff * k,
+                              baseline + offset.y - (g.yoff + float(g.y1 - g.y0)) * k};
+            const glm::vec2 b{a.x + float(g.x1 - g.x0) * k, baseline + offset.y - g.yoff * k};
+            const float side = kAtlasSide;
+            quad(a, b, {g.x0 / side, g.y1 / side}, {g.x1 / side, g.y0 / side});
+            x += g.xadvance * k;
+          }
+        };
+        if (d.outline.a > 0) {
+          // The outline: the glyphs moved a little in eight directions, under the ink.
+          const float w = std::max(1.5f, size * kOutlineShare);
+          for (int dx = -1; dx <= 1; ++dx)
+            for (int dy = -1; dy <= 1; ++dy)
+              if (dx != 0 || dy != 0) glyphs({float(dx) * w, float(dy) * w});
+          const auto count = static_cast<GLsizei>(v.size() / 4) - first;
+          batches.push_back({mode, false, d.outline, first, count, index});
+          first += count;
         }
+        glyphs({0, 0});
         break;
       }
     }
     const auto count = static_cast<GLsizei>(v.size() / 4) - first;
-    if (count > 0) batches.push_back({mode, d.shape == Shape2D::Tint, d.color, first, count});
+    if (count > 0)
+      batches.push_back({mode, d.shape == Shape2D::Tint, d.color, first, count, index});
   }
   glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(v.size() * sizeof(float)), v.data(), GL_STREAM_DRAW);
+  auto nextMesh = frame.uiMeshes.begin();
+  auto meshesUpTo = [&](std::size_t ui) {
+    auto end = nextMesh;
+    while (end != frame.uiMeshes.end() && end->afterUi <= ui) ++end;
+    if (end == nextMesh) return;
+    drawMeshes(nextMesh, end, [](const Frame::UiMesh& m) -> const MeshDraw& { return m.mesh; });
+    nextMesh = end;
+    useUi();
+  };
   for (const Batch& b : batches) {
+    meshesUpTo(b.ui);
     if (b.tint)
       glBlendFuncSeparate(GL_DST_COLOR, GL_ZERO, GL_ZERO, GL_ONE);
     else
@@ -394,7 +442,9 @@ void GlRenderer::draw(const Frame& frame) {
     glUniform4f(s.uUiColor, b.color.r, b.color.g, b.color.b, b.color.a);
     glDrawArrays(GL_TRIANGLES, b.first, b.count);
   }
+  meshesUpTo(frame.ui.size());
   glDisable(GL_BLEND);
+  glDisable(GL_SCISSOR_TEST);
   glBindVertexArray(0);
 }
 
