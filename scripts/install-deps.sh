@@ -24,8 +24,9 @@ if [ -n "$missing" ]; then
   DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq $missing
 fi
 # playwright-core drives the system's Chromium; it never downloads a browser of its own.
-if [ ! -d tests/web/node_modules/playwright-core ]; then
+WEB_TESTS_DIR="$(dirname "$0")/../tests/web"
+if [ ! -d "$WEB_TESTS_DIR/node_modules/playwright-core" ]; then
   echo "installing: playwright-core (npm)"
-  PLAYWRIGHT_SKIP_BROWSER_DOWNLOAD=1 npm install --prefix tests/web --no-save --no-audit --no-fund \
+  PLAYWRIGHT_SKIP_BROWSER_DOWNLOAD=1 npm install --prefix "$WEB_TESTS_DIR" --no-save --no-audit --no-fund \
     --loglevel=error playwright-core@1
 fi
