@@ -3,11 +3,13 @@
 #include <CLI/CLI.hpp>
 #include <climits>
 #include <cmath>
+#include <optional>
 
 #include "app/AppOptions.h"
 #include "app/FrameCount.h"
 #include "app/automation/Script.h"
 #include "app/autoplay/ChapterChoice.h"
+#include "app/autoplay/HuntingLevelPlay.h"
 #include "app/autoplay/NumberRange.h"
 #include "app/commands/Commands.h"
 #include "engine/prefs/PrefsStore.h"
@@ -122,7 +124,10 @@ int runCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
               "chapter index: 0 rain ... 5 team deathmatch; loads the chapter's scene "
               "straight away unless --from-launch is given (default: from launch, 1 desert)")
           ->type_name("C");
-  autoplay->add_option("--hunting", hunting, "a hunting level instead: sniper or assault")
+  autoplay
+      ->add_option("--hunting", hunting,
+                   "a hunting level instead: sniper or assault (with --all: sniper, "
+                   "assault or both)")
       ->type_name("KIND")
       ->excludes(chapterOption);
   autoplay->add_option("--level", level, "level index of the chapter, 0 to 39 (default 0)")
@@ -142,6 +147,12 @@ int runCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
   autoplay->add_flag("--idle", idle,
                      "with --all: nobody plays; shows how long standing still lasts");
   autoplay->add_option("--jobs", jobs, "with --all: worker processes (default 1)")->type_name("N");
+  std::string skill = "expert";
+  autoplay
+      ->add_option("--skill", skill,
+                   "how well the pilot plays: novice, casual or expert (default expert); "
+                   "novice and casual play with a person's reaction time, aim and pauses")
+      ->type_name("SKILL");
   autoplay
       ->add_option("--time-limit", timeLimit,
                    "game seconds after which an unfinished level counts as failed (default 600)")
@@ -228,6 +239,12 @@ int runCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
     AutoplayOptions a;
     a.fromLaunch = fromLaunch || chapter.empty();
     long long whole = 0;
+    if (const std::optional<pilot::Skill> s = pilot::readSkill(skill)) {
+      a.skill = *s;
+    } else {
+      err << "korvane: --skill: \"" << skill << "\" is not a skill (novice, casual or expert)\n";
+      return kExitBadInput;
+    }
     if (!automation::readNumber(timeLimit, a.timeLimit) || !(a.timeLimit > 0) ||
         a.timeLimit > kPlayTimeLimitSeconds * 60) {
       err << "korvane: --time-limit: " << automation::inQuotes(timeLimit)
@@ -235,9 +252,9 @@ int runCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
           << ")\n";
       return kExitBadInput;
     }
-    if (!hunting.empty()) {
-      if (all || fromLaunch) {
-        err << "korvane: autoplay: --hunting plays one hunting level (no --all, --from-launch)\n";
+    if (!hunting.empty() && !all) {
+      if (fromLaunch) {
+        err << "korvane: autoplay: --hunting plays a hunting level (no --from-launch)\n";
         return kExitBadInput;
       }
       a.hunting = hunting;
@@ -252,6 +269,17 @@ int runCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
     if (all) {
       a.all = true;
       a.idle = idle;
+      if (!hunting.empty()) {
+        if (hunting == "sniper" || hunting == "both") a.huntingModes.push_back(0);
+        if (hunting == "assault" || hunting == "both") a.huntingModes.push_back(1);
+        if (a.huntingModes.empty() || !chapters.empty()) {
+          err << "korvane: autoplay --all: --hunting \"" << hunting
+              << "\": sniper, assault or both, without --chapters\n";
+          return kExitBadInput;
+        }
+      }
+      const int lastLevel =
+          a.huntingModes.empty() ? autoplay::kMaxLevel : autoplay::kHuntingLevels - 1;
       long long from = 0, to = 0;
       auto range = [&](const std::string& text, const char* name, long long low, long long high) {
         if (autoplay::readRange(text, low, high, from, to)) return true;
@@ -264,7 +292,7 @@ int runCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
         for (long long c = from; c <= to; ++c) a.chapters.push_back(static_cast<int>(c));
       }
       if (!levels.empty()) {
-        if (!range(levels, "--levels", 0, autoplay::kMaxLevel)) return kExitBadInput;
+        if (!range(levels, "--levels", 0, lastLevel)) return kExitBadInput;
         for (long long l = from; l <= to; ++l) a.levels.push_back(static_cast<int>(l));
       }
       // Seeds are a range, never a list: only its ends are kept.
@@ -274,9 +302,11 @@ int runCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
         a.seedCount = static_cast<std::uint64_t>(to - from) + 1;
       }
       const long long chapterCount =
-          a.chapters.empty() ? autoplay::kChapterCount : static_cast<long long>(a.chapters.size());
+          !a.huntingModes.empty() ? static_cast<long long>(a.huntingModes.size())
+          : a.chapters.empty()    ? autoplay::kChapterCount
+                                  : static_cast<long long>(a.chapters.size());
       const long long levelCount =
-          a.levels.empty() ? autoplay::kMaxLevel + 1 : static_cast<long long>(a.levels.size());
+          a.levels.empty() ? lastLevel + 1 : static_cast<long long>(a.levels.size());
       const std::uint64_t seedCount = a.seedCount == 0 ? 1 : a.seedCount;
       if (seedCount > static_cast<std::uint64_t>(kMaxSweepLevels) ||
           static_cast<long long>(seedCount) * chapterCount * levelCount > kMaxSweepLevels) {

@@ -13,8 +13,9 @@ landing point. Targets are capsules with a head; each has a body and a head hit 
 The menu scene holds the main panel, mode, level, weapons, upgrade and store panels, the
 alert dialog and the loading overlay.
 
-Difficulty rises with the level index: more targets, from farther away, a longer countdown
-and more coins.
+Difficulty rises with the level index: more targets, from farther away, harder blows,
+shorter pauses between targets and less countdown per target, and more coins. Measured with
+`korvane autoplay --all --hunting both --skill casual --seeds 1-5` (docs/difficulty.md).
 
 Run from anywhere:  python3 tools/gen_hunting_scenes.py [--out DIR]
 The scene files are rewritten in DIR (default scenes/); its build.json, when there is one,
@@ -28,8 +29,9 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from gen_chapter_scenes import (compact, comp, full_screen, image, label, modal,  # noqa: E402
-                                obj, rect, safe_area, scene_text, text, visual)
+from gen_chapter_scenes import (compact, comp, control_layout, full_screen,  # noqa: E402
+                                image, label, modal, obj, rect, safe_area, scene_text,
+                                spawn_warning, text, visual)
 
 # ---------------------------------------------------------------------------------------
 # The table
@@ -42,22 +44,24 @@ LEVELS = 6
 ASSAULT_DIALOG_OFFSET = 6
 
 # Per level index: targets, countdown seconds, coins paid, distance of the spawn points
-# from the player (sniper, assault).
+# from the player, health taken by a blow of the lighter target kind (the heavier one's
+# blow is half as strong again), and the pause between two targets (whole seconds, from
+# the first to the second less one).
 SNIPER_LEVELS = [
-    (3, 100, 250, 70),
-    (4, 115, 320.5, 80),
-    (5, 130, 400, 90),
-    (6, 145, 480, 100),
-    (7, 160, 560.25, 110),
-    (8, 180, 650, 120),
+    (3, 100, 250, 70, 2, 8, 12),
+    (4, 105, 320.5, 75, 5, 5, 9),
+    (5, 110, 400, 80, 8, 4, 8),
+    (6, 115, 480, 85, 11, 3, 7),
+    (7, 120, 560.25, 90, 14, 3, 6),
+    (8, 130, 650, 95, 16, 3, 6),
 ]
 ASSAULT_LEVELS = [
-    (3, 100, 200, 36),
-    (4, 115, 262.5, 40),
-    (5, 130, 330, 44),
-    (6, 145, 400, 48),
-    (7, 160, 470.75, 52),
-    (8, 180, 550, 56),
+    (3, 100, 200, 36, 2, 9, 13),
+    (5, 105, 262.5, 40, 6, 5, 9),
+    (6, 110, 330, 44, 9, 4, 7),
+    (7, 115, 400, 48, 12, 3, 6),
+    (8, 120, 470.75, 52, 16, 2, 5),
+    (11, 130, 550, 56, 20, 2, 5),
 ]
 SPAWN_POINTS = 5  # per level, spread over a half circle in front of the player
 
@@ -75,10 +79,10 @@ LEVEL_PLACES = [
 DROP_OFFSET = (0, 60, -80)
 LANDING_OFFSET = (0, 0, -4)
 
-# Target kinds: name, hit points, blow damage, score, body colour.
+# Target kinds: name, hit points, blow strength (times the level's blow), score, body colour.
 TARGETS = [
-    ("Brakka", 100, 10, 10, "#7a4a2a"),
-    ("BrakkaBrute", 160, 15, 20, "#5a3020"),
+    ("Brakka", 100, 1.0, 10, "#7a4a2a"),
+    ("BrakkaBrute", 160, 1.5, 20, "#5a3020"),
 ]
 
 # Guns. The sniper rifles (bullet damage, fire interval, reload seconds, magazine, zoom
@@ -155,9 +159,20 @@ def add(a, b):
 # Gameplay: templates
 # ---------------------------------------------------------------------------------------
 
-def target_template(kind_index, assault):
-    name, hp, damage, score, colour = TARGETS[kind_index]
-    key = "%s_%s" % ("assault" if assault else "sniper", name.lower())
+def blow_of(kind_index, blow):
+    return round(blow * TARGETS[kind_index][2], 1)
+
+
+def template_key(kind_index, assault, blow):
+    """One template per kind and blow strength: levels with the same blow share it."""
+    return "%s_%s_%s" % ("assault" if assault else "sniper", TARGETS[kind_index][0].lower(),
+                         ("%g" % blow_of(kind_index, blow)).replace(".", "_"))
+
+
+def target_template(kind_index, assault, blow):
+    name, hp, _strength, score, colour = TARGETS[kind_index]
+    damage = blow_of(kind_index, blow)
+    key = template_key(kind_index, assault, blow)
     behaviour = "EnemyAiAssaultScript" if assault else "EnemyAIScript"
     root = key
     children = [
@@ -194,8 +209,21 @@ def target_template(kind_index, assault):
                layer=ENEMY_LAYER)
 
 
+def level_kinds(level):
+    """The lighter kind alone on the first two levels, then both."""
+    return [0] if level < 2 else [0, 1]
+
+
 def templates():
-    targets = [target_template(k, a) for a in (False, True) for k in range(len(TARGETS))]
+    targets = []
+    for assault in (False, True):
+        seen = set()
+        for level, row in enumerate(ASSAULT_LEVELS if assault else SNIPER_LEVELS):
+            for k in level_kinds(level):
+                key = template_key(k, assault, row[4])
+                if key not in seen:
+                    seen.add(key)
+                    targets.append(target_template(k, assault, row[4]))
     bullet = obj("HuntBullet", "hunt_bullet", [
         comp("AS_Bullet", Speed=200, LifeTime=2, Damage=60, DamageMethodName="HuntBulletHit",
              BloodEffect="blood_effect",
@@ -386,16 +414,16 @@ def spawn_ring(level, distance, prefix):
 
 def level_object(level, assault):
     table = ASSAULT_LEVELS if assault else SNIPER_LEVELS
-    count, timer, coins, distance = table[level]
+    count, timer, coins, distance, blow, pause_min, pause_max = table[level]
     prefix = "assault" if assault else "sniper"
     place = LEVEL_PLACES[level][0]
-    kinds = [0] if level < 2 else [0, 1]
+    kinds = level_kinds(level)
     script = comp(
         "assaultLevelPlayerScript" if assault else "sniperLevelScript",
         gameSpawners="%s%d_start" % (prefix, level),
         EnemySpawnpoint=["%s%d_sp%d" % (prefix, level, p) for p in range(SPAWN_POINTS)],
-        brakkaEnemy=["%s_%s" % (prefix, TARGETS[k][0].lower()) for k in kinds],
-        enemycount=count, LevelTimer=timer, timerText="timer_text", GLMS="glm",
+        brakkaEnemy=[template_key(k, assault, blow) for k in kinds],
+        enemycount=count, LevelTimer=timer, spawnmin=pause_min, spawnMax=pause_max, timerText="timer_text", GLMS="glm",
         OnscreenImage="marker_on", OffScreenImage="marker_off",
         parentOfIndicators="indicators",
         cameraPPP="%s_camera" % prefix, controlCanvas="%s_controls" % prefix,
@@ -467,7 +495,7 @@ def sniper_controls():
     switch = button("SwitchGun", "sniper_switch", "GUN", (-200, 110),
                     [call("sniper_player", "SniperGunHandler", "SwitchGun")], anchor=(1, 0),
                     size=(130, 90))
-    return obj("SniperControls", "sniper_controls", [safe_area()], [
+    return obj("SniperControls", "sniper_controls", [safe_area(), control_layout()], [
         pad, scope(), zoom_slider(), switch,
         touch_button("FireButton", "ShootSniper", (1, 0), (-220, 330), (200, 200),
                      "button_fire"),
@@ -484,7 +512,7 @@ def sniper_controls():
 
 def assault_controls():
     width, height = SCREEN
-    stick = obj("MoveStick", components=[
+    stick = obj("MoveStick", "assault_move_stick", components=[
         rect((0, 0), (260, 260), (380, 380)), image("joystick", "#ffffff80"),
         comp("TouchJoystick", HorizontalAxis="JoystickHorizontal",
              VerticalAxis="JoystickVertical", Radius=150)])
@@ -510,7 +538,8 @@ def assault_controls():
         return button(name, None, caption, position,
                       [call("assault_controls", "GunSwipeTouchScript", operation)],
                       anchor=(1, 1), size=(90, 90))
-    return obj("AssaultControls", "assault_controls", [safe_area(), swipe], [
+    return obj("AssaultControls", "assault_controls",
+               [safe_area(), swipe, control_layout("assault_move_stick")], [
         stick, pad, pictures,
         switch("WeaponLeft", "<", (-500, -200), "LeftWeaponChange"),
         switch("WeaponRight", ">", (-200, -200), "RightWeaponChange"),
@@ -638,7 +667,8 @@ def canvas():
     play = button("PlayButton", "play_button", "PLAY", (0, 140),
                   [call("intro", gsm, "PlayButtonEvent")], anchor=(0.5, 0), size=(320, 110),
                   active=False)
-    indicators = obj("Indicators", "indicators", [full_screen()], marker_templates())
+    indicators = obj("Indicators", "indicators", [full_screen()],
+                     marker_templates() + [spawn_warning()])
     return obj("Canvas", "canvas", [full_screen()],
                [hud, indicators, sniper_controls(), assault_controls(), dialog_box(), skip,
                 play] + result_panels())

@@ -591,9 +591,37 @@ def settings_panel():
         button("PrivacyPolicyButton", "privacy_policy_button", "PRIVACY POLICY", (-380, -330),
                [call("player_level", "PRIVACYPOLICY", "Korvane_MainMenuLevelPlayerScript")],
                (320, 80), font=28),
+        button("ControlsButton", "controls_button", "CONTROLS", (380, -330),
+               [set_active("settings_panel", False), set_active("controls_panel", True)],
+               (320, 80), font=28),
         back_button("settings_back_button", "settings_panel", (0, -400)),
     ]
     return panel("SettingsPanel", "settings_panel", children, [settings])
+
+
+def controls_panel():
+    """The settings panel's Controls page: the player's control options."""
+    page = comp("ControlsPage", AimAssist="aim_assist_slider",
+                AimAssistAxes="aim_assist_axes_toggle", AutoFire="auto_fire_toggle",
+                FloatingStick="floating_stick_toggle", LeftHanded="left_handed_toggle")
+    page_call = lambda op: call("controls_panel", op, "ControlsPage")
+    children = [
+        label("Title", "CONTROLS", (0, 370), (600, 70), 52),
+        slider("AimAssistSlider", "aim_assist_slider", "AIM ASSIST", 250,
+               [page_call("aimAssistChanged")], 0.5),
+        toggle("AimAssistAxesToggle", "aim_assist_axes_toggle", "MOUSE ASSIST", 150,
+               [page_call("aimAssistAxesChanged")], on=False),
+        toggle("AutoFireToggle", "auto_fire_toggle", "AUTO-FIRE", 50,
+               [page_call("autoFireChanged")], on=False),
+        toggle("FloatingStickToggle", "floating_stick_toggle", "FLOATING STICK", -50,
+               [page_call("floatingStickChanged")], on=False),
+        toggle("LeftHandedToggle", "left_handed_toggle", "LEFT-HANDED", -150,
+               [page_call("leftHandedChanged")], on=False),
+        button("ControlsBackButton", "controls_back_button", "BACK", (0, -400),
+               [set_active("controls_panel", False), set_active("settings_panel", True)],
+               (220, 80)),
+    ]
+    return panel("ControlsPanel", "controls_panel", children, [page])
 
 
 def exit_panel():
@@ -636,6 +664,7 @@ def menu_scene():
         weapon_panel(),
         skin_panel(),
         settings_panel(),
+        controls_panel(),
         # The consent component: its privacy button (top left) shows its own consent panel.
         obj("PrivacyConsent", "privacy_consent", prefab="prefabs/privacy_consent.json"),
         # Over everything else: the exit question, then the loading screen.

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/AppOptions.h"
+#include "app/pilot/Skill.h"
 
 namespace app {
 
@@ -51,8 +52,11 @@ struct AutoplayOptions {
   std::uint64_t firstSeed = 0;
   std::uint64_t seedCount = 0;
   int jobs = 1;
-  bool idle = false;    // with --all: nobody plays (how long a player who stands still lasts)
-  std::string hunting;  // "sniper" or "assault": a hunting level instead of a chapter
+  bool idle = false;  // with --all: nobody plays (how long a player who stands still lasts)
+  std::vector<int> huntingModes;  // with --all: hunting modes (0 sniper, 1 assault) instead
+  std::string hunting;            // "sniper" or "assault": a hunting level instead of a chapter
+  // How well the pilot plays; the transcript's first line names any skill but the expert's.
+  pilot::Skill skill = pilot::Skill::Expert;
 };
 // The level played by the built-in pilot through the touch controls until it is complete or
 // failed, with a transcript on out. 0 when the level was completed (and, from launch, the

@@ -5,6 +5,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/TypeInfo.h"
 #include "engine/physics/CharacterController.h"
+#include "engine/platform/Haptics.h"
 #include "kits/fp/vp_FPPlayerEventHandler.h"
 
 namespace kits::fp {
@@ -39,6 +40,7 @@ void vp_PlayerDamageHandler::Damage(float damage) {
 void vp_PlayerDamageHandler::Damage(const vp_DamageInfo& damageInfo) {
   if (!isActiveAndEnabled() || CurrentHealth <= 0) return;
   CurrentHealth = std::min(CurrentHealth - damageInfo.Damage, MaxHealth);
+  engine::haptics::hitTaken(damageInfo.Damage);
   if (vp_FPPlayerEventHandler* hub = Player()) hub->HUDDamageFlash.Send(&damageInfo);
   if (CurrentHealth <= 0) Die();
 }

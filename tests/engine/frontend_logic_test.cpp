@@ -362,4 +362,59 @@ TEST_F(UiScene, DesktopKeysAndMouseDriveTheTouchControlsNames) {
   EXPECT_EQ(pauses, 1);
 }
 
+// A game controller drives the same names as the keys and the mouse; Start taps pause.
+TEST_F(UiScene, AGamepadDrivesTheSameControlNames) {
+  engine::platform::DesktopControls controls;
+  controls.setWindowSize({1280, 720});
+  int pauses = 0;
+  widget("PauseButton", {860, 440}, {100, 100})
+      ->addComponent<engine::ui::Button>()
+      ->listeners.push_back([&] { ++pauses; });
+  auto frame = [&](const engine::platform::GamepadState& pad) {
+    controls.gamepad(pad);
+    controls.apply(world);
+    world.step();
+  };
+  const engine::Input& in = world.input();
+  engine::platform::GamepadState pad;
+  pad.connected = true;
+  pad.leftStick = {0.1f, 0.8f};  // x within the dead zone
+  pad.rightStick = {-0.5f, 0};
+  pad.rightTrigger = 0.9f;
+  pad.a = true;
+  pad.rightShoulder = true;
+  frame(pad);
+  EXPECT_FLOAT_EQ(in.axis("JoystickHorizontal"), 0);
+  EXPECT_FLOAT_EQ(in.axis("JoystickVertical"), 0.8f);
+  EXPECT_FLOAT_EQ(in.axis("HorizontalTouch"), -0.5f);
+  EXPECT_TRUE(in.buttonHeld("ShootSniper"));
+  EXPECT_TRUE(in.buttonPressed("Assault Crouch"));
+  EXPECT_TRUE(in.buttonHeld("GButtonHandler"));
+  EXPECT_FALSE(in.buttonHeld("SniperZoom"));
+
+  pad = {};
+  pad.connected = true;
+  pad.leftTrigger = 1;
+  pad.x = true;
+  frame(pad);
+  EXPECT_FALSE(in.buttonHeld("ShootSniper"));
+  EXPECT_TRUE(in.buttonReleased("Assault Crouch"));
+  EXPECT_TRUE(in.buttonHeld("SniperZoom"));
+  EXPECT_TRUE(in.buttonHeld("ReloadSniper"));
+
+  pad = {};
+  pad.connected = true;
+  pad.start = true;
+  frame(pad);
+  frame(pad);  // held: one tap only
+  pad.start = false;
+  frame(pad);
+  EXPECT_EQ(pauses, 1);
+
+  pad.connected = false;  // unplugged: nothing held
+  pad.rightTrigger = 1;
+  frame(pad);
+  EXPECT_FALSE(in.buttonHeld("ShootSniper"));
+}
+
 }  // namespace
