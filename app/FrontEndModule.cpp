@@ -65,7 +65,16 @@ Loaded open() {
 
 }  // namespace
 
+#ifdef __EMSCRIPTEN__
+// The browser build links the front end with the application.
+extern "C" const Entries* korvane_frontend_entries();
+#endif
+
 const Entries* load(std::string& error) {
+#ifdef __EMSCRIPTEN__
+  (void)error;
+  return korvane_frontend_entries();
+#endif
   static const Loaded loaded = open();
   if (!loaded.entries) error = loaded.error;
   return loaded.entries;
