@@ -30,6 +30,7 @@
 #include "game/combat/ControlOptions.h"
 #include "game/combat/EnemyHealthAnalyzerScript.h"
 #include "game/combat/vp_FPPlayerDamageHandler.h"
+#include "game/combat/GunSwipeTouchScript.h"
 #include "game/combat/vp_Grenade.h"
 #include "game/mission/ForestLevelManagerScript.h"
 #include "game/mission/ForestLevelScript.h"
@@ -591,8 +592,9 @@ TEST_F(MissionE2ETest, LookSpeedAimAssistAndAutoFireActOnlyWhereTheyShould) {
 }
 
 // The layout options, through screen touches on a real chapter's controls: the floating
-// stick follows the first touch of the left thumb, and the left-handed layout puts the same
-// buttons under the mirrored places.
+// stick follows the first touch of the left thumb and is drawn at its size there, and the
+// left-handed layout puts the same buttons, and the weapon swipe zone, under the mirrored
+// places.
 TEST_F(MissionE2ETest, AFloatingStickFollowsTheThumbAndTheLeftHandedLayoutHitsTheSameButtons) {
   using kits::touch::TouchControls;
   const Chapter& chapter = kChapters[0];
@@ -644,6 +646,19 @@ TEST_F(MissionE2ETest, AFloatingStickFollowsTheThumbAndTheLeftHandedLayoutHitsTh
 // read-out that is either hidden or shows the counts of the weapon in hand.
 TEST_F(MissionE2ETest, TheHudShowsDisplayNamesAndTheRealFigures) {
   struct Case {
+      // The weapon swipe zone, in the upper right, is now in the upper left.
+      auto* swipe = object("/Canvas/TouchControls")->getComponent<GunSwipeTouchScript>();
+      ASSERT_NE(swipe, nullptr);
+      auto swipeLeft = [&](int finger, float fromX) {
+        touch(finger, engine::TouchPhase::Began, {fromX, 950});
+        touch(finger, engine::TouchPhase::Moved, {fromX - 250, 950});
+        touch(finger, engine::TouchPhase::Ended, {fromX - 250, 950});
+      };
+      const int before = swipe->counter;
+      swipeLeft(8, 1800);
+      EXPECT_EQ(swipe->counter, before) << "the right-handed zone still switches";
+      swipeLeft(9, 550);
+      EXPECT_NE(swipe->counter, before) << "a swipe in the mirrored zone does not switch";
     int chapter, level;
     const char* title;
   };
