@@ -34,6 +34,13 @@ void TouchControl::refresh() {
   if (frame_ == w.frameCount()) return;
   frame_ = w.frameCount();
   const bool was = heldNow_;
+  if (TouchControls::registry(w).suspended()) {
+    heldNow_ = touchedNow_ = false;
+    reset();
+    pressed_ = false;
+    released_ = was;
+    return;
+  }
   const auto* rect = getComponent<engine::ui::UiRect>();
   const engine::ui::UiRect::Rect area = rect ? rect->screenRect() : engine::ui::UiRect::Rect{};
   read(w.input(), rect ? &area : nullptr);
