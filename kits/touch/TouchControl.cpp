@@ -42,7 +42,8 @@ void TouchControl::refresh() {
     return;
   }
   const auto* rect = getComponent<engine::ui::UiRect>();
-  const engine::ui::UiRect::Rect area = rect ? rect->screenRect() : engine::ui::UiRect::Rect{};
+  const engine::ui::UiRect::Rect area =
+      rect ? touchArea(rect->screenRect()) : engine::ui::UiRect::Rect{};
   read(w.input(), rect ? &area : nullptr);
   // A press and release from outside within one frame still count as both.
   pressed_ = (heldNow_ && !was) || externallyPressed(w.input());

@@ -27,10 +27,11 @@
 #include "engine/prefs/Prefs.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiRect.h"
 #include "game/combat/ControlOptions.h"
 #include "game/combat/EnemyHealthAnalyzerScript.h"
-#include "game/combat/vp_FPPlayerDamageHandler.h"
 #include "game/combat/GunSwipeTouchScript.h"
+#include "game/combat/vp_FPPlayerDamageHandler.h"
 #include "game/combat/vp_Grenade.h"
 #include "game/mission/ForestLevelManagerScript.h"
 #include "game/mission/ForestLevelScript.h"
@@ -613,12 +614,21 @@ TEST_F(MissionE2ETest, AFloatingStickFollowsTheThumbAndTheLeftHandedLayoutHitsTh
       world().step();
     };
     if (c.floating) {
+      auto* stick = object("/Canvas/TouchControls/MoveStick")->getComponent<engine::ui::UiRect>();
+      const engine::ui::UiRect::Rect rest = stick->screenRect();
+      EXPECT_EQ(rest.size, glm::vec2(380, 380));
       // Far from the stick's drawn place, in the lower left: the stick centres there.
       touch(3, engine::TouchPhase::Began, {700, 500});
+      // Drawn at its own size under the thumb, not stretched over the landing area.
+      const engine::ui::UiRect::Rect held = stick->screenRect();
+      EXPECT_EQ(held.size, glm::vec2(380, 380));
+      EXPECT_NEAR(held.min.x + 190, 700, 0.5);
+      EXPECT_NEAR(held.min.y + 190, 500, 0.5);
       touch(3, engine::TouchPhase::Moved, {850, 500});
       EXPECT_NEAR(TouchControls::axis(world(), "JoystickHorizontal"), 1, 0.01);
       EXPECT_NEAR(TouchControls::axis(world(), "JoystickVertical"), 0, 0.01);
       touch(3, engine::TouchPhase::Ended, {850, 500});
+      EXPECT_EQ(stick->screenRect().min, rest.min) << "the lifted stick is back at rest";
       touch(4, engine::TouchPhase::Began, {200, 150});
       touch(4, engine::TouchPhase::Moved, {200, 75});
       EXPECT_NEAR(TouchControls::axis(world(), "JoystickVertical"), -0.5, 0.01)
@@ -636,16 +646,6 @@ TEST_F(MissionE2ETest, AFloatingStickFollowsTheThumbAndTheLeftHandedLayoutHitsTh
       touch(7, engine::TouchPhase::Began, {1920 - 260 + 75, 260});
       EXPECT_NEAR(TouchControls::axis(world(), "JoystickHorizontal"), 0.5, 0.01);
       touch(7, engine::TouchPhase::Ended, {1920 - 260 + 75, 260});
-    }
-  }
-}
-
-// The same seed plays the same fight: the player dies in the same frame after the load.
-// What the HUD shows a player: the chapter's name and the level counted from 1, the weapon's
-// name as the shop shows it, the health as a whole number with a full bar, and an ammunition
-// read-out that is either hidden or shows the counts of the weapon in hand.
-TEST_F(MissionE2ETest, TheHudShowsDisplayNamesAndTheRealFigures) {
-  struct Case {
       // The weapon swipe zone, in the upper right, is now in the upper left.
       auto* swipe = object("/Canvas/TouchControls")->getComponent<GunSwipeTouchScript>();
       ASSERT_NE(swipe, nullptr);
@@ -659,6 +659,16 @@ TEST_F(MissionE2ETest, TheHudShowsDisplayNamesAndTheRealFigures) {
       EXPECT_EQ(swipe->counter, before) << "the right-handed zone still switches";
       swipeLeft(9, 550);
       EXPECT_NE(swipe->counter, before) << "a swipe in the mirrored zone does not switch";
+    }
+  }
+}
+
+// The same seed plays the same fight: the player dies in the same frame after the load.
+// What the HUD shows a player: the chapter's name and the level counted from 1, the weapon's
+// name as the shop shows it, the health as a whole number with a full bar, and an ammunition
+// read-out that is either hidden or shows the counts of the weapon in hand.
+TEST_F(MissionE2ETest, TheHudShowsDisplayNamesAndTheRealFigures) {
+  struct Case {
     int chapter, level;
     const char* title;
   };
