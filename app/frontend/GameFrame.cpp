@@ -5,6 +5,7 @@
 #include <memory>
 #include <utility>
 
+#include "app/frontend/CombatLook.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
 #include "engine/platform/desktop/OffscreenTarget.h"
@@ -90,9 +91,14 @@ void crosshair(engine::World& world, engine::render::Frame& frame, float scale) 
 const engine::render::FrameBuilder& builder() {
   static const engine::render::FrameBuilder b = [] {
     engine::render::FrameBuilder fb;
+    fb.addPoser(poseFigures);
     fb.addLayer(screenEffects);
+    fb.addLayer(muzzleFlashes);
+    fb.addLayer(damageDirection);
     fb.addLayer(joystickKnobs);
     fb.addLayer(crosshair);
+    fb.addLayer(hitMarker);
+    fb.addLayer(killNotice);
     return fb;
   }();
   return b;

@@ -1,8 +1,10 @@
 #pragma once
 // Draws a Frame with OpenGL ES 3.0 (GLSL ES 3.00 shaders) into the framebuffer bound when
-// draw() is called: a window's, or an offscreen one. The 3D view is flat shaded (face
-// normals from screen-space derivatives) with one directional light; the 2D layer is
-// blended over it with separate alpha factors, so that a target with alpha stays opaque.
+// draw() is called: a window's, or an offscreen one. The 3D view has a sky, surfaces with
+// detail pictures and bump lighting, a sun, hemisphere light, fog, blob shadows and falling
+// rain or snow; it is drawn at the frame's view scale and scaled up onto the target. The 2D
+// layer is blended over it at full size with separate alpha factors, so that a target with
+// alpha stays opaque.
 // Needs a current GL ES 3 context for its whole life.
 #include <memory>
 #include <string>
@@ -26,6 +28,7 @@ class GlRenderer {
   float textWidth(const std::string& text, float fontSize) const;
 
  private:
+  void drawView(const Frame& frame);
   struct State;
   std::unique_ptr<State> state_;
 };
