@@ -6,6 +6,7 @@
 #include "app/Session.h"
 #include "app/frontend/GameAudio.h"
 #include "app/frontend/GameFrame.h"
+#include "app/frontend/ViewScaler.h"
 #include "engine/core/World.h"
 #include "engine/platform/DesktopControls.h"
 #include "engine/platform/desktop/Window.h"
@@ -28,6 +29,7 @@ bool playInWindow(Session& session, std::string& error, long long maxFrames) {
   GameAudio audio;
   engine::platform::DesktopControls controls;
   engine::World& world = session.world();
+  ViewScaler scaler;
   using Clock = std::chrono::steady_clock;
   auto next = Clock::now();
   const auto step =
@@ -35,13 +37,19 @@ bool playInWindow(Session& session, std::string& error, long long maxFrames) {
   for (long long frame = 0; !world.quitRequested() && (maxFrames <= 0 || frame < maxFrames);
        ++frame) {
     if (!window.pollEvents(controls)) break;
+    const auto started = Clock::now();
     const glm::ivec2 target{window.width(), window.height()};
     world.setScreenSize(engine::render::logicalScreenFor(target));
     controls.apply(world);
     world.step();
     audio.frame(world, world.frameStep());
     window.bind();
-    renderer.draw(gameFrame(world, target));
+    engine::render::Frame drawn = gameFrame(world, target);
+    drawn.viewScale = scaler.scale();
+    renderer.draw(drawn);
+    // Timed before the swap, which waits for the display.
+    renderer.finish();
+    scaler.frameTook(std::chrono::duration<double, std::milli>(Clock::now() - started).count());
     window.present();
     // One frame step of game per frame step of real time; a slow frame is not made up.
     next += step;

@@ -729,6 +729,10 @@ void GlRenderer::draw(const Frame& frame) {
   glBindVertexArray(0);
 }
 
+void GlRenderer::finish() {
+  glFinish();
+}
+
 std::vector<unsigned char> readPixels(int width, int height) {
   std::vector<unsigned char> bottomUp(std::size_t(width) * std::size_t(height) * 4);
   glPixelStorei(GL_PACK_ALIGNMENT, 1);

@@ -24,6 +24,8 @@ class GlRenderer {
   GlRenderer& operator=(const GlRenderer&) = delete;
 
   void draw(const Frame& frame);
+  // Waits until everything drawn so far is done (for timing a frame).
+  void finish();
   // Width in pixels of `text` at `fontSize` pixels (0 without a font).
   float textWidth(const std::string& text, float fontSize) const;
 
