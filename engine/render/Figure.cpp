@@ -4,7 +4,9 @@
 #include <cmath>
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "engine/core/SceneObject.h"
 #include "engine/core/TypeInfo.h"
+#include "engine/render/CharacterModel.h"
 #include "engine/render/Models.h"
 
 namespace engine {
@@ -14,6 +16,7 @@ void Figure::describe(TypeInfo<Figure>& t) {
       .field("skin", &Figure::skin)
       .field("gear", &Figure::gear)
       .field("accent", &Figure::accent)
+      .field("legs", &Figure::legs)
       .field("weapon", &Figure::weapon)
       .field("height", &Figure::height)
       .field("crouchToAim", &Figure::crouchToAim);
@@ -91,34 +94,40 @@ FigureJoints figureJoints(const glm::mat4& root, const FigurePose& pose, float h
 }
 
 void addFigure(Frame& frame, const glm::mat4& root, const Figure& f) {
+  Color uniform = f.uniform, skin = f.skin, legs = f.legs.a > 0 ? f.legs : f.uniform;
+  if (const auto* model = f.getComponent<CharacterModel>()) {
+    const auto& m = model->materials;
+    if (m.size() > 0) uniform = legs = m[0].color;
+    if (m.size() > 1) skin = m[1].color;
+    if (m.size() > 2) legs = m[2].color;
+  }
   const Bones b = bones(root, f.pose, f.height);
   auto add = [&frame](Primitive p, const glm::mat4& m, const Color& c, Surface s) {
     frame.meshes.push_back({p, m, c, s, 0.5f});
   };
   const Color boots{f.gear.r * 0.7f, f.gear.g * 0.7f, f.gear.b * 0.7f, 1};
-  add(Primitive::Box, box(b.pelvis, {0, -0.02f, 0}, {0.38f, 0.22f, 0.24f}), f.uniform,
-      Surface::Camo);
-  add(Primitive::Box, box(b.torso, {0, 0.3f, 0}, {0.44f, 0.5f, 0.26f}), f.uniform, Surface::Camo);
+  add(Primitive::Box, box(b.pelvis, {0, -0.02f, 0}, {0.38f, 0.22f, 0.24f}), legs, Surface::Camo);
+  add(Primitive::Box, box(b.torso, {0, 0.3f, 0}, {0.44f, 0.5f, 0.26f}), uniform, Surface::Camo);
   add(Primitive::Box, box(b.torso, {0, 0.32f, 0.02f}, {0.4f, 0.36f, 0.28f}), f.gear,
       Surface::Fabric);
-  add(Primitive::Sphere, box(b.head, {0, 0.12f, 0.01f}, {0.21f, 0.25f, 0.23f}), f.skin,
+  add(Primitive::Sphere, box(b.head, {0, 0.12f, 0.01f}, {0.21f, 0.25f, 0.23f}), skin,
       Surface::Skin);
   add(Primitive::Sphere, box(b.head, {0, 0.19f, -0.01f}, {0.27f, 0.17f, 0.29f}), f.gear,
       Surface::Fabric);
   add(Primitive::Cylinder, box(b.head, {0, 0.17f, -0.01f}, {0.272f, 0.04f, 0.292f}), f.accent,
       Surface::Plain);
   for (int side = 0; side < 2; ++side) {
-    add(Primitive::Box, box(b.upperArm[side], {0, -0.15f, 0}, {0.12f, 0.32f, 0.12f}), f.uniform,
+    add(Primitive::Box, box(b.upperArm[side], {0, -0.15f, 0}, {0.12f, 0.32f, 0.12f}), uniform,
         Surface::Camo);
     add(Primitive::Box, box(b.upperArm[side], {0, -0.08f, 0}, {0.13f, 0.07f, 0.13f}), f.accent,
         Surface::Plain);
-    add(Primitive::Box, box(b.foreArm[side], {0, -0.14f, 0}, {0.1f, 0.28f, 0.1f}), f.uniform,
+    add(Primitive::Box, box(b.foreArm[side], {0, -0.14f, 0}, {0.1f, 0.28f, 0.1f}), uniform,
         Surface::Camo);
-    add(Primitive::Sphere, box(b.foreArm[side], {0, -0.31f, 0}, {0.09f, 0.1f, 0.09f}), f.skin,
+    add(Primitive::Sphere, box(b.foreArm[side], {0, -0.31f, 0}, {0.09f, 0.1f, 0.09f}), skin,
         Surface::Skin);
-    add(Primitive::Box, box(b.thigh[side], {0, -0.22f, 0}, {0.17f, 0.46f, 0.18f}), f.uniform,
+    add(Primitive::Box, box(b.thigh[side], {0, -0.22f, 0}, {0.17f, 0.46f, 0.18f}), legs,
         Surface::Camo);
-    add(Primitive::Box, box(b.shin[side], {0, -0.2f, 0}, {0.14f, 0.42f, 0.15f}), f.uniform,
+    add(Primitive::Box, box(b.shin[side], {0, -0.2f, 0}, {0.14f, 0.42f, 0.15f}), legs,
         Surface::Camo);
     add(Primitive::Box, box(b.shin[side], {0, -0.44f, 0.04f}, {0.14f, 0.1f, 0.27f}), boots,
         Surface::Fabric);

@@ -3,6 +3,8 @@
 // legs in two parts each, boots and a carried weapon. Whoever animates it sets `pose` (the
 // game's soldiers are posed from their state just before a frame is drawn), so nothing is
 // computed headless. The figure stands on its object's position, facing its forward (+z).
+// On an object with a CharacterModel it wears that model's materials: body (uniform), head
+// (skin) and legs, so that a skin dresses it.
 #include <glm/mat4x4.hpp>
 #include <glm/vec3.hpp>
 #include <string>
@@ -39,6 +41,7 @@ class Figure : public Behaviour {
   Color skin{0.85f, 0.7f, 0.55f, 1};
   Color gear{0.2f, 0.2f, 0.18f, 1};    // helmet, vest, boots
   Color accent{0.8f, 0.15f, 0.1f, 1};  // armbands and helmet band: tells the sides apart
+  Color legs{0, 0, 0, 0};              // trousers; transparent: the uniform's colour
   std::string weapon = "rifle";        // a model name ("rifle", "pistol", "sniper") or ""
   float height = 1.8f;                 // metres
   bool crouchToAim = false;            // kneels while aiming

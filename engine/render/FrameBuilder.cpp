@@ -97,8 +97,11 @@ Color shaded(const Color& c, float k) {
   return {std::min(c.r * k, 1.0f), std::min(c.g * k, 1.0f), std::min(c.b * k, 1.0f), c.a};
 }
 
-void addVisual(Frame& frame, const Frustum& frustum, const Visual& v) {
-  const glm::mat4 model = v.transform()->localToWorldMatrix() * v.pose;
+void addVisual(Frame& frame, const Frustum& frustum, const Visual& v, double time) {
+  glm::mat4 model = v.transform()->localToWorldMatrix();
+  if (v.spin != 0)
+    model = glm::rotate(model, glm::radians(float(std::fmod(time * v.spin, 360.0))), {0, 1, 0});
+  model *= v.pose;
   if (!frustum.sees(glm::vec3(model[3]), boundingRadius(model, v.size))) return;
   const std::string& s = v.shape;
   const Surface surface = surfaceNamed(v.material);
@@ -171,7 +174,7 @@ void buildView(World& world, Frame& frame) {
   for (SceneObject* g : world.objectsInOrder(false)) {
     if (!g->activeInHierarchy()) continue;
     for (Visual* v : g->getComponents<Visual>())
-      if (v->isEnabled()) addVisual(frame, frustum, *v);
+      if (v->isEnabled()) addVisual(frame, frustum, *v, world.unscaledTime());
     if (Figure* f = g->getComponent<Figure>(); f && f->isEnabled()) {
       const glm::mat4 root = g->transform().localToWorldMatrix();
       if (frustum.sees(glm::vec3(root[3]) + glm::vec3{0, 0.9f, 0}, 1.2f * f->height))

@@ -20,6 +20,7 @@ class Visual : public Behaviour {
   glm::vec3 size{1, 1, 1};
   Color color = Color::white();
   std::string material;
+  float spin = 0;  // degrees a second the shape turns about its up axis (a showcase)
   // Moves the shape within its object (a weapon's kick); set by animators just before a
   // frame is drawn, not saved.
   glm::mat4 pose{1};
