@@ -1,9 +1,9 @@
 #pragma once
 // Paths that name one object even where siblings share a name. Each step is the object's
 // name, followed by "[N]" when it is the N-th (from 1) later sibling of that name:
-// "/A(Clone)[1]/Label" is the Label under the second root called "A(Clone)". Objects being
-// destroyed are not counted. `dump`, `inspect` and the error messages print these paths,
-// and targets are read with them.
+// "/A[1]/Label" is the Label under the second root called "A" (a copy keeps its template's name).
+// Objects being destroyed are not counted. `dump`, `inspect` and the error messages print these
+// paths, and targets are read with them.
 #include <string>
 
 namespace engine {

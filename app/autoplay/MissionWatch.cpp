@@ -20,14 +20,6 @@ namespace {
 
 using Score = Korvane_GameScoreManagerScript;
 
-std::string withoutCloneSuffix(std::string name) {
-  const std::string suffix = "(Clone)";
-  while (name.size() >= suffix.size() &&
-         name.compare(name.size() - suffix.size(), suffix.size(), suffix) == 0)
-    name.erase(name.size() - suffix.size());
-  return name;
-}
-
 bool shown(const engine::Ref<engine::SceneObject>& object) {
   return object && object->activeInHierarchy();
 }
@@ -155,7 +147,7 @@ void MissionWatch::watchEnemies(ForestLevelManagerScript& m) {
       if (known) continue;
       dead_.emplace_back(enemy.get());
       ++counts_.kills;
-      line("kill " + std::to_string(counts_.kills) + ": " + withoutCloneSuffix(enemy->name));
+      line("kill " + std::to_string(counts_.kills) + ": " + enemy->name);
     }
   }
 }

@@ -257,7 +257,6 @@ SceneObject* World::copyWithReferences(const SceneObject& original) {
     void* self = d->self(c);
     for (const FieldInfo& f : d->fields) remapValue(*f.type, f.address(self), map);
   }
-  copy->name = original.name + "(Clone)";
   return copy;
 }
 

@@ -3,6 +3,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/TypeInfo.h"
 #include "engine/core/World.h"
+#include "engine/scene/FormerNames.h"
 #include "engine/ui/Binding.h"
 #include "engine/ui/Button.h"
 
@@ -24,7 +25,8 @@ struct Checker {
     if (!target) return;
     if (b.component == "SceneObject") {
       if (b.operation != "SetShown")
-        problem(owner, where, "SceneObject has no operation " + b.operation);
+        problem(owner, where,
+                "SceneObject has no operation " + b.operation + formerNameHint(b.operation));
       return;
     }
     const OperationInfo* op = nullptr;
@@ -35,7 +37,9 @@ struct Checker {
     }
     if (!op) {
       std::string on = b.component.empty() ? target->path() : target->path() + ":" + b.component;
-      problem(owner, where, "no operation " + b.operation + " on " + on);
+      problem(owner, where,
+              "no operation " + b.operation + " on " + on + formerNameHint(b.component) +
+                  formerNameHint(b.operation));
       return;
     }
     bool fixed = !std::holds_alternative<std::monostate>(b.argument);

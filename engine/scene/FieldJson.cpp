@@ -11,6 +11,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/io/JsonLimits.h"
+#include "engine/scene/FormerNames.h"
 
 namespace engine::fieldjson {
 namespace {
@@ -341,7 +342,7 @@ bool readFields(const TypeDescription& description, void* self, const Json& obje
     if (skip) continue;
     const FieldInfo* f = description.field(key);
     if (!f) {
-      sink.problem(where, "unknown field \"" + key + "\"");
+      sink.problem(where, "unknown field \"" + key + "\"" + formerNameHint(key));
       ok = false;
       continue;
     }
@@ -499,7 +500,7 @@ bool resolveReference(const FieldType& type, void* storage, const std::string& t
     } else {
       const TypeDescription* named_type = TypeRegistry::instance().find(typeName);
       if (typeName != "Transform" && (!named_type || !named_type->isComponent)) {
-        error = "unknown component type \"" + typeName + "\"";
+        error = "unknown component type \"" + typeName + "\"" + formerNameHint(typeName);
         return false;
       }
       Component* c = byTypeName(*target, typeName);

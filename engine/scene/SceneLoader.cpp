@@ -18,6 +18,7 @@
 #include "engine/io/ReadFile.h"
 #include "engine/scene/BindingCheck.h"
 #include "engine/scene/FieldJson.h"
+#include "engine/scene/FormerNames.h"
 
 namespace engine {
 namespace {
@@ -430,7 +431,8 @@ class Loader {
       }
       const TypeDescription* d = TypeRegistry::instance().find(typeName);
       if (!d || !d->isComponent) {
-        problem(ctx.file, path, "unknown component type \"" + typeName + "\"");
+        problem(ctx.file, path,
+                "unknown component type \"" + typeName + "\"" + formerNameHint(typeName));
         continue;
       }
       Component* component = nullptr;

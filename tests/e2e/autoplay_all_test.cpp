@@ -126,7 +126,7 @@ TEST(AutoplayAll, ALevelLeavesOnlyItsFallenSoldiersBehind) {
     world.step();
     watch.observe();
     mostMarkers = std::max(mostMarkers, indicators->transform().childCount());
-    explosion = explosion || world.find("Explosion(Clone)") != nullptr;
+    explosion = explosion || world.find("Explosion") != nullptr;
   }
   ASSERT_EQ(watch.end(), app::autoplay::MissionEnd::Complete);
   EXPECT_GE(mostMarkers, 4u) << "marker pairs were on screen";

@@ -276,7 +276,7 @@ wait 60
   std::vector<Json> docs = whole.json();
   ASSERT_EQ(docs.size(), 1u);
   const Json& objects = docs[0]["objects"];
-  EXPECT_EQ(objects["/Canvas/ChatPanel/Content/LeftMessageRow(Clone)/Name"]["text"],
+  EXPECT_EQ(objects["/Canvas/ChatPanel/Content/LeftMessageRow/Name"]["text"],
             "Commander Hale");
   EXPECT_FALSE(objects["/Canvas/SkipButton"]["activeInHierarchy"]);
   // The intro's build position, as scenes/build.json lists it.

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "app/Session.h"
+#include "app/automation/ObjectPath.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
 #include "engine/prefs/Prefs.h"
@@ -60,7 +61,7 @@ class MenuSceneTest : public ::testing::Test {
     return g ? g->getComponent<engine::ui::Text>()->text : "(missing " + path + ")";
   }
   bool shown(const std::string& path) {
-    engine::SceneObject* g = world().find(path);
+    engine::SceneObject* g = app::automation::findObject(world(), path);
     return g && g->activeInHierarchy();
   }
   template <class T>
@@ -251,9 +252,10 @@ TEST_F(MenuSceneTest, TheSkinsPanelWantsMoreCashThanThePrice) {
   click("/Canvas/SkinPanel/Skin1");
   click("/Canvas/SkinPanel/BuyButton");
   EXPECT_EQ(K::getCharacterSkinSystem(1), 0);
-  EXPECT_TRUE(shown("/Canvas/SkinPanel/Notification(Clone)"));
+  EXPECT_TRUE(shown("/Canvas/SkinPanel/Notification[1]")) << "a copy of the hidden template";
   world().runFor(2);
-  EXPECT_EQ(world().find("/Canvas/SkinPanel/Notification(Clone)"), nullptr) << "it goes by itself";
+  EXPECT_EQ(app::automation::findObject(world(), "/Canvas/SkinPanel/Notification[1]"), nullptr)
+      << "it goes by itself";
   K::setCash(price + 1);
   click("/Canvas/SkinPanel/BuyButton");
   EXPECT_EQ(K::getCharacterSkinSystem(1), 1);

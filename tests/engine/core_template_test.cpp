@@ -151,7 +151,7 @@ TEST_F(CoreTemplate, CopyHasTheWholeHierarchyWithFieldsAndInsideReferencesRemapp
   SceneObject* copy = world.instantiate(*tmpl);
   ASSERT_NE(copy, tmpl);
   EXPECT_EQ(world.objectCount(), before + 3);
-  EXPECT_EQ(copy->name, "Enemy(Clone)");
+  EXPECT_EQ(copy->name, "Enemy");
   EXPECT_EQ(copy->tag, "Enemy");
   EXPECT_EQ(copy->layer, 8);
   EXPECT_NEAR(glm::distance(copy->transform().position(), glm::vec3(1, 2, 3)), 0, 1e-5);
@@ -192,8 +192,8 @@ TEST_F(CoreTemplate, CopyHasTheWholeHierarchyWithFieldsAndInsideReferencesRemapp
   EXPECT_EQ(unit->slot.marker.get(), marker);
   // Creation calls see the remapped references, parent first.
   EXPECT_EQ(journal.str(),
-            "Enemy(Clone):created:own gun Enemy(Clone):enabled Gun:created Gun:enabled");
-  EXPECT_EQ(world.instantiate(*copy)->name, "Enemy(Clone)(Clone)");
+            "Enemy:created:own gun Enemy:enabled Gun:created Gun:enabled");
+  EXPECT_EQ(world.instantiate(*copy)->name, "Enemy");
 }
 
 TEST_F(CoreTemplate, CopyOfAnInactiveTemplateIsInactiveAndAwakesWhenShown) {
@@ -205,7 +205,7 @@ TEST_F(CoreTemplate, CopyOfAnInactiveTemplateIsInactiveAndAwakesWhenShown) {
   EXPECT_EQ(journal.str(), "");
   copy->setActive(true);
   // The disabled component is copied disabled: created, but not enabled.
-  EXPECT_EQ(journal.str(), "Enemy(Clone):created:own gun Enemy(Clone):enabled Gun:created");
+  EXPECT_EQ(journal.str(), "Enemy:created:own gun Enemy:enabled Gun:created");
   EXPECT_FALSE(copy->transform().find("Gun")->sceneObject()->getComponent<CoreUnit>()->isEnabled());
 }
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <glm/gtc/quaternion.hpp>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -11,8 +12,10 @@
 #include "engine/core/TypeInfo.h"
 #include "engine/core/World.h"
 #include "engine/scene/BuildOrder.h"
+#include "engine/scene/FormerNames.h"
 #include "engine/scene/SceneDump.h"
 #include "engine/scene/SceneLoader.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 
@@ -574,3 +577,43 @@ TEST_F(GoodScene, SetFieldUpdatesValuesReferencesAndTransform) {
 }
 
 }  // namespace
+
+// ---------------------------------------------------------------- former names
+
+// A scene file written with a name the format once used is refused, and the message names the
+// new spelling: as a component type, as a field, and as the show/hide binding.
+TEST(SceneFile, AFormerNameIsRefusedWithItsNewSpelling) {
+  korvane_test::TempFolder folder;
+  int checked = 0;
+  for (const engine::FormerName* f = engine::formerNamesBegin(); f != engine::formerNamesEnd();
+       ++f) {
+    const std::string former(f->former), now(f->now);
+    nlohmann::json scene;
+    const engine::TypeDescription* type = engine::TypeRegistry::instance().find(now);
+    if (type && type->isComponent) {
+      scene = {{"objects", {{{"name", "Box"}, {"components", {{{"type", former}}}}}}}};
+    } else if (now == "playWhenEnabled") {
+      scene = {{"objects",
+                {{{"name", "Box"}, {"components", {{{"type", "AudioSource"}, {former, true}}}}}}}};
+    } else {
+      const bool component = now == "SceneObject";
+      const nlohmann::json click = {{"target", "panel"},
+                                    {"component", component ? former : "SceneObject"},
+                                    {"operation", component ? "SetShown" : former},
+                                    {"argument", false}};
+      scene = {
+          {"objects",
+           {{{"name", "Panel"}, {"id", "panel"}},
+            {{"name", "Button"}, {"components", {{{"type", "Button"}, {"onClick", {click}}}}}}}}};
+    }
+    const std::string path = folder.file(former + ".json");
+    std::ofstream(path) << scene.dump();
+    SceneReport report;
+    EXPECT_FALSE(engine::checkSceneFile(path, report)) << former;
+    ASSERT_EQ(report.problems.size(), 1u) << former;
+    EXPECT_NE(report.problems[0].find("(now called \"" + now + "\")"), std::string::npos)
+        << report.problems[0];
+    ++checked;
+  }
+  EXPECT_GT(checked, 0);
+}

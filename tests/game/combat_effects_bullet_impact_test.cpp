@@ -15,6 +15,7 @@
 #include "kits/ai/CharacterMotor.h"
 #include "kits/ai/HitRecord.h"
 #include "kits/bullet/AS_Bullet.h"
+#include "tests/support/Copies.h"
 
 // Records the hit records that arrive under "ApplyHit" and the do-hit messages.
 class ImpactTestHitLog : public engine::Behaviour {
@@ -158,7 +159,7 @@ TEST_F(BulletImpact, HoleScaleByChapterAndItsTwoSecondLife) {
     wall->transform().setLocalScale({2, 2, 2});
     fire();
     world.runFrames(6);
-    engine::Transform* mark = wall->transform().find("Hole(Clone)");
+    engine::Transform* mark = wall->transform().find("Hole");
     ASSERT_NE(mark, nullptr) << "chapter " << c.chapter;
     engine::Ref<engine::SceneObject> markObject(mark->sceneObject());
     EXPECT_TRUE(markObject->activeInHierarchy());
@@ -193,7 +194,7 @@ TEST_F(BulletImpact, MarksByWhatWasHit) {
     settings().BulletHole = c.withTemplates ? hole : nullptr;
     fire();
     world.runFrames(6);
-    engine::SceneObject* drop = world.find("/Blood(Clone)");
+    engine::SceneObject* drop = korvane_test::firstCopyNamed(world, "Blood", {blood});
     EXPECT_EQ(drop != nullptr, c.blood) << what;
     if (drop) {
       expectNear(drop->transform().position(), {0, 2, 6}, what + ": 2 above the hit object");
@@ -201,7 +202,7 @@ TEST_F(BulletImpact, MarksByWhatWasHit) {
       EXPECT_TRUE(drop->activeInHierarchy()) << what;
       world.destroy(drop);
     }
-    EXPECT_EQ(thing->transform().find("Hole(Clone)") != nullptr, c.hole) << what;
+    EXPECT_EQ(thing->transform().find("Hole") != nullptr, c.hole) << what;
     world.destroy(thing);
     world.step();
   }

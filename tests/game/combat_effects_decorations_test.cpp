@@ -23,6 +23,7 @@
 #include "game/combat/rotationScriptHelper.h"
 #include "game/combat/vp_AudioUtility.h"
 #include "kits/hovercraft/SoundRolloff.h"
+#include "tests/support/Copies.h"
 
 namespace {
 
@@ -190,7 +191,7 @@ TEST(ImpactDecal, OnlyStoneTakesTheDecalAndTheProjectile) {
     world.runFrames(5);
     engine::log::setSink(previous);
 
-    SceneObject* copy = world.find("/Decal(Clone)");
+    SceneObject* copy = korvane_test::firstCopyNamed(world, "Decal", {decal});
     EXPECT_EQ(copy != nullptr, c.decal) << c.tag;
     EXPECT_EQ(!shotRef, c.decal) << c.tag << ": the projectile is removed only on stone";
     EXPECT_EQ(std::count(lines.begin(), lines.end(), "wall_fire"), c.decal ? 1 : 0) << c.tag;

@@ -102,7 +102,7 @@ struct EnemyScene {
   std::size_t orbCopies() const {
     std::size_t n = 0;
     for (SceneObject* g : world.objectsInOrder())
-      if (g->name == "Orb(Clone)" && !g->destroyPending()) ++n;
+      if (g->name == "Orb" && g != orb && !g->destroyPending()) ++n;
     return n;
   }
   int heads() const { return Korvane_GameScoreManagerScript::HeadShoot - headsBefore; }
@@ -166,7 +166,7 @@ TEST_F(EnemyFixture, BarShowsTheHealthStandingBeforeEachHit) {
 }
 
 TEST_F(EnemyFixture, FloatingTextsUseTheTemplatesInTurn) {
-  const char* expected[] = {"Text0(Clone)", "Text1(Clone)", "Text2(Clone)", "Text0(Clone)"};
+  const char* expected[] = {"Text0", "Text1", "Text2", "Text0"};
   for (const char* name : expected) {
     const std::size_t before = texts->transform().childCount();
     shoot(chest, 12.5f);
@@ -231,7 +231,7 @@ TEST_F(EnemyFixture, OrbDropsHalfAUnitAboveTheEnemy) {
   shoot(head, 60);
   world.step();
   for (SceneObject* g : world.objectsInOrder())
-    if (g->name == "Orb(Clone)") {
+    if (g->name == "Orb" && g != orb) {
       EXPECT_EQ(g->transform().position(), glm::vec3(2, 0.5f, 0));
       EXPECT_TRUE(g->activeSelf());
     }

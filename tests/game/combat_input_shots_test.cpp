@@ -80,7 +80,7 @@ TEST_F(PlayerShots, EveryShotCountsAndABulletHitReachesTheSoldier) {
   EXPECT_EQ(Korvane_GameScoreManagerScript::BulletsFired, 2);
   vp_Grenade* thrown = nullptr;
   for (vp_Grenade* g : world.findObjectsOfType<vp_Grenade>())
-    if (g->sceneObject()->name == "Grenade(Clone)") thrown = g;
+    if (g->sceneObject()->name == "Grenade") thrown = g;
   ASSERT_NE(thrown, nullptr);
   EXPECT_EQ(thrown->m_OriginalSource.get(), player.root);
   EXPECT_EQ(thrown->m_Source.get(), thrown->sceneObject());

@@ -124,7 +124,7 @@ struct PickupCase {
 
 TEST(PlayerPickup, OrbsAnywhereInTheNameAreCollectedOnce) {
   const std::vector<PickupCase> cases = {
-      {"EnemyOrb", true},     {"EnemyOrb(Clone)", true}, {"BlueEnemyOrb 2", true},
+      {"EnemyOrb", true},     {"EnemyOrb", true},  {"BlueEnemyOrb 2", true},
       {"HealthCrate", false}, {"enemyorb", false},
   };
   for (const PickupCase& c : cases) {

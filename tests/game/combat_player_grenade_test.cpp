@@ -16,6 +16,7 @@
 #include "kits/ai/CharacterHealth.h"
 #include "kits/ai/CharacterMotor.h"
 #include "kits/ai/HitRecord.h"
+#include "tests/support/Copies.h"
 
 // Records the hit records and hit notices it receives.
 class CombatTestBlastReceiver : public engine::Behaviour {
@@ -103,7 +104,7 @@ TEST_F(Grenade, HurtsEverySoldierInReachWhenItsLifetimeEnds) {
     }
   }
   EXPECT_FALSE(grenadeObject) << "the grenade is gone";
-  SceneObject* blast = world.find("Explosion(Clone)");
+  SceneObject* blast = korvane_test::firstCopyNamed(world, "Explosion", {effect});
   ASSERT_NE(blast, nullptr);
   EXPECT_TRUE(blast->activeSelf());
   EXPECT_EQ(blast->transform().position(), glm::vec3(0, 0, 0));
@@ -114,7 +115,7 @@ TEST_F(Grenade, TheExplosionGoesOnceItsEffectHasPlayed) {
   grenade->ExplosionSeconds = 1.5f;
   const std::size_t before = world.objectsInOrder(true).size();
   world.runFor(1.05);
-  engine::Ref<SceneObject> blast(world.find("Explosion(Clone)"));
+  engine::Ref<SceneObject> blast(korvane_test::firstCopyNamed(world, "Explosion", {effect}));
   ASSERT_TRUE(blast);
   EXPECT_EQ(world.objectsInOrder(true).size(), before) << "the blast took the grenade's place";
   world.runFor(1.4);

@@ -179,7 +179,7 @@ TEST(HuntingIntro, TheRunnerTypesEachMessageAfterTwoSecondsAtAnEightiethPerChara
   EXPECT_EQ(rows(), 0u);
   at(2.03);
   ASSERT_EQ(rows(), 1u);
-  EXPECT_EQ(runner->contentToSetTo->transform().child(0)->sceneObject()->name, "Right(Clone)");
+  EXPECT_EQ(runner->contentToSetTo->transform().child(0)->sceneObject()->name, "Right");
   EXPECT_EQ(text(0), "a");
   at(2.1);
   EXPECT_EQ(text(0), "ab");
@@ -187,7 +187,7 @@ TEST(HuntingIntro, TheRunnerTypesEachMessageAfterTwoSecondsAtAnEightiethPerChara
   EXPECT_EQ(rows(), 1u);
   at(4.18);
   ASSERT_EQ(rows(), 2u);
-  EXPECT_EQ(runner->contentToSetTo->transform().child(1)->sceneObject()->name, "Left(Clone)");
+  EXPECT_EQ(runner->contentToSetTo->transform().child(1)->sceneObject()->name, "Left");
   at(4.26);
   EXPECT_EQ(text(1), "cd");
   at(6.3);

@@ -2,6 +2,7 @@
 // kill report of the two target behaviours.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <glm/geometric.hpp>
 #include <glm/vec3.hpp>
 
@@ -14,6 +15,7 @@
 #include "game/hunting/Enemy.h"
 #include "kits/bullet/AS_Bullet.h"
 #include "tests/game/hunting_test_support.h"
+#include "tests/support/Copies.h"
 
 namespace {
 
@@ -49,7 +51,9 @@ struct DamageFixture {
   int clones() const {
     int n = 0;
     for (SceneObject* g : world.objectsInOrder(true))
-      if (g->name.find("(Clone)") != std::string::npos) ++n;
+      if (g->name.starts_with("DeadBody") &&
+          std::find(bodies.begin(), bodies.end(), g) == bodies.end())
+        ++n;
     return n;
   }
   engine::World world;
@@ -99,7 +103,7 @@ TEST(HuntingDamage, TheRagdollIsPosedLikeTheTargetAndIndexTwoScoresFiveTimesOver
   f.damage->Dead(2);
   EXPECT_EQ(f.score->Total, 50);
   EXPECT_FLOAT_EQ(f.score->LastDistance, 55);
-  SceneObject* copy = f.world.find("/DeadBody2(Clone)");
+  SceneObject* copy = korvane_test::firstCopyNamed(f.world, "DeadBody2", {f.bodies[2]});
   ASSERT_NE(copy, nullptr);
   EXPECT_EQ(copy->transform().position(), glm::vec3(3, 0, 7));
   EXPECT_EQ(copy->transform().find("Spine")->position(), glm::vec3(3, 1, 7));
@@ -226,7 +230,7 @@ TEST(HuntingTargets, AKillMidSequenceStillLandsItsBlowAndIsReportedOnce) {
   EXPECT_FALSE(s.ai->deathCall);
   EXPECT_FALSE(s.enemy->getComponent<enemyNaviagtorScript>()->isEnabled());
   s.world.runFor(0.3);
-  EXPECT_EQ(s.world.find("/SniperTarget(Clone)"), nullptr);
+  EXPECT_EQ(korvane_test::firstCopyNamed(s.world, "SniperTarget", {s.sniperTarget}), nullptr);
   EXPECT_FLOAT_EQ(s.sniperHealth->health, 80);
 }
 

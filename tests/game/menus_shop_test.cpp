@@ -255,7 +255,9 @@ struct Skins : menus_test::MenuWorld {
   int messages() const {
     int n = 0;
     for (engine::Transform* c : panel->transform().children())
-      if (c->sceneObject()->name == "Notification(Clone)") ++n;
+      if (c->sceneObject()->name == "Notification" &&
+          c->sceneObject() != changer->NotificationText->sceneObject())
+        ++n;
     return n;
   }
   SceneObject* panel = nullptr;

@@ -20,7 +20,7 @@ std::vector<std::string> childLabels(const SceneObject& container) {
     const auto* text = child->childCount() > 0
                            ? child->child(0)->sceneObject()->getComponent<engine::ui::Text>()
                            : nullptr;
-    if (text && child->sceneObject()->name == "OnScreenMarker(Clone)") labels.push_back(text->text);
+    if (text && child->sceneObject()->name == "OnScreenMarker") labels.push_back(text->text);
   }
   return labels;
 }
@@ -68,7 +68,7 @@ TEST(MissionStages, StageSpawnsEnemiesAtSlotsWithRoutesAndShowsObjective) {
   for (std::size_t k = 0; k < 2; ++k) {
     const engine::Ref<SceneObject>& enemy = stage->EnemySpawn[k];
     EXPECT_TRUE(enemy->activeInHierarchy());
-    EXPECT_EQ(enemy->name, "Soldier(Clone)");
+    EXPECT_EQ(enemy->name, "Soldier");
     EXPECT_EQ(enemy->transform().position(), glm::vec3(float(k) * 2, 0, 10));
     auto* analyzer = enemy->getComponent<EnemyHealthAnalyzerScript>();
     EXPECT_EQ(analyzer->LTOS.get(), stage);
@@ -79,7 +79,7 @@ TEST(MissionStages, StageSpawnsEnemiesAtSlotsWithRoutesAndShowsObjective) {
     EXPECT_FALSE(markersOf(enemy)->isEnabled());
   }
 
-  engine::Transform* dialog = scene.indicators->transform().find("ObjectiveDialog(Clone)");
+  engine::Transform* dialog = scene.indicators->transform().find("ObjectiveDialog");
   ASSERT_NE(dialog, nullptr);
   EXPECT_TRUE(dialog->sceneObject()->activeSelf());
   EXPECT_TRUE(glm::all(glm::epsilonEqual(dialog->localPosition(), glm::vec3(0, 132.4f, 0), 1e-4f)));
@@ -225,7 +225,7 @@ TEST(MissionStages, AClearedStageTakesItsMarkerPairsAndObjectiveDialogAlong) {
   EXPECT_TRUE(scene.stage(0, 0)->ended());
   EXPECT_TRUE(scene.stage(0, 0)->copies().empty());
   ASSERT_EQ(scene.indicators->transform().childCount(), 1u) << "the next stage's dialog only";
-  EXPECT_EQ(scene.indicators->transform().child(0)->sceneObject()->name, "ObjectiveDialog(Clone)");
+  EXPECT_EQ(scene.indicators->transform().child(0)->sceneObject()->name, "ObjectiveDialog");
 
   // The last stage, cleared before its markers were due, stays shown but places none.
   scene.kill(scene.stage(0, 1)->EnemySpawn[0]);
