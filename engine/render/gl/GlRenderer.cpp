@@ -123,11 +123,25 @@ void main() {
 }
 )";
 
+// The view rays of the sky: the far and near points of each corner, interpolated (linear on
+// the screen before the division), so that no pixel multiplies a matrix.
+const char* kSkyVertex = R"(#version 300 es
+uniform mat4 uInverseViewProjection;
+out vec4 vFar;
+out vec4 vNear;
+void main() {
+  vec2 p = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2)) * 2.0 - 1.0;
+  vFar = uInverseViewProjection * vec4(p, 1.0, 1.0);
+  vNear = uInverseViewProjection * vec4(p, -1.0, 1.0);
+  gl_Position = vec4(p, 0.999, 1.0);
+}
+)";
+
 const char* kSkyFragment = R"(#version 300 es
 precision highp float;
 precision mediump sampler2DArray;
-in vec2 vScreen;
-uniform mat4 uInverseViewProjection;
+in vec4 vFar;
+in vec4 vNear;
 uniform vec3 uSkyTop;
 uniform vec3 uHorizon;
 uniform vec3 uSun;
@@ -137,9 +151,7 @@ uniform float uTime;
 uniform sampler2DArray uSurfaces;
 out vec4 outColor;
 void main() {
-  vec4 far = uInverseViewProjection * vec4(vScreen, 1.0, 1.0);
-  vec4 near = uInverseViewProjection * vec4(vScreen, -1.0, 1.0);
-  vec3 d = normalize(far.xyz / far.w - near.xyz / near.w);
+  vec3 d = normalize(vFar.xyz / vFar.w - vNear.xyz / vNear.w);
   float up = clamp(d.y, 0.0, 1.0);
   vec3 sky = mix(uHorizon, uSkyTop, pow(up, 0.6));
   float toSun = max(dot(d, -uLight), 0.0);
@@ -193,29 +205,33 @@ void main() {
 }
 )";
 
-// Modes: 0 rectangle, 1 disc, 2 ring, 3 glyphs, 4 tint, 5 vignette.
-const char* kUiFragment = R"(#version 300 es
+// Modes: 0 rectangle, 1 disc, 2 ring, 3 glyphs, 4 tint, 5 vignette. Each mode is a program of
+// its own (MODE defined in front of the source): a software rasteriser runs every branch of
+// a shader for every pixel, so one shader for all would make a plain rectangle pay for the
+// discs' smoothing and the glyphs' texture.
+const char* kUiFragment = R"(
 precision mediump float;
 in vec2 vUv;
 uniform vec4 uColor;
-uniform int uMode;
 uniform sampler2D uAtlas;
 out vec4 outColor;
 void main() {
   float a = uColor.a;
-  if (uMode == 1 || uMode == 2) {
-    float d = length(vUv * 2.0 - 1.0);
-    float w = max(fwidth(d), 1e-4);
-    a *= 1.0 - smoothstep(1.0 - w, 1.0, d);
-    if (uMode == 2) a *= smoothstep(0.86 - w, 0.86, d);
-  } else if (uMode == 3) {
-    a *= texture(uAtlas, vUv).r;
-  } else if (uMode == 4) {
-    outColor = vec4(mix(vec3(1.0), uColor.rgb, uColor.a), 1.0);
-    return;
-  } else if (uMode == 5) {
-    a *= smoothstep(0.35, 1.25, length(vUv * 2.0 - 1.0));
-  }
+#if MODE == 1 || MODE == 2
+  float d = length(vUv * 2.0 - 1.0);
+  float w = max(fwidth(d), 1e-4);
+  a *= 1.0 - smoothstep(1.0 - w, 1.0, d);
+#if MODE == 2
+  a *= smoothstep(0.86 - w, 0.86, d);
+#endif
+#elif MODE == 3
+  a *= texture(uAtlas, vUv).r;
+#elif MODE == 4
+  outColor = vec4(mix(vec3(1.0), uColor.rgb, uColor.a), 1.0);
+  return;
+#elif MODE == 5
+  a *= smoothstep(0.35, 1.25, length(vUv * 2.0 - 1.0));
+#endif
   outColor = vec4(uColor.rgb, a);
 }
 )";
@@ -347,7 +363,7 @@ constexpr float kTileMetres[16] = {1, 4, 3, 8, 6, 1.2f, 1.5f, 2, 4, 1, 0.6f, 4, 
 }  // namespace
 
 struct GlRenderer::State {
-  GLuint meshProgram = 0, uiProgram = 0, skyProgram = 0, weatherProgram = 0;
+  GLuint meshProgram = 0, skyProgram = 0, weatherProgram = 0;
   GLuint meshVao[kPrimitives] = {}, meshVbo[kPrimitives] = {};
   GLsizei meshCount[kPrimitives] = {};
   GLuint screenVao = 0;
@@ -365,7 +381,9 @@ struct GlRenderer::State {
   bool hasFont = false;
   stbtt_bakedchar glyphs[kGlyphCount] = {};
   float ascent = 0, descent = 0;  // at kBakedPixels
-  GLint uTarget = -1, uUiColor = -1, uMode = -1, uAtlas = -1;
+  static constexpr int kUiModes = 6;
+  GLuint uiPrograms[kUiModes] = {};
+  GLint uTarget[kUiModes] = {}, uUiColor[kUiModes] = {}, uAtlas[kUiModes] = {};
 
   const stbtt_bakedchar& glyph(int cp) const {
     if (cp < kFirstGlyph || cp >= kFirstGlyph + kGlyphCount) cp = '?';
@@ -380,8 +398,15 @@ std::string defaultFontFile() {
 GlRenderer::GlRenderer(const std::string& fontFile) : state_(std::make_unique<State>()) {
   State& s = *state_;
   s.meshProgram = link(kMeshVertex, kMeshFragment);
-  s.uiProgram = link(kUiVertex, kUiFragment);
-  s.skyProgram = link(kScreenVertex, kSkyFragment);
+  for (int mode = 0; mode < State::kUiModes; ++mode) {
+    const std::string fragment =
+        "#version 300 es\n#define MODE " + std::to_string(mode) + "\n" + kUiFragment;
+    s.uiPrograms[mode] = link(kUiVertex, fragment.c_str());
+    s.uTarget[mode] = glGetUniformLocation(s.uiPrograms[mode], "uTarget");
+    s.uUiColor[mode] = glGetUniformLocation(s.uiPrograms[mode], "uColor");
+    s.uAtlas[mode] = glGetUniformLocation(s.uiPrograms[mode], "uAtlas");
+  }
+  s.skyProgram = link(kSkyVertex, kSkyFragment);
   s.weatherProgram = link(kScreenVertex, kWeatherFragment);
   auto at = [](GLuint program, const char* name) { return glGetUniformLocation(program, name); };
   const GLuint m = s.meshProgram;
@@ -420,10 +445,6 @@ GlRenderer::GlRenderer(const std::string& fontFile) : state_(std::make_unique<St
   glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_WRAP_S, GL_REPEAT);
   glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_WRAP_T, GL_REPEAT);
-  s.uTarget = glGetUniformLocation(s.uiProgram, "uTarget");
-  s.uUiColor = glGetUniformLocation(s.uiProgram, "uColor");
-  s.uMode = glGetUniformLocation(s.uiProgram, "uMode");
-  s.uAtlas = glGetUniformLocation(s.uiProgram, "uAtlas");
 
   const Triangles meshes[kPrimitives] = {box(), sphere(), cylinder(), plane(), quad(), cone()};
   glGenVertexArrays(kPrimitives, s.meshVao);
@@ -493,7 +514,7 @@ GlRenderer::~GlRenderer() {
   glDeleteBuffers(1, &s.uiVbo);
   glDeleteVertexArrays(1, &s.uiVao);
   glDeleteProgram(s.meshProgram);
-  glDeleteProgram(s.uiProgram);
+  for (GLuint program : s.uiPrograms) glDeleteProgram(program);
 }
 
 float GlRenderer::textWidth(const std::string& text, float fontSize) const {
@@ -651,11 +672,13 @@ void GlRenderer::draw(const Frame& frame) {
     glViewport(0, 0, frame.target.x, frame.target.y);
   }
 
-  glUseProgram(s.uiProgram);
-  glUniform2f(s.uTarget, float(frame.target.x), float(frame.target.y));
+  for (int mode = 0; mode < State::kUiModes; ++mode) {
+    glUseProgram(s.uiPrograms[mode]);
+    glUniform2f(s.uTarget[mode], float(frame.target.x), float(frame.target.y));
+    glUniform1i(s.uAtlas[mode], 0);
+  }
   glActiveTexture(GL_TEXTURE0);
   glBindTexture(GL_TEXTURE_2D, s.atlas);
-  glUniform1i(s.uAtlas, 0);
   glBindVertexArray(s.uiVao);
   glBindBuffer(GL_ARRAY_BUFFER, s.uiVbo);
   glEnable(GL_BLEND);
@@ -716,13 +739,15 @@ void GlRenderer::draw(const Frame& frame) {
     if (count > 0) batches.push_back({mode, d.shape == Shape2D::Tint, d.color, first, count});
   }
   glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(v.size() * sizeof(float)), v.data(), GL_STREAM_DRAW);
+  int used = -1;
   for (const Batch& b : batches) {
     if (b.tint)
       glBlendFuncSeparate(GL_DST_COLOR, GL_ZERO, GL_ZERO, GL_ONE);
     else
       glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    glUniform1i(s.uMode, b.mode);
-    glUniform4f(s.uUiColor, b.color.r, b.color.g, b.color.b, b.color.a);
+    if (b.mode != used) glUseProgram(s.uiPrograms[b.mode]);
+    used = b.mode;
+    glUniform4f(s.uUiColor[b.mode], b.color.r, b.color.g, b.color.b, b.color.a);
     glDrawArrays(GL_TRIANGLES, b.first, b.count);
   }
   glDisable(GL_BLEND);
