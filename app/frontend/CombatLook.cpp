@@ -3,11 +3,14 @@
 #include <cmath>
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "engine/anim/Animation.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Figure.h"
 #include "engine/render/Visual.h"
+#include "game/combat/DamageManager.h"
 #include "kits/ai/BodyPart.h"
 #include "kits/ai/CharacterMotor.h"
 #include "kits/ai/SoldierPose.h"
@@ -28,14 +31,60 @@ constexpr double kKillNoticeSeconds = 1.6;
 constexpr float kHitMarkerSide = 56;  // UI pixels
 constexpr float kArcDistance = 230;   // from the middle of the screen, UI pixels
 constexpr float kPi = 3.14159265f;
+constexpr float kCreatureRunSpeed = 5;  // metres a second, for the stride of their run
 
 const engine::Color kFlashCore{1.0f, 0.95f, 0.7f, 1};
 const engine::Color kFlashOuter{1.0f, 0.62f, 0.2f, 1};
 
 }  // namespace
 
+namespace {
+
+bool startsWith(const std::string& s, const char* prefix) {
+  return s.rfind(prefix, 0) == 0;
+}
+
+// The Hunting creatures: posed from the clip their animation plays (they run at the player,
+// box when close, reel from hits and fall when killed) and lie still once dead.
+void poseCreatures(engine::World& world) {
+  const double now = world.time();
+  for (engine::Figure* figure : world.findObjectsOfType<engine::Figure>()) {
+    if (!figure->isActiveAndEnabled()) continue;
+    const auto* damage = figure->getComponent<DamageManager>();
+    const auto* animation = figure->getComponent<engine::Animation>();
+    if (!damage || !animation) continue;
+    const std::string& clip = animation->currentClip();
+    const double clipTime = animation->time();
+    kits::ai::SoldierMoment m;
+    m.time = now;
+    if (damage->isDead || startsWith(clip, "Death")) {
+      m.dead = true;
+      m.sinceDeath = startsWith(clip, "Death") ? clipTime : kits::ai::kDeathFallSeconds;
+    } else if (startsWith(clip, "Run")) {
+      m.moving = true;
+      m.speed = kCreatureRunSpeed;
+    } else if (startsWith(clip, "Hit")) {
+      m.sinceBodyHit = clipTime;
+    }
+    engine::FigurePose pose = kits::ai::soldierPose(m);
+    if (startsWith(clip, "Attack") && !m.dead) {
+      // Boxing: the arms punch in turn.
+      const float punch = float(std::sin(clipTime * 2 * kPi * 1.5));
+      pose.shoulder[0] = 1.2f + 0.4f * punch;
+      pose.shoulder[1] = 1.2f - 0.4f * punch;
+      pose.elbow[0] = 0.9f - 0.7f * std::max(0.0f, punch);
+      pose.elbow[1] = 0.9f - 0.7f * std::max(0.0f, -punch);
+      pose.lean = 0.2f;
+    }
+    figure->pose = pose;
+  }
+}
+
+}  // namespace
+
 void poseFigures(engine::World& world) {
   kits::ai::poseSoldiers(world);
+  poseCreatures(world);
   kits::fp::poseWeapons(world);
 }
 

@@ -32,6 +32,7 @@ constexpr float kHipHeight = 0.95f;
 constexpr float kThigh = 0.45f, kShin = 0.45f;
 constexpr float kLyingLift = 0.14f;  // half the body's thickness: it lies on its back
 constexpr float kPi = 3.14159265f;
+constexpr float kFlashRecoil = 0.55f;  // recoil above this shows the muzzle flash
 
 glm::mat4 move(const glm::mat4& m, glm::vec3 by) {
   return glm::translate(m, by);
@@ -138,6 +139,14 @@ void addFigure(Frame& frame, const glm::mat4& root, const Figure& f) {
     for (const ModelPart& part : *model)
       add(part.primitive, m * part.place, part.tinted ? metal : part.color,
           part.surface == Surface::Plain ? Surface::Metal : part.surface);
+  }
+  // The frames right after a shot: a flash at the muzzle.
+  if (f.pose.recoil > kFlashRecoil && !f.weapon.empty()) {
+    const glm::mat4 muzzle = glm::translate(b.weapon, {0, 0.03f, 0.62f});
+    const Color flash{1.0f, 0.75f, 0.3f, 1};
+    add(Primitive::Sphere, glm::scale(muzzle, glm::vec3{0.12f}), flash, Surface::Glow);
+    add(Primitive::Box, glm::scale(glm::rotate(muzzle, 0.8f, {0, 0, 1}), {0.3f, 0.03f, 0.08f}),
+        flash, Surface::Glow);
   }
   const glm::vec3 feet = point(root, {0, 0, 0});
   const float lying = std::clamp(f.pose.fall, 0.0f, 1.0f);
