@@ -145,7 +145,7 @@ bool writeScreenshot(engine::World& world, glm::ivec2 target, const std::string&
                      std::string& error) {
   Picture picture;
   if (!renderPicture(world, target, picture, error)) return false;
-  if (!engine::render::writePng(file, picture.width, picture.height, picture.rgba)) {
+  if (!engine::render::writePicture(file, picture.width, picture.height, picture.rgba)) {
     error = file + ": cannot write the picture";
     return false;
   }

@@ -167,6 +167,18 @@ void main() {
 }
 )";
 
+// The 3D view drawn smaller, stretched over the target (a blit that scales is slow on a
+// software rasteriser; one texture read a pixel is not).
+const char* kUpscaleFragment = R"(#version 300 es
+precision mediump float;
+in vec2 vScreen;
+uniform sampler2D uView;
+out vec4 outColor;
+void main() {
+  outColor = vec4(texture(uView, vScreen * 0.5 + 0.5).rgb, 1.0);
+}
+)";
+
 const char* kWeatherFragment = R"(#version 300 es
 precision highp float;
 precision mediump sampler2DArray;
@@ -374,7 +386,8 @@ struct GlRenderer::State {
   GLint weatherKind = -1, weatherTime = -1, weatherAspect = -1, weatherYaw = -1,
         weatherSurfaces = -1;
   // The 3D view drawn smaller than the target, then scaled up onto it.
-  GLuint viewFramebuffer = 0, viewColor = 0, viewDepth = 0;
+  GLuint viewFramebuffer = 0, viewColor = 0, viewDepth = 0, upscaleProgram = 0;
+  GLint upscaleView = -1;
   glm::ivec2 viewSize{0, 0};
   GLuint uiVao = 0, uiVbo = 0;
   GLuint atlas = 0;
@@ -408,6 +421,8 @@ GlRenderer::GlRenderer(const std::string& fontFile) : state_(std::make_unique<St
   }
   s.skyProgram = link(kSkyVertex, kSkyFragment);
   s.weatherProgram = link(kScreenVertex, kWeatherFragment);
+  s.upscaleProgram = link(kScreenVertex, kUpscaleFragment);
+  s.upscaleView = glGetUniformLocation(s.upscaleProgram, "uView");
   auto at = [](GLuint program, const char* name) { return glGetUniformLocation(program, name); };
   const GLuint m = s.meshProgram;
   s.mesh = {at(m, "uModel"),    at(m, "uViewProjection"), at(m, "uColor"), at(m, "uSurface"),
@@ -503,7 +518,7 @@ GlRenderer::~GlRenderer() {
   glDeleteTextures(1, &s.surfaces);
   if (s.viewFramebuffer) {
     glDeleteFramebuffers(1, &s.viewFramebuffer);
-    glDeleteRenderbuffers(1, &s.viewColor);
+    glDeleteTextures(1, &s.viewColor);
     glDeleteRenderbuffers(1, &s.viewDepth);
   }
   glDeleteBuffers(kPrimitives, s.meshVbo);
@@ -511,6 +526,7 @@ GlRenderer::~GlRenderer() {
   glDeleteVertexArrays(1, &s.screenVao);
   glDeleteProgram(s.skyProgram);
   glDeleteProgram(s.weatherProgram);
+  glDeleteProgram(s.upscaleProgram);
   glDeleteBuffers(1, &s.uiVbo);
   glDeleteVertexArrays(1, &s.uiVao);
   glDeleteProgram(s.meshProgram);
@@ -643,15 +659,20 @@ void GlRenderer::draw(const Frame& frame) {
     if (viewSize != s.viewSize) {
       if (!s.viewFramebuffer) {
         glGenFramebuffers(1, &s.viewFramebuffer);
-        glGenRenderbuffers(1, &s.viewColor);
+        glGenTextures(1, &s.viewColor);
         glGenRenderbuffers(1, &s.viewDepth);
       }
-      glBindRenderbuffer(GL_RENDERBUFFER, s.viewColor);
-      glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, viewSize.x, viewSize.y);
+      glBindTexture(GL_TEXTURE_2D, s.viewColor);
+      glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, viewSize.x, viewSize.y, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                   nullptr);
+      glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+      glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+      glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+      glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
       glBindRenderbuffer(GL_RENDERBUFFER, s.viewDepth);
       glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, viewSize.x, viewSize.y);
       glBindFramebuffer(GL_FRAMEBUFFER, s.viewFramebuffer);
-      glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, s.viewColor);
+      glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, s.viewColor, 0);
       glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, s.viewDepth);
       s.viewSize = viewSize;
     }
@@ -664,12 +685,14 @@ void GlRenderer::draw(const Frame& frame) {
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   if (frame.hasCamera) drawView(frame);
   if (scaled) {
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, s.viewFramebuffer);
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, GLuint(targetFramebuffer));
-    glBlitFramebuffer(0, 0, viewSize.x, viewSize.y, 0, 0, frame.target.x, frame.target.y,
-                      GL_COLOR_BUFFER_BIT, GL_LINEAR);
     glBindFramebuffer(GL_FRAMEBUFFER, GLuint(targetFramebuffer));
     glViewport(0, 0, frame.target.x, frame.target.y);
+    glUseProgram(s.upscaleProgram);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, s.viewColor);
+    glUniform1i(s.upscaleView, 0);
+    glBindVertexArray(s.screenVao);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
   }
 
   for (int mode = 0; mode < State::kUiModes; ++mode) {
@@ -770,8 +793,12 @@ std::vector<unsigned char> readPixels(int width, int height) {
   return rows;
 }
 
-bool writePng(const std::string& file, int width, int height,
-              const std::vector<unsigned char>& rgba) {
+bool writePicture(const std::string& file, int width, int height,
+                  const std::vector<unsigned char>& rgba) {
+  constexpr int kJpegQuality = 88;
+  const std::string jpeg = ".jpg";
+  if (file.size() > jpeg.size() && file.compare(file.size() - jpeg.size(), jpeg.size(), jpeg) == 0)
+    return stbi_write_jpg(file.c_str(), width, height, 4, rgba.data(), kJpegQuality) != 0;
   return stbi_write_png(file.c_str(), width, height, 4, rgba.data(), width * 4) != 0;
 }
 

@@ -40,8 +40,10 @@ std::string defaultFontFile();
 
 // Reads the bound framebuffer's colour as RGBA rows, top row first.
 std::vector<unsigned char> readPixels(int width, int height);
-// Writes RGBA rows (top row first) as a PNG file. False when the file cannot be written.
-bool writePng(const std::string& file, int width, int height,
+// Writes RGBA rows (top row first) as a PNG file, or as a JPEG file (quality 88, small
+// enough for documentation) when the name ends in ".jpg". False when the file cannot be
+// written.
+bool writePicture(const std::string& file, int width, int height,
               const std::vector<unsigned char>& rgba);
 
 }  // namespace engine::render
