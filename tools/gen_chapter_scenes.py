@@ -28,6 +28,14 @@ from level 1 on and within 30 s on level 39; what grows with the level is how ma
 there are and how long they take to bring down. `korvane autoplay --all --seeds 1-3` (and
 `--idle`) shows the curve; docs/performance.md records it.
 
+Each chapter has its own look (LOOKS): an atmosphere (sky, sun, fog, clouds, wetness and
+weather) on the environment, the ground's surface, the model of the scenery along the edge
+of the field, and a set of cover models. Every level lays out its own cover from a seed of
+its own (chapter and level), each piece clear of the lines from the player's start to the
+places its soldiers walk, and starts its soldiers from columns shifted by that seed (level
+0 keeps its one soldier in front of the player). Soldiers are drawn as figures (red
+armbands; snipers and gunners kneel to fire); rounds fly as glowing tracers.
+
 Run from anywhere:  python3 tools/gen_chapter_scenes.py [--out DIR]
 The scene files are rewritten in DIR (default: the repository's scenes/ folder); DIR's
 build.json, when there is one, gets the entries it lacks, appended after the existing ones
@@ -418,8 +426,8 @@ def label(name, value, position, size=(600, 70), font=40, anchor=(0.5, 0.5), oid
 # Templates
 # ---------------------------------------------------------------------------------------
 
-# The soldiers' figures: the enemies wear red bands, the player's side in the team
-# deathmatch blue ones; snipers and gunners kneel to fire; snipers carry the long rifle.
+# The soldiers' figures: the enemies wear red bands (the player's figure in the menus wears
+# blue ones); snipers and gunners kneel to fire; snipers carry the long rifle.
 ENEMY_ACCENT = "#d0281e"
 KNEELING = ("Gunner", "Sniper")
 
