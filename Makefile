@@ -13,12 +13,14 @@ configure: deps
 	@cmake -S . -B $(BUILD) $(CMAKE_FLAGS) >/dev/null
 
 build: configure
-	@cmake --build $(BUILD) -j $(JOBS)
+	@./scripts/build.sh $(BUILD) $(JOBS) all "everything (game, tests, benchmarks)"
 
 test: build
 	@cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 
-play: build
+# The game alone: tests and benchmarks are built by `make test`.
+play: configure
+	@./scripts/build.sh $(BUILD) $(JOBS) korvane "the game"
 	@./scripts/play.sh $(BUILD)
 
 sanitize:

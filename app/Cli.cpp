@@ -3,21 +3,23 @@
 #include <CLI/CLI.hpp>
 #include <climits>
 #include <cmath>
-#include <iostream>
-#include <type_traits>
 
 #include "app/AppOptions.h"
 #include "app/FrameCount.h"
 #include "app/automation/Script.h"
 #include "app/autoplay/ChapterChoice.h"
-#include "app/autoplay/LevelSweep.h"
+#include "app/autoplay/NumberRange.h"
 #include "app/commands/Commands.h"
 #include "engine/prefs/PrefsStore.h"
 
 namespace app {
 namespace {
 
-constexpr long long kMaxScreenSide = 16384;
+// A picture or a screen larger than this a side is refused: 8192 x 8192 is already 256 MB
+// of pixels.
+constexpr long long kMaxScreenSide = 8192;
+// The option reader's own messages quote what was typed: at most this much of them.
+constexpr std::size_t kLongestParseMessage = 300;
 
 bool readScreen(const std::string& text, glm::vec2& screen) {
   std::size_t x = text.find('x');
@@ -30,9 +32,20 @@ bool readScreen(const std::string& text, glm::vec2& screen) {
   return true;
 }
 
+// The option reader's message on one line, cut where it quotes a long argument.
+std::string parseMessage(const std::string& what) {
+  std::string line;
+  for (char c : what) line += (c == '\n' || c == '\r') ? ' ' : c;
+  if (line.size() <= kLongestParseMessage) return line;
+  std::size_t cut = kLongestParseMessage;
+  while (cut > 0 && (static_cast<unsigned char>(line[cut]) & 0xC0) == 0x80) --cut;
+  return line.substr(0, cut) + "... (" + std::to_string(line.size()) + " bytes)";
+}
+
 }  // namespace
 
-int runCommandLine(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+int runCommandLine(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
+                   const CommandTable& commands) {
   CLI::App cli{"Korvane: the game, its automation scripts and its scene tools.", "korvane"};
   cli.require_subcommand(1);
   cli.fallthrough();
@@ -76,10 +89,12 @@ int runCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
       "play a Mission level with the built-in pilot and print a transcript: from launch "
       "through the menus, or straight into the chapter given with --chapter");
   CLI::Option* chapterOption =
-      autoplay->add_option("--chapter", chapter,
-                   "chapter index: 0 rain ... 5 team deathmatch; loads the chapter's scene "
-                   "straight away unless --from-launch is given (default: from launch, 1 desert)")
-      ->type_name("C");
+      autoplay
+          ->add_option(
+              "--chapter", chapter,
+              "chapter index: 0 rain ... 5 team deathmatch; loads the chapter's scene "
+              "straight away unless --from-launch is given (default: from launch, 1 desert)")
+          ->type_name("C");
   autoplay->add_option("--hunting", hunting, "a hunting level instead: sniper or assault")
       ->type_name("KIND")
       ->excludes(chapterOption);
@@ -133,44 +148,47 @@ int runCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
   } catch (const CLI::CallForAllHelp& e) {
     return cli.exit(e, out, err);
   } catch (const CLI::ParseError& e) {
-    err << "korvane: " << e.what() << " (korvane --help lists the commands and options)\n";
+    err << "korvane: " << parseMessage(e.what())
+        << " (korvane --help lists the commands and options)\n";
     return kExitBadInput;
   }
 
   long long seedValue = 0;
   if (!automation::readWhole(seed, seedValue) || seedValue < 0) {
-    err << "korvane: --seed: \"" << seed << "\" is not a seed (a whole number from 0)\n";
+    err << "korvane: --seed: " << automation::inQuotes(seed)
+        << " is not a seed (a whole number from 0)\n";
     return kExitBadInput;
   }
   options.seed = static_cast<std::uint64_t>(seedValue);
   double seconds = 0;
   if (!automation::readNumber(step, seconds) || !(seconds >= kMinFrameStep) ||
       !(seconds <= kMaxFrameStep)) {
-    err << "korvane: --step: \"" << step << "\" is not a frame step (seconds, from "
-        << kMinFrameStep << " to " << kMaxFrameStep << ")\n";
+    err << "korvane: --step: " << automation::inQuotes(step)
+        << " is not a frame step (seconds, from " << kMinFrameStep << " to " << kMaxFrameStep
+        << ")\n";
     return kExitBadInput;
   }
   options.step = seconds;
   if (!readScreen(screen, options.screen)) {
-    err << "korvane: --screen: \"" << screen << "\" is not a screen size WxH (1 to "
-        << kMaxScreenSide << " pixels a side)\n";
+    err << "korvane: --screen: " << automation::inQuotes(screen)
+        << " is not a screen size WxH (1 to " << kMaxScreenSide << " pixels a side)\n";
     return kExitBadInput;
   }
 
   if (play->parsed())
-    return playCommand(options,
-                       window     ? PlayMode::Window
-                       : headless ? PlayMode::Headless
-                                  : PlayMode::Auto,
-                       out, err);
+    return commands.play(options,
+                         window     ? PlayMode::Window
+                         : headless ? PlayMode::Headless
+                                    : PlayMode::Auto,
+                         out, err);
   if (shotCli->parsed()) {
     if (!automation::readNumber(shotAt, shot.at) || !(shot.at >= 0) ||
         shot.at > kPlayTimeLimitSeconds) {
-      err << "korvane: --at: \"" << shotAt << "\" is not a time (seconds, 0 to "
+      err << "korvane: --at: " << automation::inQuotes(shotAt) << " is not a time (seconds, 0 to "
           << kPlayTimeLimitSeconds << ")\n";
       return kExitBadInput;
     }
-    return shotCommand(options, shot, out, err);
+    return commands.shot(options, shot, out, err);
   }
   if (autoplay->parsed()) {
     AutoplayOptions a;
@@ -178,8 +196,8 @@ int runCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
     long long whole = 0;
     if (!automation::readNumber(timeLimit, a.timeLimit) || !(a.timeLimit > 0) ||
         a.timeLimit > kPlayTimeLimitSeconds * 60) {
-      err << "korvane: --time-limit: \"" << timeLimit
-          << "\" is not a time limit (seconds, above 0, at most " << kPlayTimeLimitSeconds * 60
+      err << "korvane: --time-limit: " << automation::inQuotes(timeLimit)
+          << " is not a time limit (seconds, above 0, at most " << kPlayTimeLimitSeconds * 60
           << ")\n";
       return kExitBadInput;
     }
@@ -191,87 +209,101 @@ int runCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
       a.hunting = hunting;
       if (level.empty()) level = "0";
       if (!automation::readWhole(level, whole) || whole < INT_MIN || whole > INT_MAX) {
-        err << "korvane: --level: \"" << level << "\" is not a level index\n";
+        err << "korvane: --level: " << automation::inQuotes(level) << " is not a level index\n";
         return kExitBadInput;
       }
       a.level = static_cast<int>(whole);
-      return huntingAutoplayCommand(options, a, out, err);
+      return commands.huntingAutoplay(options, a, out, err);
     }
     if (all) {
       a.all = true;
       a.idle = idle;
-      std::vector<long long> values;
-      auto range = [&](const std::string& text, const char* name, long long low, long long high,
-                       auto& into) {
-        if (text.empty()) return true;
-        if (!autoplay::readRange(text, low, high, values)) {
-          err << "korvane: " << name << ": \"" << text << "\" is not N or A-B within " << low
-              << " to " << high << "\n";
-          return false;
-        }
-        for (long long v : values) into.push_back(static_cast<std::decay_t<decltype(into[0])>>(v));
-        return true;
+      long long from = 0, to = 0;
+      auto range = [&](const std::string& text, const char* name, long long low, long long high) {
+        if (autoplay::readRange(text, low, high, from, to)) return true;
+        err << "korvane: " << name << ": " << automation::inQuotes(text)
+            << " is not N or A-B within " << low << " to " << high << "\n";
+        return false;
       };
-      if (!range(seeds, "--seeds", 0, LLONG_MAX, a.seeds) ||
-          !range(chapters, "--chapters", 0, autoplay::kChapterCount - 1, a.chapters) ||
-          !range(levels, "--levels", 0, autoplay::kMaxLevel, a.levels))
+      if (!chapters.empty()) {
+        if (!range(chapters, "--chapters", 0, autoplay::kChapterCount - 1)) return kExitBadInput;
+        for (long long c = from; c <= to; ++c) a.chapters.push_back(static_cast<int>(c));
+      }
+      if (!levels.empty()) {
+        if (!range(levels, "--levels", 0, autoplay::kMaxLevel)) return kExitBadInput;
+        for (long long l = from; l <= to; ++l) a.levels.push_back(static_cast<int>(l));
+      }
+      // Seeds are a range, never a list: only its ends are kept.
+      if (!seeds.empty()) {
+        if (!range(seeds, "--seeds", 0, LLONG_MAX)) return kExitBadInput;
+        a.firstSeed = static_cast<std::uint64_t>(from);
+        a.seedCount = static_cast<std::uint64_t>(to - from) + 1;
+      }
+      const long long chapterCount =
+          a.chapters.empty() ? autoplay::kChapterCount : static_cast<long long>(a.chapters.size());
+      const long long levelCount =
+          a.levels.empty() ? autoplay::kMaxLevel + 1 : static_cast<long long>(a.levels.size());
+      const std::uint64_t seedCount = a.seedCount == 0 ? 1 : a.seedCount;
+      if (seedCount > static_cast<std::uint64_t>(kMaxSweepLevels) ||
+          static_cast<long long>(seedCount) * chapterCount * levelCount > kMaxSweepLevels) {
+        err << "korvane: autoplay --all: " << chapterCount << " chapter(s) x " << levelCount
+            << " level(s) x " << seedCount << " seed(s) is more than " << kMaxSweepLevels
+            << " levels in one run (narrow --seeds, --chapters or --levels)\n";
         return kExitBadInput;
+      }
       if (!automation::readWhole(jobs, whole) || whole < 1 || whole > 64) {
-        err << "korvane: --jobs: \"" << jobs << "\" is not a number of workers (1 to 64)\n";
+        err << "korvane: --jobs: " << automation::inQuotes(jobs)
+            << " is not a number of workers (1 to 64)\n";
         return kExitBadInput;
       }
       a.jobs = static_cast<int>(whole);
-      return autoplayAllCommand(options, a, out, err);
+      return commands.autoplayAll(options, a, out, err);
     }
     if (!chapter.empty()) {
       if (!automation::readWhole(chapter, whole) || whole < INT_MIN || whole > INT_MAX) {
-        err << "korvane: --chapter: \"" << chapter << "\" is not a chapter index\n";
+        err << "korvane: --chapter: " << automation::inQuotes(chapter)
+            << " is not a chapter index\n";
         return kExitBadInput;
       }
       a.chapter = static_cast<int>(whole);
     }
     if (level.empty()) level = "0";
     if (!automation::readWhole(level, whole) || whole < INT_MIN || whole > INT_MAX) {
-      err << "korvane: --level: \"" << level << "\" is not a level index\n";
+      err << "korvane: --level: " << automation::inQuotes(level) << " is not a level index\n";
       return kExitBadInput;
     }
     a.level = static_cast<int>(whole);
-    return autoplayCommand(options, a, out, err);
+    return commands.autoplay(options, a, out, err);
   }
   if (soak->parsed()) {
     SoakOptions s;
     long long whole = 0;
     if (!automation::readWhole(soakLevels, whole) || whole < 0 || whole > INT_MAX) {
-      err << "korvane: --levels: \"" << soakLevels << "\" is not a number of levels\n";
+      err << "korvane: --levels: " << automation::inQuotes(soakLevels)
+          << " is not a number of levels\n";
       return kExitBadInput;
     }
     s.levels = static_cast<int>(whole);
     if (!automation::readWhole(soakStride, whole) || whole < 1 || whole > INT_MAX) {
-      err << "korvane: --stride: \"" << soakStride
-          << "\" is not a stride (a whole number from 1)\n";
+      err << "korvane: --stride: " << automation::inQuotes(soakStride)
+          << " is not a stride (a whole number from 1)\n";
       return kExitBadInput;
     }
     s.stride = static_cast<int>(whole);
     if (!automation::readNumber(soakTime, s.timeLimit) || !(s.timeLimit > 0) ||
         s.timeLimit > kPlayTimeLimitSeconds * 60) {
-      err << "korvane: --time-limit: \"" << soakTime
-          << "\" is not a time limit (seconds, above 0, at most " << kPlayTimeLimitSeconds * 60
+      err << "korvane: --time-limit: " << automation::inQuotes(soakTime)
+          << " is not a time limit (seconds, above 0, at most " << kPlayTimeLimitSeconds * 60
           << ")\n";
       return kExitBadInput;
     }
-    return soakCommand(options, s, out, err);
+    return commands.soak(options, s, out, err);
   }
-  if (run->parsed()) return runCommand(options, script, out, err);
-  if (scenes->parsed()) return scenesCommand(options, check, out, err);
-  if (dump->parsed()) return dumpCommand(options, scene, out, err);
+  if (run->parsed()) return commands.run(options, script, out, err);
+  if (scenes->parsed()) return commands.scenes(options, check, out, err);
+  if (dump->parsed()) return commands.dump(options, scene, out, err);
   err << "korvane: no command given\n";
   return kExitBadInput;
-}
-
-int runCommandLine(int argc, char** argv) {
-  std::vector<std::string> args;
-  for (int i = 1; i < argc; ++i) args.emplace_back(argv[i]);
-  return runCommandLine(args, std::cout, std::cerr);
 }
 
 }  // namespace app

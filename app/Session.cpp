@@ -1,7 +1,6 @@
 #include "app/Session.h"
 
 #include <filesystem>
-#include <fstream>
 #include <ostream>
 
 #include "app/automation/Script.h"
@@ -43,14 +42,11 @@ Session::~Session() {
 
 bool Session::start(PrefsAccess prefs, bool requireBuild) {
   if (!options_.logFile.empty()) {
-    // Check first: the log itself only reports a file it cannot open.
-    std::ofstream probe(options_.logFile, std::ios::app);
-    if (!probe) {
-      err_ << options_.logFile << ": cannot open the log file\n";
+    std::string error;
+    if (!engine::log::setFile(options_.logFile, error)) {
+      err_ << options_.logFile << ": " << error << '\n';
       return false;
     }
-    probe.close();
-    engine::log::setFile(options_.logFile);
     logOpened_ = true;
   }
 
@@ -143,7 +139,15 @@ bool Session::finish() {
     engine::Prefs::store().clear();
   }
   world_.reset();
-  if (logOpened_) engine::log::setFile("");
+  if (logOpened_) {
+    // A log that could not be written (a full disk) fails the run like a lost save.
+    if (!engine::log::fileFailure().empty()) {
+      err_ << options_.logFile << ": " << engine::log::fileFailure()
+           << " (the log file is incomplete)\n";
+      finishOk_ = false;
+    }
+    engine::log::setFile("");
+  }
   return finishOk_;
 }
 

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
+#include <vector>
 
 #include "engine/core/Log.h"
 #include "engine/prefs/PrefsStore.h"
@@ -35,8 +36,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   namespace fs = std::filesystem;
   const fs::path folder = korvane_fuzz::folder();
   std::error_code ec;
-  for (const char* name : {"prefs.json", "prefs.json.bak", "prefs.json.corrupt"})
-    fs::remove_all(folder / name, ec);
+  // The file, its backup, and every copy kept beside it (damaged, keys written twice).
+  std::vector<fs::path> leftovers;
+  for (const auto& entry : fs::directory_iterator(folder, ec)) leftovers.push_back(entry.path());
+  for (const fs::path& leftover : leftovers) fs::remove_all(leftover, ec);
   const std::string path = (folder / "prefs.json").string();
   korvane_fuzz::writeFile(path, data, size);
 

@@ -1,6 +1,7 @@
 #!/bin/sh
 # Builds the fuzz targets with clang in their own build folder and runs each for a bounded
-# time over the committed seed corpus (the real scene files, preferences files and scripts).
+# time over the committed seed corpus (the real scene files, preferences files, scripts,
+# remote settings and command lines).
 # New inputs go to a scratch folder; a crash leaves its input in the build folder and fails
 # the run. Usage: fuzz/run.sh [SECONDS per target, default 20] [BUILD folder]
 set -e
@@ -30,3 +31,5 @@ run fuzz_scene "$PWD/scenes" "$PWD/tests/engine/scenes" "$PWD/tests/engine/scene
   "$PWD/tests/e2e/fixtures/ui" "$PWD/tests/e2e/fixtures/broken"
 run fuzz_prefs "$PWD/fuzz/corpus/prefs"
 run fuzz_script "$PWD/fuzz/corpus/script"
+run fuzz_remote_config "$PWD/fuzz/corpus/remote_config"
+run fuzz_cli "$PWD/fuzz/corpus/cli"

@@ -160,6 +160,20 @@ GRENADE_FRICTION = 5
 # Seconds an explosion's copy stays before it is removed.
 EXPLOSION_SECONDS = 2
 
+# The sound of a mission: the chapter's music loop and its ambience make a quiet bed under the
+# gunfire; enemy shots are as loud as the player's at their source and fall off with distance
+# (partly: a shot 20 m away still stands well above the bed).
+MUSIC_VOLUME = 0.3
+AMBIENCE_VOLUME = 0.25
+ENEMY_SHOT_VOLUME = 1.0
+ENEMY_SHOT_SPATIAL = 0.7
+
+
+def chapter_music(scene_file):
+    """The chapter's music loop, named after its scene file: rain_game.json -> music_rain."""
+    return "music_" + scene_file.split("_")[0]
+
+
 # How fast the view turns for a finger on the look pad: the framework's look sensitivity
 # (about 1.1 degrees a frame for a finger moving the pad's full unit, some 70 degrees a
 # second), quick enough to turn to a soldier at the side within a second.
@@ -486,8 +500,8 @@ def soldier_template(kind, stats, toughness, chapter_index):
         comp("Animation", clips=[{"name": "idle", "length": 2, "loop": True},
                                  {"name": "walk", "length": 1, "loop": True},
                                  {"name": "death", "length": 1.5}], clip="idle"),
-        comp("AudioSource", clip="rifle_shot_%d" % chapter_index, volume=0.8,
-             spatialBlend=1, playWhenEnabled=False),
+        comp("AudioSource", clip="rifle_shot_%d" % chapter_index, volume=ENEMY_SHOT_VOLUME,
+             spatialBlend=ENEMY_SHOT_SPATIAL, playWhenEnabled=False),
     ]
     return obj("Soldier_" + kind, "enemy_" + key, components, children, active=False,
                tag="Enemy", layer=9)
@@ -936,15 +950,19 @@ def level_root(chapter_index, level, roster, objectives):
 
 
 def chapter_scene(chapter):
-    (index, name, _file, ground_colour, sky, ambience, toughness, roster, scenery,
+    (index, name, file, ground_colour, sky, ambience, toughness, roster, scenery,
      objectives) = chapter
     levels = [level_root(index, level, roster, objectives) for level in range(LEVELS)]
+    music = obj("Music", components=[
+        comp("AudioSource", clip=chapter_music(file), loop=True, playWhenEnabled=True,
+             volume=MUSIC_VOLUME)])
     manager = obj("LevelManager", "manager", [
         comp("ForestLevelManagerScript", GameLevels=["level%02d" % i for i in range(LEVELS)],
              LevelComplete=hud_ref("complete_panel"), LevelFail=hud_ref("fail_panel"),
              LevelPause=hud_ref("pause_panel"), EnemyCounter=hud_ref("enemy_counter")),
-        comp("AudioSource", clip=ambience, loop=True, playWhenEnabled=True, volume=0.6),
-    ])
+        comp("AudioSource", clip=ambience, loop=True, playWhenEnabled=True,
+             volume=AMBIENCE_VOLUME),
+    ], [music])
     overview = obj("OverviewCamera", components=[comp("Camera", depth=-1, background=sky)],
                    position=[0, 30, -50], rotation=[30, 0, 0])
     return {

@@ -638,8 +638,9 @@ def gameplay_scene():
              LevelTypes=["sniper_kind", "assault_kind"],
              SniperLevels=["sniper_flag%d" % i for i in range(LEVELS)],
              AssaultLevels=["assault_flag%d" % i for i in range(LEVELS)]),
-        comp("AudioSource", clip="hunt_ambience", loop=True, playWhenEnabled=True, volume=0.6),
-    ])
+        comp("AudioSource", clip="hunt_ambience", loop=True, playWhenEnabled=True, volume=0.3),
+    ], [obj("Music", components=[comp("AudioSource", clip="music_hunting", loop=True,
+                                      playWhenEnabled=True, volume=0.3)])])
     intro = obj("Intro", "intro", [comp(
         "GameSceneManager", parashoot="parachute", AeroPlane="aeroplane",
         gameSpawners=["drop%d" % i for i in range(LEVELS)],
@@ -808,12 +809,14 @@ def menu_scene():
         button("More", None, "MORE GAMES", (0, -260), [menu_call("MoreGameFun")],
                size=(260, 80)),
         button("Exit", None, "EXIT", (380, -260), [menu_call("ExitGameFun")], size=(220, 80)),
-        obj("MusicToggle", components=[
+        obj("MusicToggle", "music_toggle", components=[
             rect((0, 0), (120, 120), (90, 90)), image("icon_music"),
-            comp("Toggle", isOn=True, onValueChanged=[menu_call("GameMusic")])]),
-        obj("SoundToggle", components=[
+            comp("Toggle", isOn=True,
+                 onValueChanged=[menu_call("GameMusic"), menu_call("SwitchMusic")])]),
+        obj("SoundToggle", "sound_toggle", components=[
             rect((0, 0), (230, 120), (90, 90)), image("icon_sound"),
-            comp("Toggle", isOn=True, onValueChanged=[menu_call("GameSound")])]),
+            comp("Toggle", isOn=True,
+                 onValueChanged=[menu_call("GameSound"), menu_call("SwitchSound")])]),
     ], color="#10182080", size=SCREEN, active=True)
     store_entry = button("Store", "store_entry", "STORE", (-200, -80),
                          [menu_call("StoreButton")], anchor=(1, 1), size=(240, 90))
@@ -860,7 +863,8 @@ def menu_scene():
         "MainMenu", MainPanel="main_panel", ModeMenu="mode_menu", WeaponsMenu="weapons_menu",
         UpgradesMenu="upgrades_menu", StoreMenu="store_menu", LevelsMenu="levels_menu",
         Store="store_entry", HeaderCash="header_cash", LoadingScreen="loading",
-        Sounds=["menu_sounds"], Music=["menu_music"])], [music, sounds])
+        Sounds=["menu_sounds"], Music=["menu_music"], MusicSwitch="music_toggle:Toggle",
+        SoundSwitch="sound_toggle:Toggle")], [music, sounds])
     canvas_object = obj("Canvas", components=[rect(size=SCREEN)], children=[
         main, store_entry, mode, levels, weapons_panel(), upgrades_panel(), store, cash, alert,
         loading])

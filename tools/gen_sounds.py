@@ -1,11 +1,12 @@
 #!/usr/bin/env python3
-"""Writes assets/sounds/NAME.wav for every clip name the scenes use.
+"""Writes assets/sounds/NAME.wav for every clip name the game uses.
 
 The names come from the scene files themselves (every .json under scenes/, prefabs
-included): the "clip" of every AudioSource, and every text field of any other component
-whose field name speaks of a sound ("sound", "clip", "music", "audio" in any case), except
-the animation clips of Animation and Animator. Each name is synthesised by its kind, read
-from keywords in the name:
+included): the fields that name clips (CLIP_FIELDS below, the fields whose descriptions in
+the code are marked as naming clips), wherever their component stands; and from the code's
+own list, game/sound/GameClips.h. The music loops (MUSIC below) are composed; every other
+name is synthesised by its kind, read from the exact names in KIND_OF_NAME or from keywords
+in the name:
 
   gunshot    shot, gun, fire, rifle, pistol, shoot, bullet
   reload     reload, magazine, ammo
@@ -20,11 +21,13 @@ from keywords in the name:
              arena/tdm, and any other loop/music/theme/ambience name
 Unknown names get a short click, so that nothing a scene names is ever missing.
 
-Clips are 22050 Hz, mono, 16-bit PCM: small enough to commit, read by the game as they
-are. Generation is seeded by the name, so the files are the same on every run.
+Clips are 22050 Hz (music 11025 Hz), mono, 16-bit PCM: small enough to commit, read by the
+game as they are. Generation is seeded by the name, so the files are the same on every run.
 
 Run from anywhere:  python3 tools/gen_sounds.py [--check]
 --check writes nothing and fails when a clip is missing or differs from what it would write.
+--out DIR (as the content test runs every generator) checks the same way: the clips are
+content of assets/sounds, not of the scenes folder, and are never rewritten by a test.
 """
 import glob
 import io
@@ -32,6 +35,7 @@ import json
 import math
 import os
 import random
+import re
 import struct
 import sys
 import wave
@@ -41,8 +45,53 @@ ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 SCENES = os.path.join(ROOT, "scenes")
 SOUNDS = os.path.join(ROOT, "assets", "sounds")
 RATE = 22050
-SOUND_WORDS = ("sound", "clip", "music", "audio")
-ANIMATION_TYPES = ("Animation", "Animator")
+CODE_CLIPS = os.path.join(ROOT, "game", "sound", "GameClips.h")
+MUSIC_RATE = 11025
+
+# Component type -> its fields that name clips (kept with the code's namesClip() marks; the
+# content test reads the marks themselves and fails on a clip this table misses).
+_DIALOG_CLIPS = ("Message", "Text")
+_MANAGER_CLIPS = ("mmSound", "gpSound_2", "gpSound", "buttonClick", "levelFail",
+                  "levelComplete", "dingSound", "engineSound", "slidingsound", "countdown",
+                  "deathsound", "rainSound", "cashCollectSound", "characterSound",
+                  "startEngine", "startRace")
+CLIP_FIELDS = {
+    "AudioSource": ("clip",),
+    "AS_HitReceiver": ("HitSound",),
+    "Hit_Head": ("Head",),
+    "Hit_Body": ("Body",),
+    "DamageManager": ("hitsound",),
+    "PlayerComponentHandlerScript": ("ColleckSound",),
+    "SoundManager_Script": _MANAGER_CLIPS,
+    "Level1ManagerScript": ("clickSound",),
+    "DialogCreatorObjSecript": _DIALOG_CLIPS,
+    "Korvane_DialogCreatorObjScript": _DIALOG_CLIPS,
+    "ConversationRunner": _DIALOG_CLIPS,
+}
+
+# Kinds of names the keywords would get wrong.
+KIND_OF_NAME = {
+    "hit_confirm": "confirm",
+    "hit_taken": "hurt",
+    "message_pop": "pop",
+    "type_click": "click",
+    "level_fail": "fail",
+    "level_complete": "pickup",
+}
+
+# The music loops: beats per minute, bars (a whole loop is exactly 20 s), root note (MIDI),
+# the chord of each bar (degrees of the natural minor scale), and the arrangement's feel.
+MUSIC = {
+    "menu_music": (96, 8, 45, [0, 5, 3, 4, 0, 5, 3, 6], "calm"),
+    "music_menu": (96, 8, 45, [0, 5, 3, 4, 0, 5, 3, 6], "calm"),
+    "music_rain": (72, 6, 43, [0, 3, 5, 4, 0, 4], "tense"),
+    "music_desert": (120, 10, 50, [0, 6, 5, 6, 0, 6, 3, 4, 0, 4], "drive"),
+    "music_snow": (72, 6, 47, [0, 5, 3, 4, 5, 4], "calm"),
+    "music_forest": (96, 8, 40, [0, 2, 5, 4, 0, 2, 3, 4], "drive"),
+    "music_scifi": (120, 10, 42, [0, 1, 0, 6, 0, 1, 3, 4, 5, 4], "tense"),
+    "music_tdm": (120, 10, 45, [0, 0, 5, 5, 3, 3, 4, 4, 0, 4], "drive"),
+    "music_hunting": (96, 8, 38, [0, 3, 0, 4, 5, 3, 6, 4], "tense"),
+}
 
 KINDS = [
     ("gunshot", ("shot", "gun", "fire", "rifle", "pistol", "shoot", "bullet")),
@@ -64,6 +113,10 @@ KINDS = [
 
 
 def kind_of(name):
+    if name in MUSIC:
+        return "composed"
+    if name in KIND_OF_NAME:
+        return KIND_OF_NAME[name]
     lower = name.lower()
     for kind, words in KINDS:
         if any(w in lower for w in words):
@@ -71,25 +124,29 @@ def kind_of(name):
     return "click"
 
 
-def clip_names_in(value, names, component_type=None):
+def clip_names_in(value, names):
     if isinstance(value, dict):
-        ctype = value.get("type", component_type)
+        fields = CLIP_FIELDS.get(value.get("type"), ())
         for key, v in value.items():
-            keyl = key.lower()
-            soundish = any(w in keyl for w in SOUND_WORDS) and ctype not in ANIMATION_TYPES
-            if soundish and isinstance(v, str) and v:
-                names.add(v)
-            elif soundish and isinstance(v, list) and all(isinstance(x, str) for x in v):
-                names.update(x for x in v if x)
+            if key in fields:
+                if isinstance(v, str) and v:
+                    names.add(v)
+                elif isinstance(v, list):
+                    names.update(x for x in v if isinstance(x, str) and x)
             else:
-                clip_names_in(v, names, ctype)
+                clip_names_in(v, names)
     elif isinstance(value, list):
         for v in value:
-            clip_names_in(v, names, component_type)
+            clip_names_in(v, names)
+
+
+def code_clip_names():
+    with open(CODE_CLIPS, encoding="utf-8") as f:
+        return set(re.findall(r'std::string_view \w+ = "([^"]+)";', f.read()))
 
 
 def scene_clip_names():
-    names = set()
+    names = code_clip_names()
     for path in sorted(glob.glob(os.path.join(SCENES, "**", "*.json"), recursive=True)):
         with open(path, encoding="utf-8") as f:
             clip_names_in(json.load(f), names)
@@ -155,6 +212,31 @@ def synth(kind, rng):
     if kind == "engine":
         return [0.4 * (math.sin(2 * math.pi * 55 * i / RATE) + 0.5 * math.sin(2 * math.pi * 110 * i / RATE))
                 * (0.8 + 0.2 * math.sin(2 * math.pi * 8 * i / RATE)) for i in range(n(1.0))]
+    if kind == "confirm":
+        # A short bright double tick: the shot landed.
+        out = [0.0] * n(0.12)
+        for start, f in ((0.0, 2400), (0.045, 3200)):
+            for i in range(n(0.05)):
+                t = i / RATE
+                out[n(start) + i] += 0.55 * math.sin(2 * math.pi * f * t) * envelope(t, 0.001, 0.012)
+        return out
+    if kind == "hurt":
+        # A dull low thump with a grunt of noise: the player is hit.
+        length = n(0.35)
+        raw = lowpass(noise(length), 0.06)
+        return [0.9 * math.sin(2 * math.pi * (70 + 50 * math.exp(-i / RATE * 20)) * i / RATE) *
+                envelope(i / RATE, 0.003, 0.09) + 0.6 * raw[i] * envelope(i / RATE, 0.002, 0.05)
+                for i in range(length)]
+    if kind == "pop":
+        length = n(0.1)
+        return [0.5 * math.sin(2 * math.pi * (500 + 900 * i / length) * i / RATE) *
+                envelope(i / RATE, 0.002, 0.025) for i in range(length)]
+    if kind == "fail":
+        out = []
+        for f, d in ((440, 0.18), (370, 0.18), (294, 0.4)):
+            out += [0.45 * math.sin(2 * math.pi * f * i / RATE) * envelope(i / RATE, 0.005, d / 2)
+                    for i in range(n(d))]
+        return out
     if kind in ("rain", "wind", "birds", "hum", "arena", "music"):
         return loop(kind, rng)
     # click
@@ -202,22 +284,91 @@ def loop(kind, rng):
             (0.6 + 0.4 * math.sin(2 * math.pi * 1 * x)) for x in t]
 
 
-def wav_bytes(samples):
+# ---------------------------------------------------------------- music
+
+MINOR = [0, 2, 3, 5, 7, 8, 10]
+
+
+def midi(note):
+    return 440.0 * 2 ** ((note - 69) / 12.0)
+
+
+def add_note(out, start, freq, seconds, amp, attack, decay, harmonics, rate):
+    """Adds a note at `start`; what rings past the loop's end wraps round to its start, where
+    the loop repeats it, so the seam is as smooth as any other moment."""
+    length = len(out)
+    w = 2 * math.pi * freq / rate
+    for k in range(int(seconds * rate)):
+        t = k / rate
+        env = (t / attack if t < attack else math.exp(-(t - attack) / decay)) * amp
+        out[(start + k) % length] += env * sum(a * math.sin(w * k * h) for h, a in harmonics)
+
+
+def add_noise_hit(out, start, seconds, amp, decay, smooth, rng, rate):
+    length, y = len(out), 0.0
+    for k in range(int(seconds * rate)):
+        y += smooth * (rng.uniform(-1, 1) - y)
+        out[(start + k) % length] += amp * y * math.exp(-k / rate / decay)
+
+
+def compose(name, rng, rate=MUSIC_RATE):
+    """A loop of whole bars in four layers: a held pad, a bass line, an arpeggio and light
+    percussion, shaped by the piece's feel (calm, tense or drive)."""
+    bpm, bars, root, degrees, feel = MUSIC[name]
+    beat = 60.0 / bpm
+    bar = 4 * beat
+    out = [0.0] * int(round(bars * bar * rate))
+
+    def chord(degree):
+        return [root + 12 + MINOR[(degree + i) % 7] + 12 * ((degree + i) // 7) for i in (0, 2, 4)]
+
+    for b, degree in enumerate(degrees):
+        at = int(round(b * bar * rate))
+        notes = chord(degree)
+        for note in notes:  # pad
+            add_note(out, at, midi(note), bar * 1.2, 0.06, 0.35 * bar, bar * 0.5,
+                     ((1, 1), (2, 0.25), (3, 0.08)), rate)
+        bass_beats = (0, 1, 2, 3) if feel == "drive" else (0, 2) if feel == "calm" else (0, 1.5, 3)
+        for q in bass_beats:
+            add_note(out, at + int(q * beat * rate), midi(notes[0] - 24), beat * 1.6, 0.2, 0.008,
+                     beat * 0.6, ((1, 1), (2, 0.45), (3, 0.2)), rate)
+        pattern = [0, 1, 2, 1, 0, 2, 1, 2] if feel != "tense" else [2, 0, 1, 0, 2, 0, 1, 2]
+        for e, p in enumerate(pattern):  # arpeggio, eighth notes
+            if feel == "tense" and e % 2:
+                continue
+            add_note(out, at + int(e * beat / 2 * rate), midi(notes[p] + 12), beat * 0.8, 0.05,
+                     0.004, beat * 0.22, ((1, 1), (3, 0.25)), rate)
+        for q in range(4):  # percussion
+            qa = at + int(q * beat * rate)
+            if feel == "drive" or q % 2 == 0:
+                add_note(out, qa, 52, 0.22, 0.32, 0.002, 0.06, ((1, 1),), rate)
+            if feel != "calm":
+                add_noise_hit(out, qa + int(beat / 2 * rate), 0.07, 0.06, 0.018, 0.7, rng, rate)
+            if feel == "tense" and q == 3:
+                add_noise_hit(out, qa, 0.3, 0.12, 0.08, 0.08, rng, rate)
+    peak = max(abs(x) for x in out) or 1.0
+    return [0.7 * x / peak for x in out]
+
+
+def wav_bytes(samples, rate=RATE):
     buffer = io.BytesIO()
     with wave.open(buffer, "wb") as w:
         w.setnchannels(1)
         w.setsampwidth(2)
-        w.setframerate(RATE)
+        w.setframerate(rate)
         w.writeframes(b"".join(struct.pack("<h", int(round(max(-1, min(1, s)) * 32767))) for s in samples))
     return buffer.getvalue()
 
 
 def clip_bytes(name):
-    return wav_bytes(synth(kind_of(name), random.Random(zlib.crc32(name.encode("utf-8")))))
+    rng = random.Random(zlib.crc32(name.encode("utf-8")))
+    if kind_of(name) == "composed":
+        return wav_bytes(compose(name, rng), MUSIC_RATE)
+    return wav_bytes(synth(kind_of(name), rng))
 
 
 def main():
-    check = "--check" in sys.argv[1:]
+    check = "--check" in sys.argv[1:] or "--out" in sys.argv[1:]
     names = scene_clip_names()
     problems = 0
     os.makedirs(SOUNDS, exist_ok=True)

@@ -1,5 +1,7 @@
 #include "app/automation/ObjectPath.h"
 
+#include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "app/automation/Script.h"
@@ -49,6 +51,33 @@ std::string objectPath(const engine::SceneObject& object) {
   if (earlier > 0) step += "[" + std::to_string(earlier) + "]";
   engine::Transform* parent = object.transform().parent();
   return (parent ? objectPath(*parent->sceneObject()) : std::string()) + "/" + step;
+}
+
+std::unordered_map<const engine::SceneObject*, std::string> objectPaths(
+    const engine::World& world) {
+  std::unordered_map<const engine::SceneObject*, std::string> paths;
+  // Each level's objects with their parent's path; a stack, as a tree may be deep.
+  std::vector<std::pair<std::vector<engine::SceneObject*>, std::string>> levels;
+  std::vector<engine::SceneObject*> roots;
+  for (engine::SceneObject* r : world.roots())
+    if (r) roots.push_back(r);
+  levels.emplace_back(std::move(roots), std::string());
+  while (!levels.empty()) {
+    auto [level, parentPath] = std::move(levels.back());
+    levels.pop_back();
+    // How many live objects of each name came earlier at this level.
+    std::unordered_map<std::string, int> earlier;
+    for (engine::SceneObject* g : level) {
+      if (!g) continue;
+      int& count = earlier[g->name];
+      std::string path = parentPath + "/" + g->name;
+      if (count > 0) path += "[" + std::to_string(count) + "]";
+      if (!g->destroyPending()) ++count;
+      levels.emplace_back(childrenOf(*g), path);
+      paths.emplace(g, std::move(path));
+    }
+  }
+  return paths;
 }
 
 engine::SceneObject* findObject(const engine::World& world, const std::string& path) {

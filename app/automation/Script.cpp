@@ -1,5 +1,6 @@
 #include "app/automation/Script.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -221,8 +222,12 @@ LineResult parseLine(const std::string& line, int lineNumber, Command& command,
         c.count = v;
       } else if (type == "float") {
         c.prefType = PrefType::Float;
-        ok = readNumber(c.argument, c.number) &&
-             std::fabs(c.number) <= std::numeric_limits<float>::max();
+        // Every number that rounds to a finite float, and not to 0 unless it is 0 (1e-50
+        // would be stored as 0): the value stored is the one written, to a float's precision.
+        constexpr double kBeyondFloat =
+            static_cast<double>(std::numeric_limits<float>::max()) + 0x1p103;
+        ok = readNumber(c.argument, c.number) && std::fabs(c.number) < kBeyondFloat &&
+             (c.number == 0 || static_cast<float>(c.number) != 0);
         if (!ok) error = inQuotes(c.argument) + " is not a float";
       } else if (type == "string") {
         c.prefType = PrefType::String;
@@ -333,7 +338,31 @@ bool parseScript(const std::string& text, std::vector<Command>& commands, Script
 }
 
 std::string inQuotes(const std::string& s) {
-  return "\"" + s + "\"";
+  // Long input is cut, at a character's start, and control characters are written as
+  // escapes: a message stays one readable line.
+  constexpr std::size_t kQuotedBytes = 80;
+  std::size_t cut = std::min(s.size(), kQuotedBytes);
+  while (cut > 0 && cut < s.size() && (static_cast<unsigned char>(s[cut]) & 0xC0) == 0x80) --cut;
+  std::string out = "\"";
+  for (std::size_t i = 0; i < cut; ++i) {
+    const auto c = static_cast<unsigned char>(s[i]);
+    if (c == '\n') {
+      out += "\\n";
+    } else if (c == '\r') {
+      out += "\\r";
+    } else if (c == '\t') {
+      out += "\\t";
+    } else if (c < 0x20 || c == 0x7f) {
+      const char* hex = "0123456789abcdef";
+      out += "\\x";
+      out += hex[c >> 4];
+      out += hex[c & 15];
+    } else {
+      out += static_cast<char>(c);
+    }
+  }
+  if (cut == s.size()) return out + "\"";
+  return out + "...\" (" + std::to_string(s.size()) + " bytes)";
 }
 
 }  // namespace app::automation

@@ -41,8 +41,9 @@ enum class PrefType { Int, Float, String };
 struct Command {
   CommandKind kind = CommandKind::Quit;
   int line = 0;
-  std::string target;    // click, toggle, slider, call, set, inspect, show, hide
-  std::string name;      // scene, operation, field, prefs key, axis, button, key, dump or screenshot file
+  std::string target;  // click, toggle, slider, call, set, inspect, show, hide
+  std::string
+      name;  // scene, operation, field, prefs key, axis, button, key, dump or screenshot file
   std::string argument;  // call: the optional argument; prefs: the value; echo: the text
   bool hasArgument = false;
   std::string json;     // set: the raw JSON text
@@ -80,7 +81,8 @@ bool readWhole(const std::string& text, long long& value);
 // Key names the `key` command accepts.
 bool isKnownKey(const std::string& name);
 
-// `s` between double quotes, as messages quote what a script wrote.
+// `s` between double quotes, as messages quote what a script or a command line wrote; past
+// 80 bytes it is cut, with its length given, and control characters show as escapes ("\n").
 std::string inQuotes(const std::string& s);
 
 }  // namespace app::automation

@@ -5,13 +5,14 @@
 #include <charconv>
 #include <cmath>
 #include <exception>
-#include <fstream>
 #include <limits>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <ostream>
+#include <stdexcept>
 
 #include "app/AutomationHooks.h"
+#include "app/OutputFile.h"
 #include "app/Session.h"
 #include "app/automation/FieldsView.h"
 #include "app/automation/ObjectPath.h"
@@ -241,8 +242,9 @@ void ScriptRunner::execute(const Command& c) {
       // The picture has the run's screen size (--screen).
       const glm::vec2 screen = world.screenSize();
       std::string error;
+      // A picture that cannot be written fails the run (exit status 1), as a lost save does.
       if (!frontend::writeScreenshot(world, {int(screen.x), int(screen.y)}, c.name, error))
-        throw CommandFailure(error);
+        throw std::runtime_error(error);
       break;
     }
     case CommandKind::Timescale:
@@ -411,10 +413,9 @@ void ScriptRunner::dump(const Command& c) {
     session_.out() << stateSnapshotJson(session_.world(), layout) << '\n';
     return;
   }
-  std::ofstream file(c.name, std::ios::binary | std::ios::trunc);
-  file << stateSnapshotJson(session_.world(), layout) << '\n';
-  file.close();
-  if (!file) throw CommandFailure("cannot write " + c.name);
+  std::string error;
+  if (!writeOutputFile(c.name, stateSnapshotJson(session_.world(), layout) + '\n', error))
+    throw std::runtime_error(error);
 }
 
 void ScriptRunner::quit() {

@@ -18,6 +18,7 @@
 #include "app/autoplay/Decimals.h"
 #include "app/autoplay/MissionWatch.h"
 #include "app/autoplay/PlayLimit.h"
+#include "app/autoplay/QuietLog.h"
 #include "app/pilot/Pilot.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
@@ -30,26 +31,22 @@ namespace {
 
 constexpr double kSixtyFrames = 60;
 
-// Information lines of thousands of levels would drown the results: errors only.
-struct QuietLog {
-  QuietLog() { engine::log::setQuiet(true); }
-  ~QuietLog() { engine::log::setQuiet(false); }
-  QuietLog(const QuietLog&) = delete;
-  QuietLog& operator=(const QuietLog&) = delete;
-};
-
 struct Job {
   std::size_t index;
   int chapter, level;
   std::uint64_t seed;
 };
 
-std::vector<Job> jobsOf(const SweepPlan& plan) {
-  std::vector<Job> jobs;
-  for (int c : plan.chapters)
-    for (int l : plan.levels)
-      for (std::uint64_t s : plan.seeds) jobs.push_back({jobs.size(), c, l, s});
-  return jobs;
+std::size_t jobCount(const SweepPlan& plan) {
+  return plan.chapters.size() * plan.levels.size() * static_cast<std::size_t>(plan.seedCount);
+}
+
+// The index-th level of the plan: chapters outermost, seeds innermost.
+Job jobAt(const SweepPlan& plan, std::size_t index) {
+  const auto seeds = static_cast<std::size_t>(plan.seedCount);
+  const std::size_t perChapter = plan.levels.size() * seeds;
+  return {index, plan.chapters[index / perChapter], plan.levels[index % perChapter / seeds],
+          plan.firstSeed + index % seeds};
 }
 
 bool playJob(const AppOptions& options, const Job& job, const SweepPlan& plan, LevelResult& r,
@@ -89,14 +86,15 @@ void writeAll(int fd, const std::string& text) {
 
 // Worker `w` of `count` plays every count-th job and sends its results down `fd`; a job that
 // cannot be played sends "!" and the message.
-[[noreturn]] void work(const AppOptions& options, const SweepPlan& plan,
-                       const std::vector<Job>& jobs, int w, int count, int fd) {
-  for (std::size_t i = static_cast<std::size_t>(w); i < jobs.size();
+[[noreturn]] void work(const AppOptions& options, const SweepPlan& plan, std::size_t jobs, int w,
+                       int count, int fd) {
+  for (std::size_t i = static_cast<std::size_t>(w); i < jobs;
        i += static_cast<std::size_t>(count)) {
     LevelResult r;
     std::ostringstream err;
-    if (playJob(options, jobs[i], plan, r, err)) {
-      writeAll(fd, encode(jobs[i].index, r));
+    const Job job = jobAt(plan, i);
+    if (playJob(options, job, plan, r, err)) {
+      writeAll(fd, encode(job.index, r));
     } else {
       std::string message = err.str();
       std::replace(message.begin(), message.end(), '\n', ' ');
@@ -171,19 +169,28 @@ bool playOneLevel(const AppOptions& options, int chapter, int level, double time
 
 bool sweep(const AppOptions& options, const SweepPlan& plan, std::vector<LevelResult>& results,
            std::ostream& err) {
-  const std::vector<Job> jobs = jobsOf(plan);
-  results.assign(jobs.size(), {});
-  for (const Job& j : jobs) {
-    results[j.index].chapter = j.chapter;
-    results[j.index].level = j.level;
-    results[j.index].seed = j.seed;
-  }
+  const std::size_t jobs = jobCount(plan);
+  results.clear();
+  // The result of the index-th level before it is played: which level it is.
+  auto unplayed = [&plan](std::size_t index) {
+    const Job j = jobAt(plan, index);
+    LevelResult r;
+    r.chapter = j.chapter;
+    r.level = j.level;
+    r.seed = j.seed;
+    return r;
+  };
   const QuietLog quietLog;
-  const int count = std::clamp(plan.jobs, 1, std::max<int>(1, static_cast<int>(jobs.size())));
+  const int count = static_cast<int>(std::clamp<std::size_t>(
+      static_cast<std::size_t>(std::max(plan.jobs, 1)), 1, std::max<std::size_t>(1, jobs)));
   bool ok = true;
   if (count == 1) {
-    for (const Job& j : jobs)
-      if (!playJob(options, j, plan, results[j.index], err)) ok = false;
+    // One level after another, each worked out when its turn comes.
+    for (std::size_t i = 0; i < jobs; ++i) {
+      LevelResult r = unplayed(i);
+      if (!playJob(options, jobAt(plan, i), plan, r, err)) ok = false;
+      results.push_back(std::move(r));
+    }
     return ok;
   }
 
@@ -214,6 +221,8 @@ bool sweep(const AppOptions& options, const SweepPlan& plan, std::vector<LevelRe
     pids.push_back(pid);
   }
 
+  // The workers play; their results land in order of the plan whatever the order they come in.
+  for (std::size_t i = 0; i < jobs; ++i) results.push_back(unplayed(i));
   // Read every worker's lines as they come, so that no pipe fills up.
   std::vector<std::string> text(fds.size());
   std::vector<pollfd> open;
@@ -247,7 +256,7 @@ bool sweep(const AppOptions& options, const SweepPlan& plan, std::vector<LevelRe
     }
   }
 
-  std::vector<bool> seen(jobs.size(), false);
+  std::vector<bool> seen(jobs, false);
   for (const std::string& t : text) {
     std::istringstream lines(t);
     std::string line;
@@ -259,7 +268,7 @@ bool sweep(const AppOptions& options, const SweepPlan& plan, std::vector<LevelRe
       }
       std::size_t index = 0;
       LevelResult r;
-      if (!decode(line, index, r) || index >= jobs.size()) continue;
+      if (!decode(line, index, r) || index >= jobs) continue;
       r.chapter = results[index].chapter;
       r.level = results[index].level;
       r.seed = results[index].seed;
@@ -303,23 +312,6 @@ void printSummary(const std::vector<LevelResult>& results, std::ostream& out) {
   out << "  mean slow-motion share of frames: " << oneDecimal(100.0 * slowShare / n) << " %\n";
   out << "  real duration at 60 frames a second / game time: "
       << twoDecimals(gameTime > 0 ? frames / kSixtyFrames / gameTime : 0) << '\n';
-}
-
-bool readRange(const std::string& text, long long low, long long high,
-               std::vector<long long>& out) {
-  out.clear();
-  long long from = 0, to = 0;
-  const std::size_t dash = text.find('-', 1);
-  if (dash == std::string::npos) {
-    if (!automation::readWhole(text, from)) return false;
-    to = from;
-  } else if (!automation::readWhole(text.substr(0, dash), from) ||
-             !automation::readWhole(text.substr(dash + 1), to)) {
-    return false;
-  }
-  if (from < low || to > high || from > to) return false;
-  for (long long v = from; v <= to; ++v) out.push_back(v);
-  return true;
 }
 
 }  // namespace app::autoplay

@@ -32,7 +32,9 @@ struct LevelResult {
 struct SweepPlan {
   std::vector<int> chapters;
   std::vector<int> levels;
-  std::vector<std::uint64_t> seeds;
+  // The seeds firstSeed, firstSeed + 1, ...: a range, so that no list of them is ever made.
+  std::uint64_t firstSeed = 1;
+  std::uint64_t seedCount = 1;
   double timeLimit = 600;  // game seconds after which a level counts as lost
   int jobs = 1;            // worker processes
   bool idle = false;       // the pilot stays off: how long does a player who stands still last?
@@ -43,7 +45,8 @@ bool playOneLevel(const AppOptions& options, int chapter, int level, double time
                   LevelResult& result, std::ostream& err);
 
 // Plays every level of the plan, in order of chapter, level and seed; results come back in
-// that order whatever the number of jobs. False when a level could not be played.
+// that order whatever the number of jobs. Each level is worked out from its position when
+// it is played. False when a level could not be played.
 bool sweep(const AppOptions& options, const SweepPlan& plan, std::vector<LevelResult>& results,
            std::ostream& err);
 
@@ -51,8 +54,5 @@ bool sweep(const AppOptions& options, const SweepPlan& plan, std::vector<LevelRe
 // motion frames, and the real duration at 60 frames a second over the game time.
 void printLevel(const LevelResult& r, std::ostream& out);
 void printSummary(const std::vector<LevelResult>& results, std::ostream& out);
-
-// "3" or "1-3" into the numbers from..to; false when it is neither or out of [low, high].
-bool readRange(const std::string& text, long long low, long long high, std::vector<long long>& out);
 
 }  // namespace app::autoplay

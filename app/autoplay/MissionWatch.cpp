@@ -4,6 +4,7 @@
 #include <ostream>
 
 #include "app/autoplay/Decimals.h"
+#include "app/autoplay/DisplayNames.h"
 #include "engine/core/World.h"
 #include "game/mission/ForestLevelManagerScript.h"
 #include "game/mission/ForestLevelScript.h"
@@ -103,7 +104,8 @@ void MissionWatch::watchPlayer(ForestLevelManagerScript& m) {
     if (slot != weaponSlot_) {
       weaponSlot_ = slot;
       const kits::fp::vp_FPWeapon* weapon = hub->CurrentWeapon();
-      if (weapon) line("weapon " + std::to_string(slot) + ": " + weapon->sceneObject()->name);
+      if (weapon)
+        line("weapon " + std::to_string(slot) + ": " + weaponShown(slot, *weapon->sceneObject()));
     }
   }
 
@@ -147,7 +149,7 @@ void MissionWatch::watchEnemies(ForestLevelManagerScript& m) {
       if (known) continue;
       dead_.emplace_back(enemy.get());
       ++counts_.kills;
-      line("kill " + std::to_string(counts_.kills) + ": " + enemy->name);
+      line("kill " + std::to_string(counts_.kills) + ": " + soldierShown(enemy->name));
     }
   }
 }

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <ostream>
 
 #include "app/autoplay/ChapterChoice.h"
@@ -15,15 +16,15 @@ int autoplayAllCommand(const AppOptions& options, const AutoplayOptions& autopla
   plan.levels = autoplay.levels;
   if (plan.levels.empty())
     for (int l = 0; l <= autoplay::kMaxLevel; ++l) plan.levels.push_back(l);
-  plan.seeds = autoplay.seeds;
-  if (plan.seeds.empty()) plan.seeds.push_back(options.seed);
+  plan.firstSeed = autoplay.seedCount > 0 ? autoplay.firstSeed : options.seed;
+  plan.seedCount = std::max<std::uint64_t>(1, autoplay.seedCount);
   plan.timeLimit = autoplay.timeLimit;
   plan.jobs = autoplay.jobs;
   plan.idle = autoplay.idle;
 
   out << "autoplay --all: " << plan.chapters.size() << " chapter(s), " << plan.levels.size()
-      << " level(s) each, " << plan.seeds.size() << " seed(s)"
-      << (plan.idle ? ", nobody playing" : "") << '\n';
+      << " level(s) each, " << plan.seedCount << " seed(s)" << (plan.idle ? ", nobody playing" : "")
+      << '\n';
   std::vector<autoplay::LevelResult> results;
   const bool ok = autoplay::sweep(options, plan, results, err);
   for (const autoplay::LevelResult& r : results) autoplay::printLevel(r, out);

@@ -6,6 +6,7 @@
 #include "app/autoplay/ChapterChoice.h"
 #include "app/autoplay/MissionPlay.h"
 #include "app/autoplay/MissionWatch.h"
+#include "app/autoplay/QuietLog.h"
 #include "app/autoplay/Road.h"
 #include "app/commands/Commands.h"
 #include "app/pilot/Pilot.h"
@@ -23,6 +24,7 @@ using autoplay::twoDecimals;
 
 int autoplayCommand(const AppOptions& options, const AutoplayOptions& autoplay, std::ostream& out,
                     std::ostream& err) {
+  const autoplay::QuietLog quietLog;
   if (autoplay.fromLaunch) return autoplay::walkRoad(options, autoplay, out, err);
   const ChapterEntry* chapter = autoplay::chapterEntry(autoplay.chapter);
   if (!chapter) {

@@ -43,9 +43,11 @@ struct AutoplayOptions {
   bool all = false;
   std::vector<int> chapters;
   std::vector<int> levels;
-  std::vector<std::uint64_t> seeds;
+  // Seeds firstSeed, firstSeed + 1, ... (seedCount of them; 0: the --seed alone).
+  std::uint64_t firstSeed = 0;
+  std::uint64_t seedCount = 0;
   int jobs = 1;
-  bool idle = false;  // with --all: nobody plays (how long a player who stands still lasts)
+  bool idle = false;    // with --all: nobody plays (how long a player who stands still lasts)
   std::string hunting;  // "sniper" or "assault": a hunting level instead of a chapter
 };
 // The level played by the built-in pilot through the touch controls until it is complete or
@@ -72,7 +74,8 @@ int huntingAutoplayCommand(const AppOptions& options, const AutoplayOptions& aut
 
 // `autoplay --all`: one line per level played (chapter, level, seed, result, game time,
 // frames, kills, damage taken) and a summary. 0 when every level could be played (won or
-// lost), 2 for bad input.
+// lost), 2 for bad input. At most kMaxSweepLevels levels (chapters x levels x seeds).
+constexpr long long kMaxSweepLevels = 100000;
 int autoplayAllCommand(const AppOptions& options, const AutoplayOptions& autoplay,
                        std::ostream& out, std::ostream& err);
 
@@ -88,6 +91,21 @@ struct SoakOptions {
 // and the resident memory. 0 when every count matched, 1 otherwise.
 int soakCommand(const AppOptions& options, const SoakOptions& soak, std::ostream& out,
                 std::ostream& err);
+
+// The commands as the command line reaches them: the game's own (gameCommands()), or a
+// table of stand-ins where only the reading of the command line is under test.
+struct CommandTable {
+  int (*play)(const AppOptions&, PlayMode, std::ostream&, std::ostream&);
+  int (*run)(const AppOptions&, const std::string&, std::ostream&, std::ostream&);
+  int (*scenes)(const AppOptions&, bool, std::ostream&, std::ostream&);
+  int (*dump)(const AppOptions&, const std::string&, std::ostream&, std::ostream&);
+  int (*autoplay)(const AppOptions&, const AutoplayOptions&, std::ostream&, std::ostream&);
+  int (*huntingAutoplay)(const AppOptions&, const AutoplayOptions&, std::ostream&, std::ostream&);
+  int (*autoplayAll)(const AppOptions&, const AutoplayOptions&, std::ostream&, std::ostream&);
+  int (*shot)(const AppOptions&, const ShotOptions&, std::ostream&, std::ostream&);
+  int (*soak)(const AppOptions&, const SoakOptions&, std::ostream&, std::ostream&);
+};
+const CommandTable& gameCommands();
 
 // Seconds of unscaled time `play` waits for the application to quit before giving up.
 constexpr double kPlayTimeLimitSeconds = 600;

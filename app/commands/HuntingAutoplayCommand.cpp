@@ -6,6 +6,7 @@
 #include "app/autoplay/Decimals.h"
 #include "app/autoplay/HuntWatch.h"
 #include "app/autoplay/PlayLimit.h"
+#include "app/autoplay/QuietLog.h"
 #include "app/commands/Commands.h"
 #include "app/pilot/HuntingPilot.h"
 #include "engine/core/World.h"
@@ -33,6 +34,7 @@ int progressOf(const Kind& kind) {
 
 int huntingAutoplayCommand(const AppOptions& options, const AutoplayOptions& autoplay,
                            std::ostream& out, std::ostream& err) {
+  const autoplay::QuietLog quietLog;
   Kind kind{};
   if (autoplay.hunting == "sniper") {
     kind = {0, "sniper", "SniperLevel"};

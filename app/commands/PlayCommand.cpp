@@ -23,6 +23,13 @@ int playCommand(const AppOptions& options, PlayMode mode, std::ostream& out, std
         << "\"\n";
     return kExitBadInput;
   }
+  // Without a display a window could only be made by a driver that draws nowhere: the
+  // game would run unseen, with no one to close it.
+  if (mode == PlayMode::Window && !frontend::displayPresent()) {
+    err << "play: cannot open a window: no display (DISPLAY and WAYLAND_DISPLAY are not set)\n";
+    session.finish();
+    return kExitFailure;
+  }
   if (mode == PlayMode::Window || (mode == PlayMode::Auto && frontend::displayPresent())) {
     std::string error;
     if (frontend::playInWindow(session, error)) return session.finish() ? kExitOk : kExitFailure;

@@ -1,28 +1,28 @@
-#include <fstream>
 #include <ostream>
-#include <sstream>
 
 #include "app/Session.h"
 #include "app/automation/Script.h"
 #include "app/automation/ScriptRunner.h"
 #include "app/commands/Commands.h"
+#include "engine/io/ReadFile.h"
 #include "kits/ads/AdService.h"
 
 namespace app {
 
 int runCommand(const AppOptions& options, const std::string& script, std::ostream& out,
                std::ostream& err) {
-  std::ifstream in(script, std::ios::binary);
-  std::ostringstream text;
-  if (in) text << in.rdbuf();
-  if (!in || in.bad()) {
-    err << script << ": cannot read the script\n";
+  // A regular file, or the pipe of a shell's `<(…)`; never a FIFO without a writer.
+  std::string text;
+  const engine::io::ReadResult read = engine::io::readDataFile(
+      script, text, engine::io::kMaxScriptBytes, engine::io::Source::FileOrPipe);
+  if (read.status != engine::io::ReadStatus::Ok) {
+    err << script << ": cannot read the script: " << read.error << '\n';
     return kExitBadInput;
   }
   // Every line is checked before the first one runs.
   std::vector<automation::Command> commands;
   automation::ScriptError error;
-  if (!automation::parseScript(text.str(), commands, error)) {
+  if (!automation::parseScript(text, commands, error)) {
     err << script << ':' << error.line << ": " << error.message << '\n';
     return kExitBadInput;
   }

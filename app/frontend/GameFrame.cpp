@@ -5,6 +5,7 @@
 #include <memory>
 #include <utility>
 
+#include "app/OutputFile.h"
 #include "app/frontend/CombatLook.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
@@ -145,11 +146,18 @@ bool writeScreenshot(engine::World& world, glm::ivec2 target, const std::string&
                      std::string& error) {
   Picture picture;
   if (!renderPicture(world, target, picture, error)) return false;
-  if (!engine::render::writePicture(file, picture.width, picture.height, picture.rgba)) {
-    error = file + ": cannot write the picture";
+  // A ".jpg" name gets a JPEG file (documentation pictures), any other a PNG file.
+  const std::string jpeg = ".jpg";
+  const bool asJpeg =
+      file.size() > jpeg.size() && file.compare(file.size() - jpeg.size(), jpeg.size(), jpeg) == 0;
+  const std::string bytes =
+      asJpeg ? engine::render::encodeJpeg(picture.width, picture.height, picture.rgba)
+             : engine::render::encodePng(picture.width, picture.height, picture.rgba);
+  if (bytes.empty()) {
+    error = file + ": cannot encode the picture";
     return false;
   }
-  return true;
+  return writeOutputFile(file, bytes, error);
 }
 
 }  // namespace app::frontend

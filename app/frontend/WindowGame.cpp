@@ -4,6 +4,7 @@
 #include <thread>
 
 #include "app/Session.h"
+#include "app/frontend/FramePacer.h"
 #include "app/frontend/GameAudio.h"
 #include "app/frontend/GameFrame.h"
 #include "app/frontend/ViewScaler.h"
@@ -31,9 +32,9 @@ bool playInWindow(Session& session, std::string& error, long long maxFrames) {
   engine::World& world = session.world();
   ViewScaler scaler;
   using Clock = std::chrono::steady_clock;
-  auto next = Clock::now();
-  const auto step =
-      std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(world.frameStep()));
+  const auto start = Clock::now();
+  auto since = [&start] { return std::chrono::duration<double>(Clock::now() - start).count(); };
+  FramePacer pacer(world.frameStep());
   for (long long frame = 0; !world.quitRequested() && (maxFrames <= 0 || frame < maxFrames);
        ++frame) {
     if (!window.pollEvents(controls)) break;
@@ -41,8 +42,11 @@ bool playInWindow(Session& session, std::string& error, long long maxFrames) {
     const glm::ivec2 target{window.width(), window.height()};
     world.setScreenSize(engine::render::logicalScreenFor(target));
     controls.apply(world);
-    world.step();
-    audio.frame(world, world.frameStep());
+    // As many game steps as real time has passed: a slow frame does not slow the game.
+    for (int steps = pacer.stepsAt(since()); steps > 0 && !world.quitRequested(); --steps) {
+      world.step();
+      audio.frame(world, world.frameStep());
+    }
     window.bind();
     engine::render::Frame drawn = gameFrame(world, target);
     drawn.viewScale = scaler.scale();
@@ -51,13 +55,8 @@ bool playInWindow(Session& session, std::string& error, long long maxFrames) {
     renderer.finish();
     scaler.frameTook(std::chrono::duration<double, std::milli>(Clock::now() - started).count());
     window.present();
-    // One frame step of game per frame step of real time; a slow frame is not made up.
-    next += step;
-    const auto now = Clock::now();
-    if (next > now)
-      std::this_thread::sleep_until(next);
-    else
-      next = now;
+    const double wait = pacer.nextDue() - since();
+    if (wait > 0) std::this_thread::sleep_for(std::chrono::duration<double>(wait));
   }
   return true;
 }

@@ -90,6 +90,7 @@ namespace engine {
 
 void AudioSource::describe(TypeInfo<AudioSource>& t) {
   t.field("clip", &AudioSource::clip)
+      .namesClip()
       .field("clipLength", &AudioSource::clipLength)
       .field("volume", &AudioSource::volume_)
       .field("pitch", &AudioSource::pitch)

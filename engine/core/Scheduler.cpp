@@ -91,10 +91,10 @@ void Scheduler::resume(RunningSequence& s) {
 }
 
 void Scheduler::placeTimed(RunningSequence& s, Queue& queue, double clock, double seconds) {
-  // A wait of no length lasts until the next frame, so a loop of them cannot spin.
-  if (seconds <= kTolerance) {
-    s.frameStamp = world_.frameCount();
-    nextFrame_.push_back(s.id);
+  // A wait of no length (or none that makes sense) lasts until the next frame, so a loop of
+  // them cannot spin.
+  if (!(seconds > kTolerance)) {
+    waitNextFrame(s);
   } else {
     queue.push(Due{clock + seconds, order_++, s.id});
   }
@@ -124,8 +124,8 @@ void Scheduler::place(RunningSequence& s) {
     case Sequence::WaitKind::Child: {
       Sequence::Handle child = std::exchange(w.child, {});
       if (!child) {
-        // Nothing to wait for: go on at once.
-        resume(s);
+        // Nothing to wait for: like a wait of no length, until the next frame.
+        waitNextFrame(s);
         break;
       }
       auto c = std::make_unique<RunningSequence>();
@@ -139,15 +139,27 @@ void Scheduler::place(RunningSequence& s) {
       RunningSequence& ref = *c;
       sequences_.emplace(ref.id, std::move(c));
       s.owner->sequences_.push_back(ref.id);
+      const std::uint64_t childId = ref.id;
+      ref.starting = true;
       resume(ref);
+      if (auto found = sequences_.find(childId); found != sequences_.end())
+        found->second->starting = false;
       break;
     }
   }
 }
 
+void Scheduler::waitNextFrame(RunningSequence& s) {
+  s.frameStamp = world_.frameCount();
+  nextFrame_.push_back(s.id);
+}
+
 void Scheduler::finish(RunningSequence& s) {
   std::uint64_t parent = s.parent;
   double clockGame = s.clockGame, clockReal = s.clockReal;
+  // A child that ended without ever waiting took no time: the sequence waiting for it goes on
+  // in the next frame, as after a wait of no length, so a loop of such children cannot spin.
+  const bool tookNoTime = s.starting;
   destroy(s);
   if (!parent) return;
   auto it = sequences_.find(parent);
@@ -158,6 +170,10 @@ void Scheduler::finish(RunningSequence& s) {
   // The waiting sequence continues from where its child's time stands.
   p.clockGame = std::max(p.clockGame, clockGame);
   p.clockReal = std::max(p.clockReal, clockReal);
+  if (tookNoTime) {
+    waitNextFrame(p);
+    return;
+  }
   resume(p);
 }
 

@@ -55,6 +55,7 @@ class Scheduler {
     std::uint64_t frameStamp = 0;
     bool running = false;
     bool cancelled = false;
+    bool starting = false;  // a child between its start and its first wait
   };
   struct Due {
     double at;
@@ -90,6 +91,8 @@ class Scheduler {
   template <class Decide>
   void resumeWaiting(std::vector<std::uint64_t>& list, Decide&& decide);
   void finish(RunningSequence& s);
+  // Parks a sequence until the next frame.
+  void waitNextFrame(RunningSequence& s);
   void destroy(RunningSequence& s);
   bool runQueue(Queue& q, bool gameClock);
   bool runInvokes();

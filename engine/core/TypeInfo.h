@@ -68,6 +68,7 @@ struct FieldInfo {
   std::string name;
   const FieldType* type = nullptr;
   std::function<void*(void*)> address;  // from the described object to the field
+  bool namesClip = false;               // a text (or list of texts) naming audio clips
 };
 
 // A registered operation. Arguments and results travel as std::any.
@@ -250,6 +251,13 @@ class TypeInfo {
     return *this;
   }
 
+  // Marks the field described last as naming audio clips from assets/sounds, so that the
+  // content checks find every clip the scenes name, whatever the field is called.
+  TypeInfo& namesClip() {
+    if (!d_.fields.empty()) d_.fields.back().namesClip = true;
+    return *this;
+  }
+
   // A value the whole class shares (a static member), shown and set like a field of every
   // instance.
   template <class M>
@@ -285,9 +293,10 @@ class TypeInfo {
     for (const TypeDescription* n : b.bases) d_.bases.push_back(n);
     for (const FieldInfo& f : b.fields) {
       auto addr = f.address;
-      d_.fields.push_back(FieldInfo{f.name, f.type, [addr](void* self) -> void* {
-                                      return addr(static_cast<B*>(static_cast<T*>(self)));
-                                    }});
+      d_.fields.push_back(FieldInfo{
+          f.name, f.type,
+          [addr](void* self) -> void* { return addr(static_cast<B*>(static_cast<T*>(self))); },
+          f.namesClip});
     }
     for (const OperationInfo& o : b.operations) {
       auto inv = o.invoke;

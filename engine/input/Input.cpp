@@ -39,14 +39,26 @@ void Input::beginFrame() {
       s.deltaPosition = {0, 0};
       next.push_back(s);
     }
+  // Several events of one finger in a frame make one touch: its last place, the whole way it
+  // moved since the previous frame, and Began when it came down in this frame, so that no
+  // travel and no touch-down is lost however often the platform reports.
+  std::vector<int> reportedNow;
   for (const Touch& q : queuedTouches_) {
     auto it = std::find_if(next.begin(), next.end(),
                            [&](const Touch& t) { return t.fingerId == q.fingerId; });
+    const bool again =
+        std::find(reportedNow.begin(), reportedNow.end(), q.fingerId) != reportedNow.end();
     Touch t = q;
     auto last = lastPositions_.find(q.fingerId);
     if (q.phase != TouchPhase::Began && last != lastPositions_.end())
       t.deltaPosition = q.position - last->second;
+    if (again && it != next.end() && q.phase != TouchPhase::Began) {
+      t.deltaPosition += it->deltaPosition;
+      if (it->phase == TouchPhase::Began && q.phase != TouchPhase::Ended)
+        t.phase = TouchPhase::Began;
+    }
     lastPositions_[q.fingerId] = q.position;
+    if (!again) reportedNow.push_back(q.fingerId);
     if (it != next.end())
       *it = t;
     else

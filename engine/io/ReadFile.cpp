@@ -3,6 +3,10 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#ifdef __linux__
+#include <linux/magic.h>
+#include <sys/vfs.h>
+#endif
 
 #include <cerrno>
 #include <system_error>
@@ -18,7 +22,27 @@ ReadResult failure(ReadStatus status, std::string error) {
   return ReadResult{status, std::move(error)};
 }
 
+// An unnamed pipe (what the shell's `<(…)` and `|` make) lives on the kernel's pipe file
+// system; a named FIFO lives in a folder and may have no writer for ever. Where that file
+// system cannot be asked, no pipe is told from a FIFO, and both are refused.
+bool unnamedPipe(int fd) {
+#ifdef __linux__
+  struct statfs fsInfo {};
+  return ::fstatfs(fd, &fsInfo) == 0 && fsInfo.f_type == PIPEFS_MAGIC;
+#else
+  (void)fd;
+  return false;
+#endif
+}
+
 }  // namespace
+
+std::string sizeText(std::size_t bytes) {
+  if (bytes >= (std::size_t{1} << 20) && bytes % (std::size_t{1} << 20) == 0)
+    return std::to_string(bytes >> 20) + " MB";
+  if (bytes >= 1024 && bytes % 1024 == 0) return std::to_string(bytes >> 10) + " KB";
+  return std::to_string(bytes) + " bytes";
+}
 
 std::string kindOfFile(unsigned mode) {
   if (S_ISDIR(mode)) return "a folder";
@@ -28,7 +52,8 @@ std::string kindOfFile(unsigned mode) {
   return "not a regular file";
 }
 
-ReadResult readDataFile(const std::string& path, std::string& bytes, std::size_t maxBytes) {
+ReadResult readDataFile(const std::string& path, std::string& bytes, std::size_t maxBytes,
+                        Source source) {
   bytes.clear();
   // Non-blocking, so that opening a FIFO with no writer returns at once.
   const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
@@ -46,17 +71,20 @@ ReadResult readDataFile(const std::string& path, std::string& bytes, std::size_t
     ::close(fd);
     return failure(ReadStatus::Failed, "cannot examine it: " + errnoText(err));
   }
-  if (!S_ISREG(info.st_mode)) {
+  const bool stream = source == Source::FileOrPipe && S_ISFIFO(info.st_mode) && unnamedPipe(fd);
+  if (!S_ISREG(info.st_mode) && !stream) {
     ::close(fd);
     return failure(ReadStatus::NotAFile,
                    "it is " + kindOfFile(info.st_mode) + ", not a regular file");
   }
-  const std::string limit = std::to_string(maxBytes >> 20) + " MB";
+  const std::string limit = sizeText(maxBytes);
   if (static_cast<std::size_t>(info.st_size) > maxBytes) {
     ::close(fd);
     return failure(ReadStatus::TooLarge, "it is larger than " + limit);
   }
-  bytes.reserve(static_cast<std::size_t>(info.st_size));
+  // A pipe is read as it comes: wait for its writer rather than spin.
+  if (stream) ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+  if (!stream) bytes.reserve(static_cast<std::size_t>(info.st_size));
   char buffer[65536];
   for (;;) {
     const ssize_t n = ::read(fd, buffer, sizeof buffer);
@@ -78,7 +106,7 @@ ReadResult readDataFile(const std::string& path, std::string& bytes, std::size_t
     }
   }
   ::close(fd);
-  return {ReadStatus::Ok, {}};
+  return {ReadStatus::Ok, {}, stream};
 }
 
 }  // namespace engine::io

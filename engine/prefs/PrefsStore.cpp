@@ -8,6 +8,7 @@
 
 #include <bit>
 #include <cerrno>
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -16,6 +17,7 @@
 #include <functional>
 #include <limits>
 #include <nlohmann/json.hpp>
+#include <set>
 #include <string_view>
 #include <system_error>
 #include <utility>
@@ -97,15 +99,17 @@ enum class ReadStatus { Loaded, Missing, Unusable, Refused };
 struct ReadResult {
   ReadStatus status = ReadStatus::Missing;
   Contents contents;
-  std::string failure;               // why the file is unusable or refused
-  std::vector<std::string> skipped;  // values left out of a loaded file
-  PrefsStore::FileStamp stamp;       // of the file read
+  std::string failure;                  // why the file is unusable or refused
+  std::vector<std::string> skipped;     // values left out of a loaded file
+  std::vector<std::string> duplicates;  // keys written twice in one object
+  PrefsStore::FileStamp stamp;          // of the file read (no hash when it was not read)
 };
 
-ReadResult unusable(std::string why) {
+ReadResult unusable(std::string why, const PrefsStore::FileStamp& stamp = {}) {
   ReadResult result;
   result.status = ReadStatus::Unusable;
   result.failure = std::move(why);
+  result.stamp = stamp;
   return result;
 }
 
@@ -114,59 +118,87 @@ std::string jsonText(const Json& value) {
   return value.dump(-1, ' ', false, Json::error_handler_t::replace);
 }
 
-PrefsStore::FileStamp stampOf(const struct stat& info) {
+// The stamp of bytes read from (or written to) the file.
+PrefsStore::FileStamp stampOf(std::string_view bytes) {
   PrefsStore::FileStamp stamp;
   stamp.exists = true;
-  stamp.device = static_cast<std::uint64_t>(info.st_dev);
-  stamp.inode = static_cast<std::uint64_t>(info.st_ino);
-  stamp.size = static_cast<std::uint64_t>(info.st_size);
-  stamp.modifiedNs = static_cast<std::int64_t>(info.st_mtim.tv_sec) * 1000000000 +
-                     static_cast<std::int64_t>(info.st_mtim.tv_nsec);
+  stamp.size = bytes.size();
+  stamp.contentHash = std::hash<std::string_view>()(bytes);
   return stamp;
 }
 
-PrefsStore::FileStamp stampOf(const std::string& path) {
+// The stamp of a file that is there but was not read (too large): its size only.
+PrefsStore::FileStamp sizeStampOf(const std::string& path) {
   struct stat info {};
-  if (::stat(path.c_str(), &info) != 0) return {};
-  return stampOf(info);
-}
-
-std::size_t hashOf(std::string_view bytes) {
-  return std::hash<std::string_view>()(bytes);
+  PrefsStore::FileStamp stamp;
+  if (::stat(path.c_str(), &info) != 0) return stamp;
+  stamp.exists = true;
+  stamp.size = static_cast<std::uint64_t>(info.st_size);
+  return stamp;
 }
 
 // The whole file as bytes. Missing: no file (or a missing folder on the way). Refused: it
-// may not be read, or it is a FIFO, a device or a socket (nothing to move aside). A folder,
-// a file too large or one that fails while being read is Unusable.
+// may not be read, or it is a folder, a FIFO, a device or a socket: what the user pointed
+// at is not a damaged preferences file, so nothing is moved aside. A regular file too
+// large or one that fails while being read is Unusable.
 ReadResult readBytes(const std::string& path, std::string& bytes) {
   io::ReadResult read = io::readDataFile(path, bytes);
   ReadResult result;
   switch (read.status) {
     case io::ReadStatus::Ok:
       result.status = ReadStatus::Loaded;
-      result.stamp = stampOf(path);
-      result.stamp.contentHash = hashOf(bytes);
+      result.stamp = stampOf(bytes);
       return result;
     case io::ReadStatus::Missing:
       return result;
     case io::ReadStatus::Denied:
+    case io::ReadStatus::NotAFile:
       result.status = ReadStatus::Refused;
       result.failure = read.error;
       return result;
-    case io::ReadStatus::NotAFile: {
-      struct stat info {};
-      if (::stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode))
-        return unusable("it is a folder, not a file");
-      result.status = ReadStatus::Refused;
-      result.failure = read.error;
-      return result;
-    }
     case io::ReadStatus::TooLarge:
     case io::ReadStatus::Failed:
       break;
   }
-  return unusable(read.error);
+  return unusable(read.error, sizeStampOf(path));
 }
+
+// Notes every key written twice in one object while the parser reads: the parser keeps the
+// last value, so the earlier ones would be dropped by the next save.
+class DuplicateKeys {
+ public:
+  bool operator()(int depth, Json::parse_event_t event, Json& parsed) {
+    switch (event) {
+      case Json::parse_event_t::object_start:
+        open_.emplace_back();
+        break;
+      case Json::parse_event_t::object_end:
+        if (!open_.empty()) open_.pop_back();
+        break;
+      case Json::parse_event_t::key: {
+        std::string key = parsed.get<std::string>();
+        if (depth == 1) section_ = key;
+        if (!open_.empty() && !open_.back().insert(key).second) {
+          const std::string& name = key;
+          const std::string& section = section_;
+          found_.push_back(depth == 1   ? "section " + quoted(name)
+                           : depth == 2 ? quoted(name) + " in " + quoted(section)
+                                        : quoted(name) + " inside " + quoted(section));
+        }
+        break;
+      }
+      default:
+        break;
+    }
+    return true;
+  }
+  std::vector<std::string> take() { return std::move(found_); }
+
+ private:
+  std::vector<std::set<std::string>> open_;  // the keys of each object being read
+  std::string section_;
+  std::vector<std::string> found_;
+};
 
 // The parser's message without its "[json.exception...] " tag; it names line and column.
 std::string parseFailure(const nlohmann::json::exception& e) {
@@ -203,8 +235,12 @@ bool decodeInt(const std::string& key, const Json& value, ReadResult& out) {
 
 bool decodeFloat(const std::string& key, const Json& value, ReadResult& out) {
   if (value.is_number()) {
-    double d = value.get<double>();
-    if (std::isfinite(d) && std::fabs(d) <= std::numeric_limits<float>::max()) {
+    const double d = value.get<double>();
+    // Up to the largest double that still rounds to a finite float; and a number that is
+    // not zero must not round to zero, or the next save would change it.
+    constexpr double kBeyondFloat =
+        static_cast<double>(std::numeric_limits<float>::max()) + 0x1p103;
+    if (std::isfinite(d) && std::fabs(d) < kBeyondFloat && (d == 0 || static_cast<float>(d) != 0)) {
       out.contents.floats.emplace(key, static_cast<float>(d));
       return true;
     }
@@ -233,18 +269,22 @@ ReadResult readPrefsFile(const std::string& path) {
   io::JsonLimitBreak limit;
   if (!io::withinJsonLimits(bytes, limit)) {
     return unusable("line " + std::to_string(limit.line) + ", column " +
-                    std::to_string(limit.column) + ": " + limit.message);
+                        std::to_string(limit.column) + ": " + limit.message,
+                    result.stamp);
   }
   // Objects keyed by a sorted map: loading stays n log n in the number of keys.
   Json doc;
+  DuplicateKeys duplicates;
   try {
-    doc = Json::parse(bytes);
+    doc = Json::parse(bytes, std::ref(duplicates));
   } catch (const nlohmann::json::exception& e) {
-    return unusable(parseFailure(e));
+    return unusable(parseFailure(e), result.stamp);
   }
   if (!doc.is_object()) {
-    return unusable(std::string("the top level is ") + doc.type_name() + ", not an object");
+    return unusable(std::string("the top level is ") + doc.type_name() + ", not an object",
+                    result.stamp);
   }
+  result.duplicates = duplicates.take();
 
   // Sections in a fixed order, so that a key held by two sections is always read from the
   // same one (the first of int, float, string).
@@ -336,6 +376,76 @@ std::string symlinkTarget(const std::string& path) {
   if (current == fs::path(path)) return path;
   fs::path resolved = fs::weakly_canonical(fs::absolute(current, ec), ec);
   return ec ? current.string() : resolved.string();
+}
+
+// A float as the shortest decimal text that the file's reader (a double, rounded to a
+// float) reads back as the very same float: 0.35f is "0.35", 1e-40f is "1e-40". A whole
+// number keeps a ".0" so that the file shows it is a float.
+std::string floatText(float value) {
+  char buffer[64];
+  auto written = std::to_chars(buffer, buffer + sizeof buffer, value);
+  double back = 0;
+  std::from_chars(buffer, written.ptr, back);
+  if (!sameFloat(static_cast<float>(back), value))
+    written = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general,
+                            std::numeric_limits<float>::max_digits10);
+  std::string text(buffer, written.ptr);
+  if (text.find_first_of(".e") == std::string::npos) text += ".0";
+  return text;
+}
+
+// What became of the lock file beside the store's file.
+enum class LockOutcome {
+  Taken,     // this process holds it
+  Absent,    // there is none and none can be made (a folder that cannot be written)
+  Held,      // another process holds it
+  Unusable,  // it is there but cannot be locked (a folder, a symlink, a FIFO, ...)
+};
+
+// Opens and locks `lock` without following a symlink or blocking on a FIFO. A lock file
+// that may not be written is locked through a read-only descriptor: flock needs no more.
+LockOutcome lockFile(const std::string& lock, int& fd, std::string& why) {
+  constexpr int kFlags = O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY;
+  fd = ::open(lock.c_str(), O_RDWR | O_CREAT | kFlags, 0644);
+  if (fd < 0 && (errno == EACCES || errno == EPERM || errno == EROFS))
+    fd = ::open(lock.c_str(), O_RDONLY | kFlags);
+  if (fd < 0) {
+    const int err = errno;
+    struct stat info {};
+    if (::lstat(lock.c_str(), &info) != 0) {
+      // Nobody can hold a lock file that is not there.
+      if (errno == ENOENT || errno == ENOTDIR) return LockOutcome::Absent;
+      why = "cannot open it: " + errnoText(err);
+    } else if (S_ISLNK(info.st_mode)) {
+      why = "it is a symlink, not a regular file";
+    } else if (!S_ISREG(info.st_mode)) {
+      why = "it is " + io::kindOfFile(info.st_mode) + ", not a regular file";
+    } else {
+      why = "cannot open it: " + errnoText(err);
+    }
+    return LockOutcome::Unusable;
+  }
+  struct stat info {};
+  if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+    why = "it is " + io::kindOfFile(info.st_mode) + ", not a regular file";
+    ::close(fd);
+    fd = -1;
+    return LockOutcome::Unusable;
+  }
+  if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+    const int err = errno;
+    ::close(fd);
+    fd = -1;
+    if (err == EWOULDBLOCK) return LockOutcome::Held;
+    why = "cannot lock it: " + errnoText(err);
+    return LockOutcome::Unusable;
+  }
+  return LockOutcome::Taken;
+}
+
+std::string heldMessage(const std::string& path, const std::string& lock) {
+  return path + " is in use by another korvane process (it holds " + lock +
+         "); close that one first";
 }
 
 // The mode new files get: what the process's umask leaves of rw-rw-rw-.
@@ -434,6 +544,10 @@ bool PrefsStore::attachFile(const std::string& path, Access access) {
   failure_ = AttachFailure::None;
   attachError_.clear();
   failedAttempts_ = 0;
+  backupFailures_ = 0;
+  damagedInPlace_ = false;
+  damaged_ = FileStamp{};
+  keepDuplicates_ = false;
   lastNotSaved_.clear();
   access_ = access;
   if (path.empty())
@@ -444,20 +558,30 @@ bool PrefsStore::attachFile(const std::string& path, Access access) {
   const std::string target = symlinkTarget(path);
   const bool writing = access == Access::ReadWrite;
 
+  // A folder, a FIFO or a device is no preferences file: refused before anything is made
+  // beside it (a lock file) or moved.
+  {
+    struct stat info {};
+    if (::stat(target.c_str(), &info) == 0 && !S_ISREG(info.st_mode))
+      return refuse(AttachFailure::Unreadable, path + " cannot be used: it is " +
+                                                   io::kindOfFile(info.st_mode) +
+                                                   ", not a regular file (nothing was changed)");
+  }
   if (writing) {
     const fs::path folder = fs::path(target).parent_path();
     if (!folder.empty()) fs::create_directories(folder, ec);
-    // Without a lock file (a folder that cannot be written) there is no second writer to
-    // keep out either; the first save reports the folder.
     const std::string lock = lockPath(target);
-    lockFd_ = ::open(lock.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0644);
-    if (lockFd_ >= 0 && ::flock(lockFd_, LOCK_EX | LOCK_NB) != 0) {
-      const int err = errno;
-      if (err == EWOULDBLOCK)
-        return refuse(AttachFailure::Locked,
-                      path + " is in use by another korvane process (it holds " + lock +
-                          "); close that one first");
-      releaseLock();
+    std::string why;
+    switch (lockFile(lock, lockFd_, why)) {
+      case LockOutcome::Taken:
+      case LockOutcome::Absent:  // flush() tries again; the save reports the folder
+        break;
+      case LockOutcome::Held:
+        return refuse(AttachFailure::Locked, heldMessage(path, lock));
+      case LockOutcome::Unusable:
+        return refuse(AttachFailure::LockUnusable, path + " cannot be used: its lock file " + lock +
+                                                       " cannot be taken: " + why +
+                                                       " (nothing was changed)");
     }
   }
 
@@ -494,6 +618,14 @@ bool PrefsStore::attachFile(const std::string& path, Access access) {
                  "until the game writes their keys: " +
                  joinProblems(main.skipped));
     }
+    if (!main.duplicates.empty()) {
+      keepDuplicates_ = writing;
+      log::error("prefs: " + path_ + ": " + std::to_string(main.duplicates.size()) +
+                 " key(s) written twice, the last value is used: " + joinProblems(main.duplicates) +
+                 (writing ? "; the file as it is now is kept as " + duplicatesPrefix(target_) +
+                                "<UTC time> before the game first saves"
+                          : "; left the file as it is (read only)"));
+    }
     return true;
   }
   known_ = FileStamp{};
@@ -523,7 +655,13 @@ bool PrefsStore::attachFile(const std::string& path, Access access) {
   } else if (::rename(target_.c_str(), aside.c_str()) == 0) {
     line += "moved it to " + aside + "; ";
   } else {
-    line += "could not move it to " + aside + " (" + errnoText(errno) + "); ";
+    // Left in place, it is moved aside before the first save (which cannot write this
+    // folder either while the move fails), never taken for another program's change.
+    line += "could not move it to " + aside + " (" + errnoText(errno) +
+            "; it stays until a save can move it); ";
+    damagedInPlace_ = true;
+    damaged_ = main.stamp;
+    known_ = main.stamp;
   }
   if (fallback.status == ReadStatus::Loaded) {
     line += "loaded the backup " + backup + skippedNote(fallback);
@@ -544,28 +682,66 @@ void PrefsStore::detach() {
   known_ = FileStamp{};
 }
 
-void PrefsStore::keepExternalChange() {
-  FileStamp now = stampOf(target_);
-  if (!now.exists || now == known_) return;
-  std::string bytes;
-  if (io::readDataFile(target_, bytes).status != io::ReadStatus::Ok) return;
-  if (known_.exists && hashOf(bytes) == known_.contentHash) return;  // touched, not changed
-  std::string aside = externalPrefix(target_) + utcStamp();
+bool PrefsStore::keepCopy(const std::string& prefix, const std::string& bytes, std::string& aside,
+                          std::string& error) {
+  aside = prefix + utcStamp();
   std::error_code ec;
-  for (int n = 2; fs::exists(aside, ec); ++n)
-    aside = externalPrefix(target_) + utcStamp() + "-" + std::to_string(n);
-  std::string error;
-  if (prefs_io::replaceFile(aside, bytes, error, mode_)) {
-    log::error("prefs: " + path_ +
-               " was changed by another program since the game read it; kept "
-               "that version as " +
-               aside + " and saved the game's state over it");
-  } else {
-    log::error("prefs: " + path_ +
-               " was changed by another program since the game read it and "
-               "could not be kept (" +
-               error + "); saving the game's state over it");
+  for (int n = 2; fs::symlink_status(aside, ec).type() != fs::file_type::not_found; ++n)
+    aside = prefix + utcStamp() + "-" + std::to_string(n);
+  return prefs_io::replaceFile(aside, bytes, error, mode_);
+}
+
+bool PrefsStore::keepWhatIsOnDisk(std::string& error) {
+  std::string bytes;
+  const io::ReadResult read = io::readDataFile(target_, bytes);
+  FileStamp now;
+  if (read.status == io::ReadStatus::Ok) {
+    now = stampOf(bytes);
+  } else if (read.status != io::ReadStatus::Missing) {
+    now = sizeStampOf(target_);
   }
+  if (damagedInPlace_ && now.exists &&
+      (read.status != io::ReadStatus::Ok || now.sameContents(damaged_))) {
+    const std::string aside = corruptPath(target_);
+    if (::rename(target_.c_str(), aside.c_str()) != 0) {
+      error = "cannot move the unusable file aside to " + aside + ": " + errnoText(errno);
+      return false;
+    }
+    log::info("prefs: moved the unusable " + path_ + " to " + aside + " before saving");
+    damagedInPlace_ = false;
+    keepDuplicates_ = false;
+    return true;
+  }
+  damagedInPlace_ = false;
+  std::string aside;
+  if (now.sameContents(known_)) {
+    // What the store read, unchanged: keep it first if the parser dropped repeated keys.
+    if (keepDuplicates_ && now.exists &&
+        !keepCopy(duplicatesPrefix(target_), bytes, aside, error)) {
+      error = "cannot keep the file with keys written twice: " + error;
+      return false;
+    }
+    keepDuplicates_ = false;
+    return true;
+  }
+  keepDuplicates_ = false;
+  if (!now.exists) return true;  // removed by another program: nothing to keep
+  if (read.status != io::ReadStatus::Ok) {
+    error = path_ + " was changed by another program and cannot be read to keep it (" + read.error +
+            ")";
+    return false;
+  }
+  if (!keepCopy(externalPrefix(target_), bytes, aside, error)) {
+    error = path_ + " was changed by another program since the game read it and cannot be kept (" +
+            error + ")";
+    return false;
+  }
+  log::error("prefs: " + path_ +
+             " was changed by another program since the game read it; kept that version as " +
+             aside + " and saved the game's state over it");
+  // That version is safe now: a save that fails and is tried again does not copy it again.
+  known_ = now;
+  return true;
 }
 
 bool PrefsStore::flushIfDue() {
@@ -597,7 +773,7 @@ bool PrefsStore::flush() {
         notSaved += (notSaved.empty() ? "" : ", ") + quoted(key);
       return false;
     }
-    out = jsonText(Json(static_cast<double>(value)));
+    out = floatText(value);
     return true;
   };
   auto writeString = [](const std::string&, const std::string& value, std::string& out) {
@@ -654,19 +830,48 @@ bool PrefsStore::flush() {
     fs::create_directories(folder, ec);
     if (ec) return failed("cannot create folder " + folder.string() + ": " + ec.message());
   }
-  keepExternalChange();
+  // Attached where no lock file could be made: the lock is taken before the first write.
+  if (lockFd_ < 0) {
+    const std::string lock = lockPath(target_);
+    std::string why;
+    switch (lockFile(lock, lockFd_, why)) {
+      case LockOutcome::Taken:
+      case LockOutcome::Absent:
+        break;
+      case LockOutcome::Held:
+        return failed(heldMessage(path_, lock));
+      case LockOutcome::Unusable:
+        return failed("its lock file " + lock + " cannot be taken: " + why);
+    }
+  }
   std::string error;
+  if (!keepWhatIsOnDisk(error)) return failed(error);
   if (!prefs_io::replaceFile(target_, text, error, mode_)) return failed(error);
-  known_ = stampOf(target_);
-  known_.contentHash = hashOf(text);
+  known_ = stampOf(text);
   dirty_ = false;
   if (failedAttempts_ > 0) {
     log::info("prefs: saved " + path_ + " again after " + std::to_string(failedAttempts_) +
               " failed attempt(s)");
     failedAttempts_ = 0;
   }
-  if (!prefs_io::replaceFile(backupPath(target_), text, error, mode_)) {
-    log::error("prefs: saved " + path_ + " but cannot refresh its backup: " + error);
+  // The backup is refreshed with the same patience as the file: a failure is reported
+  // once, retried after a wait, and its recovery reported.
+  const auto now = std::chrono::steady_clock::now();
+  if (backupFailures_ > 0 && now < backupRetryAt_) return true;
+  const std::string backup = backupPath(target_);
+  if (!prefs_io::replaceFile(backup, text, error, mode_)) {
+    if (backupFailures_++ == 0) {
+      log::error("prefs: saved " + path_ + " but cannot refresh its backup " + backup + ": " +
+                 error + " (retrying now and then)");
+      backupRetryDelay_ = kFirstRetryDelay;
+    } else {
+      backupRetryDelay_ = std::min(backupRetryDelay_ * 2, kLongestRetryDelay);
+    }
+    backupRetryAt_ = now + backupRetryDelay_;
+  } else if (backupFailures_ > 0) {
+    log::info("prefs: refreshed the backup " + backup + " again after " +
+              std::to_string(backupFailures_) + " failed attempt(s)");
+    backupFailures_ = 0;
   }
   return true;
 }

@@ -5,9 +5,10 @@
 //
 // One store writes its file: attaching for writing takes an exclusive lock (a lock file
 // beside it) for as long as the file stays attached, so a second process on the same file
-// is refused. A file changed underneath by another program is kept beside it before the
-// store writes over it, and entries of the file the store cannot use are written back as
-// they were, so that nothing in the file is lost silently.
+// is refused, and so is a file whose lock cannot be taken. A file changed underneath by
+// another program (its contents, whatever its size and time say) is kept beside it before
+// the store writes over it, and entries of the file the store cannot use are written back
+// as they were, so that nothing in the file is lost silently.
 #include <chrono>
 #include <cstdint>
 #include <map>
@@ -28,10 +29,11 @@ class PrefsStore {
   // Why the last attachFile() did not simply load the file.
   enum class AttachFailure {
     None,
-    Damaged,     // unusable file moved aside; the backup (or nothing) was loaded; attached
-    Locked,      // another process holds the file; not attached
-    Unreadable,  // no permission to read, or a FIFO, a device or a socket; not attached
-    EmptyPath,   // not attached
+    Damaged,       // unusable file moved aside; the backup (or nothing) was loaded; attached
+    Locked,        // another process holds the file; not attached
+    LockUnusable,  // the lock file cannot be taken (a folder, a symlink, ...); not attached
+    Unreadable,    // no permission to read, or a folder, a FIFO, a device or a socket
+    EmptyPath,     // not attached
   };
 
   PrefsStore() = default;
@@ -62,13 +64,16 @@ class PrefsStore {
   // Links the store to `path` and replaces the contents with the file's. A symlink is
   // followed: its target is the file read and written, and the backup, lock and set-aside
   // files sit beside the target. A missing file gives an empty store (or the backup's
-  // contents when only the backup survived). A file that cannot be parsed (or breaks the
-  // JSON limits) is moved to "<path>.corrupt" and the backup "<path>.bak" is loaded
-  // instead, if usable; then false is returned (Damaged, still attached). Entries of the
-  // wrong type or out of range are reported once, read as the default, and kept in the file.
+  // contents when only the backup survived). A regular file that cannot be parsed (or
+  // breaks the JSON limits) is moved to "<path>.corrupt" and the backup "<path>.bak" is
+  // loaded instead, if usable; then false is returned (Damaged, still attached). Entries of
+  // the wrong type or out of range are reported once, read as the default, and kept in the
+  // file. A key written twice in one object is reported once, the last value is used, and
+  // the file as it was is kept as "<path>.duplicate-keys-<UTC time>" before the first save.
   // Refused, returning false and leaving the store detached and empty with a one-line reason
-  // in attachError(): an empty path, a file another process holds (Locked), a file that may
-  // not be read or is not a regular file or folder (Unreadable).
+  // in attachError(): an empty path, a file another process holds (Locked), a lock file
+  // that exists but cannot be locked (LockUnusable), a file that may not be read or is not
+  // a regular file (Unreadable); nothing on disk is moved then.
   bool attachFile(const std::string& path, Access access = Access::ReadWrite);
   AttachFailure attachFailure() const { return failure_; }
   const std::string& attachError() const { return attachError_; }
@@ -82,11 +87,13 @@ class PrefsStore {
   // True while there are changes the attached file does not hold yet.
   bool dirty() const { return dirty_; }
   // Writes the store to the attached file atomically (keeping its mode), then refreshes the
-  // backup. First, a file changed underneath since the last load or save is kept as
-  // "<path>.external-<UTC time>" and reported. Clears the dirty flag on success; on failure
-  // stays dirty, logs the reason once for a run of failures and waits before the next
-  // attempt of flushIfDue(); the first success after failures is reported too. False in
-  // read-only access.
+  // backup. First, a file changed underneath since the last load or save (its contents
+  // differ from what the store read or wrote) is kept as "<path>.external-<UTC time>" and
+  // reported, and a damaged file that could not be moved aside at attach is moved aside
+  // now. Clears the dirty flag on success; on failure stays dirty, logs the reason once for
+  // a run of failures and waits before the next attempt of flushIfDue(); the first success
+  // after failures is reported too. A backup that cannot be refreshed is reported the same
+  // way: once, and again when it is refreshed after failures. False in read-only access.
   bool flush();
   // flush() when dirty and not waiting after a failed attempt (the frame loop calls this).
   bool flushIfDue();
@@ -99,20 +106,20 @@ class PrefsStore {
   static std::string corruptPath(const std::string& path) { return path + ".corrupt"; }
   static std::string lockPath(const std::string& path) { return path + ".lock"; }
   static std::string externalPrefix(const std::string& path) { return path + ".external-"; }
+  static std::string duplicatesPrefix(const std::string& path) { return path + ".duplicate-keys-"; }
 
   // Waits after failed flushes: the first, then doubling up to the last.
   static constexpr std::chrono::milliseconds kFirstRetryDelay{500};
   static constexpr std::chrono::milliseconds kLongestRetryDelay{30000};
 
-  // What the store knows of the file on disk, to notice another writer.
+  // What the store knows of the file on disk, to notice another writer: whether it was
+  // there and a hash of its bytes (an edit that keeps the size and the time still shows).
   struct FileStamp {
     bool exists = false;
-    std::uint64_t device = 0, inode = 0, size = 0;
-    std::int64_t modifiedNs = 0;
+    std::uint64_t size = 0;
     std::size_t contentHash = 0;
-    bool operator==(const FileStamp& o) const {
-      return exists == o.exists && device == o.device && inode == o.inode && size == o.size &&
-             modifiedNs == o.modifiedNs;
+    bool sameContents(const FileStamp& o) const {
+      return exists == o.exists && (!exists || (size == o.size && contentHash == o.contentHash));
     }
   };
   // Entries of the file kept as they were: section -> key -> JSON text, and whole sections
@@ -123,7 +130,13 @@ class PrefsStore {
  private:
   void forget(const std::string& key);
   bool refuse(AttachFailure why, std::string line);
-  void keepExternalChange();
+  // Before a save: keeps what is on disk if it is not what the store last read or wrote,
+  // moves a damaged file still in place aside, and keeps a file with keys written twice.
+  // False with the reason when any of these cannot be done (the save then fails).
+  bool keepWhatIsOnDisk(std::string& error);
+  // Writes `bytes` to a new "<prefix><UTC time>" file; false with the reason.
+  bool keepCopy(const std::string& prefix, const std::string& bytes, std::string& aside,
+                std::string& error);
   void releaseLock();
 
   IntMap ints_;
@@ -139,7 +152,15 @@ class PrefsStore {
   int lockFd_ = -1;
   unsigned mode_ = 0644;
   FileStamp known_;
+  // A damaged file the attach could not move aside (it is moved at the first save).
+  bool damagedInPlace_ = false;
+  FileStamp damaged_;
+  // Keys written twice in the loaded file: keep the file's text before the first save.
+  bool keepDuplicates_ = false;
   bool dirty_ = false;
+  int backupFailures_ = 0;
+  std::chrono::milliseconds backupRetryDelay_{0};
+  std::chrono::steady_clock::time_point backupRetryAt_{};
   std::string lastNotSaved_;
   int failedAttempts_ = 0;
   std::chrono::milliseconds retryDelay_{0};

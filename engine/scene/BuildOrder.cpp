@@ -67,6 +67,12 @@ bool readEntries(const std::string& path, std::vector<SceneEntry>& scenes,
           continue;
         }
         (key == "name" ? entry.name : entry.file) = value.get<std::string>();
+        // A scene file is named inside the scenes folder; joining an absolute path onto
+        // the folder would only report it missing.
+        if (key == "file" && fs::path(entry.file).is_absolute())
+          problems.push_back(where + "file: \"" + entry.file +
+                             "\" is an absolute path; absolute paths are refused (name the file "
+                             "relative to the scenes folder)");
       } else {
         problems.push_back(where + "unknown key \"" + key + "\"");
       }

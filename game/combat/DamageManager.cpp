@@ -14,6 +14,7 @@ void DamageManager::describe(engine::TypeInfo<DamageManager>& t) {
   using D = DamageManager;
   t.field("deadbody", &D::deadbody)
       .field("hitsound", &D::hitsound)
+      .namesClip()
       .field("hp", &D::hp)
       .field("Score", &D::Score)
       .field("distancedamage", &D::distancedamage)

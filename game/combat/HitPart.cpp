@@ -5,6 +5,8 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/SceneObject.h"
 #include "game/combat/DamageManager.h"
+#include "game/sound/GameClips.h"
+#include "game/sound/PlayerSounds.h"
 #include "kits/bullet/AS_Bullet.h"
 
 void HitPart::describe(engine::TypeInfo<HitPart>& t) {
@@ -29,6 +31,7 @@ void HitPart::playOnce(const std::string& clip) const {
 
 void HitPart::OnHit(const engine::RayHit& hit, kits::bullet::AS_Bullet& bullet) {
   markAndSound();
+  game::sound::playForPlayer(game::sound::kHitConfirm);
   const float distance = glm::distance(bullet.ShotFrom, hit.point);
   if (damageManage) {
     const int damage = static_cast<int>(DamageMult * static_cast<float>(bullet.Damage));

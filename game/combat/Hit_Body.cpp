@@ -5,7 +5,7 @@
 KORVANE_REGISTER(Hit_Body)
 
 void Hit_Body::describe(engine::TypeInfo<Hit_Body>& t) {
-  t.field("Body", &Hit_Body::Body).base<HitPart>();
+  t.field("Body", &Hit_Body::Body).namesClip().base<HitPart>();
 }
 
 void Hit_Body::markAndSound() {

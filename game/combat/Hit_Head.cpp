@@ -5,7 +5,7 @@
 KORVANE_REGISTER(Hit_Head)
 
 void Hit_Head::describe(engine::TypeInfo<Hit_Head>& t) {
-  t.field("Head", &Hit_Head::Head).base<HitPart>();
+  t.field("Head", &Hit_Head::Head).namesClip().base<HitPart>();
 }
 
 void Hit_Head::markAndSound() {

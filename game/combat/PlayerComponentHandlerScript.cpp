@@ -10,6 +10,7 @@ void PlayerComponentHandlerScript::describe(engine::TypeInfo<PlayerComponentHand
   using S = PlayerComponentHandlerScript;
   t.field("PauseMenu", &S::PauseMenu)
       .field("ColleckSound", &S::ColleckSound)
+      .namesClip()
       .field("ASSSS", &S::ASSSS)
       .operation("UpdatePause", &S::UpdatePause);
 }

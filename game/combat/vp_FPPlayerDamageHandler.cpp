@@ -13,6 +13,8 @@
 #include "engine/core/World.h"
 #include "game/combat/BloodColors.h"
 #include "game/mission/ForestLevelManagerScript.h"
+#include "game/sound/GameClips.h"
+#include "game/sound/PlayerSounds.h"
 #include "kits/fp/vp_TimeUtility.h"
 
 KORVANE_REGISTER(vp_FPPlayerDamageHandler)
@@ -119,6 +121,8 @@ void vp_FPPlayerDamageHandler::Damage(float damage) {
 
 void vp_FPPlayerDamageHandler::Damage(const vp_DamageInfo& damageInfo) {
   if (!isActiveAndEnabled()) return;
+  if (damageInfo.Damage > 0 && CurrentHealth > 0)
+    game::sound::playForPlayer(game::sound::kHitTaken);
   vp_PlayerDamageHandler::Damage(damageInfo);
 
   engine::SceneObject* source = damageInfo.Source.get();

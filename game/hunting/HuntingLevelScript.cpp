@@ -67,6 +67,8 @@ int HuntingLevelScript::nextSpawnPause() {
 engine::Sequence HuntingLevelScript::spawnSequence() {
   while (true) {
     co_await engine::seconds(static_cast<double>(nextSpawnPause()));
+    // A settled level spawns nothing more and leaves the rig as the result screen set it.
+    if (settled()) co_return;
     if (player) player->setActive(true);
     if (counter >= enemycount) co_return;
     spawnOne();
@@ -105,6 +107,8 @@ void HuntingLevelScript::spawnOne() {
 engine::Sequence HuntingLevelScript::countdown() {
   while (true) {
     co_await engine::seconds(kTickSeconds);
+    // The clock stops with the outcome: it no longer runs on behind the result screen.
+    if (settled()) co_return;
     if (LevelTimer <= 0) {
       if (GLMS) GLMS->LevelFailActivator();
       LevelFailDeactivateController();
@@ -113,6 +117,10 @@ engine::Sequence HuntingLevelScript::countdown() {
     --LevelTimer;
     if (timerText) timerText->text = std::to_string(LevelTimer);
   }
+}
+
+bool HuntingLevelScript::settled() const {
+  return GLMS && !GLMS->levelendcheck;
 }
 
 void HuntingLevelScript::levelEnemyHit() {

@@ -10,6 +10,8 @@
 //     speed-up (unless WaveEnemySpawnerCheck);
 //   - countdown: each second LevelTimer falls by one and is shown; a second after 0 is
 //     shown the level fails (101 s with the default 100) and the controls are hidden.
+// Both end once the level manager has settled the outcome: nothing spawns after it (the
+// rig stays as the result left it) and the countdown stops where it stood.
 // Each reported kill counts; the last one completes the level (coins, progress, panel).
 #include <string>
 #include <vector>
@@ -65,6 +67,8 @@ class HuntingLevelScript : public engine::Behaviour {
   engine::Sequence countdown();
   // One spawn pause, whole seconds (applies the speed-up first when due).
   int nextSpawnPause();
+  // The level manager has settled the outcome (complete or failed).
+  bool settled() const;
 
  protected:
   void started() override;

@@ -9,6 +9,7 @@
 #include "engine/prefs/Prefs.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Text.h"
+#include "game/hunting/CashReadout.h"
 #include "game/services/AdvertisingWrapper.h"
 #include "game/state/GameConstants.h"
 
@@ -20,6 +21,14 @@ using engine::show;
 void setVolume(const std::vector<engine::Ref<engine::AudioSource>>& sources, float volume) {
   for (const auto& source : sources)
     if (source) source->setVolume(volume);
+}
+
+// A switch as it was left: the toggle shows it (without telling anyone) and the sources follow.
+void restoreSwitch(const char* key, const engine::Ref<engine::ui::Toggle>& toggle,
+                   const std::vector<engine::Ref<engine::AudioSource>>& sources) {
+  const bool on = !engine::Prefs::hasKey(key) || engine::Prefs::getFloat(key) != 0.0f;
+  if (toggle) toggle->setIsOnWithoutNotify(on);
+  setVolume(sources, on ? 1.0f : 0.0f);
 }
 }  // namespace
 
@@ -36,6 +45,8 @@ void MainMenu::describe(engine::TypeInfo<MainMenu>& t) {
       .field("LoadingScreen", &M::LoadingScreen)
       .field("Sounds", &M::Sounds)
       .field("Music", &M::Music)
+      .field("MusicSwitch", &M::MusicSwitch)
+      .field("SoundSwitch", &M::SoundSwitch)
       .field("RateLink", &M::RateLink)
       .field("MoreGamesLink", &M::MoreGamesLink)
       .field("RewardedPlacement", &M::RewardedPlacement)
@@ -61,6 +72,8 @@ void MainMenu::describe(engine::TypeInfo<MainMenu>& t) {
       .operation("TurnOffSound", &M::TurnOffSound)
       .operation("GameSound", &M::GameSound)
       .operation("GameMusic", &M::GameMusic)
+      .operation("SwitchMusic", &M::SwitchMusic)
+      .operation("SwitchSound", &M::SwitchSound)
       .operation("SetCashOnVideoClomplete", &M::SetCashOnVideoClomplete)
       .operation("ShowRewardVideo", &M::ShowRewardVideo);
 }
@@ -86,12 +99,18 @@ bool MainMenu::FirstRunSetUp() {
 }
 
 void MainMenu::started() {
+  restoreSwitch("game Music", MusicSwitch, Music);
+  restoreSwitch("game Sound", SoundSwitch, Sounds);
   refreshCash();
   show(LoadingScreen, false);
 }
 
 void MainMenu::refreshCash() {
-  if (HeaderCash) HeaderCash->text = std::to_string(GameConstants::getCash());
+  showCash(HeaderCash);
+}
+
+void MainMenu::afterUpdate() {
+  refreshCash();
 }
 
 void MainMenu::openFromMain(const engine::Ref<engine::SceneObject>& panel, const char* name) {
@@ -210,6 +229,20 @@ void MainMenu::GameSound(int value) {
 }
 void MainMenu::GameMusic(int value) {
   GameConstants::setMusic(value);
+}
+
+void MainMenu::SwitchMusic(bool on) {
+  if (on)
+    TurnOnMusic();
+  else
+    TurnOffMusic();
+}
+
+void MainMenu::SwitchSound(bool on) {
+  if (on)
+    TurnOnSound();
+  else
+    TurnOffSound();
 }
 
 void MainMenu::SetCashOnVideoClomplete() {

@@ -15,6 +15,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/TypeInfo.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
 
 class MainMenu : public engine::Behaviour {
  public:
@@ -40,6 +41,10 @@ class MainMenu : public engine::Behaviour {
   engine::Ref<engine::SceneObject> LoadingScreen;
   std::vector<engine::Ref<engine::AudioSource>> Sounds;
   std::vector<engine::Ref<engine::AudioSource>> Music;
+  // The music and sound switches themselves: when the menu starts they show, and the sources
+  // follow, what was stored on the last visit ("game Music", "game Sound"; unset is on).
+  engine::Ref<engine::ui::Toggle> MusicSwitch;
+  engine::Ref<engine::ui::Toggle> SoundSwitch;
   // Outside links (settings).
   std::string RateLink = "https://play.google.com/store/apps/details?id=com.korvane.game";
   std::string MoreGamesLink = "https://play.google.com/store/apps/developer?id=Korvane";
@@ -67,6 +72,10 @@ class MainMenu : public engine::Behaviour {
   void TurnOffSound();
   void GameSound(int value);
   void GameMusic(int value);
+  // The scene's music and sound switches: on or off as the toggle now stands (the toggle's
+  // value), through TurnOnMusic / TurnOffMusic and TurnOnSound / TurnOffSound.
+  void SwitchMusic(bool on);
+  void SwitchSound(bool on);
   void SetCashOnVideoClomplete();
   // Asks for a rewarded video (the store panel's button); watched to the end, it pays
   // through SetCashOnVideoClomplete while this menu is still loaded.
@@ -78,6 +87,8 @@ class MainMenu : public engine::Behaviour {
  protected:
   void created() override;
   void started() override;
+  // The cash read-out follows the balance within the frame it changes in.
+  void afterUpdate() override;
 
  private:
   void openFromMain(const engine::Ref<engine::SceneObject>& panel, const char* name);

@@ -79,13 +79,23 @@ void UpgradeMenuController::enabled() {
                     (assault ? "assault" : "sniper") + " rifle");
 }
 
-void UpgradeMenuController::showStats(bool sniper, int gun) {
+bool UpgradeMenuController::upgradable(bool sniper, int gun) {
+  if (gun < 0 || gun >= GameConstants::kGunCount) return false;
   const int level =
       sniper ? GameConstants::GetSniperLevelUpdate(gun) : GameConstants::GetAssaultLevelUpdate(gun);
+  return level >= 0 && level < kLastLevel;
+}
+
+void UpgradeMenuController::showStats(bool sniper, int gun) {
+  const int stored =
+      sniper ? GameConstants::GetSniperLevelUpdate(gun) : GameConstants::GetAssaultLevelUpdate(gun);
+  const int level = GunStatTexts::nearestLevel(stored);
   texts().showStats(sniper ? GameConstants::getUpdatesSniper(gun, level)
                            : GameConstants::getUpdatesAssault(gun, level));
-  if (level >= kLastLevel) {
+  if (!upgradable(sniper, gun)) {
+    // The last level, or a value the table does not hold: nothing to buy.
     show(UpdateButton, false);
+    if (stored != kLastLevel) texts().showCost({});
     return;
   }
   show(UpdateButton, true);
@@ -119,6 +129,7 @@ void UpgradeMenuController::setUpdateOfSniperPurchased() {
     return;
   }
   const int gun = selectedSniperGun;
+  if (!upgradable(true, gun)) return SelectredGunStats(gun);
   const int level = GameConstants::GetSniperLevelUpdate(gun);
   const int price = costOf(GameConstants::getUpdatesSniper(gun, level + 1));
   if (price >= 0 && price < GameConstants::getCash()) {
@@ -132,6 +143,7 @@ void UpgradeMenuController::setUpdateOfSniperPurchased() {
 
 void UpgradeMenuController::setUpdateOfAssaultPurchased() {
   const int gun = selectedAssautGun;
+  if (!upgradable(false, gun)) return SelectredGunStatsAssault(gun);
   const int level = GameConstants::GetAssaultLevelUpdate(gun);
   const int price = costOf(GameConstants::getUpdatesAssault(gun, level + 1));
   if (price >= 0 && price < GameConstants::getCash()) {

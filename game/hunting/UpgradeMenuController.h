@@ -2,7 +2,9 @@
 // The hunting upgrade panel: shows the equipped gun of the type it was opened for with its
 // stats and the cost of its next upgrade level, and buys that level when the cash is
 // strictly more than the cost. Short of cash it opens the alert dialog with "Not Enough
-// Coins! Please watch Reward Video.". A gun at its last level shows no upgrade button.
+// Coins! Please watch Reward Video.". A gun at its last level shows no upgrade button; a
+// stored level outside the table shows the nearest row and, like a gun outside the table,
+// offers no upgrade.
 #include <vector>
 
 #include "engine/core/Behaviour.h"
@@ -51,4 +53,6 @@ class UpgradeMenuController : public engine::Behaviour {
   GunStatTexts texts();
   void shortOfCash();
   void showStats(bool sniper, int gun);
+  // The gun is in the table and its stored level has a next one to buy.
+  static bool upgradable(bool sniper, int gun);
 };

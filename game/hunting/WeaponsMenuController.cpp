@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/SceneRefs.h"
 #include "engine/ui/Text.h"
+#include "game/hunting/CashReadout.h"
 #include "game/hunting/UpgradeMenuController.h"
 #include "game/mission/AlertDialogController.h"
 #include "game/state/GameConstants.h"
@@ -79,6 +80,10 @@ void WeaponsMenuController::enabled() {
   show(maxZoom, GameConstants::modeSelected != 1);
 }
 
+void WeaponsMenuController::afterUpdate() {
+  showCash(HeaderCash);
+}
+
 void WeaponsMenuController::SelectSniperGunMenu() {
   MenuSelected = kSniper;
   GameConstants::setGunSniper(sniperGunSelected);
@@ -106,8 +111,11 @@ void WeaponsMenuController::browse(int type, int i) {
   (sniper ? sniperGunSelected : assaultGunSelected) = i;
   MenuSelected = type;
   showOnly(sniper ? SniperRifles : AssaultRifles, i);
-  const bool owned =
-      (sniper ? GameConstants::getSniperUnlock(i) : GameConstants::getAssaultUnlock(i)) == 1;
+  const std::vector<int>& prices = sniper ? SniperPrices : AssaultPrices;
+  // A gun outside the tables or the price list is shown as such and offers nothing.
+  const bool listed = i >= 0 && i < GameConstants::kGunCount && i < static_cast<int>(prices.size());
+  const bool owned = listed && (sniper ? GameConstants::getSniperUnlock(i)
+                                       : GameConstants::getAssaultUnlock(i)) == 1;
   if (owned) {
     const bool equipped =
         i == (sniper ? GameConstants::getGunSniper() : GameConstants::getGunAssault());
@@ -117,9 +125,9 @@ void WeaponsMenuController::browse(int type, int i) {
   } else {
     show(upgradeBtn, false);
     show(selectBtn, false);
-    show(buyBtn, true);
+    show(buyBtn, listed);
     if (WeaponPrice)
-      WeaponPrice->text = std::to_string(priceOf(sniper ? SniperPrices : AssaultPrices, i));
+      WeaponPrice->text = listed ? std::to_string(priceOf(prices, i)) : GunStatTexts::kNoValue;
   }
   if (sniper)
     SelectredGunStats(i);
@@ -127,7 +135,9 @@ void WeaponsMenuController::browse(int type, int i) {
     SelectredGunStatsAssault(i);
   show(maxZoom, sniper);
   engine::log::info(std::string(sniper ? "sniper" : "assault") + " rifle " + std::to_string(i) +
-                    (owned ? " owned" : " for sale"));
+                    (owned    ? " owned"
+                     : listed ? " for sale"
+                              : " not in the shop"));
 }
 
 void WeaponsMenuController::SelectSniperGun(int i) {
@@ -140,7 +150,9 @@ void WeaponsMenuController::SelectAssaultGun(int i) {
 void WeaponsMenuController::BuyGun() {
   const bool sniper = MenuSelected == kSniper;
   const int gun = sniper ? sniperGunSelected : assaultGunSelected;
-  const int price = priceOf(sniper ? SniperPrices : AssaultPrices, gun);
+  const std::vector<int>& prices = sniper ? SniperPrices : AssaultPrices;
+  if (gun < 0 || gun >= GameConstants::kGunCount || gun >= static_cast<int>(prices.size())) return;
+  const int price = priceOf(prices, gun);
   const int cash = GameConstants::getCash();
   if (cash >= price) {
     if (sniper)
@@ -148,7 +160,7 @@ void WeaponsMenuController::BuyGun() {
     else
       GameConstants::setAssaultUnlock(gun, 1);
     GameConstants::setCash(cash - price);
-    if (HeaderCash) HeaderCash->text = std::to_string(cash - price);
+    showCash(HeaderCash);
     browse(MenuSelected, gun);
     return;
   }
@@ -190,15 +202,15 @@ void WeaponsMenuController::ResetSettings() {
 }
 
 void WeaponsMenuController::SelectredGunStats(int gun) {
-  const std::vector<std::string>& row =
-      GameConstants::getUpdatesSniper(gun, GameConstants::GetSniperLevelUpdate(gun));
+  const std::vector<std::string>& row = GameConstants::getUpdatesSniper(
+      gun, GunStatTexts::nearestLevel(GameConstants::GetSniperLevelUpdate(gun)));
   texts().showStats(row);
   texts().showCost(row);
 }
 
 void WeaponsMenuController::SelectredGunStatsAssault(int gun) {
-  const std::vector<std::string>& row =
-      GameConstants::getUpdatesAssault(gun, GameConstants::GetAssaultLevelUpdate(gun));
+  const std::vector<std::string>& row = GameConstants::getUpdatesAssault(
+      gun, GunStatTexts::nearestLevel(GameConstants::GetAssaultLevelUpdate(gun)));
   texts().showStats(row);
   texts().showCost(row);
 }

@@ -62,6 +62,8 @@ class WeaponsMenuController : public engine::Behaviour {
 
  protected:
   void enabled() override;
+  // The panel's cash read-out follows the balance within the frame it changes in.
+  void afterUpdate() override;
 
  private:
   GunStatTexts texts();

@@ -1,5 +1,6 @@
 #include "game/hunting/movetoApointScript.h"
 
+#include <algorithm>
 #include <glm/geometric.hpp>
 
 #include "engine/core/Transform.h"
@@ -25,16 +26,20 @@ void movetoApointScript::started() {
   if (spawnpoint)
     transform()->setPositionAndRotation(spawnpoint->transform().position(),
                                         spawnpoint->transform().rotation());
+  from_ = glm::dvec3(transform()->position());
+  steps_ = 0;
 }
 
 void movetoApointScript::update() {
   if (!check || !MoveToPoints) return;
-  const glm::vec3 goal = MoveToPoints->transform().position();
-  const glm::vec3 here = transform()->position();
-  const float distance = glm::distance(here, goal);
-  if (distance <= kArrivalDistance) {
+  const glm::dvec3 line = glm::dvec3(MoveToPoints->transform().position()) - from_;
+  const double length = glm::length(line);
+  const double travelled = static_cast<double>(steps_) * kStepPerFrame;
+  if (length - travelled <= kArrivalDistance) {
     if (GSM) GSM->parachootReached();
     return;
   }
-  transform()->setPosition(here + (goal - here) * (kStepPerFrame / distance));
+  ++steps_;
+  const double along = std::min(static_cast<double>(steps_) * kStepPerFrame, length) / length;
+  transform()->setPosition(glm::vec3(from_ + line * along));
 }

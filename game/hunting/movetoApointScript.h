@@ -1,7 +1,11 @@
 #pragma once
 // The parachute: when it starts it takes the drop point's pose; every frame it moves 0.5
 // straight toward the landing point (a fixed step per frame), and once within 30 of it tells
-// the intro it has landed.
+// the intro it has landed. The distance left is the line's length less the steps taken, in
+// double precision, so a drop point far from the origin lands on the same frame as one near
+// it (float positions there would come out a hair above 30 and land a frame late).
+#include <glm/vec3.hpp>
+
 #include "engine/core/Behaviour.h"
 #include "engine/core/Object.h"
 #include "engine/core/SceneObject.h"
@@ -28,4 +32,8 @@ class movetoApointScript : public engine::Behaviour {
  protected:
   void started() override;
   void update() override;
+
+ private:
+  glm::dvec3 from_{0, 0, 0};  // where the drop began
+  long steps_ = 0;            // steps taken since
 };

@@ -4,6 +4,8 @@
 
 #include "engine/ui/Image.h"
 #include "game/hunting/gameLevelManagerScript.h"
+#include "game/sound/GameClips.h"
+#include "game/sound/PlayerSounds.h"
 #include "kits/effects/BloodOverlay.h"
 
 KORVANE_REGISTER(playerDamageHandlerScript)
@@ -27,6 +29,7 @@ float playerDamageHandlerScript::bloodFor(float h) {
 }
 
 void playerDamageHandlerScript::DecreaseHealth(float amount) {
+  if (amount > 0) game::sound::playForPlayer(game::sound::kHitTaken);
   health -= amount;
   checkHealth();
 }

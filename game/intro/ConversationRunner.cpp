@@ -32,7 +32,9 @@ void ConversationRunner::describe(engine::TypeInfo<ConversationRunner>& t) {
       .field("char2", &M::char2)
       .field("AS", &M::AS)
       .field("Message", &M::Message)
-      .field("Text", &M::Text);
+      .namesClip()
+      .field("Text", &M::Text)
+      .namesClip();
 }
 
 void ConversationRunner::beginConversation(std::vector<MessageClass> messages,

@@ -45,6 +45,18 @@ void setText(const engine::Ref<engine::ui::Text>& label, const std::string& text
   if (label) label->text = text;
 }
 
+// What a shop read-out shows for a weapon it has no figure for.
+constexpr const char* kNoValue = "—";
+
+bool listed(const std::vector<int>& prices, int index) {
+  return index >= 0 && static_cast<std::size_t>(index) < prices.size();
+}
+
+// The price as the shop shows it: the number, or "—" for a weapon outside the list.
+std::string priceText(const std::vector<int>& prices, int index) {
+  return listed(prices, index) ? std::to_string(prices[static_cast<std::size_t>(index)]) : kNoValue;
+}
+
 }  // namespace
 
 void Korvane_WeaponMenuScript::describe(engine::TypeInfo<Korvane_WeaponMenuScript>& t) {
@@ -200,10 +212,11 @@ void Korvane_WeaponMenuScript::SelectPistolGun(int i) {
   MenuSelected = 0;
   showOnly(PistolRifles, i);
   const bool owned = K::getPistolUnlock(i) == 1;
-  show(buyBtn, !owned);
+  // A weapon outside the price list offers no purchase.
+  show(buyBtn, !owned && listed(PistolPrices, i));
   show(selectBtn, owned && i != K::getGunPistol());
   showPricePanel(!owned);
-  if (!owned) setText(WeaponPrice, std::to_string(priceOf(PistolPrices, i)));
+  if (!owned) setText(WeaponPrice, priceText(PistolPrices, i));
   SelectredGunStats(i);
 }
 
@@ -212,10 +225,11 @@ void Korvane_WeaponMenuScript::SelectAssaultGun(int i) {
   MenuSelected = 1;
   showOnly(AssaultRifles, i);
   const bool owned = K::getAssaultUnlock(i) == 1;
-  show(buyBtn, !owned);
+  // A weapon outside the price list offers no purchase.
+  show(buyBtn, !owned && listed(AssaultPrices, i));
   show(selectBtn, owned && i != K::getGunAssault());
   showPricePanel(!owned);
-  if (!owned) setText(WeaponPrice, std::to_string(priceOf(AssaultPrices, i)));
+  if (!owned) setText(WeaponPrice, priceText(AssaultPrices, i));
   SelectredGunStatsAssault(i);
 }
 
@@ -229,7 +243,14 @@ void Korvane_WeaponMenuScript::SelectGunInHolder() {
 void Korvane_WeaponMenuScript::SelectredGunStats(int i) {
   const std::vector<std::string> stats = K::getUpdatesPistol(i, K::GetPistolLevelUpdate(i));
   if (stats.size() < 7) {
+    // Nothing of the weapon shown before stays on screen.
     engine::log::error("weapon shop: no stats for pistol " + std::to_string(i));
+    for (const auto* bar :
+         {&PistolPower, &PistolRecoilTimeText, &PistolStabilityText, &PistolReloadTimeText})
+      if (*bar) (*bar)->setFillAmount(0);
+    setText(LevelNumberText, kNoValue);
+    setText(GunNameText, kNoValue);
+    setText(WeaponPrice, priceText(PistolPrices, i));
     return;
   }
   fill(PistolPower, kPistolPower, stats[0], true);
@@ -238,13 +259,20 @@ void Korvane_WeaponMenuScript::SelectredGunStats(int i) {
   fill(PistolReloadTimeText, kPistolReload, stats[3], false);
   setText(LevelNumberText, stats[5]);
   setText(GunNameText, stats[6]);
-  setText(WeaponPrice, std::to_string(priceOf(PistolPrices, i)));
+  setText(WeaponPrice, priceText(PistolPrices, i));
 }
 
 void Korvane_WeaponMenuScript::SelectredGunStatsAssault(int i) {
   const std::vector<std::string> stats = K::getUpdatesAssault(i, K::GetAssaultLevelUpdate(i));
   if (stats.size() < 7) {
+    // Nothing of the weapon shown before stays on screen.
     engine::log::error("weapon shop: no stats for assault weapon " + std::to_string(i));
+    for (const auto* bar :
+         {&PistolPower, &PistolRecoilTimeText, &PistolStabilityText, &PistolReloadTimeText})
+      if (*bar) (*bar)->setFillAmount(0);
+    setText(LevelNumberText, kNoValue);
+    setText(GunNameText, kNoValue);
+    setText(WeaponPrice, priceText(AssaultPrices, i));
     return;
   }
   fill(PistolPower, kAssaultPower, stats[0], true);
@@ -253,7 +281,7 @@ void Korvane_WeaponMenuScript::SelectredGunStatsAssault(int i) {
   fill(PistolReloadTimeText, kAssaultReload, stats[3], false);
   setText(LevelNumberText, stats[5]);
   setText(GunNameText, stats[6]);
-  setText(WeaponPrice, std::to_string(priceOf(AssaultPrices, i)));
+  setText(WeaponPrice, priceText(AssaultPrices, i));
 }
 
 void Korvane_WeaponMenuScript::BuyGun() {

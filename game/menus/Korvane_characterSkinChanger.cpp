@@ -86,13 +86,15 @@ void Korvane_characterSkinChanger::CheckSkinAvailability(int a) {
     show(LockImage, false);
     if (priceText) priceText->text.clear();
   } else {
-    show(BuyButton, true);
+    // A skin outside the price list shows "—" and offers no purchase.
+    const bool listed = a >= 0 && static_cast<std::size_t>(a) < Prices.size();
+    show(BuyButton, listed);
     show(LockImage, true);
     show(SelectButton, false);
     dress(a);
     showPortrait(a);
-    if (priceText && a >= 0 && static_cast<std::size_t>(a) < Prices.size())
-      priceText->text = std::to_string(Prices[static_cast<std::size_t>(a)]);
+    if (priceText)
+      priceText->text = listed ? std::to_string(Prices[static_cast<std::size_t>(a)]) : "—";
     show(PurchasedButton, false);
   }
   selected = a;

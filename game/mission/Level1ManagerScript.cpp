@@ -16,6 +16,7 @@ void Level1ManagerScript::describe(engine::TypeInfo<Level1ManagerScript>& t) {
       .field("ObjectiveTextString", &M::ObjectiveTextString)
       .field("GameSounds", &M::GameSounds)
       .field("clickSound", &M::clickSound)
+      .namesClip()
       .field("ObjectiveFinish", &M::ObjectiveFinish)
       .operation("ActivateObjectiveScene", &M::ActivateObjectiveScene)
       .operation("SkipEverything", &M::SkipEverything)

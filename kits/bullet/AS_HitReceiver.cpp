@@ -12,6 +12,7 @@ KORVANE_REGISTER(AS_HitReceiver)
 void AS_HitReceiver::describe(engine::TypeInfo<AS_HitReceiver>& t) {
   t.field("RootObject", &AS_HitReceiver::RootObject)
       .field("HitSound", &AS_HitReceiver::HitSound)
+      .namesClip()
       .field("HitSoundLength", &AS_HitReceiver::HitSoundLength);
 }
 

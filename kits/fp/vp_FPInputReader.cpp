@@ -137,11 +137,15 @@ glm::vec2 vp_FPInputReader::smoothLook(glm::vec2 raw) {
   lookHistory_.push_front(raw);
   while (lookHistory_.size() > steps) lookHistory_.pop_back();
   const float decay = std::clamp(MouseLookSmoothWeight, 0.0f, 1.0f);
-  glm::vec2 sum{0, 0};
+  // Weighed against the full window's weights even while the history is still short, so
+  // that each frame's delta is handed out exactly once over the window: the view turns by
+  // the whole input, never more, however the input is spread over frames.
   float weights = 0, w = 1;
+  for (std::size_t i = 0; i < steps; ++i, w *= decay) weights += w;
+  glm::vec2 sum{0, 0};
+  w = 1;
   for (const glm::vec2& v : lookHistory_) {
     sum += v * w;
-    weights += w;
     w *= decay;
   }
   return sum / weights * MouseLookSensitivity;

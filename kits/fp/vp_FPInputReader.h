@@ -10,8 +10,9 @@
 // slots); a game's reader overrides the steps it reads differently.
 //
 // Look: the raw look delta of the frame is smoothed over the last MouseLookSmoothSteps
-// frames (each older frame weighs MouseLookSmoothWeight times the next newer one) and then
-// multiplied by MouseLookSensitivity.
+// frames (each older frame weighs MouseLookSmoothWeight times the next newer one, the
+// weights summing to one over the window, so the smoothed turns add up to the raw ones) and
+// then multiplied by MouseLookSensitivity.
 #include <deque>
 #include <glm/vec2.hpp>
 #include <string>

@@ -30,10 +30,6 @@ void vp_FPWeaponShooter::describe(engine::TypeInfo<vp_FPWeaponShooter>& t) {
 
 KORVANE_REGISTER(vp_FPWeaponShooter)
 
-namespace {
-constexpr double kTimeTolerance = 1e-6;
-}  // namespace
-
 vp_FPWeaponShooter::FireObserver& vp_FPWeaponShooter::fireObserver() {
   static FireObserver o;
   return o;
@@ -109,12 +105,10 @@ void vp_FPWeaponShooter::update() {
 bool vp_FPWeaponShooter::TryFire() {
   if (reloading_) return false;
   const double now = world().time();
-  if (now + kTimeTolerance < nextShot_) return false;
+  if (!rhythm_.due(now)) return false;
   vp_UnitBank* bank = magazine();
   if (!bank) return false;
-  // Steady fire keeps its rhythm from the previous deadline rather than the frame it landed in.
-  const double from = now - nextShot_ <= ProjectileFiringRate ? nextShot_ : now;
-  nextShot_ = from + ProjectileFiringRate;
+  rhythm_.happened(now, ProjectileFiringRate);
   if (bank->Count <= 0) {
     if (vp_FPPlayerEventHandler* player = Player())
       if (auto* handler = player->getComponent<vp_FPWeaponHandler>())

@@ -16,6 +16,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Object.h"
+#include "engine/core/Rhythm.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/TypeInfoFwd.h"
 #include "kits/fp/vp_Timer.h"
@@ -82,7 +83,7 @@ class vp_FPWeaponShooter : public engine::Behaviour {
   void onReloadStarted();
   void finishReload();
 
-  double nextShot_ = -1e300;
+  engine::Rhythm rhythm_;
   double lastShot_ = -1, reloadStart_ = -1;
   bool reloading_ = false;
   vp_Timer::Handle reloadTimer_;

@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <cctype>
 #include <chrono>
-#include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
 
 #include "engine/core/Log.h"
+#include "engine/io/JsonLimits.h"
+#include "engine/io/ReadFile.h"
 
 namespace kits::remoteconfig {
 namespace {
@@ -69,35 +69,46 @@ void RemoteConfig::setThrottle(int maxFetches, double windowSeconds) {
 }
 
 bool RemoteConfig::readSource(std::map<std::string, Value>& values, double& throttledFor,
-                              std::string& error) const {
+                              std::string& error) {
   values.clear();
   throttledFor = 0;
   if (source_.empty()) return true;
-  std::ifstream in(source_, std::ios::binary);
-  if (!in) {
-    error = source_ + ": cannot read the remote configuration";
-    return false;
+  // A pipe (the shell's `<(…)`) can be read once: later fetches answer from what it gave.
+  std::string content;
+  if (sourceIsStream_) {
+    content = streamText_;
+  } else {
+    const engine::io::ReadResult read = engine::io::readDataFile(
+        source_, content, engine::io::kMaxRemoteSettingsBytes, engine::io::Source::FileOrPipe);
+    if (read.status != engine::io::ReadStatus::Ok) {
+      error = source_ + ": cannot read the remote configuration: " + read.error;
+      return false;
+    }
+    if (read.stream) {
+      sourceIsStream_ = true;
+      streamText_ = content;
+    }
   }
-  std::ostringstream text;
-  text << in.rdbuf();
-  const std::string content = text.str();
+  // FILE:LINE:COLUMN of where reading stopped: numbers out of range and deep nesting are
+  // found before the parser runs, and no error of the parser escapes.
+  auto at = [&](std::size_t byte, const std::string& message) {
+    int line = 1, column = 1;
+    engine::io::lineAndColumn(content, std::min(byte, content.size()), line, column);
+    error = source_ + ":" + std::to_string(line) + ":" + std::to_string(column) + ": " + message;
+    return false;
+  };
+  engine::io::JsonLimitBreak limit;
+  if (!engine::io::withinJsonLimits(content, limit)) return at(limit.byte, limit.message);
   nlohmann::json doc;
   try {
     doc = nlohmann::json::parse(content);
   } catch (const nlohmann::json::parse_error& e) {
-    // FILE:LINE:COLUMN of the byte where reading stopped.
-    std::size_t line = 1, column = 1;
-    for (std::size_t i = 0; i + 1 < e.byte && i < content.size(); ++i) {
-      if (content[i] == '\n') {
-        ++line;
-        column = 1;
-      } else {
-        ++column;
-      }
-    }
-    error =
-        source_ + ":" + std::to_string(line) + ":" + std::to_string(column) + ": not valid JSON";
-    return false;
+    return at(e.byte > 0 ? e.byte - 1 : 0, "not valid JSON");
+  } catch (const nlohmann::json::exception& e) {
+    const std::string what = e.what();
+    const std::size_t tagEnd = what.find("] ");
+    return at(content.size(),
+              "not valid JSON: " + (tagEnd == std::string::npos ? what : what.substr(tagEnd + 2)));
   }
   if (!doc.is_object()) {
     error = source_ + ": expected an object with \"values\"";

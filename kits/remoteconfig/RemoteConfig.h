@@ -9,9 +9,13 @@
 //
 // `values` holds booleans, numbers or strings; `throttledForSeconds` (optional) makes the
 // source answer every fetch as throttled for that long. With no source file a fetch succeeds
-// with no values, so the defaults hold. A missing or unreadable file, bad JSON or a value of
-// another kind is a failed fetch (the task faults, the last-fetch status is a failure with
-// the reason Error), reported in one log line "FILE: message"; it never stops the game.
+// with no values, so the defaults hold. A missing or unreadable file (or one that is not a
+// regular file or a pipe, or is larger than 1 MB), bad JSON (numbers beyond a double's
+// range and nesting deeper than 256 levels included) or a value of another kind is a failed
+// fetch (the task faults, the last-fetch status is a failure with the reason Error),
+// reported in one log line "FILE: message" or "FILE:LINE:COLUMN: message"; it never stops
+// the game, and the values keep their defaults. A pipe (`<(…)`) is read once and its text
+// answers every later fetch.
 //
 // Fetches are also throttled locally: more than `maxFetches` fetches within `windowSeconds`
 // of the service's clock fail as throttled until the window has moved on (default 5 an hour).
@@ -82,7 +86,11 @@ class RemoteConfig {
   bool hasValue(const std::string& key) const;
 
   // The source file; empty: no file (defaults only).
-  void setSourceFile(const std::string& path) { source_ = path; }
+  void setSourceFile(const std::string& path) {
+    source_ = path;
+    sourceIsStream_ = false;
+    streamText_.clear();
+  }
   const std::string& sourceFile() const { return source_; }
   void setThrottle(int maxFetches, double windowSeconds);
   // The service clock in seconds (default: a steady clock); tests set their own.
@@ -93,8 +101,7 @@ class RemoteConfig {
   void reset();
 
  private:
-  bool readSource(std::map<std::string, Value>& values, double& throttledFor,
-                  std::string& error) const;
+  bool readSource(std::map<std::string, Value>& values, double& throttledFor, std::string& error);
 
   DependencyStatus dependency_ = DependencyStatus::Available;
   std::map<std::string, Value> defaults_, fetched_, active_;
@@ -102,6 +109,8 @@ class RemoteConfig {
   bool everFetched_ = false;
   FetchInfo info_;
   std::string source_;
+  bool sourceIsStream_ = false;
+  std::string streamText_;
   int maxFetches_ = kDefaultMaxFetches;
   double windowSeconds_ = kDefaultWindowSeconds;
   std::vector<double> fetchTimes_;

@@ -26,8 +26,8 @@ KORVANE_REGISTER(SniperGun)
 bool SniperGun::Shoot(const glm::vec3& position, const glm::quat& rotation,
                       engine::SceneObject* owner) {
   const double now = world().time();
-  if (reloading_ || Rounds <= 0 || now + 1e-6 < nextShot_) return false;
-  nextShot_ = now + FireInterval;
+  if (reloading_ || Rounds <= 0 || !rhythm_.due(now)) return false;
+  rhythm_.happened(now, FireInterval);
   --Rounds;
   if (ProjectilePrefab) {
     if (ProjectilePrefab->getComponent<bullet::AS_Bullet>()) {

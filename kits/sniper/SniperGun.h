@@ -1,10 +1,10 @@
 #pragma once
 // One gun of the sniper kit: a magazine of MagazineSize rounds refilled from SpareRounds,
-// one shot per FireInterval seconds of game time at most, a reload of ReloadTime seconds, the
-// scope's zoom steps (fields of view, widest first) and its adjustable offset (each axis
-// kept within -ScopeOffsetLimit..ScopeOffsetLimit). Shots fire a copy of ProjectilePrefab
-// (as the bullet kit's bullet when it is one) from the aim the handler gives. Hiding the gun
-// cancels its reload.
+// one shot per FireInterval seconds of game time at most (kept by deadline), a reload of ReloadTime
+// seconds, the scope's zoom steps (fields of view, widest first) and its adjustable offset (each
+// axis kept within -ScopeOffsetLimit..ScopeOffsetLimit). Shots fire a copy of ProjectilePrefab (as
+// the bullet kit's bullet when it is one) from the aim the handler gives. Hiding the gun cancels
+// its reload.
 #include <glm/gtc/quaternion.hpp>
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
@@ -12,6 +12,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Object.h"
+#include "engine/core/Rhythm.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/TypeInfoFwd.h"
 
@@ -46,7 +47,7 @@ class SniperGun : public engine::Behaviour {
  private:
   engine::Sequence reloadSequence();
 
-  double nextShot_ = -1e300;
+  engine::Rhythm rhythm_;
   bool reloading_ = false;
   engine::SequenceHandle reload_;
 };

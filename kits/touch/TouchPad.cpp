@@ -1,5 +1,7 @@
 #include "kits/touch/TouchPad.h"
 
+#include <cmath>
+
 #include "engine/core/TypeInfo.h"
 
 namespace kits::touch {
@@ -12,7 +14,8 @@ KORVANE_REGISTER(TouchPad)
 
 glm::vec2 TouchPad::valueOf(const engine::Touch& touch, const engine::ui::UiRect::Rect*) {
   const float scale = PixelsPerUnit > 0 ? 1.0f / PixelsPerUnit : 0.0f;
-  return {clampAxis(touch.deltaPosition.x * scale), clampAxis(touch.deltaPosition.y * scale)};
+  const glm::vec2 travel = touch.deltaPosition * scale;
+  return {std::isfinite(travel.x) ? travel.x : 0.0f, std::isfinite(travel.y) ? travel.y : 0.0f};
 }
 
 }  // namespace kits::touch

@@ -1,8 +1,10 @@
 #pragma once
 // An on-screen look pad with two named axes (TouchAxisPair): the finger drives the axes by
-// how far it moves each frame, `PixelsPerUnit` pixels of movement giving a full 1 (each axis
-// limited to -1..1). A resting finger gives 0; the frame in which it lifts still counts its
-// last movement.
+// how far it moved since the previous frame, `PixelsPerUnit` pixels of travel giving 1. The
+// values are not limited, so the axes add up to the finger's whole travel at any speed and
+// frame rate: the same drag turns the view by the same angle. A resting finger gives 0; the
+// frame in which it lifts still counts its last movement. (Named axes from outside are still
+// limited to -1..1.)
 #include <glm/vec2.hpp>
 
 #include "engine/core/TypeInfoFwd.h"

@@ -96,7 +96,8 @@ TEST_P(AutoplayChapterTest, ThePilotCompletesLevel0FromAFreshStoreAndTheStoreSho
   ASSERT_EQ(r.status, 0) << r.out << r.err;
   EXPECT_NE(r.out.find("first-run set-up: cash 300"), std::string::npos) << r.out;
   EXPECT_NE(r.out.find("] stage 1/1: "), std::string::npos) << r.out;
-  EXPECT_NE(r.out.find("] kill 1: Soldier_"), std::string::npos) << r.out;
+  EXPECT_EQ(r.out.find("Soldier_"), std::string::npos) << "a scene object's name\n" << r.out;
+  EXPECT_NE(r.out.find("] kill 1: "), std::string::npos) << r.out;
   EXPECT_NE(r.out.find("] level complete: reward "), std::string::npos) << r.out;
   EXPECT_NE(r.out.find("\nresult: complete after "), std::string::npos) << r.out;
   EXPECT_GE(numberIn(r.out, "kills", "kills"), 1);
@@ -150,6 +151,24 @@ TEST_F(AutoplayTest, TheSameSeedGivesTheSameTranscript) {
   const Outcome binary = runBinary(args);
   EXPECT_EQ(binary.status, 0);
   EXPECT_EQ(binary.out, first.out);
+}
+
+TEST_F(AutoplayTest, TheTranscriptNamesWhatThePlayerSeesAndLeavesDiagnosticsToTheLog) {
+  const Outcome r = autoplay({"--chapter", "1", "--level", "0", "--seed", "1"});
+  ASSERT_EQ(r.status, 0) << r.out << r.err;
+  EXPECT_NE(r.out.find("] weapon 1: MP-5\n"), std::string::npos) << "the shop's name\n" << r.out;
+  EXPECT_NE(r.out.find("] weapon 2: QBK-03\n"), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find("] kill 1: Scout\n"), std::string::npos) << r.out;
+  EXPECT_EQ(r.out.find("Pistol_"), std::string::npos) << r.out;
+  EXPECT_EQ(r.err.find("info:"), std::string::npos) << "diagnostics on stderr:\n" << r.err;
+  std::ifstream log(dir_ / "log.txt");
+  std::ostringstream logged;
+  logged << log.rdbuf();
+  EXPECT_NE(logged.str().find("Damage Sent"), std::string::npos) << "the log lost its lines";
+
+  const Outcome hunt = autoplay({"--hunting", "sniper"}, "hunt.json");
+  ASSERT_EQ(hunt.status, 0) << hunt.out << hunt.err;
+  EXPECT_EQ(hunt.err.find("info:"), std::string::npos) << hunt.err;
 }
 
 TEST_F(AutoplayTest, ALevelThatRunsOutOfTimeFailsAndSavesNoProgress) {

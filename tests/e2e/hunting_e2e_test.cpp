@@ -2,8 +2,10 @@
 // with the mode and level chosen as the hunting menu leaves them.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <fstream>
 #include <functional>
+#include <glm/geometric.hpp>
 #include <map>
 #include <memory>
 #include <nlohmann/json.hpp>
@@ -14,14 +16,17 @@
 #include "app/Cli.h"
 #include "app/Session.h"
 #include "app/pilot/HuntingPilot.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
 #include "game/combat/DamageManager.h"
 #include "game/combat/vp_FPPlayerDamageHandler.h"
+#include "game/hunting/GameSceneManager.h"
 #include "game/hunting/HuntingEnemyAI.h"
 #include "game/hunting/HuntingLevelScript.h"
 #include "game/hunting/gameLevelManagerScript.h"
@@ -114,6 +119,81 @@ TEST_F(HuntingE2ETest, AFreshInstallOpenedInTheHuntingMenuGoesStraightToSniperLe
   EXPECT_EQ(GameConstants::getAssaultUnlock(0), 1);
   EXPECT_EQ(GameConstants::modeSelected, 0);
   EXPECT_EQ(GameConstants::levelSelected, 0);
+}
+
+TEST_F(HuntingE2ETest, TheMenuSwitchesStoreAndSilenceAndTheCashReadOutFollowsAnUpgrade) {
+  engine::Prefs::setInt("FirstTime", 1);
+  GameConstants::setCash(3750);
+  GameConstants::setSniperUnlock(0, 1);
+  ASSERT_TRUE(world().loadSceneNow(world().buildIndexOf("HuntingMainMenu")));
+  world().step();
+  struct Switch {
+    const char* toggle;
+    const char* key;
+    const char* source;
+  };
+  for (const Switch sw :
+       {Switch{"/Canvas/MainPanel/MusicToggle", "game Music", "/MenuManager/Music"},
+        Switch{"/Canvas/MainPanel/SoundToggle", "game Sound", "/MenuManager/Sounds"}}) {
+    SCOPED_TRACE(sw.toggle);
+    auto* toggle = world().find(sw.toggle)->getComponent<engine::ui::Toggle>();
+    auto* source = world().find(sw.source)->getComponent<engine::AudioSource>();
+    toggle->setIsOn(false);
+    EXPECT_EQ(engine::Prefs::getFloat(sw.key), 0.0f);
+    EXPECT_EQ(source->volume(), 0.0f);
+    toggle->setIsOn(true);
+    EXPECT_EQ(engine::Prefs::getFloat(sw.key), 1.0f);
+    EXPECT_EQ(source->volume(), 1.0f);
+    toggle->setIsOn(false);
+  }
+  // Left off, both switches are still off on the next visit, and the sources silent.
+  ASSERT_TRUE(world().loadSceneNow(world().buildIndexOf("HuntingMainMenu")));
+  world().step();
+  for (const char* path : {"/Canvas/MainPanel/MusicToggle", "/Canvas/MainPanel/SoundToggle"})
+    EXPECT_FALSE(world().find(path)->getComponent<engine::ui::Toggle>()->isOn()) << path;
+  EXPECT_EQ(world().find("/MenuManager/Music")->getComponent<engine::AudioSource>()->volume(),
+            0.0f);
+
+  // An upgrade of the equipped sniper rifle (level 1 costs 1150) from the upgrade panel.
+  click("/Canvas/MainPanel/Weapons");
+  click("/Canvas/WeaponsMenu/AllWeapons/Upgrade");
+  world().step();
+  const std::string before =
+      world().find("/Canvas/Cash/Amount")->getComponent<engine::ui::Text>()->text;
+  EXPECT_EQ(before, "3750");
+  click("/Canvas/UpgradesMenu/Upgrade");
+  ASSERT_EQ(GameConstants::GetSniperLevelUpdate(0), 1);
+  world().step();
+  EXPECT_EQ(world().find("/Canvas/Cash/Amount")->getComponent<engine::ui::Text>()->text,
+            std::to_string(GameConstants::getCash()));
+  EXPECT_EQ(GameConstants::getCash(), 3750 - 1150);
+}
+
+TEST_F(HuntingE2ETest, EveryLevelsParachuteLandsOnTheFrameItsDistanceGives) {
+  loadGameplay();
+  const auto* intro = world().findObjectOfType<GameSceneManager>(true);
+  ASSERT_NE(intro, nullptr);
+  const std::size_t levels = intro->gameSpawners.size();
+  ASSERT_GE(levels, 6u);
+  for (std::size_t level = 0; level < levels; ++level) {
+    SCOPED_TRACE(level);
+    choose(0, static_cast<int>(level));
+    loadGameplay();
+    auto* gsm = world().findObjectOfType<GameSceneManager>(true);
+    const double distance =
+        glm::distance(glm::dvec3(gsm->gameSpawners[level]->transform().position()),
+                      glm::dvec3(gsm->gameGoals[level]->transform().position()));
+    // Steps of 0.5 until within 30, then the frame after the last step reports it.
+    const int expected = static_cast<int>(std::ceil((distance - 30) / 0.5)) + 1;
+    gsm->StartParashoot();
+    engine::SceneObject* levelObject = manager_->leveObjSniper[level].get();
+    int frames = 0;
+    while (!levelObject->activeSelf() && frames < 1000) {
+      world().step();
+      ++frames;
+    }
+    EXPECT_EQ(frames, expected) << "drop " << distance << " from the landing point";
+  }
 }
 
 TEST_F(HuntingE2ETest, TheSniperHoldsTheRifleEquippedInTheWeaponsPanel) {

@@ -150,6 +150,56 @@ INSTANTIATE_TEST_SUITE_P(Core, CoreSequenceWait,
                                                     60}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// Loops whose every wait takes no time: each must go round once a frame, never spin.
+enum class NoTime { Game, Real, Tiny, Negative, NotANumber, QuickChild, EmptyChild };
+
+Sequence quickChild() {
+  co_return;
+}
+
+Sequence loopWithoutTime(NoTime kind, int* rounds) {
+  while (*rounds < 100000) {
+    switch (kind) {
+      case NoTime::Game:
+        co_await engine::seconds(0);
+        break;
+      case NoTime::Real:
+        co_await engine::realSeconds(0);
+        break;
+      case NoTime::Tiny:
+        co_await engine::seconds(1e-9);
+        break;
+      case NoTime::Negative:
+        co_await engine::seconds(-1);
+        break;
+      case NoTime::NotANumber:
+        co_await engine::seconds(std::nan(""));
+        break;
+      case NoTime::QuickChild:
+        co_await quickChild();
+        break;
+      case NoTime::EmptyChild:
+        co_await Sequence{};
+        break;
+    }
+    ++*rounds;
+  }
+}
+
+TEST_F(CoreSequence, AWaitThatTakesNoTimeResumesInTheNextFrameSoALoopOfThemCannotSpin) {
+  for (NoTime kind : {NoTime::Game, NoTime::Real, NoTime::Tiny, NoTime::Negative,
+                      NoTime::NotANumber, NoTime::QuickChild, NoTime::EmptyChild}) {
+    SCOPED_TRACE(static_cast<int>(kind));
+    int rounds = 0;
+    auto* host = makeHost("Looper");
+    host->startSequence(loopWithoutTime(kind, &rounds));
+    EXPECT_EQ(rounds, 0) << "resumed in the frame it waited in";
+    world.runFrames(3);
+    EXPECT_EQ(rounds, 3);
+    world.destroyImmediate(host->sceneObject());
+  }
+}
+
 Sequence waitForFlag(const bool* flag, std::uint64_t* doneFrame) {
   co_await engine::until([flag] { return *flag; });
   *doneFrame = World::current().frameCount();
@@ -612,9 +662,11 @@ Sequence awaitEmpty(bool* resumed) {
   *resumed = true;
 }
 
-TEST_F(CoreSequence, AwaitingAnEmptySequenceGoesOnAtOnce) {
+TEST_F(CoreSequence, AwaitingAnEmptySequenceGoesOnInTheNextFrame) {
   bool resumed = false;
   makeHost("Host")->startSequence(awaitEmpty(&resumed));
+  EXPECT_FALSE(resumed);
+  world.step();
   EXPECT_TRUE(resumed);
 }
 

@@ -258,7 +258,6 @@ TEST_F(PrefsStoreTest, MissingFileWithBackupRestoresTheBackup) {
 struct CorruptCase {
   const char* name;
   std::string contents;   // written over the main file
-  bool folder = false;    // a folder stands where the file should be
   const char* mentioned;  // part of the expected log line
 };
 
@@ -269,22 +268,13 @@ TEST_P(PrefsCorruptFileTest, IsMovedAsideAndTheBackupLoaded) {
   const CorruptCase& c = GetParam();
   writeGoodState();
   fs::remove(path_);
-  if (c.folder) {
-    fs::create_directory(path_);
-  } else {
-    writeText(path_, c.contents);
-  }
+  writeText(path_, c.contents);
 
   PrefsStore store;
   EXPECT_FALSE(store.attachFile(path_));
   expectGoodState(store);
   EXPECT_TRUE(store.dirty());
-  const std::string aside = PrefsStore::corruptPath(path_);
-  if (c.folder) {
-    EXPECT_TRUE(fs::is_directory(aside));
-  } else {
-    EXPECT_EQ(readText(aside), c.contents);
-  }
+  EXPECT_EQ(readText(PrefsStore::corruptPath(path_)), c.contents);
   ASSERT_EQ(errors_.size(), 1u);
   EXPECT_NE(errors_[0].find(path_), std::string::npos) << errors_[0];
   EXPECT_NE(errors_[0].find(c.mentioned), std::string::npos) << errors_[0];
@@ -300,13 +290,12 @@ TEST_P(PrefsCorruptFileTest, IsMovedAsideAndTheBackupLoaded) {
 
 INSTANTIATE_TEST_SUITE_P(
     Prefs, PrefsCorruptFileTest,
-    ::testing::Values(
-        CorruptCase{"empty", "", false, "line 1, column 1"},
-        CorruptCase{"truncated", "{\"int\": {\"Cash\": 15", false, "line 1, column 20"},
-        CorruptCase{"trailing comma", "{\"int\": {\n  \"a\": 1,\n}}", false, "line 3, column 1"},
-        CorruptCase{"binary", std::string("\x00\xff\xfe", 3), false, "parse error"},
-        CorruptCase{"array", "[1, 2]", false, "array"}, CorruptCase{"null", "null", false, "null"},
-        CorruptCase{"folder", "", true, "folder"}),
+    ::testing::Values(CorruptCase{"empty", "", "line 1, column 1"},
+                      CorruptCase{"truncated", "{\"int\": {\"Cash\": 15", "line 1, column 20"},
+                      CorruptCase{"trailing comma", "{\"int\": {\n  \"a\": 1,\n}}",
+                                  "line 3, column 1"},
+                      CorruptCase{"binary", std::string("\x00\xff\xfe", 3), "parse error"},
+                      CorruptCase{"array", "[1, 2]", "array"}, CorruptCase{"null", "null", "null"}),
     [](const auto& info) {
       std::string name = info.param.name;
       for (char& ch : name) {
@@ -314,6 +303,21 @@ INSTANTIATE_TEST_SUITE_P(
       }
       return name;
     });
+
+// A folder is not a damaged file: it is the user's, and nothing is moved or made beside it.
+TEST_F(PrefsStoreTest, AFolderIsRefusedAndLeftWhereItIs) {
+  fs::create_directory(path_);
+  for (PrefsStore::Access access : {PrefsStore::Access::ReadWrite, PrefsStore::Access::ReadOnly}) {
+    PrefsStore store;
+    EXPECT_FALSE(store.attachFile(path_, access));
+    EXPECT_EQ(store.attachFailure(), PrefsStore::AttachFailure::Unreadable);
+    EXPECT_FALSE(store.attached());
+    EXPECT_NE(store.attachError().find("it is a folder"), std::string::npos) << store.attachError();
+  }
+  EXPECT_TRUE(fs::is_directory(path_));
+  EXPECT_FALSE(fs::exists(PrefsStore::corruptPath(path_)));
+  EXPECT_FALSE(fs::exists(PrefsStore::lockPath(path_)));
+}
 
 TEST_F(PrefsStoreTest, CorruptFileWithoutBackupStartsEmpty) {
   writeText(path_, "{ not json");
@@ -415,6 +419,92 @@ TEST_F(PrefsStoreTest, AFileChangedUnderneathIsKeptBeforeTheGameWrites) {
   store.setInt("Cash", 1800);
   ASSERT_TRUE(store.flush());
   EXPECT_EQ(errors_.size(), 1u);
+}
+
+// Another program's edit that keeps the size and the modification time is still seen: the
+// store compares the contents it read with what is there.
+TEST_F(PrefsStoreTest, AnEditKeepingSizeAndTimeIsStillKept) {
+  writeGoodState();
+  PrefsStore store;
+  ASSERT_TRUE(store.attachFile(path_));
+  const std::string before = readText(path_);
+  const auto time = fs::last_write_time(path_);
+  std::string edited = before;
+  edited.replace(edited.find("1500"), 4, "9999");
+  writeText(path_, edited);
+  fs::last_write_time(path_, time);
+  ASSERT_EQ(fs::file_size(path_), before.size());
+  store.setInt("Cash", 1600);
+  ASSERT_TRUE(store.flush());
+  std::vector<std::string> kept;
+  for (const auto& entry : fs::directory_iterator(folder_.path()))
+    if (entry.path().string().starts_with(PrefsStore::externalPrefix(path_)))
+      kept.push_back(entry.path().string());
+  ASSERT_EQ(kept.size(), 1u);
+  EXPECT_EQ(readText(kept[0]), edited);
+  ASSERT_EQ(errors_.size(), 1u);
+  EXPECT_NE(errors_[0].find("changed by another program"), std::string::npos) << errors_[0];
+}
+
+// Every finite float, saved as its shortest text, loads back bit for bit.
+TEST_F(PrefsStoreTest, FloatsRoundTripThroughTheirShortestText) {
+  std::mt19937 random(7);
+  PrefsStore::FloatMap floats{{"a third", 1.0f / 3.0f},
+                              {"largest", std::numeric_limits<float>::max()},
+                              {"lowest", std::numeric_limits<float>::lowest()},
+                              {"smallest normal", std::numeric_limits<float>::min()},
+                              {"smallest subnormal", std::numeric_limits<float>::denorm_min()}};
+  while (floats.size() < 20000) {
+    const float f = std::bit_cast<float>(static_cast<std::uint32_t>(random()));
+    if (std::isfinite(f)) floats.emplace("f" + std::to_string(floats.size()), f);
+  }
+  {
+    PrefsStore store;
+    ASSERT_TRUE(store.attachFile(path_));
+    for (const auto& [key, value] : floats) store.setFloat(key, value);
+    store.setFloat("volume", 0.35f);
+    store.setFloat("whole", 2.0f);
+    ASSERT_TRUE(store.flush());
+  }
+  const std::string text = readText(path_);
+  EXPECT_NE(text.find("\"volume\": 0.35,"), std::string::npos);
+  EXPECT_NE(text.find("\"whole\": 2.0\n"), std::string::npos);
+  PrefsStore loaded;
+  ASSERT_TRUE(loaded.attachFile(path_));
+  for (const auto& [key, value] : floats)
+    ASSERT_EQ(std::bit_cast<std::uint32_t>(loaded.getFloat(key, NAN)),
+              std::bit_cast<std::uint32_t>(value))
+        << key << " " << value;
+  EXPECT_TRUE(errors_.empty());
+}
+
+TEST_F(PrefsStoreTest, ABackupThatCannotBeRefreshedIsReportedOnceAndItsRecoveryToo) {
+  std::vector<std::string> infos;
+  engine::log::setSink([&](engine::log::Level level, std::string_view line) {
+    (level == engine::log::Level::Error ? errors_ : infos).emplace_back(line);
+  });
+  writeGoodState();
+  const std::string backup = PrefsStore::backupPath(path_);
+  fs::remove(backup);
+  fs::create_directories(backup + "/in the way");
+  PrefsStore store;
+  ASSERT_TRUE(store.attachFile(path_));
+  for (int i = 0; i < 20; ++i) {
+    store.setInt("a", i);
+    ASSERT_TRUE(store.flush());  // the file itself is saved every time
+  }
+  ASSERT_EQ(errors_.size(), 1u);
+  EXPECT_NE(errors_[0].find("cannot refresh its backup " + backup), std::string::npos)
+      << errors_[0];
+  fs::remove_all(backup);
+  std::this_thread::sleep_for(PrefsStore::kFirstRetryDelay + std::chrono::milliseconds(100));
+  store.setInt("a", 100);
+  ASSERT_TRUE(store.flush());
+  EXPECT_EQ(errors_.size(), 1u);
+  ASSERT_EQ(infos.size(), 1u);
+  EXPECT_NE(infos[0].find("refreshed the backup " + backup + " again"), std::string::npos)
+      << infos[0];
+  EXPECT_EQ(readText(backup), readText(path_));
 }
 
 TEST_F(PrefsStoreTest, AFailedSaveWaitsBeforeRetryingAndReportsTheRecovery) {

@@ -5,7 +5,10 @@
 
 #include "combat_input_test_support.h"
 #include "engine/core/World.h"
+#include "engine/input/Input.h"
+#include "engine/ui/UiRect.h"
 #include "game/state/Korvane_GameConstants.h"
+#include "kits/touch/TouchPad.h"
 
 namespace {
 
@@ -201,6 +204,60 @@ TEST_F(InputReader, LookFollowsTheTouchAxesAndTheTimeScale) {
     EXPECT_NEAR(player.hub->InputSmoothLook.x, c.horizontal * k, 1e-6f) << c.timeScale;
     EXPECT_NEAR(player.hub->InputSmoothLook.y, c.vertical * k, 1e-6f) << c.timeScale;
   }
+}
+
+// A finger dragged across the look pad, in `frames` frames of `step` seconds with `reports`
+// touch reports in each; the player's turn in degrees once the view has settled.
+float turnForDrag(float pixels, int frames, int reports, double step) {
+  engine::World world;
+  world.setFrameStep(step);
+  world.setScreenSize({1920, 1080});
+  combat_input_test::resetSavedState();
+  engine::SceneObject* pad = world.createObject("LookPad");
+  auto* rect = pad->addComponent<engine::ui::UiRect>();
+  rect->anchor = {0, 0};
+  rect->position = {960, 540};
+  rect->size = {1920, 1080};
+  auto* look = pad->addComponent<kits::touch::TouchPad>();
+  look->HorizontalAxis = "HorizontalTouch";
+  look->VerticalAxis = "VerticalTouch";
+  look->PixelsPerUnit = 10;
+  MissionPlayer player(world);
+  player.input->MouseLookSmoothSteps = 3;  // the framework's smoothing, as in the chapters
+  player.input->MouseLookSensitivity = {20, 20};
+  player.activate();
+  player.startUp();
+  const float before = player.root->transform().eulerAngles().y;
+  glm::vec2 at{400, 500};
+  world.input().queueTouch(1, engine::TouchPhase::Began, at);
+  world.step();
+  for (int f = 0; f < frames; ++f) {
+    for (int r = 0; r < reports; ++r) {
+      at.x += pixels / static_cast<float>(frames * reports);
+      world.input().queueTouch(1, engine::TouchPhase::Moved, at);
+    }
+    world.step();
+  }
+  world.input().queueTouch(1, engine::TouchPhase::Ended, at);
+  world.runFrames(5);
+  return player.root->transform().eulerAngles().y - before;
+}
+
+TEST(LookPad, TheSameDragTurnsTheSameAngleAtAnySpeedAndFrameStep) {
+  // 300 pixels at 10 per unit, sensitivity 0.057, framework sensitivity 20.
+  const float expected = 30 * 0.057f * 20;
+  struct Case {
+    int frames, reports;
+    double step;
+  };
+  const Case cases[] = {
+      {300, 1, 1.0 / 60}, {60, 1, 1.0 / 60},   {10, 1, 1.0 / 60}, {2, 1, 1.0 / 60},  // speeds
+      {60, 4, 1.0 / 60},  {10, 6, 1.0 / 60},                                         // reports
+      {30, 1, 1.0 / 30},  {120, 1, 1.0 / 120}, {5, 3, 1.0 / 20},  {1, 1, 1.0 / 60},  // steps
+  };
+  for (const Case& c : cases)
+    EXPECT_NEAR(turnForDrag(300, c.frames, c.reports, c.step), expected, 1e-3f)
+        << c.frames << " frames, " << c.reports << " reports each, step " << c.step;
 }
 
 TEST_F(InputReader, NothingIsReadWhilePausedOrWithoutGameplayInput) {

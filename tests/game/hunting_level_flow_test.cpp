@@ -155,6 +155,35 @@ TEST(HuntingLevelFlow, AFailureAfterTheCompletionSettledChangesNothing) {
   EXPECT_EQ(GameConstants::getSniperLevel(), 1);
 }
 
+TEST(HuntingLevelFlow, ASettledLevelSpawnsNothingMoreKeepsItsRigHiddenAndStopsItsClock) {
+  struct Case {
+    const char* name;
+    bool complete;  // settled by the last kill (else by a failure)
+  };
+  for (const Case c : {Case{"failed", false}, Case{"complete", true}}) {
+    SCOPED_TRACE(c.name);
+    HuntScene s;
+    s.sniperLevel->enemycount = 5;
+    s.play(0);
+    s.world.runFor(10);  // one or two targets out
+    const int created = s.sniperLevel->counter;
+    ASSERT_GE(created, 1);
+    if (c.complete) {
+      killAll(s, 5);
+      s.world.runFor(2.1);
+    } else {
+      s.manager->LevelFailActivator();
+    }
+    ASSERT_FALSE(s.manager->levelendcheck);
+    ASSERT_FALSE(s.sniper->activeSelf());
+    const std::string clock = s.sniperLevel->timerText->text;
+    s.world.runFor(30);
+    EXPECT_EQ(s.sniperLevel->counter, created) << "a target spawned after the outcome";
+    EXPECT_FALSE(s.sniper->activeSelf()) << "the rig came back beside the result figure";
+    EXPECT_EQ(s.sniperLevel->timerText->text, clock) << "the countdown ran on";
+  }
+}
+
 TEST(HuntingLevelFlow, ProgressAdvancesForTheNewestLevelOfTheModePlayedOnly) {
   struct Case {
     int mode, level, progress, expected;

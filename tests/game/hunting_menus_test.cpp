@@ -278,6 +278,49 @@ TEST(HuntingShop, UpgradesNeedStrictlyMoreCashShowTheNextCostAndStopAtTheLastLev
   EXPECT_EQ(s.weapons->LevelNumberText->text, "Level 4");
 }
 
+TEST(HuntingShop, AValueTheTablesDoNotHoldShowsTheNearestRowOrADashAndSellsNothing) {
+  struct Case {
+    const char* name;
+    int gun, storedLevel;
+    const char* stats;  // the upgrade panel's six read-outs
+    bool upgradeButton;
+  };
+  const Case cases[] = {
+      {"level above the table: the last row", 0, 7, "50,3.5,35,30,2,4", false},
+      {"level below the table: the first row", 0, -2, "20,5,50,45,3,1", false},
+      {"gun outside the table", 7, 0, "—,—,—,—,—,—", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Shop s;
+    GameConstants::setCash(100000);
+    s.weapons->SelectSniperGun(2);  // another gun's figures on screen first
+    GameConstants::SetSniperLevelUpdate(0, c.storedLevel);
+    GameConstants::setGunSniper(c.gun);
+    UpgradeMenuController::GunTypeSelected = 0;
+    s.upgrades->sceneObject()->setActive(true);
+    EXPECT_EQ(s.stats(), c.stats);
+    EXPECT_EQ(s.upgrades->UpdateButton->activeSelf(), c.upgradeButton);
+    s.upgrades->setUpdateOfSniperPurchased();
+    EXPECT_EQ(GameConstants::getCash(), 100000) << "an upgrade was sold";
+    s.upgrades->sceneObject()->setActive(false);
+
+    s.weapons->sceneObject()->setActive(true);
+    s.weapons->SelectSniperGun(c.gun);
+    EXPECT_EQ(s.weapons->SniperPower->text,
+              std::string(c.stats).substr(0, std::string(c.stats).find(',')));
+  }
+  // A gun outside the price list: no price, no buy button, nothing bought.
+  Shop s;
+  GameConstants::setCash(100000);
+  s.weapons->SelectSniperGun(9);
+  EXPECT_EQ(s.weapons->WeaponPrice->text, "—");
+  EXPECT_FALSE(s.weapons->buyBtn->activeSelf());
+  s.weapons->BuyGun();
+  EXPECT_EQ(GameConstants::getCash(), 100000);
+  EXPECT_EQ(GameConstants::getSniperUnlock(9), 0);
+}
+
 TEST(HuntingShop, TheUpgradePanelOpenedForAssaultRiflesUpgradesTheEquippedOne) {
   Shop s;
   GameConstants::setGunAssault(0);

@@ -266,6 +266,31 @@ struct Skins : menus_test::MenuWorld {
   engine::Visual* part = nullptr;
 };
 
+// A weapon or skin index outside the lists (a damaged store, a stale scene binding) shows
+// "—" where its figures would be and offers no purchase.
+TEST(Skins, AWeaponOrSkinOutsideTheListsShowsNoFiguresAndNoBuyButton) {
+  {
+    Shop s;
+    s.shop->SelectAssaultGun(2);  // figures of a real weapon on screen first
+    s.shop->SelectAssaultGun(12);
+    EXPECT_FALSE(s.shownNow(s.shop->buyBtn));
+    EXPECT_EQ(s.shop->WeaponPrice->text, "—");
+    EXPECT_EQ(s.shop->GunNameText->text, "—");
+    EXPECT_EQ(s.shop->LevelNumberText->text, "—");
+    EXPECT_EQ(s.shop->PistolPower->fillAmount(), 0.0f);
+    s.shop->SelectPistolGun(-1);
+    EXPECT_FALSE(s.shownNow(s.shop->buyBtn));
+    EXPECT_EQ(s.shop->WeaponPrice->text, "—");
+  }
+  {
+    Skins s;
+    s.changer->CheckSkinAvailability(1);
+    s.changer->CheckSkinAvailability(9);
+    EXPECT_FALSE(s.on(s.changer->BuyButton));
+    EXPECT_EQ(s.changer->priceText->text, "—");
+  }
+}
+
 TEST(Skins, FirstOpeningOwnsTheFreeSkinAndShowsItOwned) {
   Skins s;
   EXPECT_EQ(K::getCharacterSkinSystem(0), 1);

@@ -182,10 +182,10 @@ TEST_F(TouchLayout, LookPadGivesTheFingersMovementPerFrame) {
     glm::vec2 expected;
   };
   const std::vector<Case> cases = {
-      {{1510, 900}, {0.5f, 0}},                           // 10 pixels at 20 per unit
-      {{1510, 895}, {0, -0.25f}}, {{1510, 895}, {0, 0}},  // no movement
-      {{1600, 995}, {1, 1}},                              // limited to 1
-      {{1000, 600}, {-1, -1}},                            // leaving the pad keeps the finger
+      {{1510, 900}, {0.5f, 0}},                              // 10 pixels at 20 per unit
+      {{1510, 895}, {0, -0.25f}},    {{1510, 895}, {0, 0}},  // no movement
+      {{1600, 995}, {4.5f, 5}},                              // a quick move: all of its travel
+      {{1000, 600}, {-30, -19.75f}},                         // leaving the pad keeps the finger
   };
   for (const Case& c : cases) {
     touch(3, TouchPhase::Moved, c.to);
@@ -195,6 +195,10 @@ TEST_F(TouchLayout, LookPadGivesTheFingersMovementPerFrame) {
   }
   world.step();
   EXPECT_EQ(TouchControls::axis(world, "HorizontalTouch"), 0) << "a resting finger";
+  // Several reports in one frame count their whole way.
+  for (float x : {1010.0f, 1030.0f, 1070.0f}) touch(3, TouchPhase::Moved, {x, 600});
+  world.step();
+  EXPECT_FLOAT_EQ(TouchControls::axis(world, "HorizontalTouch"), 3.5f);
 }
 
 TEST(TouchControlsWithoutLayout, NamesReadTheEngineInput) {

@@ -37,6 +37,15 @@ Window::Window(const std::string& title, int width, int height) : sdl_(std::make
     error_ = std::string("cannot open a window: ") + SDL_GetError();
     return;
   }
+  // Where no display answers, the video system may still come up with a driver that shows
+  // nothing (offscreen, a console): a window there would run unseen, with no one to close it.
+  const char* driver = SDL_GetCurrentVideoDriver();
+  const std::string driverName = driver ? driver : "";
+  if (driverName != "x11" && driverName != "wayland") {
+    error_ = "cannot open a window: no display answers (the only video driver is \"" + driverName +
+             "\", which shows nothing)";
+    return;
+  }
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);

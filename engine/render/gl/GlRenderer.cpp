@@ -793,13 +793,28 @@ std::vector<unsigned char> readPixels(int width, int height) {
   return rows;
 }
 
-bool writePicture(const std::string& file, int width, int height,
-                  const std::vector<unsigned char>& rgba) {
+namespace {
+
+void appendBytes(void* into, void* data, int size) {
+  static_cast<std::string*>(into)->append(static_cast<const char*>(data),
+                                          static_cast<std::size_t>(size));
+}
+
+}  // namespace
+
+std::string encodePng(int width, int height, const std::vector<unsigned char>& rgba) {
+  std::string bytes;
+  if (stbi_write_png_to_func(appendBytes, &bytes, width, height, 4, rgba.data(), width * 4) == 0)
+    return {};
+  return bytes;
+}
+
+std::string encodeJpeg(int width, int height, const std::vector<unsigned char>& rgba) {
   constexpr int kJpegQuality = 88;
-  const std::string jpeg = ".jpg";
-  if (file.size() > jpeg.size() && file.compare(file.size() - jpeg.size(), jpeg.size(), jpeg) == 0)
-    return stbi_write_jpg(file.c_str(), width, height, 4, rgba.data(), kJpegQuality) != 0;
-  return stbi_write_png(file.c_str(), width, height, 4, rgba.data(), width * 4) != 0;
+  std::string bytes;
+  if (stbi_write_jpg_to_func(appendBytes, &bytes, width, height, 4, rgba.data(), kJpegQuality) == 0)
+    return {};
+  return bytes;
 }
 
 }  // namespace engine::render

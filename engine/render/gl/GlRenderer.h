@@ -40,10 +40,9 @@ std::string defaultFontFile();
 
 // Reads the bound framebuffer's colour as RGBA rows, top row first.
 std::vector<unsigned char> readPixels(int width, int height);
-// Writes RGBA rows (top row first) as a PNG file, or as a JPEG file (quality 88, small
-// enough for documentation) when the name ends in ".jpg". False when the file cannot be
-// written.
-bool writePicture(const std::string& file, int width, int height,
-              const std::vector<unsigned char>& rgba);
+// RGBA rows (top row first) as the bytes of a PNG file; empty if they cannot be encoded.
+std::string encodePng(int width, int height, const std::vector<unsigned char>& rgba);
+// The same as a JPEG file (quality 88: small enough for documentation pictures).
+std::string encodeJpeg(int width, int height, const std::vector<unsigned char>& rgba);
 
 }  // namespace engine::render
