@@ -2,6 +2,7 @@
 // The options every korvane command shares.
 #include <cstdint>
 #include <glm/vec2.hpp>
+#include <glm/vec4.hpp>
 #include <string>
 
 namespace app {
@@ -12,6 +13,9 @@ struct AppOptions {
   std::uint64_t seed = 1;
   double step = 1.0 / 60.0;
   glm::vec2 screen{1920, 1080};
+  // Safe-area insets (--safe-area L,T,R,B) in the pixels of `screen`: what a notch or round
+  // corners take from each edge.
+  glm::vec4 safeArea{0, 0, 0, 0};
   std::string logFile;  // empty: log to stderr only
   // The remote settings file (--remote-config); empty: the settings keep their defaults.
   std::string remoteConfigFile;

@@ -3,11 +3,13 @@
 #include <CLI/CLI.hpp>
 #include <climits>
 #include <cmath>
+#include <optional>
 
 #include "app/AppOptions.h"
 #include "app/FrameCount.h"
 #include "app/automation/Script.h"
 #include "app/autoplay/ChapterChoice.h"
+#include "app/autoplay/HuntingLevelPlay.h"
 #include "app/autoplay/NumberRange.h"
 #include "app/commands/Commands.h"
 #include "engine/prefs/PrefsStore.h"
@@ -29,6 +31,25 @@ bool readScreen(const std::string& text, glm::vec2& screen) {
     return false;
   if (w <= 0 || h <= 0 || w > kMaxScreenSide || h > kMaxScreenSide) return false;
   screen = {static_cast<float>(w), static_cast<float>(h)};
+  return true;
+}
+
+// "L,T,R,B": four whole pixel counts from 0, each under the screen side it is taken from.
+bool readSafeArea(const std::string& text, glm::vec2 screen, glm::vec4& insets) {
+  glm::vec4 read{0};
+  std::size_t start = 0;
+  for (int i = 0; i < 4; ++i) {
+    const std::size_t end = i < 3 ? text.find(',', start) : text.size();
+    if (end == std::string::npos) return false;
+    long long value = 0;
+    if (!automation::readWhole(text.substr(start, end - start), value) || value < 0 ||
+        value > kMaxScreenSide)
+      return false;
+    read[i] = static_cast<float>(value);
+    start = end + 1;
+  }
+  if (read.x + read.z >= screen.x || read.y + read.w >= screen.y) return false;
+  insets = read;
   return true;
 }
 
@@ -54,6 +75,7 @@ int runCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
   std::string seed = "1";
   std::string step = "0.016666666666666666";
   std::string screen = "1920x1080";
+  std::string safeArea = "0,0,0,0";
   cli.add_option("--prefs", options.prefsPath,
                  "preferences file (default " + engine::PrefsStore::defaultPath() + ")")
       ->type_name("FILE");
@@ -63,6 +85,9 @@ int runCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
   cli.add_option("--seed", seed, "seed of the game's random numbers (default 1)")->type_name("N");
   cli.add_option("--step", step, "frame step in seconds (default 1/60)")->type_name("SECONDS");
   cli.add_option("--screen", screen, "screen size in pixels (default 1920x1080)")->type_name("WxH");
+  cli.add_option("--safe-area", safeArea,
+                 "safe-area insets in screen pixels: left, top, right, bottom (default none)")
+      ->type_name("L,T,R,B");
   cli.add_option("--log", options.logFile, "also write the log to FILE")->type_name("FILE");
   cli.add_option("--remote-config", options.remoteConfigFile,
                  "remote settings as JSON (default: none, the settings keep their defaults)")
@@ -83,6 +108,10 @@ int runCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
   shotCli
       ->add_option("--at", shotAt, "seconds of game run before the picture (default 0: one frame)")
       ->type_name("SECONDS");
+  shotCli
+      ->add_option("--state", shot.state,
+                   "a screen state of the layout check reached first (korvane layout lists them)")
+      ->type_name("NAME");
   std::string chapter, level, timeLimit = "600", hunting;
   CLI::App* autoplay = cli.add_subcommand(
       "autoplay",
@@ -95,7 +124,10 @@ int runCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
               "chapter index: 0 rain ... 5 team deathmatch; loads the chapter's scene "
               "straight away unless --from-launch is given (default: from launch, 1 desert)")
           ->type_name("C");
-  autoplay->add_option("--hunting", hunting, "a hunting level instead: sniper or assault")
+  autoplay
+      ->add_option("--hunting", hunting,
+                   "a hunting level instead: sniper or assault (with --all: sniper, "
+                   "assault or both)")
       ->type_name("KIND")
       ->excludes(chapterOption);
   autoplay->add_option("--level", level, "level index of the chapter, 0 to 39 (default 0)")
@@ -115,6 +147,12 @@ int runCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
   autoplay->add_flag("--idle", idle,
                      "with --all: nobody plays; shows how long standing still lasts");
   autoplay->add_option("--jobs", jobs, "with --all: worker processes (default 1)")->type_name("N");
+  std::string skill = "expert";
+  autoplay
+      ->add_option("--skill", skill,
+                   "how well the pilot plays: novice, casual or expert (default expert); "
+                   "novice and casual play with a person's reaction time, aim and pauses")
+      ->type_name("SKILL");
   autoplay
       ->add_option("--time-limit", timeLimit,
                    "game seconds after which an unfinished level counts as failed (default 600)")
@@ -134,6 +172,8 @@ int runCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
   CLI::App* run = cli.add_subcommand("run", "run an automation script (docs/automation.md)");
   run->add_option("SCRIPT", script, "the script file")->required()->type_name("");
   bool check = false;
+  CLI::App* layoutCli = cli.add_subcommand(
+      "layout", "check every screen state's layout at the --screen size (one line per fault)");
   CLI::App* scenes = cli.add_subcommand("scenes", "list the build order");
   scenes->add_flag("--check", check, "validate every scene file of the build order");
   std::string scene;
@@ -174,6 +214,11 @@ int runCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
         << " is not a screen size WxH (1 to " << kMaxScreenSide << " pixels a side)\n";
     return kExitBadInput;
   }
+  if (!readSafeArea(safeArea, options.screen, options.safeArea)) {
+    err << "korvane: --safe-area: \"" << safeArea
+        << "\" is not safe-area insets L,T,R,B (whole pixels from 0 that leave some screen)\n";
+    return kExitBadInput;
+  }
 
   if (play->parsed())
     return commands.play(options,
@@ -194,6 +239,12 @@ int runCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
     AutoplayOptions a;
     a.fromLaunch = fromLaunch || chapter.empty();
     long long whole = 0;
+    if (const std::optional<pilot::Skill> s = pilot::readSkill(skill)) {
+      a.skill = *s;
+    } else {
+      err << "korvane: --skill: \"" << skill << "\" is not a skill (novice, casual or expert)\n";
+      return kExitBadInput;
+    }
     if (!automation::readNumber(timeLimit, a.timeLimit) || !(a.timeLimit > 0) ||
         a.timeLimit > kPlayTimeLimitSeconds * 60) {
       err << "korvane: --time-limit: " << automation::inQuotes(timeLimit)
@@ -201,9 +252,9 @@ int runCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
           << ")\n";
       return kExitBadInput;
     }
-    if (!hunting.empty()) {
-      if (all || fromLaunch) {
-        err << "korvane: autoplay: --hunting plays one hunting level (no --all, --from-launch)\n";
+    if (!hunting.empty() && !all) {
+      if (fromLaunch) {
+        err << "korvane: autoplay: --hunting plays a hunting level (no --from-launch)\n";
         return kExitBadInput;
       }
       a.hunting = hunting;
@@ -218,6 +269,17 @@ int runCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
     if (all) {
       a.all = true;
       a.idle = idle;
+      if (!hunting.empty()) {
+        if (hunting == "sniper" || hunting == "both") a.huntingModes.push_back(0);
+        if (hunting == "assault" || hunting == "both") a.huntingModes.push_back(1);
+        if (a.huntingModes.empty() || !chapters.empty()) {
+          err << "korvane: autoplay --all: --hunting \"" << hunting
+              << "\": sniper, assault or both, without --chapters\n";
+          return kExitBadInput;
+        }
+      }
+      const int lastLevel =
+          a.huntingModes.empty() ? autoplay::kMaxLevel : autoplay::kHuntingLevels - 1;
       long long from = 0, to = 0;
       auto range = [&](const std::string& text, const char* name, long long low, long long high) {
         if (autoplay::readRange(text, low, high, from, to)) return true;
@@ -230,7 +292,7 @@ int runCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
         for (long long c = from; c <= to; ++c) a.chapters.push_back(static_cast<int>(c));
       }
       if (!levels.empty()) {
-        if (!range(levels, "--levels", 0, autoplay::kMaxLevel)) return kExitBadInput;
+        if (!range(levels, "--levels", 0, lastLevel)) return kExitBadInput;
         for (long long l = from; l <= to; ++l) a.levels.push_back(static_cast<int>(l));
       }
       // Seeds are a range, never a list: only its ends are kept.
@@ -240,9 +302,11 @@ int runCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
         a.seedCount = static_cast<std::uint64_t>(to - from) + 1;
       }
       const long long chapterCount =
-          a.chapters.empty() ? autoplay::kChapterCount : static_cast<long long>(a.chapters.size());
+          !a.huntingModes.empty() ? static_cast<long long>(a.huntingModes.size())
+          : a.chapters.empty()    ? autoplay::kChapterCount
+                                  : static_cast<long long>(a.chapters.size());
       const long long levelCount =
-          a.levels.empty() ? autoplay::kMaxLevel + 1 : static_cast<long long>(a.levels.size());
+          a.levels.empty() ? lastLevel + 1 : static_cast<long long>(a.levels.size());
       const std::uint64_t seedCount = a.seedCount == 0 ? 1 : a.seedCount;
       if (seedCount > static_cast<std::uint64_t>(kMaxSweepLevels) ||
           static_cast<long long>(seedCount) * chapterCount * levelCount > kMaxSweepLevels) {
@@ -300,6 +364,7 @@ int runCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
     return commands.soak(options, s, out, err);
   }
   if (run->parsed()) return commands.run(options, script, out, err);
+  if (layoutCli->parsed()) return commands.layout(options, out, err);
   if (scenes->parsed()) return commands.scenes(options, check, out, err);
   if (dump->parsed()) return commands.dump(options, scene, out, err);
   err << "korvane: no command given\n";

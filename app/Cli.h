@@ -1,5 +1,5 @@
 #pragma once
-// The korvane command line: `play`, `autoplay`, `run SCRIPT`, `shot SCENE FILE`,
+// The korvane command line: `play`, `autoplay`, `run SCRIPT`, `shot SCENE FILE`, `layout`,
 // `scenes [--check]`, `dump SCENE`, with the options every command shares (--prefs, --scenes,
 // --seed, --step, --screen, --log).
 #include <iosfwd>

@@ -10,7 +10,8 @@ namespace app {
 const CommandTable& gameCommands() {
   static const CommandTable table{playCommand,        runCommand,      scenesCommand,
                                   dumpCommand,        autoplayCommand, huntingAutoplayCommand,
-                                  autoplayAllCommand, shotCommand,     soakCommand};
+                                  autoplayAllCommand, shotCommand,     soakCommand,
+                                  layoutCommand};
   return table;
 }
 

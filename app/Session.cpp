@@ -8,6 +8,7 @@
 #include "engine/core/World.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/prefs/PrefsStore.h"
+#include "engine/render/FrameBuilder.h"
 #include "engine/scene/BuildOrder.h"
 #include "engine/scene/SceneLoader.h"
 #include "engine/ui/PointerInput.h"
@@ -16,6 +17,14 @@
 #include "kits/remoteconfig/RemoteConfig.h"
 
 namespace app {
+
+AppOptions drawnOptions(const AppOptions& options, glm::ivec2 target) {
+  AppOptions drawn = options;
+  drawn.screen = engine::render::logicalScreenFor(target);
+  const float scale = target.y > 0 ? drawn.screen.y / float(target.y) : 1;
+  drawn.safeArea = options.safeArea * scale;
+  return drawn;
+}
 
 std::string defaultScenesFolder() {
 #ifdef KORVANE_DEFAULT_SCENES
@@ -32,6 +41,7 @@ Session::Session(AppOptions options, std::ostream& out, std::ostream& err)
   world_ = std::make_unique<engine::World>();
   world_->setFrameStep(options_.step);
   world_->setScreenSize(options_.screen);
+  world_->setSafeAreaInsets(options_.safeArea);
   world_->random().seed(options_.seed);
   world_->setScenesFolder(options_.scenesDir);
 }

@@ -16,6 +16,11 @@ class World;
 
 namespace app {
 
+// The options for a game drawn at `target` pixels: the UI's screen of that shape
+// (engine::render::logicalScreenFor) and the safe-area insets, given in target pixels,
+// turned into the UI's pixels.
+AppOptions drawnOptions(const AppOptions& options, glm::ivec2 target);
+
 enum class PrefsAccess {
   None,       // the store is not touched (scene validation)
   ReadOnly,   // the file is read, never written (tools)

@@ -53,6 +53,10 @@ app::CommandTable notingCommands() {
     ++reached;
     return 0;
   };
+  t.layout = [](const app::AppOptions&, std::ostream&, std::ostream&) {
+    ++reached;
+    return 0;
+  };
   return t;
 }
 

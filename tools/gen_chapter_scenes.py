@@ -20,13 +20,13 @@ body parts; the action camera follows rounds fired at soldiers (BULLET_CAMERA). 
 controls live under the canvas root that the level shows once the player may act. The
 team-deathmatch scene also marks the opponents with health bars and arrows.
 
-Difficulty rises with the level index: more stages (1..4), more spawn slots per stage
-(1..5), tougher enemy types and spawn points farther from the player. Level 0 of every
+Difficulty rises with the level index: more stages (1..4), more soldiers (1..13, at most
+5 at once), tougher enemy types and spawn points farther from the player. Level 0 of every
 chapter is one stage with one scout close in front of the player. Every soldier sees the
 player's start and hits what it aims at, so a player who stands still is killed within 90 s
 from level 1 on and within 30 s on level 39; what grows with the level is how many soldiers
-there are and how long they take to bring down. `korvane autoplay --all --seeds 1-3` (and
-`--idle`) shows the curve; docs/performance.md records it.
+there are and how long they take to bring down. `korvane autoplay --all --skill casual
+--seeds 1-5` (and `--idle`) shows the curve; docs/difficulty.md records it.
 
 Each chapter has its own look (LOOKS): an atmosphere (sky, sun, fog, clouds, wetness and
 weather) on the environment, the ground's surface, the model of the scenery along the edge
@@ -59,18 +59,23 @@ from scene_writer import compact, scene_text
 
 LEVELS = 40
 MAX_STAGES = 4
-MAX_SLOTS = 5
+# Soldiers of the first and the last level of each ten, over all the stages of a level (the
+# stage count grows by one every ten levels, so the soldiers met at once grow more slowly).
+# Measured with `korvane autoplay --all --skill casual --seeds 1-5` (docs/difficulty.md),
+# with the chapters' toughness below: a casual player wins nearly every level of the first
+# ten, about three in four of the last ten and two in five to three in five of the last.
+SOLDIERS_BY_DECADE = ((1, 3), (8, 10), (9, 11), (11, 13))
 
 # Enemy types: health, seconds between shots, damage per shot, aim spread (degrees),
-# sight range, walking speed, body colour. Every type does about 1.5 damage a second to a
+# sight range, walking speed, body colour. Every type does about 2.4 damage a second to a
 # player who stands in its sight (before the chapter's toughness); the sight ranges reach
 # the player's start from every spawn point.
 ARCHETYPES = {
-    "Scout":    (50,  2.0, 3.0, 0.8, 50, 2.6, "#7d8c5a"),
-    "Rifleman": (80,  2.0, 3.0, 0.8, 52, 2.0, "#5f6e4a"),
-    "Gunner":   (110, 1.0, 1.4, 1.0, 50, 1.6, "#6e5040"),
-    "Sniper":   (70,  3.0, 5.0, 0.5, 60, 1.2, "#4a4f5a"),
-    "Heavy":    (160, 1.6, 2.4, 0.9, 48, 1.1, "#3f3a36"),
+    "Scout":    (70,  2.0, 4.8, 0.8, 50, 2.6, "#7d8c5a"),
+    "Rifleman": (110, 2.0, 4.8, 0.8, 52, 2.0, "#5f6e4a"),
+    "Gunner":   (150, 1.0, 2.3, 1.0, 50, 1.6, "#6e5040"),
+    "Sniper":   (100, 3.0, 8.0, 0.5, 60, 1.2, "#4a4f5a"),
+    "Heavy":    (220, 1.6, 3.9, 0.9, 48, 1.1, "#3f3a36"),
 }
 
 # index, scene name, file, ground colour, sky colour, ambience clip, toughness (scales
@@ -78,11 +83,11 @@ ARCHETYPES = {
 # colour, stage objectives. The index and scene name of each chapter are those of the game's
 # chapter table (game/state/ChapterFacts.cpp); the test suite checks that they agree.
 CHAPTERS = [
-    (0, "rainGame Scene", "rain_game.json", "#3d4a3e", "#56606b", "rain_loop", 1.00,
+    (0, "rainGame Scene", "rain_game.json", "#3d4a3e", "#56606b", "rain_loop", 1.16,
      ("Scout", "Rifleman", "Gunner", "Sniper"), ("box", "#6b5a3a"),
      ("Clear the flooded checkpoint", "Push through the harbour", "Hold the pier",
       "Break the convoy", "Take the command post")),
-    (1, "desertGame Scene", "desert_game.json", "#c2a46a", "#d8c9a0", "desert_wind", 1.10,
+    (1, "desertGame Scene", "desert_game.json", "#c2a46a", "#d8c9a0", "desert_wind", 1.22,
      ("Scout", "Rifleman", "Gunner", "Heavy"), ("sphere", "#b08850"),
      ("Secure the oasis", "Sweep the dunes", "Raid the fuel depot", "Ambush the patrol",
       "Storm the fortress")),
@@ -90,19 +95,22 @@ CHAPTERS = [
      ("Scout", "Rifleman", "Sniper", "Heavy"), ("cylinder", "#2f4a3a"),
      ("Cross the frozen pass", "Clear the ridge", "Silence the outpost", "Take the radar",
       "Hold the summit")),
-    (3, "Forest Game Scene", "forest_game.json", "#3f5f2e", "#8fb0c8", "forest_birds", 1.30,
+    (3, "Forest Game Scene", "forest_game.json", "#3f5f2e", "#8fb0c8", "forest_birds", 1.16,
      ("Scout", "Rifleman", "Gunner", "Sniper", "Heavy"), ("cylinder", "#4a3420"),
      ("Clear the logging camp", "Sweep the old town", "Free the square",
       "Take the rooftops", "Break the last stand")),
-    (4, "Scifi Game Scene", "scifi_game.json", "#2a2f3a", "#0d1020", "scifi_hum", 1.45,
+    (4, "Scifi Game Scene", "scifi_game.json", "#2a2f3a", "#0d1020", "scifi_hum", 1.20,
      ("Rifleman", "Gunner", "Sniper", "Heavy"), ("box", "#3a7ca5"),
      ("Breach the hangar", "Clear the reactor deck", "Purge the labs",
       "Shut down the core", "Escape the station")),
-    (5, "TDM_Mode", "tdm_mode.json", "#5a5a55", "#7d8a99", "tdm_arena", 1.60,
+    (5, "TDM_Mode", "tdm_mode.json", "#5a5a55", "#7d8a99", "tdm_arena", 1.16,
      ("Scout", "Rifleman", "Gunner", "Sniper", "Heavy"), ("box", "#8a3b3b"),
      ("First blood", "Control the middle", "Hold the flag room", "Overtime",
       "Final round")),
 ]
+
+# The chapters' names as players see them (the menu's chapter buttons, in title case).
+CHAPTER_TITLES = ("Rain", "Desert", "Snow", "Forest", "Sci-Fi", "Deathmatch")
 
 # Base reward of the complete panel for chapters the reward table does not cover (3..5).
 PANEL_PRICE = {3: 250, 4: 300, 5: 350}
@@ -202,18 +210,29 @@ def stage_count(level):
     return 1 + level * MAX_STAGES // LEVELS
 
 
-def slot_count(level):
-    return 1 + level * MAX_SLOTS // LEVELS
+def soldier_count(level):
+    """Soldiers of a level over all its stages: one on level 0, then a steady climb within
+    each ten levels, from the decade's first count to its last."""
+    if level < 2:
+        return 1
+    first, last = SOLDIERS_BY_DECADE[level * len(SOLDIERS_BY_DECADE) // LEVELS]
+    step = level % 10
+    return first + round(step * (last - first) / 9)
+
+
+def stage_slots(level):
+    """Spawn slots of each stage: the level's soldiers shared out, the larger shares last,
+    so that a level builds up to its hardest stage."""
+    stages = stage_count(level)
+    total = max(soldier_count(level), stages)
+    return [total // stages + (1 if s >= stages - total % stages else 0) for s in range(stages)]
 
 
 def level_enemy_types(level, roster):
-    """Enemy types a level draws from: the weakest alone at first, more and tougher ones
-    later; the weakest drops out of the last eighth."""
-    unlocked = 1 + level * len(roster) // LEVELS
-    types = list(roster[:unlocked])
-    if level >= LEVELS * 7 // 8 and len(types) > 1:
-        types = types[1:]
-    return types
+    """Enemy types a level draws from: the weakest alone at first, then more and tougher
+    ones, the whole roster from level 30 on."""
+    unlocked = min(len(roster), 1 + level * len(roster) // 30)
+    return list(roster[:unlocked])
 
 
 def spawn_index(level, stage, slot, shift=0):
@@ -711,8 +730,11 @@ def weapon_switch():
     """The weapon pictures in the top right corner, inside the swipe zone and left of the
     pause button, between the two switch buttons."""
     def picture(kind, index, name):
+        # The panel carries the weapon's name as the shop shows it.
         return obj("%s_%s" % (kind.title(), name), "pic_%s%d" % (kind, index),
-                   [rect(size=(200, 80)), image("gun_%s_%d" % (kind, index))], active=False)
+                   [rect(size=(200, 80)), image("gun_%s_%d" % (kind, index), "#14181cc8"),
+                    text(name, 30)],
+                   active=False)
     pistols = [picture("pistol", i, e[0]) for i, e in enumerate(PISTOLS)]
     rifles = [picture("assault", i, e[0]) for i, e in enumerate(ASSAULT_GUNS)]
 
@@ -735,13 +757,13 @@ def touch_controls():
     left, the look pad over the right half below the swipe zone, the buttons at the right
     thumb, the weapon switch top right."""
     width, height = SCREEN
-    stick = obj("MoveStick", components=[
+    stick = obj("MoveStick", "move_stick", components=[
         rect((0, 0), (260, 260), (380, 380)), image("joystick", "#ffffff80"),
         comp("TouchJoystick", HorizontalAxis="JoystickHorizontal",
              VerticalAxis="JoystickVertical", Radius=150)])
+    # The look pad is a touch area without a picture: nothing is drawn for it.
     pad = obj("LookPad", components=[
         rect((1, 0), (0, 0), (width // 2, height * 3 // 4), pivot=(1, 0)),
-        image("touchpad", "#ffffff10"),
         comp("TouchPad", HorizontalAxis="HorizontalTouch", VerticalAxis="VerticalTouch",
              PixelsPerUnit=10)])
     buttons = [
@@ -764,8 +786,37 @@ def touch_controls():
                  pistal=["pic_pistol%d" % i for i in range(len(PISTOLS))],
                  riffle=["pic_assault%d" % i for i in range(len(ASSAULT_GUNS))],
                  topLeft=zone)
-    return obj("TouchControls", "touch_controls", [rect(size=SCREEN), swipe],
+    return obj("TouchControls", "touch_controls", [safe_area(), swipe,
+                                                   control_layout("move_stick"),
+                                                   comp("HudEditor", Layout="touch_controls")],
                [stick, pad] + buttons + weapon_switch(), active=False)
+
+
+def control_layout(stick=None):
+    """The player's control options (floating stick, left-handed layout, the HUD layout) put
+    onto a touch controls root when it shows."""
+    return comp("ControlLayout", Stick=stick, FloatingArea=[SCREEN[0] // 2, SCREEN[1] * 2 // 3])
+
+
+def set_shown(target, shown):
+    return {"target": target, "component": "SceneObject", "operation": "SetShown",
+            "argument": shown}
+
+
+def hud_edit_bar():
+    """The HUD editor's buttons, shown over the touch controls while the layout is edited
+    from the pause panel (EDIT HUD): drag a control with a finger, then these."""
+    edit = lambda op: call(op, target="touch_controls", component="HudEditor")
+    entries = [("BIGGER", [edit("Bigger")]), ("SMALLER", [edit("Smaller")]),
+               ("FADE", [edit("Fade")]), ("RESET", [edit("ResetLayout")]),
+               ("DONE", [edit("Done"), set_shown("hud_edit_bar", False),
+                         set_shown("touch_controls", False), set_shown("pause_panel", True)])]
+    buttons = [obj(caption.title() + "Button", None,
+                   [rect((0.5, 0.5), (-520 + 260 * i, 80), (240, 80)), image("button"),
+                    comp("Button", onClick=clicks)],
+                   [obj("Label", components=[rect(size=(240, 80)), text(caption, 30, "#1a1a1a")])])
+               for i, (caption, clicks) in enumerate(entries)]
+    return obj("HudEditBar", "hud_edit_bar", [full_screen()], buttons, active=False)
 
 
 def enemy_display():
@@ -798,6 +849,51 @@ def marker_templates():
     return [on, off]
 
 
+def spawn_warning(count=3):
+    """Markers at the screen edge and a sound for enemies that appear out of view."""
+    markers = [obj("WarningMarker%d" % i, "spawn_warning%d" % i,
+                   [rect(size=(72, 72)), image("marker_offscreen", "#ff4030")],
+                   [obj("Label", components=[rect(position=(0, 52), size=(160, 36)),
+                                             text("!", 34, "#ff4030")])],
+                   active=False) for i in range(count)]
+    return obj("SpawnWarning", "spawn_warning", [
+        full_screen(),
+        comp("AudioSource", playWhenEnabled=False, volume=0.6),
+        comp("SpawnWarning", Markers=["spawn_warning%d" % i for i in range(count)],
+             AlertClip="spawn_alert_beep", ShowSeconds=2, EdgeMargin=70)], markers)
+
+
+def first_run_hints():
+    """The first mission's hints (move, look, fire, switch weapon) under the objective line,
+    with a SKIP button; FirstRunHints shows them once."""
+    panel = obj("HintPanel", "hint_panel", [rect((0.5, 1), (0, -270), (900, 150))], [
+        obj("Back", components=[rect(position=(0, 25), size=(900, 70)),
+                                image("panel", "#000000a0")]),
+        obj("HintText", "hint_text", [rect(position=(0, 25), size=(880, 60)),
+                                      text("", 34, "#ffffff")]),
+        obj("SkipButton", "hint_skip_button",
+            [rect(position=(0, -40), size=(180, 60)), image("button"),
+             comp("Button", onClick=[call("Skip", target="first_run_hints",
+                                          component="FirstRunHints")])],
+            [obj("Label", components=[rect(size=(180, 60)), text("SKIP", 28, "#1a1a1a")])]),
+    ], active=False)
+    return obj("FirstRunHints", "first_run_hints", [
+        full_screen(),
+        comp("FirstRunHints", Controls="touch_controls", Panel="hint_panel",
+             HintText="hint_text", HintSeconds=6)], [panel])
+
+
+def next_level_button():
+    """The complete panel's NEXT button, between its restart and menu buttons; the panel's
+    NextLevelButton shows it when the chapter's next level is open."""
+    return obj("NextButton", "complete_next_button",
+               [rect((0.5, 0.5), (0, -260), (260, 90)), image("button", "#3cd070"),
+                comp("Button", onClick=[call("PlayNext", target="complete_panel",
+                                             component="NextLevelButton")])],
+               [obj("Label", components=[rect(size=(260, 90)), text("NEXT", 34, "#1a1a1a")])],
+               active=False)
+
+
 def objective_dialog():
     return obj("ObjectiveDialog", "objective_dialog",
                [rect(size=(900, 140)), image("panel_objective", "#000000b0"),
@@ -811,15 +907,70 @@ def objective_dialog():
 
 
 def goal_marks(prefix, title, y):
-    return obj(title.title() + "Goal", components=[rect(position=(-160, y), size=(520, 60))],
+    """A goal's row on the complete panel: its name, the player's figure against the goal
+    (written by the tally) and the met or not-met mark."""
+    return obj(title.title() + "Goal", components=[rect(position=(0, y), size=(760, 60))],
                children=[
-                   label("Title", title, (-60, 0), (360, 60), 32),
+                   label("Title", title, (-200, 0), (340, 60), 32),
+                   label("Figure", "", (130, 0), (240, 60), 36, oid="%s_figure" % prefix,
+                         color="#ffd23c"),
                    obj("Met", "%s_met" % prefix,
-                       [rect(position=(200, 0), size=(56, 56)), image("mark_done", "#3cd070")],
+                       [rect(position=(320, 0), size=(56, 56)), image("mark_done", "#3cd070")],
                        active=False),
                    obj("NotMet", "%s_unmet" % prefix,
-                       [rect(position=(200, 0), size=(56, 56)), image("mark_cross", "#d23c3c")]),
+                       [rect(position=(320, 0), size=(56, 56)), image("mark_cross", "#d23c3c")]),
                ])
+
+
+def full_screen():
+    """A rectangle over the whole screen, whatever its shape."""
+    return comp("UiRect", stretch=True)
+
+
+def safe_area():
+    """The whole screen less its safe-area insets (notches, round corners): the HUD's
+    controls anchor to its edges."""
+    return comp("UiRect", stretch=True, safeArea=True)
+
+
+def modal():
+    """A panel that covers and blocks what lies under it."""
+    return comp("Modal")
+
+
+def health_readout():
+    """Top left: what the figure counts, the health as a whole number and its bar, both
+    following the player's damage handler."""
+    return [
+        label("HealthLabel", "HEALTH", (130, -38), (220, 36), 26, (0, 1), color="#ffffff"),
+        obj("HealthText", "hud_health", [
+            rect((0, 1), (130, -82), (220, 56)), text("100", 44),
+            comp("PlayerHealthDisplay", Player=scene_ref("player"), Figure="hud_health",
+                 Bar="hud_health_bar")]),
+        obj("HealthBarBack", components=[rect((0, 1), (170, -126), (284, 28)),
+                                         image("bar_back", "#000000a0")]),
+        obj("HealthBar", "hud_health_bar",
+            [rect((0, 1), (170, -126), (280, 24)), image("bar_health", "#d23c3c")]),
+    ]
+
+
+def ammo_readout():
+    """Bottom right, left of the fire button: loaded / spare rounds, hidden until the level
+    switches the read-out on."""
+    return obj("AmmoText", "hud_ammo", [rect((1, 0), (-200, 60), (320, 60)), text("", 40)],
+               [label("Label", "AMMO", (-215, 0), (110, 40), 26)], active=False)
+
+
+def enemy_counter():
+    """Under the health: the soldiers of the stage still standing, with its icon and word."""
+    return obj("EnemyCounter", "enemy_counter",
+               [rect((0, 1), (170, -190), (280, 64)), image("panel_counter", "#000000a0")],
+               [obj("Icon", components=[rect(position=(-110, 0), size=(40, 40)),
+                                        image("icon_enemy", "#ff3b30")]),
+                label("Label", "ENEMIES", (-10, 0), (140, 44), 26),
+                obj("Count", "enemy_count",
+                    [rect(position=(100, 0), size=(70, 56)), text("0", 40)])],
+               active=False)
 
 
 def canvas():
@@ -830,39 +981,43 @@ def canvas():
                  AccuracyUnComplete="accuracy_unmet", AccuracyComplete="accuracy_met",
                  HeadUnComplete="head_unmet", HeadComplete="head_met",
                  OrbsUnComplete="orbs_unmet", OrbsComplete="orbs_met",
-                 LevelRewardMoneyText="reward_text")
+                 LevelRewardMoneyText="reward_text", AccuracyFigureText="accuracy_figure",
+                 HeadFigureText="head_figure", OrbsFigureText="orbs_figure")
     panel_rect = rect(size=(1000, 760))
-    hud = obj("HUD", "hud", components=[rect(size=SCREEN)], children=[
+    hud = obj("HUD", "hud", components=[safe_area()], children=[
         obj("PauseButton", "pause_button",
             [rect((1, 1), (-80, -80), (100, 100)), image("icon_pause"),
              comp("Button", onClick=[call("LevelPauseFunction")])]),
-        label("HealthText", "100", (170, -60), (220, 60), 40, (0, 1), oid="hud_health"),
-        obj("HealthBar", "hud_health_bar",
-            [rect((0, 1), (200, -110), (280, 24)), image("bar_health", "#d23c3c")]),
-        label("AmmoText", "0 / 0", (-200, 60), (320, 60), 40, (1, 0), oid="hud_ammo"),
-        label("ObjectiveHint", "", (0, -50), (900, 50), 30, (0.5, 1),
-              oid="objective_hint", color="#ffd23c"),
+    ] + health_readout() + [
+        ammo_readout(),
+        obj("ObjectiveHint", "objective_hint", [
+            rect((0.5, 1), (0, -50), (900, 50)), text("", 30, "#ffd23c"), comp("MissionTitle")]),
     ])
-    counter = obj("EnemyCounter", "enemy_counter",
-                  [rect((0, 1), (150, -180), (200, 70)), image("icon_enemy", "#ff3b30")],
-                  [obj("Count", "enemy_count",
-                       [rect(position=(50, 0), size=(100, 70)), text("0", 44)])],
-                  active=False)
-    indicators = obj("Indicators", "indicators", [rect(size=SCREEN)],
+    counter = enemy_counter()
+    indicators = obj("Indicators", "indicators", [full_screen()],
                      marker_templates() + [objective_dialog()])
-    pause = obj("PausePanel", "pause_panel", [panel_rect, image("panel", "#101418e0")], [
+    pause = obj("PausePanel", "pause_panel", [panel_rect, modal(), image("panel", "#101418f0")], [
         label("Title", "PAUSED", (0, 280), font=64),
         button("ResumeButton", "resume_button", "RESUME", (0, 100), "resume"),
         button("RestartButton", "pause_restart_button", "RESTART", (0, -20), "RestartLevel"),
         button("MenuButton", "pause_menu_button", "MAIN MENU", (0, -140), "JumpToMainMenu"),
+        obj("EditHudButton", "pause_edit_hud_button",
+            [rect((0.5, 0.5), (0, -260), (320, 90)), image("button"),
+             comp("Button", onClick=[set_shown("pause_panel", False),
+                                     set_shown("touch_controls", True),
+                                     set_shown("hud_edit_bar", True),
+                                     call("BeginEdit", target="touch_controls",
+                                          component="HudEditor")])],
+            [obj("Label", components=[rect(size=(320, 90)), text("EDIT HUD", 34, "#1a1a1a")])]),
     ], active=False)
-    failed = obj("LevelFailPanel", "fail_panel", [panel_rect, image("panel", "#2a0c0ce0")], [
+    failed = obj("LevelFailPanel", "fail_panel", [panel_rect, modal(), image("panel", "#2a0c0cf0")], [
         label("Title", "MISSION FAILED", (0, 280), font=64, color="#ff5040"),
         button("RestartButton", "fail_restart_button", "RETRY", (0, 40), "RestartLevel"),
         button("MenuButton", "fail_menu_button", "MAIN MENU", (0, -80), "JumpToMainMenu"),
     ], active=False)
     complete = obj("LevelCompletePanel", "complete_panel",
-                   [panel_rect, image("panel", "#0c2a14e0"), tally], [
+                   [panel_rect, modal(), image("panel", "#0c2a14f0"), tally,
+                    comp("NextLevelButton", Button="complete_next_button")], [
         label("Title", "MISSION COMPLETE", (0, 300), font=64, color="#3cd070"),
         goal_marks("accuracy", "ACCURACY", 170),
         goal_marks("head", "HEADSHOTS", 90),
@@ -870,18 +1025,21 @@ def canvas():
         label("RewardTitle", "REWARD", (-120, -90), (300, 70), 40),
         label("RewardText", "0", (140, -90), (300, 70), 48, oid="reward_text",
               color="#ffd23c"),
-        button("RestartButton", "complete_restart_button", "PLAY AGAIN", (-180, -260),
-               "RestartLevel"),
-        button("MenuButton", "complete_menu_button", "MAIN MENU", (180, -260),
-               "JumpToMainMenu"),
+        button("RestartButton", "complete_restart_button", "PLAY AGAIN", (-320, -260),
+               "RestartLevel", size=(300, 90)),
+        next_level_button(),
+        button("MenuButton", "complete_menu_button", "MAIN MENU", (320, -260),
+               "JumpToMainMenu", size=(300, 90)),
     ], active=False)
-    return obj("Canvas", "canvas", [rect(size=SCREEN)],
-               [hud, counter, indicators, touch_controls(), pause, failed, complete])
+    return obj("Canvas", "canvas", [full_screen()],
+               [hud, counter, indicators, spawn_warning(), touch_controls(), first_run_hints(),
+                hud_edit_bar(), pause, failed, complete])
 
 
 def hud_overrides(chapter_index, chapter_name):
     """What a chapter changes in the HUD prefab."""
-    overrides = {"objective_hint": {"components": [comp("Text", text=chapter_name)]}}
+    overrides = {"objective_hint": {"components": [
+        comp("MissionTitle", ChapterName=CHAPTER_TITLES[chapter_index], Chapter=chapter_index)]}}
     price = PANEL_PRICE.get(chapter_index)
     if price is not None:
         # Chapters outside the reward table keep these values.
@@ -913,13 +1071,13 @@ def spawn_route(index):
 
 def level_root(chapter_index, level, roster, objectives):
     stages = stage_count(level)
-    slots = slot_count(level)
     # Level 0 teaches: its one soldier stands where every chapter puts it.
     shift = column_shift(chapter_index, level) if level > 0 else 0
-    used = sorted({spawn_index(level, s, k, shift) for s in range(stages) for k in range(slots)})
+    used = sorted({spawn_index(level, s, k, shift)
+                   for s, count in enumerate(stage_slots(level)) for k in range(count)})
     walked = [p for i in used for p in spawn_route(i)]
     stage_objects = []
-    for s in range(stages):
+    for s, slots in enumerate(stage_slots(level)):
         plural = "enemy" if slots == 1 else "enemies"
         stage_objects.append(obj(
             "Stage%d" % (s + 1), "l%02ds%d" % (level, s + 1),

@@ -146,7 +146,8 @@ def ui_label(name, value, position, size, font, colour="#ffffff", anchor=(0.5, 0
 
 def consent_panel(manager_id, oid="terms"):
     """The consent panel, hidden until the consent manager shows it."""
-    return obj("TermsPanel", oid, [rect(size=(1280, 760)), image("panel_consent", "#1c2733")], [
+    return obj("TermsPanel", oid, [rect(size=(1280, 760)), comp("Modal"),
+                                   image("panel_consent", "#1c2733")], [
         ui_label("Title", CONSENT_TITLE, (0, 290), (1100, 90), 60),
         ui_label("Body", CONSENT_TEXT, (0, 60), (1100, 330), 34, "#d5dde5"),
         ui_button("YesButton", None, YES_LABEL, (230, -250),
@@ -175,11 +176,12 @@ def consent_scene():
         "objects": [
             obj("Main Camera", components=[comp("Camera", background="#0e141b")],
                 tag="MainCamera", position=[0, 1, -10]),
-            obj("Canvas", components=[rect(size=SCREEN)], children=[
+            obj("Canvas", components=[comp("UiRect", stretch=True)], children=[
                 obj("Background", "background",
-                    [rect(size=SCREEN), image("consent_background", "#16202a")], [
+                    [comp("UiRect", stretch=True), image("consent_background", "#16202a")], [
                         ui_label("Logo", "KORVANE", (0, 140), (1200, 180), 120),
-                        ui_label("Loading", "Loading...", (0, -380), (600, 60), 36, "#9fb0c0"),
+                        # Below the consent panel, clear of it.
+                        ui_label("Loading", "Loading...", (0, -470), (600, 60), 36, "#9fb0c0"),
                     ]),
                 consent_panel("consent"),
                 privacy_button("terms"),
@@ -200,7 +202,7 @@ def privacy_prefab():
         "objects": [
             # It fills the canvas it is put on: the button and panel sit on that canvas.
             obj("PrivacyConsent", "consent", [
-                comp("UiRect", stretch=True),
+                comp("UiRect", stretch=True, safeArea=True),
                 comp("UserConsentManager", TermsPanel="terms", PrivacyButton="privacy",
                      Background=None),
             ], [

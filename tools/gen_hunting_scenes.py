@@ -13,8 +13,9 @@ landing point. Targets are capsules with a head; each has a body and a head hit 
 The menu scene holds the main panel, mode, level, weapons, upgrade and store panels, the
 alert dialog and the loading overlay.
 
-Difficulty rises with the level index: more targets, from farther away, a longer countdown
-and more coins.
+Difficulty rises with the level index: more targets, from farther away, harder blows,
+shorter pauses between targets and less countdown per target, and more coins. Measured with
+`korvane autoplay --all --hunting both --skill casual --seeds 1-5` (docs/difficulty.md).
 
 Run from anywhere:  python3 tools/gen_hunting_scenes.py [--out DIR]
 The scene files are rewritten in DIR (default scenes/); its build.json, when there is one,
@@ -28,8 +29,9 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from gen_chapter_scenes import (compact, comp, image, label, obj, rect,  # noqa: E402
-                                scene_text, text, visual)
+from gen_chapter_scenes import (compact, comp, control_layout, full_screen,  # noqa: E402
+                                image, label, modal, obj, rect, safe_area, scene_text,
+                                spawn_warning, text, visual)
 
 # ---------------------------------------------------------------------------------------
 # The table
@@ -42,22 +44,24 @@ LEVELS = 6
 ASSAULT_DIALOG_OFFSET = 6
 
 # Per level index: targets, countdown seconds, coins paid, distance of the spawn points
-# from the player (sniper, assault).
+# from the player, health taken by a blow of the lighter target kind (the heavier one's
+# blow is half as strong again), and the pause between two targets (whole seconds, from
+# the first to the second less one).
 SNIPER_LEVELS = [
-    (3, 100, 250, 70),
-    (4, 115, 320.5, 80),
-    (5, 130, 400, 90),
-    (6, 145, 480, 100),
-    (7, 160, 560.25, 110),
-    (8, 180, 650, 120),
+    (3, 100, 250, 70, 2, 8, 12),
+    (4, 105, 320.5, 75, 5, 5, 9),
+    (5, 110, 400, 80, 8, 4, 8),
+    (6, 115, 480, 85, 11, 3, 7),
+    (7, 120, 560.25, 90, 14, 3, 6),
+    (8, 130, 650, 95, 16, 3, 6),
 ]
 ASSAULT_LEVELS = [
-    (3, 100, 200, 36),
-    (4, 115, 262.5, 40),
-    (5, 130, 330, 44),
-    (6, 145, 400, 48),
-    (7, 160, 470.75, 52),
-    (8, 180, 550, 56),
+    (3, 100, 200, 36, 2, 9, 13),
+    (5, 105, 262.5, 40, 6, 5, 9),
+    (6, 110, 330, 44, 9, 4, 7),
+    (7, 115, 400, 48, 12, 3, 6),
+    (8, 120, 470.75, 52, 16, 2, 5),
+    (11, 130, 550, 56, 20, 2, 5),
 ]
 SPAWN_POINTS = 5  # per level, spread over a half circle in front of the player
 
@@ -79,10 +83,10 @@ PROP_MATERIALS = {"crate": "bark", "rock": "rock", "pine": "leaves", "tree": "le
 DROP_OFFSET = (0, 60, -80)
 LANDING_OFFSET = (0, 0, -4)
 
-# Target kinds: name, hit points, blow damage, score, body colour.
+# Target kinds: name, hit points, blow strength (times the level's blow), score, body colour.
 TARGETS = [
-    ("Brakka", 100, 10, 10, "#7a4a2a"),
-    ("BrakkaBrute", 160, 15, 20, "#5a3020"),
+    ("Brakka", 100, 1.0, 10, "#7a4a2a"),
+    ("BrakkaBrute", 160, 1.5, 20, "#5a3020"),
 ]
 
 # Guns. The sniper rifles (bullet damage, fire interval, reload seconds, magazine, zoom
@@ -143,9 +147,11 @@ def show(target, shown=True):
     return call(target, "SceneObject", "SetShown", shown)
 
 
-def panel(name, oid, children, color="#101418e0", size=(1200, 860), active=False,
-          components=()):
-    return obj(name, oid, [rect(size=size), image("panel", color)] + list(components),
+def panel(name, oid, children, color="#101418f0", size=(1200, 860), active=False,
+          components=(), over=True):
+    """A panel; one shown over what lies beneath (`over`) is modal: it covers and blocks it."""
+    shade = [modal()] if over else []
+    return obj(name, oid, [rect(size=size)] + shade + [image("panel", color)] + list(components),
                children, active=active)
 
 
@@ -157,9 +163,20 @@ def add(a, b):
 # Gameplay: templates
 # ---------------------------------------------------------------------------------------
 
-def target_template(kind_index, assault):
-    name, hp, damage, score, colour = TARGETS[kind_index]
-    key = "%s_%s" % ("assault" if assault else "sniper", name.lower())
+def blow_of(kind_index, blow):
+    return round(blow * TARGETS[kind_index][2], 1)
+
+
+def template_key(kind_index, assault, blow):
+    """One template per kind and blow strength: levels with the same blow share it."""
+    return "%s_%s_%s" % ("assault" if assault else "sniper", TARGETS[kind_index][0].lower(),
+                         ("%g" % blow_of(kind_index, blow)).replace(".", "_"))
+
+
+def target_template(kind_index, assault, blow):
+    name, hp, _strength, score, colour = TARGETS[kind_index]
+    damage = blow_of(kind_index, blow)
+    key = template_key(kind_index, assault, blow)
     behaviour = "EnemyAiAssaultScript" if assault else "EnemyAIScript"
     root = key
     children = [
@@ -195,8 +212,21 @@ def target_template(kind_index, assault):
                layer=ENEMY_LAYER)
 
 
+def level_kinds(level):
+    """The lighter kind alone on the first two levels, then both."""
+    return [0] if level < 2 else [0, 1]
+
+
 def templates():
-    targets = [target_template(k, a) for a in (False, True) for k in range(len(TARGETS))]
+    targets = []
+    for assault in (False, True):
+        seen = set()
+        for level, row in enumerate(ASSAULT_LEVELS if assault else SNIPER_LEVELS):
+            for k in level_kinds(level):
+                key = template_key(k, assault, row[4])
+                if key not in seen:
+                    seen.add(key)
+                    targets.append(target_template(k, assault, row[4]))
     bullet = obj("HuntBullet", "hunt_bullet", [
         comp("AS_Bullet", Speed=200, LifeTime=2, Damage=60, DamageMethodName="HuntBulletHit",
              BloodEffect="blood_effect",
@@ -395,16 +425,16 @@ def spawn_ring(level, distance, prefix):
 
 def level_object(level, assault):
     table = ASSAULT_LEVELS if assault else SNIPER_LEVELS
-    count, timer, coins, distance = table[level]
+    count, timer, coins, distance, blow, pause_min, pause_max = table[level]
     prefix = "assault" if assault else "sniper"
     place = LEVEL_PLACES[level][0]
-    kinds = [0] if level < 2 else [0, 1]
+    kinds = level_kinds(level)
     script = comp(
         "assaultLevelPlayerScript" if assault else "sniperLevelScript",
         gameSpawners="%s%d_start" % (prefix, level),
         EnemySpawnpoint=["%s%d_sp%d" % (prefix, level, p) for p in range(SPAWN_POINTS)],
-        brakkaEnemy=["%s_%s" % (prefix, TARGETS[k][0].lower()) for k in kinds],
-        enemycount=count, LevelTimer=timer, timerText="timer_text", GLMS="glm",
+        brakkaEnemy=[template_key(k, assault, blow) for k in kinds],
+        enemycount=count, LevelTimer=timer, spawnmin=pause_min, spawnMax=pause_max, timerText="timer_text", GLMS="glm",
         OnscreenImage="marker_on", OffScreenImage="marker_off",
         parentOfIndicators="indicators",
         cameraPPP="%s_camera" % prefix, controlCanvas="%s_controls" % prefix,
@@ -446,73 +476,99 @@ def pause_button(oid):
                                                                  "ActivatePause")])])
 
 
+def scope():
+    """The sniper's scope in the middle of the view: a ring, the cross hairs and a dot."""
+    dark = "#000000d0"
+    return obj("Scope", components=[rect(size=(320, 320))], children=[
+        obj("Ring", components=[rect(size=(320, 320)), image("scope_ring", dark)]),
+        obj("Horizontal", components=[rect(size=(300, 4)), image("scope_line", dark)]),
+        obj("Vertical", components=[rect(size=(4, 300)), image("scope_line", dark)]),
+        obj("Dot", components=[rect(size=(10, 10)), image("scope_dot", "#ff3b30")]),
+    ])
+
+
+def zoom_slider():
+    """Bottom middle: the zoom as a slider from none to the rifle's most, with its word."""
+    return obj("ZoomSlider", "zoom_slider", [
+        rect((0.5, 0), (0, 90), (520, 56)), image("slider_zoom", "#00000060"),
+        comp("Slider", minValue=0, maxValue=5, wholeNumbers=True,
+             onValueChanged=[call("sniper_player", "FPSInputController", "SliderToZoom")])],
+        [label("Label", "ZOOM", (0, 56), (200, 40), 26)])
+
+
 def sniper_controls():
     width, height = SCREEN
+    # The look pad is a touch area without a picture: nothing is drawn for it.
     pad = obj("LookPad", components=[
         rect((0, 0), (0, 0), (width * 3 // 4, height * 3 // 4), pivot=(0, 0)),
-        image("touchpad", "#ffffff10"),
         comp("TouchPad", HorizontalAxis="HorizontalTouch", VerticalAxis="VerticalTouch",
              PixelsPerUnit=10)])
-    slider = obj("ZoomSlider", "zoom_slider", [
-        rect((1, 0.5), (-90, 0), (60, 480)), image("slider_zoom", "#ffffff80"),
-        comp("Slider", minValue=0, maxValue=5, wholeNumbers=True,
-             onValueChanged=[call("sniper_player", "FPSInputController", "SliderToZoom")])])
-    switch = button("SwitchGun", "sniper_switch", "GUN", (-330, 130),
+    switch = button("SwitchGun", "sniper_switch", "GUN", (-200, 110),
                     [call("sniper_player", "SniperGunHandler", "SwitchGun")], anchor=(1, 0),
                     size=(130, 90))
-    return obj("SniperControls", "sniper_controls", [rect(size=SCREEN)], [
-        pad, slider, switch,
+    return obj("SniperControls", "sniper_controls", [safe_area(), control_layout()], [
+        pad, scope(), zoom_slider(), switch,
         touch_button("FireButton", "ShootSniper", (1, 0), (-220, 330), (200, 200),
                      "button_fire"),
-        touch_button("ReloadButton", "ReloadSniper", (1, 0), (-450, 150), (130, 130),
+        touch_button("ReloadButton", "ReloadSniper", (1, 0), (-450, 180), (130, 130),
                      "button_reload"),
-        obj("Scope", components=[rect(size=(90, 90)), image("crosshair_scope", "#000000c0")]),
+        label("HealthLabel", "HEALTH", (130, -190), (220, 36), 26, (0, 1)),
+        obj("HealthBarBack", components=[rect((0, 1), (170, -230), (284, 28)),
+                                         image("bar_back", "#000000a0")]),
         obj("HealthBar", "sniper_health_bar",
-            [rect((0, 1), (200, -110), (280, 24)), image("bar_health", "#d23c3c")]),
+            [rect((0, 1), (170, -230), (280, 24)), image("bar_health", "#d23c3c")]),
         pause_button("sniper_pause"),
     ], active=False)
 
 
 def assault_controls():
     width, height = SCREEN
-    stick = obj("MoveStick", components=[
+    stick = obj("MoveStick", "assault_move_stick", components=[
         rect((0, 0), (260, 260), (380, 380)), image("joystick", "#ffffff80"),
         comp("TouchJoystick", HorizontalAxis="JoystickHorizontal",
              VerticalAxis="JoystickVertical", Radius=150)])
     pad = obj("LookPad", components=[
         rect((1, 0), (0, 0), (width // 2, height * 3 // 4), pivot=(1, 0)),
-        image("touchpad", "#ffffff10"),
         comp("TouchPad", HorizontalAxis="HorizontalTouch", VerticalAxis="VerticalTouch",
              PixelsPerUnit=10)])
     # The weapon switch of Mission mode: a swipe in the top right zone, or the two buttons.
     zone = {"x": 1300, "y": 810, "width": width // 2, "height": height // 2}
     swipe = comp("GunSwipeTouchScript", player="assault_player", pistal=["pic_pistol"],
                  riffle=["pic_rifle"], topLeft=zone)
-    pictures = obj("WeaponPictures", components=[rect((1, 1), (-350, -120), (200, 80))],
+    # Below the time read-out in the top right corner.
+    pictures = obj("WeaponPictures", components=[rect((1, 1), (-350, -200), (200, 80))],
                    children=[
-                       obj("Pistol", "pic_pistol", [rect(size=(200, 80)), image("gun_pistol_0")],
-                           active=False),
-                       obj("Rifle", "pic_rifle", [rect(size=(200, 80)), image("gun_assault_0")],
-                           active=False)])
+                       obj("Pistol", "pic_pistol", [rect(size=(200, 80)),
+                                                    image("gun_pistol_0", "#14181cc8"),
+                                                    text("PISTOL", 30)], active=False),
+                       obj("Rifle", "pic_rifle", [rect(size=(200, 80)),
+                                                  image("gun_assault_0", "#14181cc8"),
+                                                  text("RIFLE", 30)], active=False)])
 
     def switch(name, caption, position, operation):
         return button(name, None, caption, position,
                       [call("assault_controls", "GunSwipeTouchScript", operation)],
                       anchor=(1, 1), size=(90, 90))
-    return obj("AssaultControls", "assault_controls", [rect(size=SCREEN), swipe], [
+    return obj("AssaultControls", "assault_controls",
+               [safe_area(), swipe, control_layout("assault_move_stick")], [
         stick, pad, pictures,
-        switch("WeaponLeft", "<", (-500, -120), "LeftWeaponChange"),
-        switch("WeaponRight", ">", (-200, -120), "RightWeaponChange"),
+        switch("WeaponLeft", "<", (-500, -200), "LeftWeaponChange"),
+        switch("WeaponRight", ">", (-200, -200), "RightWeaponChange"),
         touch_button("FireButton", "ShootSniper", (1, 0), (-220, 230), (200, 200),
                      "button_fire"),
         touch_button("JumpButton", "Assault Crouch", (1, 0), (-170, 470), (130, 130),
                      "button_jump"),
         touch_button("ZoomButton", "SniperZoom", (1, 0), (-450, 150), (130, 130),
                      "button_zoom"),
-        label("HealthText", "100", (170, -60), (220, 60), 40, (0, 1),
-              oid="assault_health_text"),
+        label("HealthLabel", "HEALTH", (130, -190), (220, 36), 26, (0, 1)),
+        obj("HealthText", "assault_health_text", [
+            rect((0, 1), (130, -234), (220, 56)), text("100", 44),
+            comp("PlayerHealthDisplay", Player="assault_player", Figure="assault_health_text",
+                 Bar="assault_health_bar")]),
+        obj("HealthBarBack", components=[rect((0, 1), (170, -278), (284, 28)),
+                                         image("bar_back", "#000000a0")]),
         obj("HealthBar", "assault_health_bar",
-            [rect((0, 1), (200, -110), (280, 24)), image("bar_health", "#d23c3c")]),
+            [rect((0, 1), (170, -278), (280, 24)), image("bar_health", "#d23c3c")]),
         pause_button("assault_pause"),
     ], active=False)
 
@@ -540,7 +596,7 @@ def dialog_box():
                                         text("", 26, "#1a1a1a")]),
         ], active=False)
     return obj("Briefing", "dialog", [
-        rect((0.5, 0), (0, 300), (1500, 420)), image("panel_dialog", "#000000a0"),
+        rect((0.5, 0), (0, 440), (1500, 420)), image("panel_dialog", "#000000a0"),
         comp("DialogCreatorObjSecript", RightMessageObj="row_right", LeftMessageObj="row_left",
              contentToSetTo="dialog_content", char1="portrait_command",
              char2="portrait_hunter", Message="message_pop", Text="type_click"),
@@ -587,26 +643,34 @@ def result_panels():
                [call("glm", glm, "LevelRestart")]),
         button("HomeButton", "fail_home", "HOME", (180, -200), [call("glm", glm, "HomeJump")]),
     ], color="#2a0c0ce0")
-    loading = panel("LoadingScreen", "loading", [label("Text", "LOADING...", (0, 0), font=64)],
-                    color="#000000ff", size=SCREEN)
+    loading = obj("LoadingScreen", "loading",
+                  [full_screen(), modal(), image("panel", "#000000ff")],
+                  [label("Text", "LOADING...", (0, 0), font=64)], active=False)
     return [pause, complete, fail, loading]
 
 
 def canvas():
     gsm = "GameSceneManager"
-    hud = obj("HUD", components=[rect(size=SCREEN)], children=[
+    hud = obj("HUD", components=[safe_area()], children=[
         label("LevelTitle", "", (0, -60), (700, 70), 44, (0.5, 1), oid="level_title"),
         label("LevelLabel", "", (0, -120), (700, 50), 30, (0.5, 1), oid="level_label",
               color="#9fb0c0"),
-        label("Timer", "", (-160, -60), (220, 70), 48, (1, 1), oid="timer_text",
+        label("TimeLabel", "TIME", (-400, -60), (120, 50), 26, (1, 1)),
+        label("Timer", "", (-260, -60), (160, 70), 48, (1, 1), oid="timer_text",
               color="#ffd23c"),
-        obj("EnemyCounter", components=[rect((0, 1), (150, -180), (200, 70)),
-                                        image("icon_enemy", "#ff3b30")],
-            children=[obj("Count", "enemy_count_text",
-                          [rect(position=(50, 0), size=(100, 70)), text("", 44)])]),
-        obj("Score", components=[rect((0, 1), (150, -260), (260, 60)), text("0", 36),
-                                 comp("ScoreDisplay", ScoreText="score_text")],
-            oid="score_text"),
+        obj("EnemyCounter", components=[rect((0, 1), (170, -50), (280, 64)),
+                                        image("panel_counter", "#000000a0")],
+            children=[obj("Icon", components=[rect(position=(-110, 0), size=(40, 40)),
+                                              image("icon_enemy", "#ff3b30")]),
+                      label("Label", "TARGETS", (-10, 0), (140, 44), 26),
+                      obj("Count", "enemy_count_text",
+                          [rect(position=(100, 0), size=(70, 56)), text("", 40)])]),
+        obj("Score", components=[rect((0, 1), (170, -120), (280, 56)),
+                                 image("panel_counter", "#000000a0")],
+            children=[label("Label", "SCORE", (-70, 0), (120, 44), 26),
+                      obj("Value", "score_text",
+                          [rect(position=(60, 0), size=(140, 50)), text("0", 36),
+                           comp("ScoreDisplay", ScoreText="score_text")])]),
     ])
     skip = button("SkipButton", "skip_button", "SKIP", (-200, -200),
                   [call("intro", gsm, "SkipButtonEvent")], anchor=(1, 1), size=(240, 90),
@@ -614,8 +678,9 @@ def canvas():
     play = button("PlayButton", "play_button", "PLAY", (0, 140),
                   [call("intro", gsm, "PlayButtonEvent")], anchor=(0.5, 0), size=(320, 110),
                   active=False)
-    indicators = obj("Indicators", "indicators", [rect(size=SCREEN)], marker_templates())
-    return obj("Canvas", "canvas", [rect(size=SCREEN)],
+    indicators = obj("Indicators", "indicators", [full_screen()],
+                     marker_templates() + [spawn_warning()])
+    return obj("Canvas", "canvas", [full_screen()],
                [hud, indicators, sniper_controls(), assault_controls(), dialog_box(), skip,
                 play] + result_panels())
 
@@ -728,9 +793,12 @@ def stat_fields(prefix):
 
 
 def gun_models(prefix, kind, colour, length):
+    # Each picture carries the rifle's name as its button shows it.
     return [obj("%sModel%d" % (kind.title(), i), "%s_%s%d" % (prefix, kind, i),
                 [rect(position=(-300, 60), size=(520, 160)),
-                 image("gun_%s_%d" % (kind, i), colour)], active=False)
+                 image("gun_%s_%d" % (kind, i), colour),
+                 text("%s %d" % ("SNIPER" if kind == "sniper" else "ASSAULT", i + 1), 44)],
+                active=False)
             for i in range(5)] if length else []
 
 
@@ -739,13 +807,13 @@ def weapons_panel():
     gun_buttons = []
     for i in range(5):
         gun_buttons.append(button("Sniper%d" % i, None, "SNIPER %d" % (i + 1),
-                                  (-760 + i * 190, -330),
+                                  (-850 + i * 175, -330),
                                   [call("weapons_menu", w, "SelectSniperGun", i)],
-                                  size=(180, 70)))
+                                  size=(165, 70)))
         gun_buttons.append(button("Assault%d" % i, None, "ASSAULT %d" % (i + 1),
-                                  (200 + i * 190, -330),
+                                  (150 + i * 175, -330),
                                   [call("weapons_menu", w, "SelectAssaultGun", i)],
-                                  size=(180, 70)))
+                                  size=(165, 70)))
     all_weapons = obj("AllWeapons", "all_weapons", [rect(size=(1800, 900))],
                       gun_models("w", "sniper", "#3a4a5a", True) +
                       gun_models("w", "assault", "#4a3a2a", True) + stat_rows("w") + [
@@ -817,7 +885,7 @@ def menu_scene():
             rect((0, 0), (230, 120), (90, 90)), image("icon_sound"),
             comp("Toggle", isOn=True,
                  onValueChanged=[menu_call("GameSound"), menu_call("SwitchSound")])]),
-    ], color="#10182080", size=SCREEN, active=True)
+    ], color="#10182080", size=SCREEN, active=True, over=False)
     store_entry = button("Store", "store_entry", "STORE", (-200, -80),
                          [menu_call("StoreButton")], anchor=(1, 1), size=(240, 90))
     mode = panel("ModeMenu", "mode_menu", [
@@ -852,11 +920,16 @@ def menu_scene():
                size=(240, 80)),
     ], size=(1000, 420), color="#202020f0", components=[
         comp("AlertDialogController", Text="alert_text")])
-    loading = panel("LoadingScreen", "loading", [label("Text", "LOADING...", (0, 0), font=64)],
-                    color="#000000ff", size=SCREEN)
-    cash = obj("Cash", components=[rect((1, 1), (-540, -80), (320, 80)), image("icon_cash",
-                                                                                "#ffd23c")],
-               children=[label("Amount", "0", (40, 0), (220, 70), 44, oid="header_cash")])
+    loading = obj("LoadingScreen", "loading",
+                  [full_screen(), modal(), image("panel", "#000000ff")],
+                  [label("Text", "LOADING...", (0, 0), font=64)], active=False)
+    # Top right, left of the store button and clear of the panels' titles.
+    cash = obj("Cash", components=[rect((1, 1), (-480, -80), (280, 80)),
+                                   image("panel_cash", "#000000c0")],
+               children=[obj("Coin", components=[rect(position=(-105, 0), size=(50, 50)),
+                                                 image("coin_circle", "#ffd23c")]),
+                         label("Amount", "0", (35, 0), (190, 70), 44, oid="header_cash",
+                               color="#ffd23c")])
     music = obj("Music", "menu_music", [comp("AudioSource", clip="menu_music", loop=True)])
     sounds = obj("Sounds", "menu_sounds", [comp("AudioSource", clip="click", playWhenEnabled=False)])
     manager = obj("MenuManager", "menu", [comp(
@@ -865,7 +938,7 @@ def menu_scene():
         Store="store_entry", HeaderCash="header_cash", LoadingScreen="loading",
         Sounds=["menu_sounds"], Music=["menu_music"], MusicSwitch="music_toggle:Toggle",
         SoundSwitch="sound_toggle:Toggle")], [music, sounds])
-    canvas_object = obj("Canvas", components=[rect(size=SCREEN)], children=[
+    canvas_object = obj("Canvas", components=[full_screen()], children=[
         main, store_entry, mode, levels, weapons_panel(), upgrades_panel(), store, cash, alert,
         loading])
     return {"name": MENU[0], "objects": [

@@ -85,7 +85,7 @@ PANEL_POSITION = (0, -60)  # below the top bar
 
 COLOURS = {
     "panel": "#101820e6", "button": "#f0c040", "button_text": "#1a1a1a", "text": "#ffffff",
-    "dim": "#9fb0c0", "cash": "#ffd23c", "highlight": "#ffffff80", "bar": "#3cd070",
+    "dim": "#9fb0c0", "cash": "#ffd23c", "highlight": "#ffd23c", "bar": "#3cd070",
     "bar_back": "#ffffff30", "alert": "#ff5040",
 }
 
@@ -171,8 +171,22 @@ def button(name, oid, caption, position, clicks, size=(300, 90), anchor=(0.5, 0.
         b["interactable"] = False
     return obj(name, oid, [rect(anchor, position, size), image(sprite, color), b],
                list(children) + [label("Label", caption, (0, 0), size, font,
-                                       COLOURS["button_text"])],
+                                       ink_on(color))],
                active=active)
+
+
+def luminance(colour):
+    """Relative luminance of a "#rrggbb" colour (the WCAG formula)."""
+    def channel(c):
+        c /= 255.0
+        return c / 12.92 if c <= 0.04045 else ((c + 0.055) / 1.055) ** 2.4
+    r, g, b = (int(colour[i:i + 2], 16) for i in (1, 3, 5))
+    return 0.2126 * channel(r) + 0.7152 * channel(g) + 0.0722 * channel(b)
+
+
+def ink_on(colour):
+    """The button text that reads on `colour`: the dark ink, or white on dark colours."""
+    return COLOURS["button_text"] if luminance(colour) > 0.18 else COLOURS["text"]
 
 
 def panel(name, oid, children, components=(), active=False, color=COLOURS["panel"],
@@ -281,7 +295,7 @@ def level_button(chapter, row_type, level):
     y = 190 - row * 125
     oid = "lvl_%d_%02d" % (chapter, level)
     highlight = obj("Highlight", components=[rect((0.5, 0.5), (0, 0), (124, 104)),
-                                             image("highlight", COLOURS["highlight"])],
+                                             image("highlight_ring", COLOURS["highlight"])],
                     active=False)
     return obj("Level%02d" % (level + 1), oid,
                [rect((0.5, 0.5), (x, y), (110, 90)),
@@ -316,7 +330,7 @@ def chapter_button(chapter):
                call("chapter_panel", "chapter_selection", "Korvane_ChapterSelectionScript",
                     index)]
     highlight = obj("Highlight", components=[rect((0.5, 0.5), (0, 0), (212, 102)),
-                                             image("highlight", COLOURS["highlight"])],
+                                             image("highlight_ring", COLOURS["highlight"])],
                     active=False)
     # A locked chapter is drawn as any button that cannot be pressed; the panel opens it by
     # progress without changing its look.
@@ -345,8 +359,9 @@ def chapter_panel():
 
 
 def loading_screen():
+    # Over the whole screen and over everything else (it is the canvas's last child).
     return obj("LoadingScreen", "loading_screen",
-               [rect((0.5, 0.5), (0, 0), (SAFE_WIDTH, SCREEN_HEIGHT)),
+               [comp("UiRect", stretch=True), comp("Modal", shade="#000000f0"),
                 image("loading_background", "#000000f0")],
                [label("Title", "LOADING MISSION...", (0, 80), (900, 90), 56),
                 obj("LoadingBar", "loading_bar",
@@ -373,11 +388,11 @@ def showcase(kind, index, model):
                "show_%s%d" % (kind, index),
                [comp("Visual", shape="pistol" if kind == "pistol" else "rifle",
                      size=list(size), color=colour, material="metal", spin=SHOWCASE_SPIN)],
-               active=False, position=(0, 1.3, -8.4), rotation=(0, 90, 0))
+               active=False, position=(0, 1.2, -6), rotation=(0, 90, 0))
 
 
 def stat_bar(name, caption, oid, y):
-    return obj(name, components=[rect((0.5, 0.5), (-420, y), (460, 60))], children=[
+    return obj(name, components=[rect((0.5, 0.5), (-480, y), (460, 60))], children=[
         label("Caption", caption, (-150, 0), (160, 50), 28, COLOURS["dim"]),
         obj("Back", components=[rect((0.5, 0.5), (80, 0), (280, 22)),
                                 image("bar_back", COLOURS["bar_back"])]),
@@ -409,14 +424,18 @@ def weapon_panel():
                [shop_call("SelectPistolGunMenu")], (300, 80)),
         button("AssaultTab", "assault_tab", "ASSAULT", (180, 270),
                [shop_call("SelectAssaultGunMenu")], (300, 80)),
+        # A lighter stage behind the weapon on show, so that a dark gun stands out.
+        obj("ShowcaseStage", components=[rect((0.5, 0.5), (0, 0), (280, 130)),
+                                         image("panel_stage", "#3a4658")]),
         showcases,
         label("WeaponName", "MP-5", (0, 170), (600, 70), 48, oid="weapon_name"),
         label("WeaponLevel", "Level 1", (0, 115), (400, 50), 30, COLOURS["dim"],
               oid="weapon_level"),
-        button("PreviousButton", "previous_button", "<", (-360, -20),
-               [shop_call("ShowPreviousPistol")], (100, 100), font=56),
-        button("NextButton", "next_button", ">", (360, -20), [shop_call("ShowNextPistol")],
-               (100, 100), font=56),
+        # Either side of the weapon on show, clear of the stat bars and the price.
+        button("PreviousButton", "previous_button", "<", (-190, 0),
+               [shop_call("ShowPreviousPistol")], (90, 90), font=56),
+        button("NextButton", "next_button", ">", (190, 0), [shop_call("ShowNextPistol")],
+               (90, 90), font=56),
         stat_bar("PowerBar", "POWER", "bar_power", 20),
         stat_bar("RecoilBar", "RECOIL", "bar_recoil", -50),
         stat_bar("StabilityBar", "STABILITY", "bar_stability", -120),
@@ -478,6 +497,23 @@ def character(name, oid, position, extra):
                parts, position=position, rotation=(0, 180, 0))
 
 
+def skin_preview():
+    """The chosen skin on the left: a frame, the character model standing in it in the
+    skin's colours, and over them the skin's picture slot with its lock."""
+    return [
+        obj("PortraitFrame", components=[rect((0.5, 0.5), (-420, -20), (300, 360)),
+                                         image("panel_portrait", "#1a2230")]),
+        character("PreviewCharacter", "preview_character", (-2.54, 0.05, -3),
+                  comp("Animation", clips=[{"name": "idle", "length": 2, "loop": True}],
+                       clip="idle")),
+        obj("Portrait", "skin_portrait", [rect((0.5, 0.5), (-420, -20), (300, 360)),
+                                          image(SKINS[0][2], "#00000000")],
+            [obj("Lock", "skin_lock", [rect((0.5, 0.5), (0, -140), (240, 56)),
+                                       image("icon_lock", "#000000c0"), text("LOCKED", 30)],
+                 active=False)]),
+    ]
+
+
 def skin_panel():
     changer = comp(
         "Korvane_characterSkinChanger", CharacterSkinSetupObj=skin_records(),
@@ -497,13 +533,7 @@ def skin_panel():
         label("Title", "SKINS", (0, 370), (600, 70), 52),
         cash_box("SkinCash", "skin_cash", (520, 370)),
     ] + choices + [
-        obj("Portrait", "skin_portrait", [rect((0.5, 0.5), (-420, -20), (300, 360)),
-                                          image(SKINS[0][2])],
-            [obj("Lock", "skin_lock", [rect((0.5, 0.5), (0, 0), (120, 120)),
-                                       image("icon_lock", "#ffffffe0")], active=False)]),
-        character("PreviewCharacter", "preview_character", (0.6, 0, -5),
-                  comp("Animation", clips=[{"name": "idle", "length": 2, "loop": True}],
-                       clip="idle")),
+    ] + skin_preview() + [
         obj("PricePanel", components=[rect((0.5, 0.5), (420, 40), (360, 80)),
                                       image("panel_cash", "#00000090")],
             children=[obj("Coin", components=[rect((0.5, 0.5), (-140, 0), (50, 50)),
@@ -571,19 +601,48 @@ def settings_panel():
         button("PrivacyPolicyButton", "privacy_policy_button", "PRIVACY POLICY", (-380, -330),
                [call("player_level", "PRIVACYPOLICY", "Korvane_MainMenuLevelPlayerScript")],
                (320, 80), font=28),
+        button("ControlsButton", "controls_button", "CONTROLS", (380, -330),
+               [set_active("settings_panel", False), set_active("controls_panel", True)],
+               (320, 80), font=28),
         back_button("settings_back_button", "settings_panel", (0, -400)),
     ]
     return panel("SettingsPanel", "settings_panel", children, [settings])
 
 
+def controls_panel():
+    """The settings panel's Controls page: the player's control options."""
+    page = comp("ControlsPage", AimAssist="aim_assist_slider",
+                AimAssistAxes="aim_assist_axes_toggle", AutoFire="auto_fire_toggle",
+                FloatingStick="floating_stick_toggle", LeftHanded="left_handed_toggle")
+    page_call = lambda op: call("controls_panel", op, "ControlsPage")
+    children = [
+        label("Title", "CONTROLS", (0, 370), (600, 70), 52),
+        slider("AimAssistSlider", "aim_assist_slider", "AIM ASSIST", 250,
+               [page_call("aimAssistChanged")], 0.5),
+        toggle("AimAssistAxesToggle", "aim_assist_axes_toggle", "MOUSE ASSIST", 150,
+               [page_call("aimAssistAxesChanged")], on=False),
+        toggle("AutoFireToggle", "auto_fire_toggle", "AUTO-FIRE", 50,
+               [page_call("autoFireChanged")], on=False),
+        toggle("FloatingStickToggle", "floating_stick_toggle", "FLOATING STICK", -50,
+               [page_call("floatingStickChanged")], on=False),
+        toggle("LeftHandedToggle", "left_handed_toggle", "LEFT-HANDED", -150,
+               [page_call("leftHandedChanged")], on=False),
+        button("ControlsBackButton", "controls_back_button", "BACK", (0, -400),
+               [set_active("controls_panel", False), set_active("settings_panel", True)],
+               (220, 80)),
+    ]
+    return panel("ControlsPanel", "controls_panel", children, [page])
+
+
 def exit_panel():
+    # Modal: the menu beneath is shaded and cannot be pressed while the question is asked.
     return panel("ExitPanel", "exit_panel", [
         label("Question", "LEAVE THE GAME?", (0, 80), (700, 80), 52),
         button("YesButton", "exit_yes_button", "YES", (-180, -60),
                [call("canvas", "ExitYes", "Korvane_MainMenuScript")], (260, 90)),
         button("NoButton", "exit_no_button", "NO", (180, -60), [set_active("exit_panel", False)],
                (260, 90)),
-    ], size=(800, 400), position=(0, 0), color="#000000f0")
+    ], [comp("Modal")], size=(800, 400), position=(0, 0), color="#000000f0")
 
 
 # ---------------------------------------------------------------------------------------
@@ -652,10 +711,12 @@ def menu_scene():
         weapon_panel(),
         skin_panel(),
         settings_panel(),
-        exit_panel(),
-        loading_screen(),
+        controls_panel(),
         # The consent component: its privacy button (top left) shows its own consent panel.
         obj("PrivacyConsent", "privacy_consent", prefab="prefabs/privacy_consent.json"),
+        # Over everything else: the exit question, then the loading screen.
+        exit_panel(),
+        loading_screen(),
     ])
     return {
         "name": MENU_SCENE[0],

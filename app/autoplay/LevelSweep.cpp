@@ -16,6 +16,7 @@
 #include "app/automation/Script.h"
 #include "app/autoplay/ChapterChoice.h"
 #include "app/autoplay/Decimals.h"
+#include "app/autoplay/HuntingLevelPlay.h"
 #include "app/autoplay/MissionWatch.h"
 #include "app/autoplay/PlayLimit.h"
 #include "app/autoplay/QuietLog.h"
@@ -33,20 +34,28 @@ constexpr double kSixtyFrames = 60;
 
 struct Job {
   std::size_t index;
+  int hunting;  // -1 for a Mission level
   int chapter, level;
   std::uint64_t seed;
 };
 
-std::size_t jobCount(const SweepPlan& plan) {
-  return plan.chapters.size() * plan.levels.size() * static_cast<std::size_t>(plan.seedCount);
+// Hunting modes when the plan has them, else chapters: the outermost loop of the plan.
+const std::vector<int>& groupsOf(const SweepPlan& plan) {
+  return plan.hunting.empty() ? plan.chapters : plan.hunting;
 }
 
-// The index-th level of the plan: chapters outermost, seeds innermost.
+std::size_t jobCount(const SweepPlan& plan) {
+  return groupsOf(plan).size() * plan.levels.size() * static_cast<std::size_t>(plan.seedCount);
+}
+
+// The index-th level of the plan: chapters (or hunting modes) outermost, seeds innermost.
 Job jobAt(const SweepPlan& plan, std::size_t index) {
   const auto seeds = static_cast<std::size_t>(plan.seedCount);
-  const std::size_t perChapter = plan.levels.size() * seeds;
-  return {index, plan.chapters[index / perChapter], plan.levels[index % perChapter / seeds],
-          plan.firstSeed + index % seeds};
+  const std::size_t perGroup = plan.levels.size() * seeds;
+  const int group = groupsOf(plan)[index / perGroup];
+  const bool hunting = !plan.hunting.empty();
+  return {index, hunting ? group : -1, hunting ? 0 : group,
+          plan.levels[index % perGroup / seeds], plan.firstSeed + index % seeds};
 }
 
 bool playJob(const AppOptions& options, const Job& job, const SweepPlan& plan, LevelResult& r,
@@ -54,7 +63,10 @@ bool playJob(const AppOptions& options, const Job& job, const SweepPlan& plan, L
   AppOptions own = options;
   own.seed = job.seed;
   r.seed = job.seed;
-  return playOneLevel(own, job.chapter, job.level, plan.timeLimit, plan.idle, r, err);
+  if (job.hunting >= 0)
+    return playOneHuntingLevel(own, job.hunting, job.level, plan.timeLimit, plan.idle, plan.skill,
+                               r, err);
+  return playOneLevel(own, job.chapter, job.level, plan.timeLimit, plan.idle, r, err, plan.skill);
 }
 
 // One result as a line a worker sends to the parent.
@@ -108,7 +120,7 @@ void writeAll(int fd, const std::string& text) {
 }  // namespace
 
 bool playOneLevel(const AppOptions& options, int chapter, int level, double timeLimit, bool idle,
-                  LevelResult& r, std::ostream& err) {
+                  LevelResult& r, std::ostream& err, pilot::Skill skill) {
   r.chapter = chapter;
   r.level = level;
   r.seed = options.seed;
@@ -141,6 +153,7 @@ bool playOneLevel(const AppOptions& options, int chapter, int level, double time
     return false;
   }
   pilot::Pilot& pilot = pilot::Pilot::of(world);
+  pilot.setSkill(skill, options.seed);
   pilot.setOn(!idle);
   const std::uint64_t frameStart = world.frameCount();
   const PlayLimit limit(world, timeLimit);
@@ -175,6 +188,7 @@ bool sweep(const AppOptions& options, const SweepPlan& plan, std::vector<LevelRe
   auto unplayed = [&plan](std::size_t index) {
     const Job j = jobAt(plan, index);
     LevelResult r;
+    r.hunting = j.hunting;
     r.chapter = j.chapter;
     r.level = j.level;
     r.seed = j.seed;
@@ -269,6 +283,7 @@ bool sweep(const AppOptions& options, const SweepPlan& plan, std::vector<LevelRe
       std::size_t index = 0;
       LevelResult r;
       if (!decode(line, index, r) || index >= jobs) continue;
+      r.hunting = results[index].hunting;
       r.chapter = results[index].chapter;
       r.level = results[index].level;
       r.seed = results[index].seed;
@@ -280,8 +295,71 @@ bool sweep(const AppOptions& options, const SweepPlan& plan, std::vector<LevelRe
   return ok;
 }
 
+namespace {
+
+std::string placeOf(const LevelResult& r) {
+  return r.hunting >= 0 ? std::string("hunting ") + huntingName(r.hunting)
+                        : "chapter " + std::to_string(r.chapter);
+}
+
+// A share of runs won, "87 %", or "-" when no run counts.
+std::string share(int won, int runs) {
+  if (runs == 0) return "-";
+  return std::to_string((200 * won + runs) / (2 * runs)) + " %";
+}
+
+// Runs won and played per group (a chapter or hunting mode) and per band of levels.
+struct Band {
+  std::string name;
+  int from, to;
+};
+
+void printShares(const std::vector<LevelResult>& results, std::ostream& out) {
+  const bool hunting = !results.empty() && results.front().hunting >= 0;
+  std::vector<Band> bands;
+  if (hunting) {
+    for (int l = 0; l < kHuntingLevels; ++l) bands.push_back({std::to_string(l), l, l});
+  } else {
+    bands.push_back({"0-4", 0, 4});
+    for (int d = 0; d <= kMaxLevel; d += 10)
+      bands.push_back({std::to_string(d) + "-" + std::to_string(d + 9), d, d + 9});
+    bands.push_back({std::to_string(kMaxLevel), kMaxLevel, kMaxLevel});
+  }
+  std::map<int, std::string> groups;
+  for (const LevelResult& r : results) {
+    const int key = r.hunting >= 0 ? r.hunting : r.chapter;
+    const ChapterEntry* entry = hunting ? nullptr : chapterEntry(r.chapter);
+    groups[key] = hunting ? std::string(huntingName(r.hunting))
+                  : entry ? std::string(entry->name)
+                          : "chapter " + std::to_string(r.chapter);
+  }
+  out << "  share won, " << (hunting ? "per level" : "per tens of levels") << ":\n";
+  out << "    " << (hunting ? "level" : "levels");
+  for (const auto& [key, name] : groups) out << " | " << name;
+  out << " | all\n";
+  for (const Band& band : bands) {
+    std::string row = "    " + band.name;
+    int allWon = 0, allRuns = 0;
+    for (const auto& group : groups) {
+      int won = 0, runs = 0;
+      for (const LevelResult& r : results)
+        if ((r.hunting >= 0 ? r.hunting : r.chapter) == group.first && r.level >= band.from &&
+            r.level <= band.to) {
+          ++runs;
+          won += r.won ? 1 : 0;
+        }
+      allWon += won;
+      allRuns += runs;
+      row += " | " + share(won, runs);
+    }
+    if (allRuns > 0) out << row << " | " << share(allWon, allRuns) << '\n';
+  }
+}
+
+}  // namespace
+
 void printLevel(const LevelResult& r, std::ostream& out) {
-  out << "chapter " << r.chapter << " level " << r.level << " seed " << r.seed << ": "
+  out << placeOf(r) << " level " << r.level << " seed " << r.seed << ": "
       << (r.won ? "won" : "lost") << (r.stopped.empty() ? "" : " (" + r.stopped + ")")
       << ", game time " << twoDecimals(r.gameTime) << " s, frames " << r.frames << ", kills "
       << r.kills << ", damage taken " << oneDecimal(r.damageTaken) << '\n';
@@ -289,11 +367,19 @@ void printLevel(const LevelResult& r, std::ostream& out) {
 
 void printSummary(const std::vector<LevelResult>& results, std::ostream& out) {
   std::map<int, std::pair<int, int>> perChapter;  // won, lost
+  std::map<int, std::string> names;
   int won = 0;
   double slowShare = 0, gameTime = 0, frames = 0;
   for (const LevelResult& r : results) {
-    auto& [w, l] = perChapter[r.chapter];
+    const int key = r.hunting >= 0 ? r.hunting : r.chapter;
+    auto& [w, l] = perChapter[key];
     (r.won ? w : l) += 1;
+    if (r.hunting >= 0) {
+      names[key] = placeOf(r);
+    } else {
+      const ChapterEntry* entry = chapterEntry(r.chapter);
+      names[key] = placeOf(r) + " (" + (entry ? entry->name : "?") + ")";
+    }
     won += r.won ? 1 : 0;
     if (r.frames > 0)
       slowShare += static_cast<double>(r.slowFrames) / static_cast<double>(r.frames);
@@ -301,17 +387,15 @@ void printSummary(const std::vector<LevelResult>& results, std::ostream& out) {
     frames += static_cast<double>(r.frames);
   }
   out << "summary:\n";
-  for (const auto& [chapter, wl] : perChapter) {
-    const ChapterEntry* entry = chapterEntry(chapter);
-    out << "  chapter " << chapter << " (" << (entry ? entry->name : "?") << "): won " << wl.first
-        << ", lost " << wl.second << '\n';
-  }
+  for (const auto& [key, wl] : perChapter)
+    out << "  " << names[key] << ": won " << wl.first << ", lost " << wl.second << '\n';
   const double n = results.empty() ? 1 : static_cast<double>(results.size());
   out << "  all: won " << won << " of " << results.size() << " (" << oneDecimal(100.0 * won / n)
       << " %)\n";
   out << "  mean slow-motion share of frames: " << oneDecimal(100.0 * slowShare / n) << " %\n";
   out << "  real duration at 60 frames a second / game time: "
       << twoDecimals(gameTime > 0 ? frames / kSixtyFrames / gameTime : 0) << '\n';
+  printShares(results, out);
 }
 
 }  // namespace app::autoplay

@@ -12,11 +12,13 @@
 #include <vector>
 
 #include "app/AppOptions.h"
+#include "app/pilot/Skill.h"
 
 namespace app::autoplay {
 
 // What one level came to.
 struct LevelResult {
+  int hunting = -1;  // the hunting mode (0 sniper, 1 assault); -1 for a Mission level
   int chapter = 0;
   int level = 0;
   std::uint64_t seed = 0;
@@ -38,11 +40,15 @@ struct SweepPlan {
   double timeLimit = 600;  // game seconds after which a level counts as lost
   int jobs = 1;            // worker processes
   bool idle = false;       // the pilot stays off: how long does a player who stands still last?
+  pilot::Skill skill = pilot::Skill::Expert;
+  // Hunting modes to play instead of chapters (0 sniper, 1 assault), each level of `levels`.
+  std::vector<int> hunting;
 };
 
 // Plays one level; false with a message on err when the scene cannot be played at all.
 bool playOneLevel(const AppOptions& options, int chapter, int level, double timeLimit, bool idle,
-                  LevelResult& result, std::ostream& err);
+                  LevelResult& result, std::ostream& err,
+                  pilot::Skill skill = pilot::Skill::Expert);
 
 // Plays every level of the plan, in order of chapter, level and seed; results come back in
 // that order whatever the number of jobs. Each level is worked out from its position when
@@ -50,8 +56,9 @@ bool playOneLevel(const AppOptions& options, int chapter, int level, double time
 bool sweep(const AppOptions& options, const SweepPlan& plan, std::vector<LevelResult>& results,
            std::ostream& err);
 
-// The line of one level, and the summary: won and lost per chapter, the mean share of slow
-// motion frames, and the real duration at 60 frames a second over the game time.
+// The line of one level, and the summary: won and lost per chapter (or hunting mode), the
+// mean share of slow motion frames, the real duration at 60 frames a second over the game
+// time, and the share of runs won per chapter and tens of levels (per level for hunting).
 void printLevel(const LevelResult& r, std::ostream& out);
 void printSummary(const std::vector<LevelResult>& results, std::ostream& out);
 

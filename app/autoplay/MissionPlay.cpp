@@ -37,6 +37,10 @@ MissionRun playWithPilot(engine::World& world, MissionWatch& watch, double timeL
   return run;
 }
 
+std::string skillNote(pilot::Skill skill) {
+  return skill == pilot::Skill::Expert ? "" : std::string(", skill ") + pilot::nameOf(skill);
+}
+
 void printCounts(const MissionCounts& c, std::ostream& out) {
   out << "kills " << c.kills << ", head shots " << c.headShots << ", body shots " << c.bodyShots
       << ", orbs " << c.orbs << ", shots fired " << c.shotsFired << ", damage taken "

@@ -7,6 +7,7 @@
 
 #include "app/autoplay/Decimals.h"
 #include "app/autoplay/MissionWatch.h"
+#include "app/pilot/Skill.h"
 
 namespace engine {
 class World;
@@ -25,6 +26,10 @@ struct MissionRun {
 // mission scene is left; the pilot is switched off again. The watch must already observe a
 // mission (MissionWatch::observe returned true).
 MissionRun playWithPilot(engine::World& world, MissionWatch& watch, double timeLimit);
+
+// ", skill casual" for the first line of a transcript; nothing for the expert (the pilot as
+// it always played), so that expert transcripts stay as they were.
+std::string skillNote(pilot::Skill skill);
 
 // "kills K, head shots H, ..." and the complete panel's tally (or the "tally: none" line).
 void printCounts(const MissionCounts& counts, std::ostream& out);

@@ -214,6 +214,7 @@ class RoadWalk {
       session_.finish();
       return false;
     }
+    pilot::Pilot::of(world_).setSkill(options_.skill, session_.options().seed);
     const MissionRun run = playWithPilot(world_, watch, options_.timeLimit);
     if (!run.stopped.empty()) out_ << "stopped: " << run.stopped << '\n';
     printCounts(watch.counts(), out_);
@@ -281,7 +282,7 @@ int walkRoad(const AppOptions& options, const AutoplayOptions& autoplay, std::os
     return kExitBadInput;
   }
   out << "autoplay: from launch, chapter " << chapter->index << " (" << chapter->name << "), level "
-      << autoplay.level << ", seed " << options.seed << '\n';
+      << autoplay.level << ", seed " << options.seed << skillNote(autoplay.skill) << '\n';
   session.printSceneChanges();
   RoadWalk road(session, autoplay, *chapter);
   if (!world.loadSceneNow(0)) {

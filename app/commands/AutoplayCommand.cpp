@@ -52,7 +52,7 @@ int autoplayCommand(const AppOptions& options, const AutoplayOptions& autoplay, 
   }
 
   out << "autoplay: chapter " << chapter->index << " (" << chapter->name << "), level "
-      << autoplay.level << ", seed " << options.seed << '\n';
+      << autoplay.level << ", seed " << options.seed << autoplay::skillNote(autoplay.skill) << '\n';
   // The menu's first-run set-up and the chapter and level buttons.
   if (autoplay::firstRunIfFresh())
     out << "first-run set-up: cash " << Korvane_GameConstants::getCash()
@@ -77,6 +77,7 @@ int autoplayCommand(const AppOptions& options, const AutoplayOptions& autoplay, 
     session.finish();
     return kExitFailure;
   }
+  pilot::Pilot::of(world).setSkill(autoplay.skill, options.seed);
   const autoplay::MissionRun run = autoplay::playWithPilot(world, watch, autoplay.timeLimit);
   const bool complete = run.end == MissionEnd::Complete;
   if (!run.stopped.empty()) out << "stopped: " << run.stopped << '\n';

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/AppOptions.h"
+#include "app/pilot/Skill.h"
 
 namespace app {
 
@@ -25,6 +26,10 @@ int runCommand(const AppOptions& options, const std::string& script, std::ostrea
                std::ostream& err);
 // The build order; with `check`, every scene file in it validated.
 int scenesCommand(const AppOptions& options, bool check, std::ostream& out, std::ostream& err);
+// The layout check: every screen state of app/layout/LayoutStates reached from a fresh store
+// and held to the layout rules (app/layout/LayoutChecks.h) at the --screen size; one line
+// per fault, then "N states checked at WxH: K faults". 0 without faults, 1 with any.
+int layoutCommand(const AppOptions& options, std::ostream& out, std::ostream& err);
 // A loaded scene's tree as JSON.
 int dumpCommand(const AppOptions& options, const std::string& scene, std::ostream& out,
                 std::ostream& err);
@@ -47,8 +52,11 @@ struct AutoplayOptions {
   std::uint64_t firstSeed = 0;
   std::uint64_t seedCount = 0;
   int jobs = 1;
-  bool idle = false;    // with --all: nobody plays (how long a player who stands still lasts)
-  std::string hunting;  // "sniper" or "assault": a hunting level instead of a chapter
+  bool idle = false;  // with --all: nobody plays (how long a player who stands still lasts)
+  std::vector<int> huntingModes;  // with --all: hunting modes (0 sniper, 1 assault) instead
+  std::string hunting;            // "sniper" or "assault": a hunting level instead of a chapter
+  // How well the pilot plays; the transcript's first line names any skill but the expert's.
+  pilot::Skill skill = pilot::Skill::Expert;
 };
 // The level played by the built-in pilot through the touch controls until it is complete or
 // failed, with a transcript on out. 0 when the level was completed (and, from launch, the
@@ -62,6 +70,9 @@ struct ShotOptions {
   std::string scene;
   double at = 0;
   std::string file;
+  // A state of the layout check's table (app/layout/LayoutStates.h) for the scene: its
+  // script runs from a fresh store before the `at` seconds.
+  std::string state;
 };
 int shotCommand(const AppOptions& options, const ShotOptions& shot, std::ostream& out,
                 std::ostream& err);
@@ -104,6 +115,7 @@ struct CommandTable {
   int (*autoplayAll)(const AppOptions&, const AutoplayOptions&, std::ostream&, std::ostream&);
   int (*shot)(const AppOptions&, const ShotOptions&, std::ostream&, std::ostream&);
   int (*soak)(const AppOptions&, const SoakOptions&, std::ostream&, std::ostream&);
+  int (*layout)(const AppOptions&, std::ostream&, std::ostream&);
 };
 const CommandTable& gameCommands();
 

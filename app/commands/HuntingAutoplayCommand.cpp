@@ -5,6 +5,7 @@
 #include "app/Session.h"
 #include "app/autoplay/Decimals.h"
 #include "app/autoplay/HuntWatch.h"
+#include "app/autoplay/MissionPlay.h"
 #include "app/autoplay/PlayLimit.h"
 #include "app/autoplay/QuietLog.h"
 #include "app/commands/Commands.h"
@@ -59,7 +60,7 @@ int huntingAutoplayCommand(const AppOptions& options, const AutoplayOptions& aut
   }
 
   out << "autoplay: hunting " << kind.name << " level " << autoplay.level << ", seed "
-      << options.seed << '\n';
+      << options.seed << autoplay::skillNote(autoplay.skill) << '\n';
   if (MainMenu::FirstRunSetUp())
     out << "first-run set-up: cash " << GameConstants::getCash() << ", rifles 0 owned\n";
   const int cashBefore = GameConstants::getCash();
@@ -88,6 +89,7 @@ int huntingAutoplayCommand(const AppOptions& options, const AutoplayOptions& aut
     return kExitFailure;
   }
   pilot::HuntingPilot& pilot = pilot::HuntingPilot::of(world);
+  pilot.setSkill(autoplay.skill, options.seed);
   pilot.setOn(true);
 
   const autoplay::PlayLimit limit(world, autoplay.timeLimit);

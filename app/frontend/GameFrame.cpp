@@ -24,7 +24,7 @@ namespace {
 constexpr float kBloodStrength = 0.85f;
 constexpr float kKnobShare = 0.35f;   // of the joystick's smaller side
 constexpr float kCrosshairRing = 40;  // UI pixels
-constexpr float kCrosshairDot = 6;
+constexpr float kCrosshairDot = 10;
 
 void screenEffects(engine::World& world, engine::render::Frame& frame, float) {
   const glm::vec2 whole{frame.target};

@@ -39,8 +39,12 @@ bool playInWindow(Session& session, std::string& error, long long maxFrames) {
        ++frame) {
     if (!window.pollEvents(controls)) break;
     const auto started = Clock::now();
-    const glm::ivec2 target{window.width(), window.height()};
-    world.setScreenSize(engine::render::logicalScreenFor(target));
+    // A window taller than wide shows the game in a band (engine::render::letterboxFor).
+    const glm::ivec2 size{window.width(), window.height()};
+    const engine::render::ViewArea view = engine::render::letterboxFor(size);
+    const AppOptions drawn = drawnOptions(session.options(), view.size);
+    world.setScreenSize(drawn.screen);
+    world.setSafeAreaInsets(drawn.safeArea);
     controls.apply(world);
     // As many game steps as real time has passed: a slow frame does not slow the game.
     for (int steps = pacer.stepsAt(since()); steps > 0 && !world.quitRequested(); --steps) {
@@ -48,9 +52,13 @@ bool playInWindow(Session& session, std::string& error, long long maxFrames) {
       audio.frame(world, world.frameStep());
     }
     window.bind();
-    engine::render::Frame drawn = gameFrame(world, target);
-    drawn.viewScale = scaler.scale();
-    renderer.draw(drawn);
+    engine::render::Frame picture = gameFrame(world, view.size);
+    if (view.size != size) {
+      picture.origin = view.origin;
+      picture.canvas = size;
+    }
+    picture.viewScale = scaler.scale();
+    renderer.draw(picture);
     // Timed before the swap, which waits for the display.
     renderer.finish();
     scaler.frameTook(std::chrono::duration<double, std::milli>(Clock::now() - started).count());

@@ -3,6 +3,16 @@
 #include "app/pilot/Aim.h"
 
 namespace app::pilot {
+namespace {
+
+const TargetSight* nearestMarked(const HuntView& view) {
+  const TargetSight* best = nullptr;
+  for (const TargetSight& t : view.targets)
+    if (t.marked && (!best || t.distance < best->distance)) best = &t;
+  return best;
+}
+
+}  // namespace
 
 void HuntingBrain::reset() {
   target_ = 0;
@@ -29,6 +39,12 @@ HuntAction HuntingBrain::decide(const HuntView& view) {
     const bool onTarget = view.crosshairOn != 0;
     action.thumbs.fire = sniper ? onTarget && error.total < tuning_.sniperFireTolerance : onTarget;
     if (sniper && best->distance > tuning_.zoomBeyond) action.zoom = tuning_.zoomSlider;
+  } else if (const TargetSight* marked = nearestMarked(view)) {
+    // Out of sight but marked on the screen's edge: turn toward it.
+    const AimError error = aimError(view.eye, view.forward, marked->chest);
+    const glm::vec2 axes = lookAxes(error, view.lookDegreesPerUnit, tuning_.lookShare);
+    action.thumbs.lookX = axes.x;
+    action.thumbs.lookY = axes.y;
   } else {
     // Level and ahead: the next target comes from the front.
     glm::vec3 ahead = view.forward;

@@ -7,6 +7,8 @@
 //   - sniper: zoom in (slider 2) on targets farther than 45, out otherwise; hold reload with
 //     an empty magazine;
 //   - assault: swipe once to the rifle when the pistol is in hand;
+//   - none in sight but one marked at the screen's edge (HuntView's `marked`): turn toward
+//     the nearest such;
 //   - no target: look ahead, level, and wait for the next one.
 #include <cstdint>
 

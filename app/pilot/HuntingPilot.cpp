@@ -33,10 +33,17 @@ void HuntingPilot::setOn(bool on) {
   on_ = on;
   if (!on_) release();
   brain_.reset();
+  if (person_) person_->reset();
+}
+
+void HuntingPilot::setSkill(Skill skill, std::uint64_t seed) {
+  person_.reset();
+  if (const std::optional<SkillLimits> limits = limitsOf(skill)) person_.emplace(*limits, seed);
 }
 
 void HuntingPilot::sceneUnloading() {
   brain_.reset();
+  if (person_) person_->reset();
   if (on_) release();
 }
 
@@ -59,7 +66,10 @@ void HuntingPilot::dragZoom(int value) {
 void HuntingPilot::endOfFrame() {
   if (!on_ || !HuntingSenses::present(world_)) return;
   view_ = senses_.look(world_);
-  const HuntAction action = brain_.decide(view_);
+  if (person_) view_ = person_->perceive(view_);
+  HuntAction action = brain_.decide(view_);
+  if (person_ && view_.controlsLive)
+    person_->limit(action, view_.time, view_.lookDegreesPerUnit, world_.unscaledDeltaTime());
   if (!view_.controlsLive) {
     release();
     return;

@@ -4,9 +4,14 @@
 // for the next frame: the look pad, the fire and reload buttons, the sniper's zoom slider
 // (as a thumb drags it) and, in assault levels, the weapon swipe (PilotHands). It never calls
 // the game's operations. `pilot on|off` reaches it in hunting scenes.
+#include <cstdint>
+#include <optional>
+
 #include "app/pilot/HuntingBrain.h"
 #include "app/pilot/HuntingSenses.h"
+#include "app/pilot/PersonLimits.h"
 #include "app/pilot/PilotHands.h"
+#include "app/pilot/Skill.h"
 #include "engine/core/World.h"
 
 namespace app::pilot {
@@ -21,6 +26,8 @@ class HuntingPilot : public engine::WorldSystem {
 
   void setOn(bool on);
   bool on() const { return on_; }
+  // How well it plays (expert by default); the person's draws are seeded by `seed`.
+  void setSkill(Skill skill, std::uint64_t seed);
   const HuntView& lastView() const { return view_; }
   void sceneUnloading() override;
 
@@ -34,6 +41,7 @@ class HuntingPilot : public engine::WorldSystem {
   HuntingBrain brain_;
   PilotHands hands_;
   HuntView view_;
+  std::optional<PersonLimits> person_;  // nothing for the expert
   bool on_ = false;
 };
 

@@ -7,6 +7,8 @@
 #include "engine/core/World.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/RayHit.h"
+#include "engine/render/Camera.h"
+#include "game/combat/ControlOptions.h"
 #include "game/combat/DamageManager.h"
 #include "game/combat/FPSInputController.h"
 #include "game/combat/Hit_Body.h"
@@ -15,10 +17,12 @@
 #include "game/hunting/HuntingEnemyAI.h"
 #include "game/hunting/HuntingLevelScript.h"
 #include "game/hunting/gameLevelManagerScript.h"
+#include "game/hunting/playerDamageHandlerScript.h"
 #include "kits/fp/vp_FPCamera.h"
 #include "kits/fp/vp_FPInputReader.h"
 #include "kits/fp/vp_FPPlayerEventHandler.h"
 #include "kits/fp/vp_FPWeapon.h"
+#include "kits/fp/vp_PlayerDamageHandler.h"
 #include "kits/fp/vp_PlayerInventory.h"
 #include "kits/sniper/SniperCharacter.h"
 #include "kits/sniper/SniperGunHandler.h"
@@ -64,7 +68,8 @@ HuntView HuntingSenses::look(engine::World& world) const {
     const auto* character = rig->getComponent<kits::sniper::SniperCharacter>();
     const auto* input = rig->getComponent<FPSInputController>();
     const float perUnit = (input ? input->sensitivity : FPSInputController::kSensitivity) *
-                          (character ? character->LookSensitivity : 1);
+                          (character ? character->LookSensitivity : 1) *
+                          ControlOptions::lookScale();
     view.lookDegreesPerUnit = {perUnit, perUnit};
     if (const kits::sniper::SniperGun* gun = handler->Gun()) {
       view.loadedRounds = gun->Rounds;
@@ -79,8 +84,8 @@ HuntView HuntingSenses::look(engine::World& world) const {
       return view;
     eye = camera->transform();
     const auto* own = dynamic_cast<const vp_FPInput*>(reader);
-    const float sensitivity =
-        (own ? own->sensitivity : vp_FPInput::kDefaultSensitivity) * world.timeScale();
+    const float sensitivity = (own ? own->sensitivity : vp_FPInput::kDefaultSensitivity) *
+                              world.timeScale() * ControlOptions::lookScale();
     view.lookDegreesPerUnit = reader->MouseLookSensitivity * sensitivity;
     view.weaponSlot = hub->CurrentWeaponIndex();
   } else {
@@ -89,6 +94,13 @@ HuntView HuntingSenses::look(engine::World& world) const {
   view.controlsLive = true;
   view.eye = eye->position();
   view.forward = eye->forward();
+  if (const engine::SceneObject* holder = eye->sceneObject())
+    if (const auto* camera = holder->getComponent<engine::Camera>())
+      view.fieldOfView = camera->fieldOfView;
+  if (const auto* sniper = rig->getComponent<playerDamageHandlerScript>())
+    view.health = sniper->health;
+  else if (const auto* fp = rig->getComponent<kits::fp::vp_PlayerDamageHandler>())
+    view.health = fp->CurrentHealth;
   const std::uint32_t mask = othersMask(*rig);
 
   for (HuntingEnemyAI* ai : world.findObjectsOfType<HuntingEnemyAI>()) {

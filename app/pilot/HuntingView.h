@@ -19,6 +19,9 @@ struct TargetSight {
   glm::vec3 head{0, 0, 0};
   float distance = 0;    // from the player's eye
   bool visible = false;  // nothing between the eye and its chest
+  // Out of sight, but where it is is known from its off-screen marker (set only by a
+  // person's limits: the expert pilot sees every target it has a clear line to).
+  bool marked = false;
 };
 
 struct HuntView {
@@ -28,6 +31,8 @@ struct HuntView {
   glm::vec3 eye{0, 0, 0};
   glm::vec3 forward{0, 0, 1};
   glm::vec2 lookDegreesPerUnit{1.5f, 1.5f};
+  float fieldOfView = 60;  // the camera's, vertical, degrees (narrower through the scope)
+  float health = 0;        // the player's
   std::vector<TargetSight> targets;
   std::uintptr_t crosshairOn = 0;  // the living target the crosshair ray meets first
   // Sniper: the gun in hand; assault: the weapon slot (1 pistol, 2 rifle).

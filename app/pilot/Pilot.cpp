@@ -41,23 +41,34 @@ void Pilot::setOn(bool on) {
   on_ = on;
   if (!on_) hands_.release(world_.input());
   brain_.reset();
+  if (person_) person_->reset();
+}
+
+void Pilot::setSkill(Skill skill, std::uint64_t seed) {
+  skill_ = skill;
+  person_.reset();
+  if (const std::optional<SkillLimits> limits = limitsOf(skill)) person_.emplace(*limits, seed);
 }
 
 void Pilot::sceneUnloading() {
   senses_.forget();
   brain_.reset();
+  if (person_) person_->reset();
   if (on_) hands_.release(world_.input());
 }
 
 void Pilot::endOfFrame() {
   if (!on_) return;
   view_ = senses_.look(world_);
+  if (person_) view_ = person_->perceive(view_);
   if (!view_.controlsLive) {
     brain_.decide(view_, world_.random());
     hands_.release(world_.input());
     return;
   }
-  const PilotAction action = brain_.decide(view_, world_.random());
+  PilotAction action = brain_.decide(view_, world_.random());
+  if (person_)
+    person_->limit(action, view_.time, view_.lookDegreesPerUnit, world_.unscaledDeltaTime());
   hands_.apply(action, world_);
   if (!action.note.empty() && narrator_) narrator_(action.note);
 }

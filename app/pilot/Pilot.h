@@ -4,12 +4,16 @@
 // (PilotHands) for the next frame. It never calls the game's operations: everything it does
 // reaches the game through the touch controls. Switched on and off by `pilot on|off` in
 // automation scripts and by `korvane autoplay`.
+#include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 
+#include "app/pilot/PersonLimits.h"
 #include "app/pilot/PilotBrain.h"
 #include "app/pilot/PilotHands.h"
 #include "app/pilot/PilotSenses.h"
+#include "app/pilot/Skill.h"
 #include "engine/core/World.h"
 
 namespace app::pilot {
@@ -25,6 +29,9 @@ class Pilot : public engine::WorldSystem {
 
   void setOn(bool on);
   bool on() const { return on_; }
+  // How well it plays (expert by default); the person's draws are seeded by `seed`.
+  void setSkill(Skill skill, std::uint64_t seed);
+  Skill skill() const { return skill_; }
   // Told about each gesture worth telling (a swipe, the grenade button).
   void setNarrator(std::function<void(const std::string&)> narrator) {
     narrator_ = std::move(narrator);
@@ -41,6 +48,8 @@ class Pilot : public engine::WorldSystem {
   PilotBrain brain_;
   PilotHands hands_;
   PilotView view_;
+  Skill skill_ = Skill::Expert;
+  std::optional<PersonLimits> person_;  // nothing for the expert
   std::function<void(const std::string&)> narrator_;
   bool on_ = false;
 };

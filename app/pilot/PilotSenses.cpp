@@ -9,6 +9,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsScene.h"
 #include "engine/physics/RayHit.h"
+#include "game/combat/ControlOptions.h"
 #include "game/combat/PlayerBulletAddScript.h"
 #include "game/combat/PlayerComponentHandlerScript.h"
 #include "game/combat/vp_FPInput.h"
@@ -141,7 +142,7 @@ PilotView PilotSenses::look(engine::World& world) {
   const float sensitivity = [&] {
     const auto* own = dynamic_cast<const vp_FPInput*>(reader);
     return own ? own->sensitivity : vp_FPInput::kDefaultSensitivity;
-  }() * world.timeScale();
+  }() * world.timeScale() * ControlOptions::lookScale();
   view.lookDegreesPerUnit = reader->MouseLookSensitivity * sensitivity;
   if (const auto* damage = body.getComponent<kits::fp::vp_PlayerDamageHandler>()) {
     view.health = damage->CurrentHealth;

@@ -30,6 +30,7 @@ struct PilotView {
   glm::vec3 feet{0, 0, 0};     // the player's position
   // Degrees the view turns in one frame for a look axis held at 1 (yaw, pitch).
   glm::vec2 lookDegreesPerUnit{0.3f, 0.3f};
+  float fieldOfView = 60;  // the camera's, vertical, degrees
   std::vector<SoldierSight> soldiers;
   std::vector<glm::vec3> orbs;
   // The soldier the crosshair ray meets first, 0 when it meets none.

@@ -5,6 +5,7 @@
 #include <any>
 #include <cstdint>
 #include <functional>
+#include <glm/vec4.hpp>
 #include <memory>
 #include <string>
 #include <typeindex>
@@ -153,6 +154,10 @@ class World {
   Random& random() { return random_; }
   glm::vec2 screenSize() const { return screen_; }
   void setScreenSize(glm::vec2 size) { screen_ = size; }
+  // The screen's safe-area insets in the same pixels (left, top, right, bottom): the part of
+  // the screen a notch or rounded corners take; controls stay inside the rest.
+  glm::vec4 safeAreaInsets() const { return safeInsets_; }
+  void setSafeAreaInsets(glm::vec4 insets) { safeInsets_ = insets; }
   void quit() { quitRequested_ = true; }
   bool quitRequested() const { return quitRequested_; }
   // Called at the end of every frame (the preferences flush hangs here).
@@ -233,6 +238,7 @@ class World {
   Input input_;
   Random random_;
   glm::vec2 screen_{1920, 1080};
+  glm::vec4 safeInsets_{0, 0, 0, 0};
   bool quitRequested_ = false;
   std::vector<std::function<void()>> endOfFrameHooks_;
   std::unordered_map<std::type_index, std::unique_ptr<WorldSystem>> systems_;

@@ -1,9 +1,12 @@
 #include "engine/platform/DesktopControls.h"
 
 #include <algorithm>
+#include <cmath>
+#include <glm/common.hpp>
 
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
+#include "engine/render/FrameBuilder.h"
 #include "engine/ui/UiRect.h"
 
 namespace engine::platform {
@@ -84,21 +87,36 @@ void DesktopControls::finger(long long id, TouchPhase phase, glm::vec2 normalise
 
 void DesktopControls::releaseAll() {
   held_.clear();
+  pad_ = {};
   rightDown_ = false;
   if (leftDown_) mouseButton(1, false, {0, 0});
   for (const auto& [id, finger] : fingers_) touches_.push_back({finger, TouchPhase::Ended, {0, 0}});
   fingers_.clear();
 }
 
+// The window's pixels that show the game (all of them, or a letterboxed band).
+namespace {
+struct Area {
+  glm::vec2 origin, size;
+};
+Area viewOf(glm::vec2 window) {
+  const render::ViewArea view = render::letterboxFor(glm::ivec2(glm::round(window)));
+  return {glm::vec2(view.origin), glm::max(glm::vec2(view.size), glm::vec2{1, 1})};
+}
+}  // namespace
+
 glm::vec2 DesktopControls::toScreen(World& world, glm::vec2 windowPixel) const {
   const glm::vec2 screen = world.screenSize();
-  const glm::vec2 window = glm::max(window_, glm::vec2{1, 1});
-  return {windowPixel.x / window.x * screen.x, (1 - windowPixel.y / window.y) * screen.y};
+  const Area view = viewOf(window_);
+  const glm::vec2 p = (windowPixel - view.origin) / view.size;
+  return {p.x * screen.x, (1 - p.y) * screen.y};
 }
 
 glm::vec2 DesktopControls::fromScreen(World& world, glm::vec2 screenPixel) const {
   const glm::vec2 screen = glm::max(world.screenSize(), glm::vec2{1, 1});
-  return {screenPixel.x / screen.x * window_.x, (1 - screenPixel.y / screen.y) * window_.y};
+  const Area view = viewOf(window_);
+  return view.origin +
+         glm::vec2{screenPixel.x / screen.x, 1 - screenPixel.y / screen.y} * view.size;
 }
 
 void DesktopControls::apply(World& world) {
@@ -130,15 +148,29 @@ void DesktopControls::apply(World& world) {
   auto axis = [&](const char* minus, const char* plus) {
     return float(held_.count(plus)) - float(held_.count(minus));
   };
-  input.setAxis("JoystickHorizontal", axis("a", "d"));
-  input.setAxis("JoystickVertical", axis("s", "w"));
-  input.setAxis("HorizontalTouch", look_.x);
-  input.setAxis("VerticalTouch", look_.y);
+  const GamepadState pad = pad_.connected ? pad_ : GamepadState{};
+  auto stick = [](float v) { return std::fabs(v) < kStickDeadZone ? 0.0f : v; };
+  auto clampAxis = [](float v) { return std::clamp(v, -1.0f, 1.0f); };
+  input.setAxis("JoystickHorizontal", clampAxis(axis("a", "d") + stick(pad.leftStick.x)));
+  input.setAxis("JoystickVertical", clampAxis(axis("s", "w") + stick(pad.leftStick.y)));
+  input.setAxis("HorizontalTouch", look_.x + stick(pad.rightStick.x) * kPadLook);
+  input.setAxis("VerticalTouch", look_.y + stick(pad.rightStick.y) * kPadLook);
   look_ = {0, 0};
 
   std::set<std::string> buttons;
   for (const auto& [key, name] : keyButtons())
     if (held_.count(key)) buttons.insert(name);
+  if (pad.rightTrigger > kTriggerDown) buttons.insert("ShootSniper");
+  if (pad.leftTrigger > kTriggerDown) buttons.insert("SniperZoom");
+  if (pad.a) buttons.insert("Assault Crouch");
+  if (pad.b) buttons.insert("Interact");
+  if (pad.x) buttons.insert("ReloadSniper");
+  if (pad.rightShoulder) buttons.insert("GButtonHandler");
+  // Pad buttons that tap as keys do, on the frame they go down.
+  if (pad.y && !lastPad_.y) pressed_.push_back("2");
+  if (pad.leftShoulder && !lastPad_.leftShoulder) pressed_.push_back("1");
+  if (pad.start && !lastPad_.start) pressed_.push_back("escape");
+  lastPad_ = pad;
   for (const std::string& name : lastButtons_)
     if (!buttons.count(name)) input.setButton(name, false);
   for (const std::string& name : buttons) input.setButton(name, true);

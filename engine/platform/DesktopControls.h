@@ -12,6 +12,15 @@
 //   Escape        a tap on the shown "ResumeButton", else "BackButton", "Back", "PauseButton"
 //                 (back out of a panel first, else pause)
 //
+// A game controller drives the same names (SDL's game controller layout):
+//
+//   left stick    move                         right stick  look
+//   right trigger "ShootSniper" (fire)         left trigger "SniperZoom"
+//   A             "Assault Crouch" (jump)      B            "Interact" (crouch)
+//   X             "ReloadSniper"               right shoulder "GButtonHandler" (grenade)
+//   Y, left shoulder  the taps of 2 and 1 (next, previous weapon)
+//   Start         the tap of Escape (pause)
+//
 // The left mouse button is finger 0; screen fingers are fingers 1 and up. Window pixels
 // (origin top left) become UI pixels (origin bottom left) of the world's screen size. Every
 // key also goes down as an engine key of its name in the next frame.
@@ -29,8 +38,21 @@ class World;
 
 namespace engine::platform {
 
+// A game controller's state as the window reads it: sticks -1..1 with y up, triggers 0..1.
+struct GamepadState {
+  bool connected = false;
+  glm::vec2 leftStick{0, 0}, rightStick{0, 0};
+  float leftTrigger = 0, rightTrigger = 0;
+  bool a = false, b = false, x = false, y = false;
+  bool leftShoulder = false, rightShoulder = false, start = false;
+};
+
 class DesktopControls {
  public:
+  // Stick deflections below this read as 0; look axis units per frame at full deflection.
+  static constexpr float kStickDeadZone = 0.15f;
+  static constexpr float kPadLook = 1.0f;
+  static constexpr float kTriggerDown = 0.5f;
   // Look axis units per window pixel of mouse motion.
   static constexpr float kMouseLook = 0.12f;
 
@@ -43,6 +65,8 @@ class DesktopControls {
   void mouseMotion(glm::vec2 windowPixel, glm::vec2 windowDelta);
   // A screen finger: `normalised` is 0..1 of the window, origin top left.
   void finger(long long id, TouchPhase phase, glm::vec2 normalised);
+  // This frame's game controller (a disconnected one holds nothing).
+  void gamepad(const GamepadState& pad) { pad_ = pad; }
   // Lets go of everything (the window lost focus).
   void releaseAll();
 
@@ -66,6 +90,7 @@ class DesktopControls {
   bool leftDown_ = false, rightDown_ = false;
   glm::vec2 look_{0, 0};
   std::set<std::string> lastButtons_;
+  GamepadState pad_, lastPad_;
 };
 
 }  // namespace engine::platform

@@ -66,10 +66,19 @@ struct UiDraw {
   std::string text;
   float fontSize = 0;  // target pixels
   std::string path;    // the scene object drawn (for tests and tools)
+  // Texts only: a line of the text fitted into `elementMin`/`elementSize` (its element's
+  // rectangle, or the square inside a round one), an outline drawn around the glyphs when
+  // `outline.a` > 0, and whether it hangs on a 3D object (a soldier's damage figures).
+  Color outline{0, 0, 0, 0};
+  glm::vec2 elementMin{0, 0}, elementSize{0, 0};
+  bool inWorld = false;
 };
 
 struct Frame {
   glm::ivec2 target{0, 0};  // pixels
+  // Where the target lies in the framebuffer drawn into, and the framebuffer's size when it
+  // is larger (a letterboxed window: the rest is black); {0, 0}: the target is all of it.
+  glm::ivec2 origin{0, 0}, canvas{0, 0};
   bool hasCamera = false;
   glm::mat4 view{1}, projection{1};
   glm::vec3 lightDirection{0, -1, 0};  // towards which the light shines, world space
@@ -83,6 +92,13 @@ struct Frame {
   std::vector<MeshDraw> meshes;
   std::vector<Blob> blobs;
   std::vector<UiDraw> ui;  // back to front
+  // 3D objects that stand inside the UI (a shop's weapon, a skin's preview): lit with the
+  // view's camera and drawn over the 2D layer's first `afterUi` shapes, under the rest.
+  struct UiMesh {
+    MeshDraw mesh;
+    std::size_t afterUi = 0;
+  };
+  std::vector<UiMesh> uiMeshes;
 };
 
 }  // namespace engine::render

@@ -16,6 +16,10 @@
 // under a 3D object (a soldier's health bar and damage numbers) is drawn where its object
 // appears, its size in metres. Extra layers (the game's screen effects) are added by
 // callbacks registered with addLayer.
+// Texts are fitted into their elements (TextFit.h; a round picture's label into the square
+// inside its circle) and get an outline where the 3D view shows through behind them and
+// the ink alone would read at under 4.5:1. A shown Modal draws its shade over the whole
+// target before its own picture. An upright target shows the "turn your phone" screen.
 #include <functional>
 #include <glm/vec2.hpp>
 #include <vector>
@@ -30,7 +34,19 @@ namespace engine::render {
 
 // The UI's reference screen: 1920x1080, widened or heightened to the aspect of `target` so
 // that a 1920x1080 canvas in its middle always fits (4:3 gets 1920x1440, 21:9 2520x1080).
+// The game is played in landscape: an upright target gets 1920x1080.
 glm::vec2 logicalScreenFor(glm::ivec2 target);
+
+// Taller than wide: the frame is then the "turn your phone" screen instead of the game.
+bool isPortrait(glm::ivec2 target);
+
+// Where a desktop window shows the game: the whole window, or, for a window taller than
+// wide, a 16:9 band across its width in its middle (letterboxed), never a squeezed picture.
+struct ViewArea {
+  glm::ivec2 origin{0, 0};  // from the window's corner (the band is centred, so either corner)
+  glm::ivec2 size{0, 0};
+};
+ViewArea letterboxFor(glm::ivec2 window);
 
 class FrameBuilder {
  public:

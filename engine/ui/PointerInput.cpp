@@ -4,6 +4,7 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Modal.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/UiRect.h"
@@ -21,18 +22,6 @@ bool inside(const Component& widget, glm::vec2 p) {
   return rect && rect->screenRect().contains(p);
 }
 
-// The topmost usable widget under the point.
-Component* widgetAt(World& world, glm::vec2 p) {
-  Component* found = nullptr;
-  for (SceneObject* g : world.objectsInOrder(false)) {
-    if (!g->activeInHierarchy()) continue;
-    if (auto* b = g->getComponent<Button>(); b && usable(*b) && inside(*b, p)) found = b;
-    if (auto* t = g->getComponent<Toggle>(); t && usable(*t) && inside(*t, p)) found = t;
-    if (auto* s = g->getComponent<Slider>(); s && usable(*s) && inside(*s, p)) found = s;
-  }
-  return found;
-}
-
 void slide(Slider& slider, glm::vec2 p) {
   const auto* rect = slider.sceneObject()->getComponent<UiRect>();
   const UiRect::Rect r = rect->screenRect();
@@ -41,6 +30,18 @@ void slide(Slider& slider, glm::vec2 p) {
 }
 
 }  // namespace
+
+Component* widgetAt(World& world, glm::vec2 p) {
+  Component* found = nullptr;
+  for (SceneObject* g : world.objectsInOrder(false)) {
+    if (!g->activeInHierarchy()) continue;
+    if (isModal(*g)) found = nullptr;
+    if (auto* b = g->getComponent<Button>(); b && usable(*b) && inside(*b, p)) found = b;
+    if (auto* t = g->getComponent<Toggle>(); t && usable(*t) && inside(*t, p)) found = t;
+    if (auto* s = g->getComponent<Slider>(); s && usable(*s) && inside(*s, p)) found = s;
+  }
+  return found;
+}
 
 void PointerInput::fixedStep(double) {
   for (const Touch& touch : world_.input().touches()) {

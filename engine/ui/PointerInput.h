@@ -2,7 +2,8 @@
 // Screen touches acting on the UI widgets under them, as a finger or a mouse would: a touch
 // that comes down on a shown, enabled, interactable button and lifts on it clicks it; a tap
 // on a toggle flips it; a slider follows the finger along its width. The topmost widget
-// under the finger takes the touch (the last in scene order, which is drawn last). Runs at
+// under the finger takes the touch (the last in scene order, which is drawn last); a shown
+// modal panel (Modal) hides every widget before it from touches. Runs at
 // the start of every frame, before the per-frame updates, also while the game is paused.
 #include <map>
 
@@ -12,6 +13,10 @@
 namespace engine::ui {
 
 class Button;
+
+// The widget a touch at `p` (screen pixels) would take: the topmost usable button, toggle or
+// slider under it that no modal panel hides; nullptr when none.
+Component* widgetAt(World& world, glm::vec2 p);
 
 class PointerInput : public WorldSystem {
  public:

@@ -1,11 +1,17 @@
 #pragma once
 // Screen placement of a UI object: anchor (0..1 of the parent rectangle), position offset and
 // size in pixels, and a pivot; or, with `stretch`, the whole parent rectangle (the screen for
-// a root), whatever the aspect ratio. Kept as data so that a front end can draw every scene.
+// a root), whatever the aspect ratio; with `safeArea` as well, the part of it inside the
+// screen's safe area (World::safeAreaInsets), where a HUD's controls belong. Kept as data so
+// that a front end can draw every scene.
 #include <glm/vec2.hpp>
 
 #include "engine/core/Component.h"
 #include "engine/core/TypeInfoFwd.h"
+
+namespace engine {
+class World;
+}
 
 namespace engine::ui {
 
@@ -16,7 +22,8 @@ class UiRect : public Component {
   glm::vec2 position{0, 0};
   glm::vec2 size{100, 100};
   glm::vec2 pivot{0.5f, 0.5f};
-  bool stretch = false;  // fills the parent rectangle; anchor, position and size are unused
+  bool stretch = false;   // fills the parent rectangle; anchor, position and size are unused
+  bool safeArea = false;  // with stretch: less what the screen's safe-area insets take
 
   // The rectangle on screen in pixels (origin bottom left): {min corner, size}.
   struct Rect {
@@ -27,5 +34,8 @@ class UiRect : public Component {
   };
   Rect screenRect() const;
 };
+
+// The screen of `world` less its safe-area insets, in the same pixels.
+UiRect::Rect safeAreaRect(const World& world);
 
 }  // namespace engine::ui

@@ -4,6 +4,8 @@
 
 #include "engine/core/TypeInfo.h"
 #include "engine/core/World.h"
+#include "game/combat/ControlOptions.h"
+#include "game/combat/CrosshairProbe.h"
 #include "kits/sniper/MouseLock.h"
 #include "kits/touch/TouchControls.h"
 
@@ -37,14 +39,19 @@ void FPSInputController::update() {
   engine::World& w = world();
   const engine::Input& input = w.input();
   if (kits::sniper::SniperCharacter* character = characterController.get()) {
-    character->LookInput = {TouchControls::axis(w, "HorizontalTouch") * sensitivity,
-                            TouchControls::axis(w, "VerticalTouch") * sensitivity};
+    const float look = sensitivity * ControlOptions::lookScale() *
+                       crosshair_probe::aimAssistFactor(w, *sceneObject());
+    character->LookInput = {TouchControls::axis(w, "HorizontalTouch") * look,
+                            TouchControls::axis(w, "VerticalTouch") * look};
     if (input.keyDown("shift")) character->BoostMultiplier = kBoost;
   }
   kits::sniper::SniperGunHandler* gun = gunHandler.get();
   if (!gun) return;
   gun->HoldBreathTarget = 0;
-  if (TouchControls::button(w, "ShootSniper")) gun->Shoot();
+  const bool autoFire =
+      ControlOptions::autoFire() &&
+      crosshair_probe::enemyAhead(w, *sceneObject(), crosshair_probe::kAssistRange);
+  if (TouchControls::button(w, "ShootSniper") || autoFire) gun->Shoot();
   if (TouchControls::button(w, "ReloadSniper")) {
     gun->Reload();
     prviousval = 0;

@@ -35,15 +35,25 @@ vp_FPPlayerEventHandler* PlayerBulletAddScript::FPPlayer() {
   return m_FPPlayer.get();
 }
 
+// The read-out shows only while this script runs, so that it never shows counts it has not
+// written: it is shown with the real counts when the script is switched on and hidden when
+// it is switched off.
 void PlayerBulletAddScript::enabled() {
   if (vp_FPPlayerEventHandler* hub = FPPlayer()) hub->Register(this);
+  writeReadout();
+  if (AmmoAmountText) AmmoAmountText->sceneObject()->setActive(true);
 }
 
 void PlayerBulletAddScript::disabled() {
   if (vp_FPPlayerEventHandler* hub = m_FPPlayer.get()) hub->Unregister(this);
+  if (AmmoAmountText) AmmoAmountText->sceneObject()->setActive(false);
 }
 
 void PlayerBulletAddScript::update() {
+  writeReadout();
+}
+
+void PlayerBulletAddScript::writeReadout() {
   vp_FPPlayerEventHandler* hub = FPPlayer();
   if (!hub) return;
   value = shownSpareCount(hub->CurrentWeaponClipCount());

@@ -39,5 +39,7 @@ class PlayerBulletAddScript : public engine::Behaviour {
 
  private:
   kits::fp::vp_FPPlayerEventHandler* FPPlayer();
+  // Writes the loaded and spare counts of the weapon in hand into the read-out.
+  void writeReadout();
   void giveForBanksOfType(const char* unitType, int amount);
 };

@@ -4,6 +4,8 @@
 #include "engine/core/Transform.h"
 #include "engine/core/TypeInfo.h"
 #include "engine/core/World.h"
+#include "game/combat/ControlOptions.h"
+#include "game/combat/CrosshairProbe.h"
 #include "game/combat/PlayerBulletAddScript.h"
 #include "game/mission/ForestLevelManagerScript.h"
 #include "game/state/Korvane_GameConstants.h"
@@ -150,7 +152,10 @@ void vp_FPInput::InputCrouch(vp_FPPlayerEventHandler& player) {
 }
 
 void vp_FPInput::InputAttack(vp_FPPlayerEventHandler& player) {
-  setActive(player.Attack, TouchControls::button(world(), "ShootSniper"));
+  const bool autoFire =
+      ControlOptions::autoFire() &&
+      crosshair_probe::enemyAhead(world(), *sceneObject(), crosshair_probe::kAutoFireRange);
+  setActive(player.Attack, TouchControls::button(world(), "ShootSniper") || autoFire);
 }
 
 void vp_FPInput::InputReload(vp_FPPlayerEventHandler& player) {
@@ -190,7 +195,8 @@ void vp_FPInput::InputCustom(vp_FPPlayerEventHandler&) {
 
 glm::vec2 vp_FPInput::GetRawLook() {
   engine::World& w = world();
-  const float scale = sensitivity * w.timeScale();
+  const float scale = sensitivity * w.timeScale() * ControlOptions::lookScale() *
+                      crosshair_probe::aimAssistFactor(w, *sceneObject());
   return {TouchControls::axis(w, "HorizontalTouch") * scale,
           TouchControls::axis(w, "VerticalTouch") * scale};
 }

@@ -1,6 +1,5 @@
 #include "game/combat/vp_FPPlayerDamageHandler.h"
 
-#include <charconv>
 #include <cmath>
 #include <glm/geometric.hpp>
 #include <glm/vec2.hpp>
@@ -12,6 +11,7 @@
 #include "engine/core/TypeInfo.h"
 #include "engine/core/World.h"
 #include "game/combat/BloodColors.h"
+#include "game/combat/HealthFigure.h"
 #include "game/mission/ForestLevelManagerScript.h"
 #include "game/sound/GameClips.h"
 #include "game/sound/PlayerSounds.h"
@@ -23,14 +23,6 @@ using kits::fp::vp_DamageInfo;
 using kits::fp::vp_FPPlayerEventHandler;
 
 namespace {
-
-// A number as the read-out writes it: up to 7 significant digits, no trailing zeros.
-std::string generalNumber(float value) {
-  char buffer[32];
-  auto [end, ec] =
-      std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 7);
-  return ec == std::errc() ? std::string(buffer, end) : std::string();
-}
 
 // Signed horizontal angle, in degrees, from `forward` to the direction from `from` to `to`;
 // positive when the target lies to the right.
@@ -111,7 +103,7 @@ void vp_FPPlayerDamageHandler::Damage(float damage) {
       effects->color = *tint;
   startSequence(effects2());
   vp_FPPlayerEventHandler* hub = FPPlayer();
-  if (txt && hub) txt->text = generalNumber(hub->Health());
+  if (txt && hub) txt->text = healthFigure(hub->Health());
   if (!isActiveAndEnabled()) return;
 
   vp_PlayerDamageHandler::Damage(damage);

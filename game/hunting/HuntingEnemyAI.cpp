@@ -6,13 +6,16 @@
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/nav/NavAgent.h"
+#include "engine/render/Camera.h"
 #include "game/combat/DamageManager.h"
 #include "game/hunting/HuntingLevelScript.h"
+#include "game/mission/ScreenMarkers.h"
 #include "game/mission/enemyNaviagtorScript.h"
 
 void HuntingEnemyAI::describe(engine::TypeInfo<HuntingEnemyAI>& t) {
   using E = HuntingEnemyAI;
   t.field("damageAmount", &E::damageAmount)
+      .field("ArrivalGrace", &E::ArrivalGrace)
       .field("Anim", &E::Anim)
       .field("target", &E::target)
       .field("NMA", &E::NMA)
@@ -35,11 +38,26 @@ void HuntingEnemyAI::started() {
   if (!NMA) NMA = getComponent<engine::NavAgent>();
   if (!GDM) GDM = getComponent<DamageManager>();
   if (!ENS) ENS = getComponent<enemyNaviagtorScript>();
+  watchView();
   TargetToMover();
 }
 
 void HuntingEnemyAI::update() {
+  watchView();
   TargetToMover();
+}
+
+// The target's chest, a unit above its feet, projected through the main camera.
+void HuntingEnemyAI::watchView() {
+  if (firstInView_ >= 0 || (GDM && GDM->isDead)) return;
+  const engine::Camera* camera = engine::Camera::main();
+  if (!camera) return;
+  const glm::vec3 p = camera->worldToScreenPoint(transform()->position() + glm::vec3(0, 1, 0));
+  if (screen_markers::isOnScreen(p, world().screenSize())) firstInView_ = world().time();
+}
+
+bool HuntingEnemyAI::mayStrike() const {
+  return firstInView_ < 0 || world().time() - firstInView_ + 1e-9 >= ArrivalGrace;
 }
 
 void HuntingEnemyAI::fade(const char* clip) {
@@ -84,8 +102,8 @@ void HuntingEnemyAI::TargetToMover() {
 engine::Sequence HuntingEnemyAI::EnemySpawnFunction() {
   hitcheck = false;
   co_await engine::seconds(kBlowPause);
-  if (target) strike(*target, damageAmount);
+  if (target && mayStrike()) strike(*target, damageAmount);
   co_await engine::seconds(kBlowPause);
-  if (target) strike(*target, damageAmount);
+  if (target && mayStrike()) strike(*target, damageAmount);
   hitcheck = true;
 }

@@ -11,6 +11,10 @@
 //     attack sequence has ended, a new one starts: two blows of damageAmount, each after
 //     0.5 s. A sequence that has begun lands both blows;
 //   - from 6 to 10: nothing new.
+// A fair warning: a blow that falls within `ArrivalGrace` seconds of the target first coming
+// into the player's view (on the screen of the main camera) is withheld, so that a target
+// that shows up at the player's side cannot strike before it could be seen and answered. A
+// target that was never in view strikes as usual: its spawn was announced (SpawnWarning).
 #include "engine/core/Behaviour.h"
 #include "engine/core/Object.h"
 #include "engine/core/SceneObject.h"
@@ -40,6 +44,7 @@ class HuntingEnemyAI : public engine::Behaviour {
   static void describe(engine::TypeInfo<HuntingEnemyAI>& t);
 
   float damageAmount = 10;
+  float ArrivalGrace = 2;  // seconds after first coming into view without blows
   engine::Ref<engine::Animation> Anim;
   engine::Ref<engine::SceneObject> target;
   engine::Ref<engine::NavAgent> NMA;
@@ -54,6 +59,10 @@ class HuntingEnemyAI : public engine::Behaviour {
   void SetTarget1(engine::SceneObject* targetT, HuntingLevelScript* level);
   void TargetToMover();
   engine::Sequence EnemySpawnFunction();
+  // Game time it first came into view; negative while it never has.
+  double firstInView() const { return firstInView_; }
+  // Whether a blow now reaches the player (outside the arrival grace).
+  bool mayStrike() const;
 
  protected:
   void started() override;
@@ -63,4 +72,7 @@ class HuntingEnemyAI : public engine::Behaviour {
 
  private:
   void fade(const char* clip);
+  void watchView();
+
+  double firstInView_ = -1;
 };

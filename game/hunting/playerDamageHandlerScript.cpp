@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/platform/Haptics.h"
 #include "engine/ui/Image.h"
 #include "game/hunting/gameLevelManagerScript.h"
 #include "game/sound/GameClips.h"
@@ -31,6 +32,7 @@ float playerDamageHandlerScript::bloodFor(float h) {
 void playerDamageHandlerScript::DecreaseHealth(float amount) {
   if (amount > 0) game::sound::playForPlayer(game::sound::kHitTaken);
   health -= amount;
+  engine::haptics::hitTaken(amount);
   checkHealth();
 }
 

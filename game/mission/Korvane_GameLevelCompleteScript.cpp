@@ -1,6 +1,8 @@
 #include "game/mission/Korvane_GameLevelCompleteScript.h"
 
+#include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -37,7 +39,21 @@ void showGoal(const engine::Ref<engine::SceneObject>& unmet,
   if (met) met->setActive(isMet);
 }
 
+void write(const engine::Ref<engine::ui::Text>& text, const std::string& value) {
+  if (text) text->text = value;
+}
+
 }  // namespace
+
+std::string Korvane_GameLevelCompleteScript::countFigure(int count, int goal) {
+  return std::to_string(count) + " / " + std::to_string(goal);
+}
+
+std::string Korvane_GameLevelCompleteScript::accuracyFigure(int hits, int shots) {
+  if (shots <= 0) return "0 %";
+  const long long percent = std::llround(100.0 * std::min(hits, shots) / shots);
+  return std::to_string(percent) + " %";
+}
 
 void Korvane_GameLevelCompleteScript::describe(
     engine::TypeInfo<Korvane_GameLevelCompleteScript>& t) {
@@ -49,6 +65,9 @@ void Korvane_GameLevelCompleteScript::describe(
       .field("OrbsUnComplete", &P::OrbsUnComplete)
       .field("OrbsComplete", &P::OrbsComplete)
       .field("LevelRewardMoneyText", &P::LevelRewardMoneyText)
+      .field("AccuracyFigureText", &P::AccuracyFigureText)
+      .field("HeadFigureText", &P::HeadFigureText)
+      .field("OrbsFigureText", &P::OrbsFigureText)
       .field("OrbsToCollectTotal", &P::OrbsToCollectTotal)
       .field("HeadShotToCollectTotal", &P::HeadShotToCollectTotal)
       .field("AccuracyToCollectTotal", &P::AccuracyToCollectTotal)
@@ -91,6 +110,11 @@ void Korvane_GameLevelCompleteScript::SetLevelComplete(int /*cash*/) {
   const bool orbsMet = Korvane_GameScoreManagerScript::OrbsCollected >= OrbsToCollectTotal;
   showGoal(OrbsUnComplete, OrbsComplete, orbsMet);
   if (orbsMet) LevelPrice += kGoalBonus;
+  using Counters = Korvane_GameScoreManagerScript;
+  write(AccuracyFigureText,
+        accuracyFigure(Counters::HeadShoot + Counters::BodyShot, Counters::BulletsFired));
+  write(HeadFigureText, countFigure(Counters::HeadShoot, HeadShotToCollectTotal));
+  write(OrbsFigureText, countFigure(Counters::OrbsCollected, OrbsToCollectTotal));
 
   score = LevelPrice;
   displayScore = 0;

@@ -5,6 +5,8 @@
 //
 // Reward = base (the table row's cash for chapters 0-2, else LevelPrice as set on the panel)
 //          + 20 when the head-shot goal is met + 20 when the orb goal is met.
+#include <string>
+
 #include "engine/core/Behaviour.h"
 #include "engine/core/Object.h"
 #include "engine/core/SceneObject.h"
@@ -25,6 +27,11 @@ class Korvane_GameLevelCompleteScript : public engine::Behaviour {
   engine::Ref<engine::SceneObject> OrbsUnComplete;
   engine::Ref<engine::SceneObject> OrbsComplete;
   engine::Ref<engine::ui::Text> LevelRewardMoneyText;
+  // Each goal's row: the player's figure against the goal ("2 / 2"; accuracy "68 %", hits
+  // over shots fired), written with the marks.
+  engine::Ref<engine::ui::Text> AccuracyFigureText;
+  engine::Ref<engine::ui::Text> HeadFigureText;
+  engine::Ref<engine::ui::Text> OrbsFigureText;
   int OrbsToCollectTotal = 0;
   int HeadShotToCollectTotal = 0;
   int AccuracyToCollectTotal = 0;
@@ -35,6 +42,10 @@ class Korvane_GameLevelCompleteScript : public engine::Behaviour {
   // Tallies the reward of the finished level, pays it and starts the count-up. `cash` is the
   // level's own cash value; the reward comes from the table and the goals instead.
   void SetLevelComplete(int cash);
+  // "COUNT / GOAL".
+  static std::string countFigure(int count, int goal);
+  // Hits over shots as a whole percentage ("68 %"), at most 100; "0 %" before any shot.
+  static std::string accuracyFigure(int hits, int shots);
   engine::Sequence ScoreUpdater();
 
  private:

@@ -114,6 +114,7 @@ void levelTriggerObjectScript::copyMarkers(const std::string& label, engine::Sce
   offScreen = OffScreenEnemyIndecators ? world().instantiate(*OffScreenEnemyIndecators, container)
                                        : nullptr;
   if (onScreen) setFirstChildText(*onScreen, label);
+  if (offScreen) setFirstChildText(*offScreen, label);
   if (onScreen) copies_.emplace_back(onScreen);
   if (offScreen) copies_.emplace_back(offScreen);
 }

@@ -7,6 +7,7 @@
 #include "engine/core/TypeInfo.h"
 #include "engine/core/World.h"
 #include "engine/physics/CharacterController.h"
+#include "engine/platform/Haptics.h"
 #include "kits/fp/vp_FPPlayerEventHandler.h"
 
 namespace kits::fp {
@@ -45,6 +46,7 @@ void vp_PlayerDamageHandler::Damage(const vp_DamageInfo& damageInfo) {
   const engine::SceneObject* from =
       damageInfo.OriginalSource ? damageInfo.OriginalSource.get() : damageInfo.Source.get();
   lastDamageFrom_ = from ? from->transform().position() : transform()->position();
+  engine::haptics::hitTaken(damageInfo.Damage);
   if (vp_FPPlayerEventHandler* hub = Player()) hub->HUDDamageFlash.Send(&damageInfo);
   if (CurrentHealth <= 0) Die();
 }

@@ -51,6 +51,12 @@ std::vector<TouchControl*> buttonControls(engine::World& world, const std::strin
 
 }  // namespace
 
+bool TouchControls::fingerOn(engine::World& world, const std::string& name) {
+  for (TouchControl* c : axisControls(world, name))
+    if (c->touched()) return true;
+  return false;
+}
+
 float TouchControls::axis(engine::World& world, const std::string& name) {
   const std::vector<TouchControl*> controls = axisControls(world, name);
   // A finger on a control wins; otherwise the first control's value, which already follows

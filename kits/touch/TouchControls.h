@@ -46,6 +46,8 @@ struct TouchControls {
   static bool button(engine::World& world, const std::string& name);
   static bool buttonDown(engine::World& world, const std::string& name);
   static bool buttonUp(engine::World& world, const std::string& name);
+  // Whether a finger is on a live control that carries the axis `name` this frame.
+  static bool fingerOn(engine::World& world, const std::string& name);
 
   static TouchControlRegistry& registry(engine::World& world);
 };

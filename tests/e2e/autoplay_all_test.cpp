@@ -75,7 +75,41 @@ TEST(AutoplayAll, PlaysEachLevelOnceAndSumsUpTheSameOverAnyNumberOfWorkers) {
   EXPECT_NE(one.out.find("  real duration at 60 frames a second / game time: 1."),
             std::string::npos)
       << one.out;
+  EXPECT_NE(one.out.find("  share won, per tens of levels:\n    levels | rain | all\n    0-4 | "
+                         "100 % | 100 %\n    0-9 | 100 % | 100 %\n"),
+            std::string::npos)
+      << one.out;
   EXPECT_FALSE(fs::exists(folder.path() / "prefs.json")) << "the store file is never touched";
+}
+
+TEST(AutoplayAll, APersonsSkillPlaysTheSameRunTwiceAndHuntingLevelsAreSweptToo) {
+  korvane_test::TempFolder folder, other;
+  const std::vector<std::string> casual = {"autoplay", "--chapter", "0",     "--level",
+                                           "0",        "--skill",   "casual"};
+  const Outcome first = run(casual, folder.path());
+  const Outcome again = run(casual, other.path());
+  ASSERT_EQ(first.status, 0) << first.out << first.err;
+  EXPECT_EQ(again.out, first.out) << "seeded: the same run";
+  EXPECT_EQ(first.out.rfind("autoplay: chapter 0 (rain), level 0, seed 1, skill casual\n", 0), 0u)
+      << first.out;
+
+  const Outcome hunts = run({"autoplay", "--all", "--hunting", "both", "--levels", "0", "--seeds",
+                             "1", "--skill", "casual", "--jobs", "2"},
+                            folder.path());
+  ASSERT_EQ(hunts.status, 0) << hunts.out << hunts.err;
+  EXPECT_NE(hunts.out.find("2 hunting mode(s), 1 level(s) each, 1 seed(s), skill casual\n"),
+            std::string::npos)
+      << hunts.out;
+  for (const char* kind : {"sniper", "assault"})
+    EXPECT_TRUE(std::regex_search(hunts.out,
+                                  std::regex(std::string("\nhunting ") + kind +
+                                             " level 0 seed 1: (won|lost), game time [0-9.]+ s")))
+        << kind << "\n"
+        << hunts.out;
+  EXPECT_NE(hunts.out.find("  share won, per level:\n    level | sniper | assault | all\n"),
+            std::string::npos)
+      << hunts.out;
+  EXPECT_EQ(run({"autoplay", "--all", "--skill", "clumsy"}, folder.path()).status, 2);
 }
 
 struct IdleCase {

@@ -74,7 +74,10 @@ TEST_F(HuntingAutoplayTest, ALevelThatRunsOutOfTimeFailsAndBadOptionsAreRefused)
   EXPECT_EQ(autoplay({"--hunting", "archer", "--level", "0"}).status, 2);
   EXPECT_EQ(autoplay({"--hunting", "sniper", "--level", "6"}).status, 2);
   EXPECT_EQ(autoplay({"--hunting", "sniper", "--chapter", "0", "--level", "0"}).status, 2);
-  EXPECT_EQ(autoplay({"--hunting", "assault", "--all"}).status, 2);
+  EXPECT_EQ(autoplay({"--hunting", "archer", "--all"}).status, 2);
+  EXPECT_EQ(autoplay({"--hunting", "assault", "--all", "--chapters", "0"}).status, 2);
+  EXPECT_EQ(autoplay({"--hunting", "assault", "--all", "--levels", "6"}).status, 2);
+  EXPECT_EQ(autoplay({"--hunting", "sniper", "--level", "0", "--skill", "clumsy"}).status, 2);
 }
 
 }  // namespace

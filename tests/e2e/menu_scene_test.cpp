@@ -265,3 +265,53 @@ TEST_F(MenuSceneTest, TheSkinsPanelWantsMoreCashThanThePrice) {
 }
 
 }  // namespace
+
+namespace {
+
+// The settings panel's Controls page writes each option under its key as it is moved, and
+// shows the stored values when it opens again.
+TEST_F(MenuSceneTest, TheControlsPageStoresEachOptionAndShowsItAgain) {
+  engine::Prefs::setInt("FirstTime", 1);
+  load("KorvaneMainMenu");
+  world().step();
+  world().find("/Canvas/SettingsPanel")->setActive(true);
+  click("/Canvas/SettingsPanel/ControlsButton");
+  ASSERT_TRUE(shown("/Canvas/ControlsPanel"));
+  EXPECT_FALSE(shown("/Canvas/SettingsPanel"));
+  auto toggle = [&](const char* name) {
+    return world()
+        .find(std::string("/Canvas/ControlsPanel/") + name)
+        ->getComponent<engine::ui::Toggle>();
+  };
+  auto* assist =
+      world().find("/Canvas/ControlsPanel/AimAssistSlider")->getComponent<engine::ui::Slider>();
+  EXPECT_FLOAT_EQ(assist->value(), 0.5f) << "aim assist 0.5 while never written";
+  EXPECT_FALSE(engine::Prefs::hasKey("aimAssist")) << "opening the page writes nothing";
+
+  assist->setValue(0.2f);
+  toggle("AutoFireToggle")->setIsOn(true);
+  toggle("LeftHandedToggle")->setIsOn(true);
+  toggle("FloatingStickToggle")->setIsOn(true);
+  toggle("FloatingStickToggle")->setIsOn(false);
+  EXPECT_FLOAT_EQ(engine::Prefs::getFloat("aimAssist"), 0.2f);
+  EXPECT_EQ(engine::Prefs::getInt("autoFire"), 1);
+  EXPECT_EQ(engine::Prefs::getInt("leftHanded"), 1);
+  EXPECT_EQ(engine::Prefs::getInt("floatingStick"), 0);
+  EXPECT_EQ(engine::Prefs::getInt("aimAssistAxes"), 0);
+
+  click("/Canvas/ControlsPanel/ControlsBackButton");
+  EXPECT_TRUE(shown("/Canvas/SettingsPanel"));
+  load("KorvaneMainMenu");
+  world().step();
+  world().find("/Canvas/ControlsPanel")->setActive(true);
+  EXPECT_TRUE(toggle("AutoFireToggle")->isOn());
+  EXPECT_TRUE(toggle("LeftHandedToggle")->isOn());
+  EXPECT_FALSE(toggle("FloatingStickToggle")->isOn());
+  EXPECT_FLOAT_EQ(world()
+                      .find("/Canvas/ControlsPanel/AimAssistSlider")
+                      ->getComponent<engine::ui::Slider>()
+                      ->value(),
+                  0.2f);
+}
+
+}  // namespace

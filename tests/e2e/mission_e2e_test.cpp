@@ -22,10 +22,12 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
+#include "engine/input/Input.h"
 #include "engine/physics/Collider.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "game/combat/ControlOptions.h"
 #include "game/combat/EnemyHealthAnalyzerScript.h"
 #include "game/combat/vp_FPPlayerDamageHandler.h"
 #include "game/combat/vp_Grenade.h"
@@ -46,6 +48,7 @@
 #include "kits/fp/vp_FPWeapon.h"
 #include "kits/fp/vp_FPWeaponShooter.h"
 #include "kits/fp/vp_FPWeaponThrower.h"
+#include "kits/touch/TouchControls.h"
 #include "tests/support/TempFolder.h"
 
 namespace fs = std::filesystem;
@@ -114,8 +117,10 @@ class MissionE2ETest : public ::testing::Test {
 
   // The store as the menu leaves it for `level` of `chapter`, with `progress` open.
   void chooseLevel(const Chapter& chapter, int level, int progress) {
-    // A store that has been through the menu: the first-run set-up is behind it.
+    // A store that has been through the menu: the first-run set-up is behind it, and so
+    // are the first mission's hints.
     engine::Prefs::setInt("FirstTime", 1);
+    engine::Prefs::setInt("hintsShown", 1);
     engine::Prefs::setInt("Cash", kStartCash);
     engine::Prefs::setInt("w", chapter.index);
     engine::Prefs::setInt("chapter", chapter.index);
@@ -239,7 +244,7 @@ TEST_F(MissionE2ETest, EveryChapterHoldsFortyLevelsThatGrowHarder) {
     chooseLevel(chapter, 0, 0);
     loadChapter(chapter);
     ASSERT_EQ(manager_->GameLevels.size(), 40u);
-    int lastStages = 0, lastSlots = 0;
+    int lastStages = 0, lastSoldiers = 0, mostAtOnce = 0;
     float lastToughest = 0;
     for (std::size_t i = 0; i < manager_->GameLevels.size(); ++i) {
       SCOPED_TRACE("level " + std::to_string(i));
@@ -266,6 +271,7 @@ TEST_F(MissionE2ETest, EveryChapterHoldsFortyLevelsThatGrowHarder) {
       }
       EXPECT_GE(toughest, lastToughest);
       lastToughest = toughest;
+      int soldiers = 0, atOnce = 0;
       for (const auto& stageObject : script->LevelTriggers) {
         ASSERT_TRUE(stageObject);
         EXPECT_FALSE(stageObject->activeSelf());
@@ -273,21 +279,30 @@ TEST_F(MissionE2ETest, EveryChapterHoldsFortyLevelsThatGrowHarder) {
         ASSERT_NE(s, nullptr);
         const int slots = static_cast<int>(s->CoverAgentSetupObj.size());
         ASSERT_GE(slots, 1);
-        ASSERT_LE(slots, 6);
-        EXPECT_GE(slots, lastSlots);
-        lastSlots = slots;
+        ASSERT_LE(slots, 5) << "never more than five soldiers at once";
+        EXPECT_GE(slots, atOnce) << "a level builds up to its hardest stage";
+        atOnce = slots;
+        soldiers += slots;
         for (const auto& slot : s->CoverAgentSetupObj) {
           EXPECT_TRUE(slot.spawnPoint);
           EXPECT_TRUE(slot.AIWpointsObject);
         }
       }
+      // A new stage every ten levels shares the soldiers out more thinly; within ten levels
+      // their number only grows.
+      if (i % 10 != 0) {
+        EXPECT_GE(soldiers, lastSoldiers);
+      }
+      lastSoldiers = soldiers;
+      mostAtOnce = std::max(mostAtOnce, atOnce);
       if (i == 0) {
         EXPECT_EQ(stages, 1) << "a new player's first level is a single stage";
-        EXPECT_LE(lastSlots, 2);
+        EXPECT_EQ(soldiers, 1);
       }
     }
     EXPECT_EQ(lastStages, 4);
-    EXPECT_EQ(lastSlots, 5);
+    EXPECT_GE(lastSoldiers, 12);
+    EXPECT_EQ(mostAtOnce, 5);
     // The player's grenades and bullets must reach the body parts under one name.
     const auto* grenade = world().find("/Templates/Grenade")->getComponent<vp_Grenade>();
     ASSERT_NE(grenade, nullptr);
@@ -481,7 +496,183 @@ TEST_F(MissionE2ETest, HoldingFireWithTheViewOnASoldierKillsItWithThePlayersRoun
   EXPECT_FALSE(shown("/Canvas/LevelFailPanel"));
 }
 
+// The Controls options, through the touch controls of a real chapter: the look speed
+// stored as "sensor" (0.0 the default), aim assist slowing a finger's look only over a
+// soldier, and auto-fire firing only while the crosshair rests on one.
+TEST_F(MissionE2ETest, LookSpeedAimAssistAndAutoFireActOnlyWhereTheyShould) {
+  const Chapter& chapter = kChapters[0];
+  chooseLevel(chapter, 0, 0);
+  loadChapter(chapter);
+  engine::SceneObject* player = object("/Player");
+  auto* hub = player->getComponent<kits::fp::vp_FPPlayerEventHandler>();
+  auto* view = player->getComponentInChildren<kits::fp::vp_FPCamera>(true);
+  ASSERT_TRUE(
+      runUntil([&] { return hub->CurrentWeaponIndex() == 1 && !livingEnemies().empty(); }, 10));
+  engine::Ref<engine::SceneObject> soldier(livingEnemies().front());
+  auto aim = [&](float yawOffset) {
+    const glm::vec3 eye = view->transform()->position();
+    const glm::vec3 to = soldier->transform().position() + glm::vec3(0, 0.8f, 0) - eye;
+    const float yaw = glm::degrees(std::atan2(to.x, to.z)) + yawOffset;
+    const float pitch = glm::degrees(std::atan2(-to.y, std::hypot(to.x, to.z)));
+    player->transform().setEulerAngles({0, yaw, 0});
+    view->transform()->setLocalEulerAngles({pitch, 0, 0});
+  };
+  auto yaw = [&] { return player->transform().eulerAngles().y; };
+  // Degrees turned over a few frames: by the named look axis, or by a finger sliding right
+  // over the look pad (right half of the screen, below the weapon swipe zone).
+  // The look is smoothed over frames: each turn starts from rest, and is read once it has
+  // come to rest again.
+  auto settle = [&](float yawOffset) {
+    for (int f = 0; f < 30; ++f) {
+      aim(yawOffset);
+      world().step();
+    }
+  };
+  auto turnByAxis = [&](float yawOffset) {
+    settle(yawOffset);
+    const float before = yaw();
+    world().input().setAxis("HorizontalTouch", 0.05f);
+    for (int f = 0; f < 3; ++f) world().step();
+    world().input().setAxis("HorizontalTouch", 0);
+    for (int f = 0; f < 30; ++f) world().step();
+    return engine::math::deltaAngle(before, yaw());
+  };
+  auto turnByFinger = [&](float yawOffset) {
+    settle(yawOffset);
+    world().input().queueTouch(7, engine::TouchPhase::Began, {1500, 250});
+    world().step();
+    const float before = yaw();
+    for (int f = 1; f <= 3; ++f) {
+      world().input().queueTouch(7, engine::TouchPhase::Moved, {1500.0f + f, 250});
+      world().step();
+    }
+    world().input().queueTouch(7, engine::TouchPhase::Ended, {1503, 250});
+    for (int f = 0; f < 30; ++f) world().step();
+    return engine::math::deltaAngle(before, yaw());
+  };
+
+  const float byDefault = turnByAxis(20);
+  ASSERT_GT(byDefault, 0.1f);
+  engine::Prefs::setFloat("sensor", 1.0f);
+  EXPECT_NEAR(turnByAxis(20) / byDefault, 2, 0.05) << "the slider at its top: twice as fast";
+  engine::Prefs::setFloat("sensor", 0.0f);
+  EXPECT_NEAR(turnByAxis(20) / byDefault, 1, 0.01) << "0.0 is the default speed";
+
+  // Aim assist (0.5 by default) slows a finger over the soldier, not beside it, and leaves
+  // the named axes (the desktop mouse) alone.
+  const float fingerBeside = turnByFinger(20);
+  const float fingerOver = turnByFinger(0);
+  ASSERT_GT(fingerBeside, 0.05f);
+  EXPECT_NEAR(fingerOver / fingerBeside, 1 - ControlOptions::kMostAimSlowdown * 0.5f, 0.05);
+  EXPECT_NEAR(turnByAxis(0) / byDefault, 1, 0.01);
+  engine::Prefs::setFloat("aimAssist", 0.0f);
+  EXPECT_NEAR(turnByFinger(0) / fingerBeside, 1, 0.05) << "switched off";
+
+  // Auto-fire: off by default; on, it fires only with the crosshair on the soldier.
+  const int fired = Korvane_GameScoreManagerScript::BulletsFired;
+  aim(0);
+  runFor(0.5);
+  EXPECT_EQ(Korvane_GameScoreManagerScript::BulletsFired, fired) << "off by default";
+  engine::Prefs::setInt("autoFire", 1);
+  const bool firedBeside = runUntil(
+      [&] {
+        aim(30);
+        return Korvane_GameScoreManagerScript::BulletsFired > fired;
+      },
+      0.5);
+  EXPECT_FALSE(firedBeside) << "nothing fires at an empty view";
+  EXPECT_TRUE(runUntil(
+      [&] {
+        aim(0);
+        return Korvane_GameScoreManagerScript::BulletsFired > fired;
+      },
+      1))
+      << "the crosshair on the soldier fires";
+}
+
+// The layout options, through screen touches on a real chapter's controls: the floating
+// stick follows the first touch of the left thumb, and the left-handed layout puts the same
+// buttons under the mirrored places.
+TEST_F(MissionE2ETest, AFloatingStickFollowsTheThumbAndTheLeftHandedLayoutHitsTheSameButtons) {
+  using kits::touch::TouchControls;
+  const Chapter& chapter = kChapters[0];
+  struct Case {
+    bool floating, leftHanded;
+  };
+  for (const Case c : {Case{true, false}, Case{false, true}}) {
+    SCOPED_TRACE(c.floating ? "floating stick" : "left-handed");
+    chooseLevel(chapter, 0, 0);
+    engine::Prefs::setInt("floatingStick", c.floating ? 1 : 0);
+    engine::Prefs::setInt("leftHanded", c.leftHanded ? 1 : 0);
+    loadChapter(chapter);
+    ASSERT_TRUE(runUntil([&] { return shown("/Canvas/TouchControls"); }, 10));
+    auto touch = [&](int finger, engine::TouchPhase phase, glm::vec2 at) {
+      world().input().queueTouch(finger, phase, at);
+      world().step();
+    };
+    if (c.floating) {
+      // Far from the stick's drawn place, in the lower left: the stick centres there.
+      touch(3, engine::TouchPhase::Began, {700, 500});
+      touch(3, engine::TouchPhase::Moved, {850, 500});
+      EXPECT_NEAR(TouchControls::axis(world(), "JoystickHorizontal"), 1, 0.01);
+      EXPECT_NEAR(TouchControls::axis(world(), "JoystickVertical"), 0, 0.01);
+      touch(3, engine::TouchPhase::Ended, {850, 500});
+      touch(4, engine::TouchPhase::Began, {200, 150});
+      touch(4, engine::TouchPhase::Moved, {200, 75});
+      EXPECT_NEAR(TouchControls::axis(world(), "JoystickVertical"), -0.5, 0.01)
+          << "a new thumb, a new centre";
+      touch(4, engine::TouchPhase::Ended, {200, 75});
+    } else {
+      // The fire button sits 220 px from the right edge; mirrored, from the left one.
+      touch(5, engine::TouchPhase::Began, {220, 230});
+      EXPECT_TRUE(TouchControls::button(world(), "ShootSniper"));
+      touch(5, engine::TouchPhase::Ended, {220, 230});
+      touch(6, engine::TouchPhase::Began, {1920 - 220, 230});
+      EXPECT_FALSE(TouchControls::button(world(), "ShootSniper")) << "nothing left there";
+      touch(6, engine::TouchPhase::Ended, {1920 - 220, 230});
+      // The stick, 260 px from the left edge, is now 260 px from the right one.
+      touch(7, engine::TouchPhase::Began, {1920 - 260 + 75, 260});
+      EXPECT_NEAR(TouchControls::axis(world(), "JoystickHorizontal"), 0.5, 0.01);
+      touch(7, engine::TouchPhase::Ended, {1920 - 260 + 75, 260});
+    }
+  }
+}
+
 // The same seed plays the same fight: the player dies in the same frame after the load.
+// What the HUD shows a player: the chapter's name and the level counted from 1, the weapon's
+// name as the shop shows it, the health as a whole number with a full bar, and an ammunition
+// read-out that is either hidden or shows the counts of the weapon in hand.
+TEST_F(MissionE2ETest, TheHudShowsDisplayNamesAndTheRealFigures) {
+  struct Case {
+    int chapter, level;
+    const char* title;
+  };
+  for (const Case& c : {Case{0, 2, "Rain \u00b7 Level 3"}, Case{4, 0, "Sci-Fi \u00b7 Level 1"},
+                        Case{5, 39, "Deathmatch \u00b7 Level 40"}}) {
+    chooseLevel(kChapters[c.chapter], c.level, c.level);
+    loadChapter(kChapters[c.chapter]);
+    world().step();
+    EXPECT_EQ(object("/Canvas/HUD/ObjectiveHint")->getComponent<engine::ui::Text>()->text, c.title);
+    EXPECT_EQ(object("/Canvas/TouchControls/WeaponPictures/Pistol_MP-5")
+                  ->getComponent<engine::ui::Text>()
+                  ->text,
+              "MP-5");
+    EXPECT_EQ(object("/Canvas/HUD/HealthText")->getComponent<engine::ui::Text>()->text, "100");
+    engine::SceneObject* ammo = object("/Canvas/HUD/AmmoText");
+    auto* hub = object("/Player")->getComponent<kits::fp::vp_FPPlayerEventHandler>();
+    bool seen = false;
+    for (int frame = 0; frame < 60 * 10; ++frame) {
+      world().step();
+      if (!ammo->activeInHierarchy()) continue;
+      seen = true;
+      const std::string counts = std::to_string(hub->CurrentWeaponAmmoCount()) + " / ";
+      ASSERT_EQ(ammo->getComponent<engine::ui::Text>()->text.rfind(counts, 0), 0u)
+          << kChapters[c.chapter].scene << " frame " << frame;
+    }
+    EXPECT_TRUE(seen) << kChapters[c.chapter].scene << ": the read-out never showed";
+  }
+}
+
 TEST_F(MissionE2ETest, ARunIsRepeatableFromItsSeed) {
   auto play = [&] {
     const Chapter& chapter = kChapters[2];

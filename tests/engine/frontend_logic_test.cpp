@@ -3,6 +3,7 @@
 // the frame built from a scene.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -15,6 +16,7 @@
 #include "engine/render/Visual.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Modal.h"
 #include "engine/ui/PointerInput.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Toggle.h"
@@ -118,6 +120,30 @@ TEST(FrameBuilder, TheUiScreenKeepsTheCanvasOnEveryShape) {
   }
 }
 
+// The game is landscape: an upright phone gets the "turn your phone" screen over a landscape
+// game, an upright desktop window a 16:9 band across its middle.
+TEST(FrameBuilder, UprightScreensTurnOrLetterboxNeverSqueeze) {
+  EXPECT_EQ(engine::render::logicalScreenFor({1080, 2400}), glm::vec2(1920, 1080));
+  engine::World world;
+  world.setScreenSize(engine::render::logicalScreenFor({1080, 2400}));
+  world.createObject("Canvas")->addComponent<engine::ui::UiRect>()->stretch = true;
+  const engine::render::Frame frame = engine::render::FrameBuilder{}.build(world, {1080, 2400});
+  EXPECT_FALSE(frame.hasCamera);
+  bool asks = false;
+  for (const auto& d : frame.ui) asks = asks || d.text == "Turn your phone";
+  EXPECT_TRUE(asks);
+  struct Case {
+    glm::ivec2 window, origin, size;
+  };
+  for (const Case& c :
+       {Case{{1280, 720}, {0, 0}, {1280, 720}}, Case{{1024, 768}, {0, 0}, {1024, 768}},
+        Case{{720, 1280}, {0, 437}, {720, 405}}}) {
+    const auto view = engine::render::letterboxFor(c.window);
+    EXPECT_EQ(view.origin, c.origin) << c.window.x << "x" << c.window.y;
+    EXPECT_EQ(view.size, c.size) << c.window.x << "x" << c.window.y;
+  }
+}
+
 struct UiScene : ::testing::Test {
   engine::World world;
   engine::SceneObject* canvas = nullptr;
@@ -162,6 +188,53 @@ TEST_F(UiScene, TouchesPressTheTopmostUsableWidget) {
   world.input().queueTouch(0, engine::TouchPhase::Ended, {10, 10});
   world.step();
   EXPECT_EQ(under, 1);
+}
+
+// A shown modal panel shades the whole screen under it and takes the touches of everything
+// drawn before it, its own buttons still work; hidden, it lets them through again.
+TEST_F(UiScene, AModalPanelCoversAndBlocksWhatLiesBeneath) {
+  int menu = 0, yes = 0;
+  widget("Menu", {0, 0}, {400, 100})->addComponent<engine::ui::Button>()->listeners.push_back([&] {
+    ++menu;
+  });
+  engine::SceneObject* dialog = widget("Dialog", {0, 0}, {800, 400});
+  dialog->addComponent<engine::ui::Modal>();
+  engine::SceneObject* button = world.createObject("Yes", &dialog->transform());
+  button->addComponent<engine::ui::UiRect>()->position = {150, 0};
+  button->getComponent<engine::ui::UiRect>()->size = {100, 100};
+  button->addComponent<engine::ui::Button>()->listeners.push_back([&] { ++yes; });
+  tap({960 - 150, 540});  // on the menu button, under the dialog
+  tap({960 + 150, 540});  // on the dialog's own button
+  EXPECT_EQ(menu, 0);
+  EXPECT_EQ(yes, 1);
+  const auto frame = engine::render::FrameBuilder{}.build(world, {1280, 720});
+  ASSERT_FALSE(frame.ui.empty());
+  const auto shade = std::find_if(frame.ui.begin(), frame.ui.end(),
+                                  [](const auto& d) { return d.path == "/Canvas/Dialog"; });
+  ASSERT_NE(shade, frame.ui.end());
+  EXPECT_EQ(shade->size, glm::vec2(1280, 720));
+  EXPECT_GE(shade->color.a, 0.8f);
+  dialog->setActive(false);
+  tap({960 - 150, 540});
+  EXPECT_EQ(menu, 1);
+}
+
+// A rectangle over the safe area stays clear of the insets; one anchored to its corner moves
+// with it.
+TEST_F(UiScene, TheSafeAreaKeepsAnchoredControlsClearOfTheInsets) {
+  world.setSafeAreaInsets({120, 10, 60, 40});
+  engine::SceneObject* hud = world.createObject("HUD");
+  auto* area = hud->addComponent<engine::ui::UiRect>();
+  area->stretch = true;
+  area->safeArea = true;
+  engine::SceneObject* pause = world.createObject("Pause", &hud->transform());
+  auto* r = pause->addComponent<engine::ui::UiRect>();
+  r->anchor = {0, 0};
+  r->pivot = {0, 0};
+  r->size = {100, 100};
+  EXPECT_EQ(area->screenRect().min, glm::vec2(120, 40));
+  EXPECT_EQ(area->screenRect().size, glm::vec2(1920 - 180, 1080 - 50));
+  EXPECT_EQ(r->screenRect().min, glm::vec2(120, 40));
 }
 
 TEST_F(UiScene, TogglesFlipAndSlidersFollowTheFinger) {
@@ -212,6 +285,29 @@ TEST_F(UiScene, TheFrameShowsFillsPressedButtonsAndSkipsCanvasesBehindTheCamera)
 }
 
 // ---------------------------------------------------------------- desktop controls
+
+// In an upright window the game is a band across the middle: a click there lands where the
+// band shows it, a click on the black above it on no widget.
+TEST_F(UiScene, AClickInALetterboxedWindowLandsWhereTheBandShowsIt) {
+  engine::platform::DesktopControls controls;
+  controls.setWindowSize({720, 1280});
+  int clicks = 0;
+  widget("Middle", {0, 0}, {200, 200})
+      ->addComponent<engine::ui::Button>()
+      ->listeners.push_back([&] { ++clicks; });
+  auto click = [&](glm::vec2 at) {
+    controls.mouseButton(1, true, at);
+    controls.apply(world);
+    world.step();
+    controls.mouseButton(1, false, at);
+    controls.apply(world);
+    world.step();
+  };
+  click({360, 640});  // the window's middle is the band's middle
+  EXPECT_EQ(clicks, 1);
+  click({360, 420});  // just above the band (it starts 437 pixels down)
+  EXPECT_EQ(clicks, 1);
+}
 
 TEST_F(UiScene, DesktopKeysAndMouseDriveTheTouchControlsNames) {
   engine::platform::DesktopControls controls;
@@ -264,6 +360,61 @@ TEST_F(UiScene, DesktopKeysAndMouseDriveTheTouchControlsNames) {
   frame();
   frame();
   EXPECT_EQ(pauses, 1);
+}
+
+// A game controller drives the same names as the keys and the mouse; Start taps pause.
+TEST_F(UiScene, AGamepadDrivesTheSameControlNames) {
+  engine::platform::DesktopControls controls;
+  controls.setWindowSize({1280, 720});
+  int pauses = 0;
+  widget("PauseButton", {860, 440}, {100, 100})
+      ->addComponent<engine::ui::Button>()
+      ->listeners.push_back([&] { ++pauses; });
+  auto frame = [&](const engine::platform::GamepadState& pad) {
+    controls.gamepad(pad);
+    controls.apply(world);
+    world.step();
+  };
+  const engine::Input& in = world.input();
+  engine::platform::GamepadState pad;
+  pad.connected = true;
+  pad.leftStick = {0.1f, 0.8f};  // x within the dead zone
+  pad.rightStick = {-0.5f, 0};
+  pad.rightTrigger = 0.9f;
+  pad.a = true;
+  pad.rightShoulder = true;
+  frame(pad);
+  EXPECT_FLOAT_EQ(in.axis("JoystickHorizontal"), 0);
+  EXPECT_FLOAT_EQ(in.axis("JoystickVertical"), 0.8f);
+  EXPECT_FLOAT_EQ(in.axis("HorizontalTouch"), -0.5f);
+  EXPECT_TRUE(in.buttonHeld("ShootSniper"));
+  EXPECT_TRUE(in.buttonPressed("Assault Crouch"));
+  EXPECT_TRUE(in.buttonHeld("GButtonHandler"));
+  EXPECT_FALSE(in.buttonHeld("SniperZoom"));
+
+  pad = {};
+  pad.connected = true;
+  pad.leftTrigger = 1;
+  pad.x = true;
+  frame(pad);
+  EXPECT_FALSE(in.buttonHeld("ShootSniper"));
+  EXPECT_TRUE(in.buttonReleased("Assault Crouch"));
+  EXPECT_TRUE(in.buttonHeld("SniperZoom"));
+  EXPECT_TRUE(in.buttonHeld("ReloadSniper"));
+
+  pad = {};
+  pad.connected = true;
+  pad.start = true;
+  frame(pad);
+  frame(pad);  // held: one tap only
+  pad.start = false;
+  frame(pad);
+  EXPECT_EQ(pauses, 1);
+
+  pad.connected = false;  // unplugged: nothing held
+  pad.rightTrigger = 1;
+  frame(pad);
+  EXPECT_FALSE(in.buttonHeld("ShootSniper"));
 }
 
 }  // namespace

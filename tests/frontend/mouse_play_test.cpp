@@ -53,8 +53,9 @@ TEST(MousePlay, AWonLevelWithTouchesAtTheDrawnButtons) {
     const unsigned char* p = png + (std::size_t(h - 1 - y) * std::size_t(w) + std::size_t(x)) * 3;
     return korvane_test::Rgb{p[0] / 255.0f, p[1] / 255.0f, p[2] / 255.0f};
   };
-  // The panel's two buttons (play again, main menu) are white where the script touched.
-  for (int x : {780, 1140}) {
+  // The panel's play again and main menu buttons are white left of their centres (the
+  // NEXT button between them is green).
+  for (int x : {640, 1300}) {
     const korvane_test::Rgb c = at(x - 140, 280);
     EXPECT_GT(std::min({c.r, c.g, c.b}), 0.9f)
         << "no button at " << x << ": " << korvane_test::describe(c);

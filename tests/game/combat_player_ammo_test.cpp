@@ -92,6 +92,20 @@ TEST_F(PlayerAmmo, ReadOutFollowsTheWeaponInHandAndStopsWhenDisabled) {
   EXPECT_TRUE(hub->IsRegistered(ammo));
 }
 
+// The read-out is on screen only while the script writes it: hidden when it is switched off,
+// and shown with the real counts in the very call that switches it on (the level does so a
+// few seconds into a stage), never with counts it has not written.
+TEST_F(PlayerAmmo, TheReadOutIsVisibleExactlyWhileItShowsTheRealCounts) {
+  SceneObject* shown = text->sceneObject();
+  inventory->TryGiveUnits("Bullet", 40);
+  ammo->setEnabled(false);
+  EXPECT_FALSE(shown->activeSelf());
+  text->text = "0 / 0";  // whatever the scene held
+  ammo->setEnabled(true);
+  EXPECT_TRUE(shown->activeSelf());
+  EXPECT_EQ(text->text, "30 / 40");
+}
+
 TEST_F(PlayerAmmo, GrantsGiveTheAmountForEveryBankOfTheirUnitType) {
   EXPECT_EQ(ammo->m_Inventory.get(), inventory);
   EXPECT_EQ(ammo->theInventory.get(), inventory);

@@ -11,8 +11,11 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/prefs/Prefs.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
+#include "game/combat/HealthFigure.h"
+#include "game/combat/PlayerHealthDisplay.h"
 #include "game/combat/blood_Effects.h"
 #include "game/combat/vp_FPPlayerDamageHandler.h"
 #include "game/mission/ForestLevelManagerScript.h"
@@ -140,6 +143,42 @@ TEST_F(PlayerDamage, EachFlashSwitchesTheFilterOffWhenItsOwnPulseEnds) {
   EXPECT_FALSE(rig.filter->isEnabled());
 }
 
+TEST(HealthFigure, AWholeNumberRoundedUpWhileThePlayerLives) {
+  const std::pair<float, const char*> cases[] = {
+      {100, "100"},   {84.00002f, "84"}, {83.5f, "84"}, {0.8000228f, "1"},
+      {0.0001f, "1"}, {0, "0"},          {-12.5f, "0"}, {std::nanf(""), "0"},
+  };
+  for (const auto& [health, shown] : cases) EXPECT_EQ(healthFigure(health), shown) << health;
+}
+
+// The HUD's figure and bar follow the damage handler in the frame of each hit: the figure
+// as a whole number, the bar's fill (its drawn width) health over maximum health.
+TEST_F(PlayerDamage, TheHudFigureAndBarFollowHealthAtOnce) {
+  engine::World world;
+  PlayerRig rig(world);
+  SceneObject* hud = world.createObject("HealthDisplay");
+  auto* figure = hud->addComponent<engine::ui::Text>();
+  auto* bar = world.createObject("HealthBar")->addComponent<engine::ui::Image>();
+  auto* display = hud->addComponent<PlayerHealthDisplay>();
+  display->Player = rig.handler;
+  display->Figure = figure;
+  display->Bar = bar;
+  world.step();
+  struct Step {
+    float hit;
+    const char* shown;
+    float fill;
+  };
+  const Step steps[] = {
+      {0, "100", 1}, {15.99998f, "84", 0.8400002f}, {83.2f, "1", 0.0080002f}, {1, "0", 0}};
+  for (const Step& step : steps) {
+    if (step.hit > 0) rig.handler->Damage(step.hit);
+    world.step();
+    EXPECT_EQ(figure->text, step.shown) << "after a hit of " << step.hit;
+    EXPECT_NEAR(bar->fillAmount(), step.fill, 1e-4) << "after a hit of " << step.hit;
+  }
+}
+
 TEST_F(PlayerDamage, ReadOutShowsTheHealthBeforeEachHit) {
   engine::World world;
   PlayerRig rig(world);
@@ -148,7 +187,7 @@ TEST_F(PlayerDamage, ReadOutShowsTheHealthBeforeEachHit) {
     rig.player->sendByName("Damage", hit);
     shown.push_back(rig.text->text);
   }
-  EXPECT_EQ(shown, (std::vector<std::string>{"100", "90", "77.5"}));
+  EXPECT_EQ(shown, (std::vector<std::string>{"100", "90", "78"}));
   EXPECT_FLOAT_EQ(rig.hub->Health(), 57.5f);
 }
 

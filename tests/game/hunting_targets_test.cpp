@@ -9,6 +9,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/SphereCollider.h"
+#include "engine/platform/Haptics.h"
 #include "game/combat/Hit_Body.h"
 #include "game/combat/Hit_Head.h"
 #include "game/combat/ScoreDisplay.h"
@@ -157,7 +158,9 @@ TEST(HuntingDamage, HitPartsMarkTheirPartAndPassTheScaledDamageWithTheShotsDista
 
 // A target of the scene's sniper level placed at a distance from the rig.
 struct Chase : HuntScene {
-  explicit Chase(float distance, bool assaultKind = false) {
+  // Without `grace` the blows keep the behaviour's own timing, as if the target had been in
+  // view long before.
+  explicit Chase(float distance, bool assaultKind = false, bool grace = false) {
     SceneObject* rig = assaultKind ? assault : sniper;
     rig->setActive(true);
     SceneObject* original = assaultKind ? assaultTarget : sniperTarget;
@@ -165,6 +168,7 @@ struct Chase : HuntScene {
     enemy->transform().setPosition({0, 0, distance});
     ai = enemy->getComponent<HuntingEnemyAI>();
     ai->SetTarget1(rig, assaultKind ? static_cast<HuntingLevelScript*>(assaultLevel) : sniperLevel);
+    if (!grace) ai->ArrivalGrace = 0;
     agent = enemy->getComponent<engine::NavAgent>();
     enemy->setActive(true);
     world.step();
@@ -213,6 +217,28 @@ TEST(HuntingTargets, TwoBlowsPerSequenceTwentyASecondAndTheSniperFailsOnTheEleve
   at(5.7);
   EXPECT_FLOAT_EQ(s.sniperHealth->health, -10);
   EXPECT_TRUE(s.manager->LevelFail->activeSelf());
+}
+
+TEST(HuntingTargets, NoBlowLandsWithinTwoSecondsOfATargetFirstComingIntoView) {
+  {
+    Chase s(3, false, /*grace=*/true);  // in front of the camera from its first step
+    s.play(0);
+    EXPECT_GE(s.ai->firstInView(), 0);
+    EXPECT_LE(s.ai->firstInView(), s.started);
+    s.world.runFor(1.9);
+    EXPECT_FLOAT_EQ(s.sniperHealth->health, 100) << "blows within the grace are withheld";
+    s.world.runFor(0.7);
+    EXPECT_LT(s.sniperHealth->health, 100) << "and land after it";
+  }
+  {
+    Chase s(-3, false, /*grace=*/true);  // behind the camera
+    s.play(0);
+    const int pulses = engine::haptics::pulses();
+    s.world.runFor(0.6);
+    EXPECT_LT(s.ai->firstInView(), 0);
+    EXPECT_FLOAT_EQ(s.sniperHealth->health, 90) << "never in view: it strikes as usual";
+    EXPECT_EQ(engine::haptics::pulses(), pulses + 1) << "the hit asks for a vibration";
+  }
 }
 
 TEST(HuntingTargets, AKillMidSequenceStillLandsItsBlowAndIsReportedOnce) {

@@ -163,3 +163,40 @@ TEST(MissionTallyCount, SecondTallyRestartsTheCountInsteadOfRunningTwo) {
 }
 
 }  // namespace
+
+namespace {
+
+// Each goal's row shows the player's figure against the goal, met or not: head shots and
+// orbs as "COUNT / GOAL", accuracy as hits over shots fired.
+TEST(MissionTallyFigures, EachRowShowsThePlayersFigureAgainstTheGoal) {
+  CompletePanel panel;
+  auto figure = [&](const char* name) {
+    auto* t = panel.world.createObject(name)->addComponent<engine::ui::Text>();
+    return t;
+  };
+  engine::ui::Text* accuracy = figure("Accuracy");
+  engine::ui::Text* heads = figure("Heads");
+  engine::ui::Text* orbs = figure("Orbs");
+  panel.tally->AccuracyFigureText = accuracy;
+  panel.tally->HeadFigureText = heads;
+  panel.tally->OrbsFigureText = orbs;
+  Prefs::setInt("chapter", 1);
+  Prefs::setInt("DesertLevel", 2);  // row 3: orbs 6, head shots 5
+  Korvane_GameScoreManagerScript::HeadShoot = 5;
+  Korvane_GameScoreManagerScript::BodyShot = 12;
+  Korvane_GameScoreManagerScript::OrbsCollected = 3;
+  Korvane_GameScoreManagerScript::BulletsFired = 25;
+  panel.tally->SetLevelComplete(0);
+  EXPECT_EQ(heads->text, "5 / 5");  // met
+  EXPECT_EQ(orbs->text, "3 / 6");   // not met
+  EXPECT_EQ(accuracy->text, "68 %");
+}
+
+TEST(MissionTallyFigures, AccuracyIsAWholePercentageAtMostAHundred) {
+  EXPECT_EQ(Korvane_GameLevelCompleteScript::accuracyFigure(0, 0), "0 %");
+  EXPECT_EQ(Korvane_GameLevelCompleteScript::accuracyFigure(2, 3), "67 %");
+  EXPECT_EQ(Korvane_GameLevelCompleteScript::accuracyFigure(9, 4), "100 %");
+  EXPECT_EQ(Korvane_GameLevelCompleteScript::countFigure(0, 3), "0 / 3");
+}
+
+}  // namespace

@@ -3,17 +3,47 @@
 #include <GLES3/gl3.h>
 #include <SDL.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cstdlib>
+
+#include "engine/platform/DesktopControls.h"
+#include "engine/platform/Haptics.h"
 
 namespace engine::platform {
 
 struct Window::Sdl {
   SDL_Window* window = nullptr;
   SDL_GLContext context = nullptr;
+  SDL_GameController* pad = nullptr;  // the first game controller plugged in
 };
 
 namespace {
+// SDL's axes run -32768..32767 with y down; the game's sticks have y up.
+GamepadState readPad(SDL_GameController* pad) {
+  GamepadState s;
+  if (!pad || !SDL_GameControllerGetAttached(pad)) return s;
+  auto axis = [pad](SDL_GameControllerAxis a) {
+    return std::max(-1.0f, SDL_GameControllerGetAxis(pad, a) / 32767.0f);
+  };
+  auto button = [pad](SDL_GameControllerButton b) {
+    return SDL_GameControllerGetButton(pad, b) == 1;
+  };
+  s.connected = true;
+  s.leftStick = {axis(SDL_CONTROLLER_AXIS_LEFTX), -axis(SDL_CONTROLLER_AXIS_LEFTY)};
+  s.rightStick = {axis(SDL_CONTROLLER_AXIS_RIGHTX), -axis(SDL_CONTROLLER_AXIS_RIGHTY)};
+  s.leftTrigger = axis(SDL_CONTROLLER_AXIS_TRIGGERLEFT);
+  s.rightTrigger = axis(SDL_CONTROLLER_AXIS_TRIGGERRIGHT);
+  s.a = button(SDL_CONTROLLER_BUTTON_A);
+  s.b = button(SDL_CONTROLLER_BUTTON_B);
+  s.x = button(SDL_CONTROLLER_BUTTON_X);
+  s.y = button(SDL_CONTROLLER_BUTTON_Y);
+  s.leftShoulder = button(SDL_CONTROLLER_BUTTON_LEFTSHOULDER);
+  s.rightShoulder = button(SDL_CONTROLLER_BUTTON_RIGHTSHOULDER);
+  s.start = button(SDL_CONTROLLER_BUTTON_START);
+  return s;
+}
+
 std::string keyName(SDL_Keycode key) {
   std::string name = SDL_GetKeyName(key);
   for (char& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
@@ -67,6 +97,17 @@ Window::Window(const std::string& title, int width, int height) : sdl_(std::make
     return;
   }
   sdl_->context = SDL_GL_CreateContext(sdl_->window);
+  // Game controllers are optional: without the subsystem the window works as before.
+  if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0) {
+    for (int i = 0; i < SDL_NumJoysticks() && !sdl_->pad; ++i)
+      if (SDL_IsGameController(i)) sdl_->pad = SDL_GameControllerOpen(i);
+    Sdl* sdl = sdl_.get();
+    haptics::setRumble([sdl](float strength, double seconds) {
+      if (!sdl->pad) return;
+      const auto motor = static_cast<Uint16>(strength * 0xffff);
+      SDL_GameControllerRumble(sdl->pad, motor, motor, static_cast<Uint32>(seconds * 1000));
+    });
+  }
   if (!sdl_->context) {
     error_ = std::string("cannot create an OpenGL ES 3.0 context: ") + SDL_GetError();
     return;
@@ -76,6 +117,8 @@ Window::Window(const std::string& title, int width, int height) : sdl_(std::make
 }
 
 Window::~Window() {
+  haptics::setRumble(nullptr);
+  if (sdl_->pad) SDL_GameControllerClose(sdl_->pad);
   if (sdl_->context) SDL_GL_DeleteContext(sdl_->context);
   if (sdl_->window) SDL_DestroyWindow(sdl_->window);
   // SDL's video stays up for the process's life (a later window reuses it): shutting it
@@ -123,10 +166,21 @@ bool Window::pollEvents(DesktopControls& controls) {
                         {e.tfinger.x, e.tfinger.y});
         break;
       }
+      case SDL_CONTROLLERDEVICEADDED:
+        if (!sdl_->pad) sdl_->pad = SDL_GameControllerOpen(e.cdevice.which);
+        break;
+      case SDL_CONTROLLERDEVICEREMOVED:
+        if (sdl_->pad &&
+            SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(sdl_->pad)) == e.cdevice.which) {
+          SDL_GameControllerClose(sdl_->pad);
+          sdl_->pad = nullptr;
+        }
+        break;
       default:
         break;
     }
   }
+  controls.gamepad(readPad(sdl_->pad));
   return open;
 }
 

@@ -22,6 +22,8 @@ constexpr int kAtlasSide = 1024;
 constexpr float kBakedPixels = 48;
 constexpr int kFirstGlyph = 32;
 constexpr int kGlyphCount = 224;  // printable ASCII and Latin-1
+// How far an outline reaches past the glyphs, as a share of the font size.
+constexpr float kOutlineShare = 0.07f;
 
 // The 3D view's shaders. Every surface picture is one layer of a texture array, sampled on
 // the side of the object its face looks at (by the face's normal in the object's own space,
@@ -540,7 +542,7 @@ float GlRenderer::textWidth(const std::string& text, float fontSize) const {
   return width * fontSize / kBakedPixels;
 }
 
-void GlRenderer::drawView(const Frame& frame) {
+void GlRenderer::drawView(const Frame& frame, const std::vector<MeshDraw>& meshes, bool whole) {
   State& s = *state_;
   const Atmosphere& air = frame.atmosphere;
   const glm::mat4 vp = frame.projection * frame.view;
@@ -552,7 +554,7 @@ void GlRenderer::drawView(const Frame& frame) {
   glDepthFunc(GL_LEQUAL);
   auto rgb = [](const Color& c) { return glm::vec3{c.r, c.g, c.b}; };
 
-  if (frame.hasAtmosphere) {
+  if (whole && frame.hasAtmosphere) {
     glUseProgram(s.skyProgram);
     glDepthMask(GL_FALSE);
     glUniformMatrix4fv(s.skyInverse, 1, GL_FALSE, glm::value_ptr(glm::inverse(vp)));
@@ -603,9 +605,10 @@ void GlRenderer::drawView(const Frame& frame) {
     glUniform1f(u.tile, tile > 0 ? tile : kTileMetres[int(surface) & 15]);
     glDrawArrays(GL_TRIANGLES, 0, s.meshCount[i]);
   };
-  for (const MeshDraw& m : frame.meshes) drawMesh(m.primitive, m.model, m.color, m.surface, m.tile);
+  if (!whole) glClear(GL_DEPTH_BUFFER_BIT);
+  for (const MeshDraw& m : meshes) drawMesh(m.primitive, m.model, m.color, m.surface, m.tile);
 
-  if (!frame.blobs.empty()) {
+  if (whole && !frame.blobs.empty()) {
     // Shadows lie on the ground: blended, drawn a little in front of it, writing no depth.
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
@@ -623,7 +626,8 @@ void GlRenderer::drawView(const Frame& frame) {
     glDisable(GL_BLEND);
   }
 
-  if (frame.hasAtmosphere && (air.weather == Weather::Rain || air.weather == Weather::Snow)) {
+  if (whole && frame.hasAtmosphere &&
+      (air.weather == Weather::Rain || air.weather == Weather::Snow)) {
     glDisable(GL_DEPTH_TEST);
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
@@ -648,6 +652,22 @@ void GlRenderer::draw(const Frame& frame) {
   State& s = *state_;
   glDisable(GL_BLEND);
   glDisable(GL_CULL_FACE);
+  glDisable(GL_SCISSOR_TEST);
+  const bool letterboxed = frame.canvas.x > 0 && frame.canvas.y > 0;
+  if (letterboxed) {
+    // Letterboxed: black around the target, which then takes the sky's colour.
+    glViewport(0, 0, frame.canvas.x, frame.canvas.y);
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  }
+  // Drawing into the target: its viewport, clipped to it when letterboxed.
+  auto onTarget = [&] {
+    if (letterboxed) {
+      glEnable(GL_SCISSOR_TEST);
+      glScissor(frame.origin.x, frame.origin.y, frame.target.x, frame.target.y);
+    }
+    glViewport(frame.origin.x, frame.origin.y, frame.target.x, frame.target.y);
+  };
   const Color clear = frame.hasAtmosphere ? frame.atmosphere.horizon : frame.sky;
   const float scale = std::clamp(frame.viewScale, 0.25f, 1.0f);
   const glm::ivec2 viewSize{std::max(1, int(std::lround(float(frame.target.x) * scale))),
@@ -679,14 +699,14 @@ void GlRenderer::draw(const Frame& frame) {
     glBindFramebuffer(GL_FRAMEBUFFER, s.viewFramebuffer);
     glViewport(0, 0, viewSize.x, viewSize.y);
   } else {
-    glViewport(0, 0, frame.target.x, frame.target.y);
+    onTarget();
   }
   glClearColor(clear.r, clear.g, clear.b, 1);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-  if (frame.hasCamera) drawView(frame);
+  if (frame.hasCamera) drawView(frame, frame.meshes, true);
   if (scaled) {
     glBindFramebuffer(GL_FRAMEBUFFER, GLuint(targetFramebuffer));
-    glViewport(0, 0, frame.target.x, frame.target.y);
+    onTarget();
     glUseProgram(s.upscaleProgram);
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, s.viewColor);
@@ -700,11 +720,16 @@ void GlRenderer::draw(const Frame& frame) {
     glUniform2f(s.uTarget[mode], float(frame.target.x), float(frame.target.y));
     glUniform1i(s.uAtlas[mode], 0);
   }
-  glActiveTexture(GL_TEXTURE0);
-  glBindTexture(GL_TEXTURE_2D, s.atlas);
-  glBindVertexArray(s.uiVao);
-  glBindBuffer(GL_ARRAY_BUFFER, s.uiVbo);
-  glEnable(GL_BLEND);
+  int used = -1;  // the UI program in use
+  auto useUi = [&] {
+    used = -1;
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, s.atlas);
+    glBindVertexArray(s.uiVao);
+    glBindBuffer(GL_ARRAY_BUFFER, s.uiVbo);
+    glEnable(GL_BLEND);
+  };
+  useUi();
   // Every shape's vertices go into one buffer, uploaded once: re-filling a buffer between
   // draws would make the driver wait for the previous draw.
   struct Batch {
@@ -713,6 +738,7 @@ void GlRenderer::draw(const Frame& frame) {
     Color color;
     GLint first;
     GLsizei count;
+    std::size_t ui;  // the 2D shape it draws
   };
   std::vector<Batch> batches;
   std::vector<float> v;
@@ -721,8 +747,9 @@ void GlRenderer::draw(const Frame& frame) {
                        a.x, a.y, ua.x, ua.y, b.x, b.y, ub.x, ub.y, a.x, b.y, ua.x, ub.y};
     v.insert(v.end(), std::begin(q), std::end(q));
   };
-  for (const UiDraw& d : frame.ui) {
-    const auto first = static_cast<GLint>(v.size() / 4);
+  for (std::size_t index = 0; index < frame.ui.size(); ++index) {
+    const UiDraw& d = frame.ui[index];
+    auto first = static_cast<GLint>(v.size() / 4);
     int mode = 0;
     switch (d.shape) {
       case Shape2D::Rect:
@@ -744,26 +771,57 @@ void GlRenderer::draw(const Frame& frame) {
         const float wide = textWidth(d.text, size);
         if (wide > d.size.x && wide > 0) size *= d.size.x / wide;
         const float k = size / kBakedPixels;
-        float x = d.min.x + (d.size.x - textWidth(d.text, size)) / 2;
         // Baseline so that the glyphs' ascent and descent are centred in the rectangle.
         const float baseline = d.min.y + d.size.y / 2 - (s.ascent + s.descent) * k / 2;
-        for (int cp : codepoints(d.text)) {
-          const stbtt_bakedchar& g = s.glyph(cp);
-          const glm::vec2 a{x + g.xoff * k, baseline - (g.yoff + float(g.y1 - g.y0)) * k};
-          const glm::vec2 b{a.x + float(g.x1 - g.x0) * k, baseline - g.yoff * k};
-          const float side = kAtlasSide;
-          quad(a, b, {g.x0 / side, g.y1 / side}, {g.x1 / side, g.y0 / side});
-          x += g.xadvance * k;
+        auto glyphs = [&](glm::vec2 offset) {
+          float x = d.min.x + (d.size.x - textWidth(d.text, size)) / 2 + offset.x;
+          for (int cp : codepoints(d.text)) {
+            const stbtt_bakedchar& g = s.glyph(cp);
+            const glm::vec2 a{x + g.xoff * k,
+                              baseline + offset.y - (g.yoff + float(g.y1 - g.y0)) * k};
+            const glm::vec2 b{a.x + float(g.x1 - g.x0) * k, baseline + offset.y - g.yoff * k};
+            const float side = kAtlasSide;
+            quad(a, b, {g.x0 / side, g.y1 / side}, {g.x1 / side, g.y0 / side});
+            x += g.xadvance * k;
+          }
+        };
+        if (d.outline.a > 0) {
+          // The outline: the glyphs moved a little in eight directions, under the ink.
+          const float w = std::max(1.5f, size * kOutlineShare);
+          for (int dx = -1; dx <= 1; ++dx)
+            for (int dy = -1; dy <= 1; ++dy)
+              if (dx != 0 || dy != 0) glyphs({float(dx) * w, float(dy) * w});
+          const auto count = static_cast<GLsizei>(v.size() / 4) - first;
+          batches.push_back({mode, false, d.outline, first, count, index});
+          first += count;
         }
+        glyphs({0, 0});
         break;
       }
     }
     const auto count = static_cast<GLsizei>(v.size() / 4) - first;
-    if (count > 0) batches.push_back({mode, d.shape == Shape2D::Tint, d.color, first, count});
+    if (count > 0)
+      batches.push_back({mode, d.shape == Shape2D::Tint, d.color, first, count, index});
   }
   glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(v.size() * sizeof(float)), v.data(), GL_STREAM_DRAW);
-  int used = -1;
+  // 3D objects inside the UI (previews) between the shapes they lie over and under.
+  auto nextMesh = frame.uiMeshes.begin();
+  auto meshesUpTo = [&](std::size_t ui) {
+    auto end = nextMesh;
+    while (end != frame.uiMeshes.end() && end->afterUi <= ui) ++end;
+    if (end == nextMesh || !frame.hasCamera) {
+      nextMesh = end;
+      return;
+    }
+    std::vector<MeshDraw> meshes;
+    for (auto it = nextMesh; it != end; ++it) meshes.push_back(it->mesh);
+    glDisable(GL_BLEND);
+    drawView(frame, meshes, false);
+    nextMesh = end;
+    useUi();
+  };
   for (const Batch& b : batches) {
+    meshesUpTo(b.ui);
     if (b.tint)
       glBlendFuncSeparate(GL_DST_COLOR, GL_ZERO, GL_ZERO, GL_ONE);
     else
@@ -773,7 +831,9 @@ void GlRenderer::draw(const Frame& frame) {
     glUniform4f(s.uUiColor[b.mode], b.color.r, b.color.g, b.color.b, b.color.a);
     glDrawArrays(GL_TRIANGLES, b.first, b.count);
   }
+  meshesUpTo(frame.ui.size());
   glDisable(GL_BLEND);
+  glDisable(GL_SCISSOR_TEST);
   glBindVertexArray(0);
 }
 

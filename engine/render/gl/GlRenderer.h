@@ -30,7 +30,9 @@ class GlRenderer {
   float textWidth(const std::string& text, float fontSize) const;
 
  private:
-  void drawView(const Frame& frame);
+  // The 3D view's `meshes`; `whole` adds the sky, the blob shadows and the weather (else
+  // the depth is cleared first: objects inside the UI).
+  void drawView(const Frame& frame, const std::vector<MeshDraw>& meshes, bool whole);
   struct State;
   std::unique_ptr<State> state_;
 };
