@@ -10,6 +10,7 @@
 
 #include "app/automation/ScriptLexer.h"
 #include "engine/io/JsonLimits.h"
+#include "engine/io/NumberText.h"
 
 namespace app::automation {
 namespace {
@@ -45,6 +46,7 @@ const CommandForm kCommands[] = {
     {"show", CommandKind::Show, 1, 1, "show PATH"},
     {"hide", CommandKind::Hide, 1, 1, "hide PATH"},
     {"echo", CommandKind::Echo, 0, -1, "echo TEXT"},
+    {"rect", CommandKind::Rect, 1, 1, "rect TARGET"},
     {"screenshot", CommandKind::Screenshot, 1, 1, "screenshot FILE"},
     {"quit", CommandKind::Quit, 0, 0, "quit"},
 };
@@ -86,7 +88,7 @@ bool readNumber(const std::string& text, double& value) {
   const char* first = text.data();
   const char* last = first + text.size();
   if (*first == '+' && last - first > 1 && first[1] != '-') ++first;
-  auto [ptr, ec] = std::from_chars(first, last, value);
+  auto [ptr, ec] = engine::fromChars(first, last, value);
   return ec == std::errc() && ptr == last && std::isfinite(value);
 }
 
@@ -160,6 +162,7 @@ LineResult parseLine(const std::string& line, int lineNumber, Command& command,
       break;
     case CommandKind::Click:
     case CommandKind::Inspect:
+    case CommandKind::Rect:
     case CommandKind::Show:
     case CommandKind::Hide:
       c.target = arg(1);

@@ -33,6 +33,7 @@ enum class CommandKind {
   Show,
   Hide,
   Echo,
+  Rect,
   Quit
 };
 

@@ -22,12 +22,14 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/TypeInfo.h"
 #include "engine/core/World.h"
+#include "engine/io/NumberText.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/prefs/PrefsStore.h"
 #include "engine/scene/ComponentFields.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Toggle.h"
+#include "engine/ui/UiRect.h"
 
 namespace app::automation {
 namespace {
@@ -133,7 +135,7 @@ std::string resultText(const std::any& r) {
     j = *b;
   } else if (auto* f = std::any_cast<float>(&r)) {
     char buffer[32];
-    auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, *f);
+    auto [end, ec] = engine::toChars(buffer, buffer + sizeof buffer, *f);
     return ec == std::errc() && std::isfinite(*f) ? std::string(buffer, end) : "null";
   } else if (auto* d = std::any_cast<double>(&r)) {
     j = std::isfinite(*d) ? Json(*d) : Json(nullptr);
@@ -257,6 +259,9 @@ void ScriptRunner::execute(const Command& c) {
     case CommandKind::Echo:
       session_.out() << c.argument << '\n';
       break;
+    case CommandKind::Rect:
+      rect(c);
+      break;
     case CommandKind::Quit:
       quit();
       break;
@@ -372,6 +377,22 @@ void ScriptRunner::inspect(const Command& c) {
     if (!component) component = first ? first : &t.object->transform();
   }
   session_.out() << inspectJson(*component) << '\n';
+}
+
+// The element's rectangle as drawn: UI pixels (origin bottom left) scaled to the pixels of
+// what is drawn (origin top left), rounded to whole pixels.
+void ScriptRunner::rect(const Command& c) {
+  Target t = resolveTarget(session_.world(), c.target);
+  const auto* ui = t.object->getComponent<engine::ui::UiRect>();
+  if (!ui) throw CommandFailure(c.target + " has no UI rectangle");
+  const glm::vec2 screen = session_.world().screenSize();
+  const glm::vec2 drawn = drawnPixels_.x > 0 && drawnPixels_.y > 0 ? drawnPixels_ : screen;
+  const float scale = screen.y > 0 ? drawn.y / screen.y : 1;
+  const engine::ui::UiRect::Rect r = ui->screenRect();
+  const long x = std::lround(r.min.x * scale);
+  const long y = std::lround(drawn.y - (r.min.y + r.size.y) * scale);
+  session_.out() << "rect " << c.target << ' ' << x << ' ' << y << ' '
+                 << std::lround(r.size.x * scale) << ' ' << std::lround(r.size.y * scale) << '\n';
 }
 
 void ScriptRunner::touch(const Command& c) {

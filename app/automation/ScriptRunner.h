@@ -1,5 +1,6 @@
 #pragma once
 // Carries out the commands of an automation script on a session's world, in order.
+#include <glm/vec2.hpp>
 #include <memory>
 #include <vector>
 
@@ -25,6 +26,9 @@ class ScriptRunner {
 
   // One command; throws CommandFailure when it cannot be carried out.
   void execute(const Command& command);
+  // The size in pixels of what is drawn, for `rect` (a page's canvas); by default the
+  // world's screen size.
+  void setDrawnPixels(glm::vec2 size) { drawnPixels_ = size; }
 
  private:
   void loadScene(const Command& c);
@@ -37,10 +41,12 @@ class ScriptRunner {
   void prefs(const Command& c);
   void dump(const Command& c);
   void touch(const Command& c);
+  void rect(const Command& c);
   void startLoadedScene();
   void quit();
 
   Session& session_;
+  glm::vec2 drawnPixels_{0, 0};
   std::shared_ptr<bool> sceneLoaded_;  // set when a scene loads, cleared once it started
 };
 

@@ -12,6 +12,7 @@
 #include "app/automation/ObjectPath.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
+#include "engine/io/NumberText.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/prefs/PrefsStore.h"
 #include "engine/ui/Button.h"
@@ -28,7 +29,7 @@ using Json = nlohmann::ordered_json;
 // A float as the shortest decimal that reads back as the same float (0.1f shows as 0.1).
 Json floatJson(float value) {
   char buffer[32];
-  auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value);
+  auto [end, ec] = engine::toChars(buffer, buffer + sizeof buffer, value);
   if (ec != std::errc() || !std::isfinite(value)) return nullptr;
   *end = '\0';
   return std::strtod(buffer, nullptr);

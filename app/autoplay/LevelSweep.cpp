@@ -195,8 +195,15 @@ bool sweep(const AppOptions& options, const SweepPlan& plan, std::vector<LevelRe
     return r;
   };
   const QuietLog quietLog;
-  const int count = static_cast<int>(std::clamp<std::size_t>(
+  int count = static_cast<int>(std::clamp<std::size_t>(
       static_cast<std::size_t>(std::max(plan.jobs, 1)), 1, std::max<std::size_t>(1, jobs)));
+#ifdef __EMSCRIPTEN__
+  // The browser build cannot start processes: the levels are played one after another.
+  if (count > 1) {
+    err << "autoplay: this build cannot start worker processes; playing with --jobs 1\n";
+    count = 1;
+  }
+#endif
   bool ok = true;
   if (count == 1) {
     // One level after another, each worked out when its turn comes.

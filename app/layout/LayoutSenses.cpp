@@ -9,6 +9,7 @@
 #include "engine/core/World.h"
 #include "engine/render/Contrast.h"
 #include "engine/render/Frame.h"
+#include "engine/render/FrameBuilder.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Modal.h"
@@ -237,6 +238,13 @@ LayoutView senseLayout(engine::World& world, const Frame& frame) {
   view.uiScale = scale;
   const engine::ui::UiRect::Rect safe = engine::ui::safeAreaRect(world);
   view.safeArea = scaled(safe, scale);
+  // An upright screen shows the "turn your phone" screen, not the game: its texts are all
+  // there is to judge.
+  if (engine::render::isPortrait(frame.target)) {
+    view.safeArea = {{0, 0}, view.screen};
+    senseTexts(frame, view);
+    return view;
+  }
   senseControls(world, scale, view);
   senseTexts(frame, view);
   senseModals(world, frame, view);

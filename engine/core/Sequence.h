@@ -8,7 +8,7 @@
 //       light->setEnabled(!light->isEnabled());
 //     }
 //   }
-#include <coroutine>
+#include "engine/core/StdCoroutine.h"
 #include <exception>
 #include <functional>
 #include <utility>

@@ -1,5 +1,8 @@
 #include "engine/platform/Application.h"
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten/emscripten.h>
+#endif
 #include <spawn.h>
 #include <sys/wait.h>
 
@@ -71,6 +74,21 @@ void reapFinished() {
   }
 }
 
+#ifdef __EMSCRIPTEN__
+// In a page the address opens in a new tab of the browser (never with access back to the
+// game's page); under node there is no browser to hand it to.
+bool spawnOpener(const std::string& url) {
+  // clang-format off
+  const int opened = EM_ASM_INT({
+    if (typeof window === 'undefined' || !window.open) return 0;
+    window.open(UTF8ToString($0), '_blank', 'noopener,noreferrer');
+    return 1;
+  }, url.c_str());
+  // clang-format on
+  if (!opened) log::error("open URL failed: no browser window to open " + url + " in");
+  return opened != 0;
+}
+#else
 bool spawnOpener(const std::string& url) {
   std::string program = state().program;
   std::string argument = url;
@@ -84,6 +102,7 @@ bool spawnOpener(const std::string& url) {
   state().running.push_back(pid);
   return true;
 }
+#endif
 
 }  // namespace
 

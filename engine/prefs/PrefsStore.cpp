@@ -6,7 +6,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <bit>
 #include <cerrno>
 #include <charconv>
 #include <cmath>
@@ -23,8 +22,10 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/BitCast.h"
 #include "engine/core/Log.h"
 #include "engine/io/JsonLimits.h"
+#include "engine/io/NumberText.h"
 #include "engine/io/ReadFile.h"
 #include "engine/prefs/AtomicFile.h"
 
@@ -79,7 +80,7 @@ bool put(Map& own, const std::string& key, const typename Map::mapped_type& valu
 
 // Floats compare by bit pattern, so that 0 and -0 differ and an unchanged NaN is no change.
 bool sameFloat(float a, float b) {
-  return std::bit_cast<std::uint32_t>(a) == std::bit_cast<std::uint32_t>(b);
+  return bitCast<std::uint32_t>(a) == bitCast<std::uint32_t>(b);
 }
 
 struct Contents {
@@ -383,12 +384,12 @@ std::string symlinkTarget(const std::string& path) {
 // number keeps a ".0" so that the file shows it is a float.
 std::string floatText(float value) {
   char buffer[64];
-  auto written = std::to_chars(buffer, buffer + sizeof buffer, value);
+  auto written = toChars(buffer, buffer + sizeof buffer, value);
   double back = 0;
-  std::from_chars(buffer, written.ptr, back);
+  fromChars(buffer, written.ptr, back);
   if (!sameFloat(static_cast<float>(back), value))
-    written = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general,
-                            std::numeric_limits<float>::max_digits10);
+    written = toChars(buffer, buffer + sizeof buffer, value, std::chars_format::general,
+                      std::numeric_limits<float>::max_digits10);
   std::string text(buffer, written.ptr);
   if (text.find_first_of(".e") == std::string::npos) text += ".0";
   return text;
@@ -448,11 +449,13 @@ std::string heldMessage(const std::string& path, const std::string& lock) {
          "); close that one first";
 }
 
-// The mode new files get: what the process's umask leaves of rw-rw-rw-.
+// The mode new files get: what the process's umask leaves of rw-rw-rw-, and always read
+// and write for the owner, who writes the store (a umask of 0777, the browser build's,
+// would leave a file nobody may open).
 unsigned newFileMode() {
   const mode_t mask = ::umask(0);
   ::umask(mask);
-  return 0666u & ~static_cast<unsigned>(mask);
+  return (0666u & ~static_cast<unsigned>(mask)) | 0600u;
 }
 
 }  // namespace

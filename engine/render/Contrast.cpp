@@ -47,7 +47,9 @@ bool Backdrop::seeThrough() const {
 }
 
 Backdrop backdropAt(const Frame& frame, std::size_t index, glm::vec2 point) {
-  Backdrop b{Color::black(), Color::white()};
+  // Without a 3D view the background is the frame's own colour.
+  Backdrop b =
+      frame.hasCamera ? Backdrop{Color::black(), Color::white()} : Backdrop{frame.sky, frame.sky};
   for (std::size_t i = 0; i < index && i < frame.ui.size(); ++i) {
     const UiDraw& d = frame.ui[i];
     if (d.shape != Shape2D::Rect && d.shape != Shape2D::Disc) continue;

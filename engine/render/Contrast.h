@@ -21,7 +21,8 @@ Color over(const Color& top, const Color& below);
 
 // What shows behind a point, composited from the shapes (rectangles and discs) drawn before
 // draw `index` that hold the point: `onDark` and `onLight` are the result over a black and
-// over a white 3D view; they are equal when the shapes cover the point completely.
+// over a white 3D view; they are equal when the shapes cover the point completely, or when
+// the frame has no 3D view (its background colour is then behind them).
 struct Backdrop {
   Color onDark, onLight;
   bool seeThrough() const;  // the 3D view still shows

@@ -11,6 +11,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/io/JsonLimits.h"
+#include "engine/io/NumberText.h"
 #include "engine/scene/FormerNames.h"
 
 namespace engine::fieldjson {
@@ -355,7 +356,7 @@ bool readFields(const TypeDescription& description, void* self, const Json& obje
 Json writeFloat(float value) {
   if (!std::isfinite(value)) return Json(nullptr);
   char buf[32];
-  auto [end, ec] = std::to_chars(buf, buf + sizeof buf - 1, value);
+  auto [end, ec] = engine::toChars(buf, buf + sizeof buf - 1, value);
   if (ec != std::errc()) return Json(static_cast<double>(value));
   *end = '\0';
   return Json(std::strtod(buf, nullptr));

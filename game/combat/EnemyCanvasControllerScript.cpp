@@ -6,6 +6,7 @@
 #include "engine/core/Transform.h"
 #include "engine/core/TypeInfo.h"
 #include "engine/core/World.h"
+#include "engine/io/NumberText.h"
 #include "engine/ui/Text.h"
 #include "kits/tween/HeightTween.h"
 
@@ -22,7 +23,7 @@ std::string EnemyCanvasControllerScript::damageText(float damage) {
   // Up to seven significant digits, no exponent for everyday amounts, no trailing zeros.
   char buffer[32];
   const auto result =
-      std::to_chars(buffer, buffer + sizeof buffer, damage, std::chars_format::general, 7);
+      engine::toChars(buffer, buffer + sizeof buffer, damage, std::chars_format::general, 7);
   return std::string(buffer, result.ptr);
 }
 

@@ -7,6 +7,7 @@
 #include "engine/core/SceneRefs.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/io/NumberText.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Text.h"
 #include "game/hunting/HuntingLevelScript.h"
@@ -47,7 +48,7 @@ void gameLevelManagerScript::describe(engine::TypeInfo<gameLevelManagerScript>& 
 
 std::string gameLevelManagerScript::coinsText(float coins) {
   char buffer[32];
-  auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, coins);
+  auto [end, ec] = engine::toChars(buffer, buffer + sizeof buffer, coins);
   return ec == std::errc() ? std::string(buffer, end) : std::string();
 }
 

@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/SceneRefs.h"
 #include "engine/core/TypeInfo.h"
+#include "engine/io/NumberText.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/state/GameConstants.h"
@@ -28,7 +29,7 @@ void showOnly(Objects& list, int g) {
 
 float parse(const std::string& text) {
   float value = 0;
-  std::from_chars(text.data(), text.data() + text.size(), value);
+  engine::fromChars(text.data(), text.data() + text.size(), value);
   return value;
 }
 

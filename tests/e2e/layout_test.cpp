@@ -1,6 +1,6 @@
 // The layout check over every screen state of the build, at the screen shapes phones have
-// (16:9 at two sizes, 20:9, 18.5:9 and 4:3), with and without a notch's safe-area insets;
-// and its command line.
+// (16:9 at two sizes, 20:9, 18.5:9 and 4:3, and a phone held upright), with and without a
+// notch's safe-area insets; and its command line.
 #include <gtest/gtest.h>
 
 #include <sstream>
@@ -33,7 +33,7 @@ TEST_P(LayoutCheck, EveryStateOfTheBuildHoldsTheLayoutRules) {
 
 INSTANTIATE_TEST_SUITE_P(Screens, LayoutCheck,
                          ::testing::Values("1920x1080", "1280x720", "2400x1080", "2960x1440",
-                                           "1024x768"),
+                                           "1024x768", "1080x2400"),
                          [](const auto& info) { return std::string(info.param); });
 
 // A notch on the left and round corners at the bottom: every control moves inside.

@@ -4,7 +4,6 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <bit>
 #include <chrono>
 #include <cmath>
 #include <cstdint>
@@ -21,6 +20,7 @@
 #include <thread>
 #include <vector>
 
+#include "engine/core/BitCast.h"
 #include "engine/core/Log.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/prefs/PrefsStore.h"
@@ -110,8 +110,8 @@ TEST_F(PrefsStoreTest, RoundTripKeepsEveryValueExactly) {
   EXPECT_EQ(loaded.strings(), strings);
   ASSERT_EQ(loaded.floats().size(), floats.size());
   for (const auto& [key, value] : floats) {
-    EXPECT_EQ(std::bit_cast<std::uint32_t>(loaded.getFloat(key, 99.0f)),
-              std::bit_cast<std::uint32_t>(value))
+    EXPECT_EQ(engine::bitCast<std::uint32_t>(loaded.getFloat(key, 99.0f)),
+              engine::bitCast<std::uint32_t>(value))
         << key;
   }
   EXPECT_TRUE(errors_.empty());
@@ -376,6 +376,9 @@ TEST_F(PrefsStoreTest, UnsavableValuesDoNotBreakTheSave) {
 }
 
 TEST_F(PrefsStoreTest, ASecondStoreOnTheSameFileIsRefusedUntilTheFirstLetsGo) {
+#ifdef __EMSCRIPTEN__
+  GTEST_SKIP() << "the browser build has no file locks: a page is its store's one writer";
+#endif
   PrefsStore first;
   ASSERT_TRUE(first.attachFile(path_));
   first.setInt("Cash", 420);
@@ -455,7 +458,7 @@ TEST_F(PrefsStoreTest, FloatsRoundTripThroughTheirShortestText) {
                               {"smallest normal", std::numeric_limits<float>::min()},
                               {"smallest subnormal", std::numeric_limits<float>::denorm_min()}};
   while (floats.size() < 20000) {
-    const float f = std::bit_cast<float>(static_cast<std::uint32_t>(random()));
+    const float f = engine::bitCast<float>(static_cast<std::uint32_t>(random()));
     if (std::isfinite(f)) floats.emplace("f" + std::to_string(floats.size()), f);
   }
   {
@@ -472,8 +475,8 @@ TEST_F(PrefsStoreTest, FloatsRoundTripThroughTheirShortestText) {
   PrefsStore loaded;
   ASSERT_TRUE(loaded.attachFile(path_));
   for (const auto& [key, value] : floats)
-    ASSERT_EQ(std::bit_cast<std::uint32_t>(loaded.getFloat(key, NAN)),
-              std::bit_cast<std::uint32_t>(value))
+    ASSERT_EQ(engine::bitCast<std::uint32_t>(loaded.getFloat(key, NAN)),
+              engine::bitCast<std::uint32_t>(value))
         << key << " " << value;
   EXPECT_TRUE(errors_.empty());
 }
@@ -675,6 +678,9 @@ int savedStep(const std::string& path) {
 class PrefsStoreKillTest : public ::testing::TestWithParam<unsigned> {};
 
 TEST_P(PrefsStoreKillTest, KilledWriterLeavesOldOrNewStateOnDisk) {
+#ifdef __EMSCRIPTEN__
+  GTEST_SKIP() << "the browser build cannot start a writer process to kill";
+#endif
   TempFolder folder;
   const std::string path = folder.file("prefs.json");
   const std::string backup = PrefsStore::backupPath(path);

@@ -63,6 +63,7 @@ TEST(Contrast, RatiosFollowTheWcagFormula) {
 TEST(Contrast, WhatLiesBehindATextCountsTheViewBelowASeeThroughPanel) {
   engine::render::Frame frame;
   frame.target = {100, 100};
+  frame.hasCamera = true;
   auto shape = [&](glm::vec2 min, engine::Color color) {
     engine::render::UiDraw d;
     d.min = min;
@@ -83,6 +84,13 @@ TEST(Contrast, WhatLiesBehindATextCountsTheViewBelowASeeThroughPanel) {
   EXPECT_NEAR(
       engine::render::worstContrast(Color::white(), engine::render::backdropAt(frame, 0, {75, 50})),
       1, 0.01);
+  // Without a 3D view the frame's own background is behind.
+  frame.hasCamera = false;
+  frame.sky = Color::black();
+  EXPECT_FALSE(engine::render::backdropAt(frame, 0, {75, 50}).seeThrough());
+  EXPECT_GT(
+      engine::render::worstContrast(Color::white(), engine::render::backdropAt(frame, 0, {75, 50})),
+      20);
 }
 
 }  // namespace

@@ -521,6 +521,9 @@ TEST_F(ApplicationOpenURL, RefusesAddressesThatAreNotWebPages) {
 }
 
 TEST_F(ApplicationOpenURL, OpenerGetsTheAddressAsOneArgumentWithoutAShell) {
+#ifdef __EMSCRIPTEN__
+  GTEST_SKIP() << "the browser build opens addresses with window.open, not an opener program";
+#endif
   namespace fs = std::filesystem;
   korvane_test::TempFolder folder;
   const fs::path& dir = folder.path();
