@@ -1,5 +1,6 @@
 // The game's frame as plain data: the engine's frame of the scene with the game's screen
-// effects, crosshair and joystick knobs. It needs no display, so it is built in the
+// effects, figure poses, muzzle flashes, damage arc, crosshair, hit marker, kill notice and
+// joystick knobs. It needs no display, so it is built in the
 // application (the layout checks use it headless); drawing it is the front-end module's
 // (app/frontend/GameFrame.cpp).
 #include "app/frontend/GameFrame.h"
@@ -7,6 +8,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "app/CombatLook.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
 #include "engine/render/FrameBuilder.h"
@@ -90,9 +92,14 @@ void crosshair(engine::World& world, engine::render::Frame& frame, float scale) 
 const engine::render::FrameBuilder& builder() {
   static const engine::render::FrameBuilder b = [] {
     engine::render::FrameBuilder fb;
+    fb.addPoser(poseFigures);
     fb.addLayer(screenEffects);
+    fb.addLayer(muzzleFlashes);
+    fb.addLayer(damageDirection);
     fb.addLayer(joystickKnobs);
     fb.addLayer(crosshair);
+    fb.addLayer(hitMarker);
+    fb.addLayer(killNotice);
     return fb;
   }();
   return b;

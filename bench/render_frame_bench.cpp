@@ -1,7 +1,7 @@
 // The busiest Mission frame drawn: one world step, the frame built from the scene and drawn
 // offscreen with OpenGL ES (Mesa's software renderer through EGL surfaceless), waiting for
-// the drawing to finish. Counters: the game logic's share (the world step) and the number
-// of primitives and UI shapes drawn.
+// the drawing to finish. Counters: the game logic's share (the world step), the number of
+// primitives and UI shapes drawn and the 3D view's scale.
 //
 //   korvane_bench --benchmark_filter=DrawnMissionFrame
 //   taskset -c 0-3 env LP_NUM_THREADS=4 korvane_bench --benchmark_filter=DrawnMissionFrame
@@ -12,6 +12,7 @@
 #include <utility>
 
 #include "app/frontend/GameFrame.h"
+#include "app/frontend/ViewScaler.h"
 #include "bench/BusiestMission.h"
 #include "engine/core/Log.h"
 #include "engine/platform/desktop/OffscreenTarget.h"
@@ -23,8 +24,13 @@ namespace {
 // The rain chapter: its busiest frame draws as many primitives as any other chapter's.
 constexpr int kChapter = 0;
 
+// Arguments: width, height and the 3D view's scale in percent; 0 lets the game choose it
+// from the measured frame times, as the window does (the scale settles during a warm-up of
+// 60 frames, then stays under the same rule while timed).
 void BM_DrawnMissionFrame(benchmark::State& state) {
   const glm::ivec2 target{static_cast<int>(state.range(0)), static_cast<int>(state.range(1))};
+  const auto percent = state.range(2);
+  app::frontend::ViewScaler scaler;
   engine::log::setQuiet(true);
   bench_mission::Mission mission;
   mission.world.setScreenSize(engine::render::logicalScreenFor(target));
@@ -47,13 +53,22 @@ void BM_DrawnMissionFrame(benchmark::State& state) {
   using Clock = std::chrono::steady_clock;
   Clock::duration logic{};
   std::size_t meshes = 0, shapes = 0;
-  for (auto _ : state) {
+  auto drawOne = [&] {
     const auto begin = Clock::now();
     mission.world.step();
-    logic += Clock::now() - begin;
-    const engine::render::Frame frame = app::frontend::gameFrame(mission.world, target);
+    const auto stepped = Clock::now();
+    engine::render::Frame frame = app::frontend::gameFrame(mission.world, target);
+    frame.viewScale = percent > 0 ? float(percent) / 100 : scaler.scale();
     renderer.draw(frame);
     offscreen.finish();
+    scaler.frameTook(std::chrono::duration<double, std::milli>(Clock::now() - begin).count());
+    return std::pair{stepped - begin, frame};
+  };
+  if (percent == 0)
+    for (int i = 0; i < 60; ++i) drawOne();
+  for (auto _ : state) {
+    const auto [stepTime, frame] = drawOne();
+    logic += stepTime;
     meshes = frame.meshes.size();
     shapes = frame.ui.size();
   }
@@ -62,12 +77,17 @@ void BM_DrawnMissionFrame(benchmark::State& state) {
                                static_cast<double>(state.iterations());
   state.counters["meshes"] = static_cast<double>(meshes);
   state.counters["ui"] = static_cast<double>(shapes);
+  state.counters["view_scale"] = percent > 0 ? double(percent) / 100 : scaler.scale();
   engine::log::setQuiet(false);
 }
 
 BENCHMARK(BM_DrawnMissionFrame)
-    ->Args({1920, 1080})
-    ->Args({1280, 720})
+    ->Args({1920, 1080, 100})
+    ->Args({1280, 720, 100})
+    ->Args({1920, 1080, 50})
+    ->Args({1280, 720, 50})
+    ->Args({1920, 1080, 0})
+    ->Args({1280, 720, 0})
     ->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -5,7 +5,10 @@
 # The engine, kits and game test executables run under node the same way.
 # korvane.js + korvane.wasm + korvane.data: the page (web/index.html), the game's scenes,
 # sounds and font packed into the data file.
-set(KORVANE_NODE_FLAGS -sNODERAWFS=1 -sENVIRONMENT=node -sEXIT_RUNTIME=1 -sTOTAL_STACK=8MB)
+# The renderer is linked in but never draws under node; its WebGL 2 calls (texture arrays)
+# still need WebGL 2's library to resolve.
+set(KORVANE_NODE_FLAGS -sNODERAWFS=1 -sENVIRONMENT=node -sEXIT_RUNTIME=1 -sTOTAL_STACK=8MB
+    -sMAX_WEBGL_VERSION=2 -sFULL_ES3=1)
 
 add_executable(korvane-node app/main.cpp)
 korvane_link_all(korvane-node)

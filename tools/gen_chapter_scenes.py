@@ -28,6 +28,14 @@ from level 1 on and within 30 s on level 39; what grows with the level is how ma
 there are and how long they take to bring down. `korvane autoplay --all --skill casual
 --seeds 1-5` (and `--idle`) shows the curve; docs/difficulty.md records it.
 
+Each chapter has its own look (LOOKS): an atmosphere (sky, sun, fog, clouds, wetness and
+weather) on the environment, the ground's surface, the model of the scenery along the edge
+of the field, and a set of cover models. Every level lays out its own cover from a seed of
+its own (chapter and level), each piece clear of the lines from the player's start to the
+places its soldiers walk, and starts its soldiers from columns shifted by that seed (level
+0 keeps its one soldier in front of the player). Soldiers are drawn as figures (red
+armbands; snipers and gunners kneel to fire); rounds fly as glowing tracers.
+
 Run from anywhere:  python3 tools/gen_chapter_scenes.py [--out DIR]
 The scene files are rewritten in DIR (default: the repository's scenes/ folder); DIR's
 build.json, when there is one, gets the entries it lacks, appended after the existing ones
@@ -37,7 +45,9 @@ compares with the committed files.
 
 import argparse
 import json
+import math
 import os
+import random
 import re
 import sys
 
@@ -225,16 +235,134 @@ def level_enemy_types(level, roster):
     return list(roster[:unlocked])
 
 
-def spawn_index(level, stage, slot):
+def spawn_index(level, stage, slot, shift=0):
     """The spawn point of a slot: distinct columns within a stage, rows moving away from the
-    player as levels rise."""
-    column = (slot + 2 * stage + level + 2) % len(SPAWN_COLUMNS_X)
+    player as levels rise; `shift` moves the level's columns (drawn from its seed)."""
+    column = (slot + 2 * stage + level + 2 + shift) % len(SPAWN_COLUMNS_X)
     row = (level // 10 + stage + slot % 2) % len(SPAWN_ROWS_Z)
     return row * len(SPAWN_COLUMNS_X) + column
 
 
 def level_cash(level):
     return 300 + 25 * level
+
+
+# ---------------------------------------------------------------------------------------
+# The look of each chapter
+# ---------------------------------------------------------------------------------------
+
+# By chapter index: the sky (top, horizon), the sun's colour and direction, the ambient
+# light from below, fog per metre, cloud cover, wetness and weather; the ground's surface;
+# the model of the scenery along the field's edge with its size; and the cover a level
+# draws its layout from (model, size, colour, material).
+LOOKS = {
+    0: dict(sky=("#3b4550", "#6f7882"), sun=("#9aa3ad", [-0.3, -1.0, 0.5]),
+            ground_light="#2e3430", fog=0.022, clouds=0.95, wetness=0.85, weather="rain",
+            ground="mud", edge=("container", (6, 2.6, 2.6), "#4f5d6b", "metal"),
+            cover=[("barrel", (0.9, 1.2, 0.9), "#7a3b2a", "metal"),
+                   ("sandbags", (2.2, 1.0, 0.9), "#6b6448", "fabric"),
+                   ("container", (5, 2.6, 2.4), "#3f5a4a", "metal"),
+                   ("wall", (3.5, 1.2, 0.5), "#7c7f80", "concrete")]),
+    1: dict(sky=("#4a82c4", "#e8d6ad"), sun=("#fff0cc", [-0.5, -0.8, 0.3]),
+            ground_light="#8a7250", fog=0.012, clouds=0.12, wetness=0, weather="haze",
+            ground="sand", edge=("dune", (16, 5, 12), "#c9a66a", "sand"),
+            cover=[("rock", (2.2, 1.6, 2.0), "#a4825a", "rock"),
+                   ("sandbags", (2.2, 1.0, 0.9), "#b39a6a", "fabric"),
+                   ("crate", (1.2, 1.2, 1.2), "#9a7a4a", "bark"),
+                   ("barrel", (0.9, 1.2, 0.9), "#6a6a3a", "metal")]),
+    2: dict(sky=("#8ba2b8", "#d8e0e7"), sun=("#f2f5ff", [-0.2, -0.7, 0.6]),
+            ground_light="#c8d0da", fog=0.02, clouds=0.75, wetness=0, weather="snow",
+            ground="snow", edge=("pine", (4, 8, 4), "#2f4a3a", "leaves"),
+            cover=[("pine", (2.6, 5.5, 2.6), "#2c4636", "leaves"),
+                   ("rock", (2.0, 1.4, 1.8), "#8a9096", "rock"),
+                   ("crate", (1.2, 1.2, 1.2), "#6a5a44", "bark")]),
+    3: dict(sky=("#5a8cc2", "#bcd3dd"), sun=("#ffe8c0", [-0.45, -0.9, 0.25]),
+            ground_light="#3a4a2a", fog=0.009, clouds=0.45, wetness=0, weather="clear",
+            ground="grass", edge=("tree", (6, 8, 6), "#3d6a2c", "leaves"),
+            cover=[("tree", (4, 6.5, 4), "#456f30", "leaves"),
+                   ("bush", (1.8, 1.2, 1.8), "#3f6a2a", "leaves"),
+                   ("rock", (1.8, 1.2, 1.6), "#7a7a70", "rock"),
+                   ("ruin", (4, 3, 4), "#8a847a", "concrete")]),
+    4: dict(sky=("#04050d", "#1b2142"), sun=("#a8b8ff", [0.3, -1.0, 0.4]),
+            ground_light="#1a2030", fog=0.012, clouds=0.0, wetness=0.3, weather="clear",
+            ground="panel", edge=("pillar", (3, 8, 3), "#3a4a60", "panel"),
+            cover=[("pillar", (1.6, 3, 1.6), "#3a4a60", "panel"),
+                   ("container", (4, 2.2, 2.2), "#2a4a6a", "metal"),
+                   ("barrel", (0.9, 1.2, 0.9), "#4a6a8a", "metal"),
+                   ("strip", (6, 0.04, 0.25), "#55ffff", "glow")]),
+    5: dict(sky=("#6a86aa", "#cbd4dc"), sun=("#fff4e0", [-0.35, -1.0, 0.45]),
+            ground_light="#4a4a46", fog=0.006, clouds=0.35, wetness=0, weather="clear",
+            ground="concrete", edge=("wall", (14, 4, 1.2), "#8a8884", "concrete"),
+            cover=[("wall", (4, 1.3, 0.6), "#8a3b3b", "concrete"),
+                   ("crate", (1.3, 1.3, 1.3), "#7a6a4a", "bark"),
+                   ("sandbags", (2.2, 1.0, 0.9), "#6a6448", "fabric"),
+                   ("container", (5, 2.6, 2.4), "#4a4a5a", "metal")]),
+}
+
+# Cover a level lays out in its field: how many pieces, and how far each keeps from the
+# lines between the player's start and the places its soldiers walk (metres), so that every
+# soldier is still in sight of the start and can be walked to.
+COVER_PIECES = (5, 9)
+COVER_CLEARANCE = 2.0
+COVER_AREA = ((-30, 30), (-16, 26))
+
+
+def atmosphere(chapter_index):
+    look = LOOKS[chapter_index]
+    top, horizon = look["sky"]
+    sun, direction = look["sun"]
+    return comp("Atmosphere", skyTop=top, horizon=horizon, sun=sun, sunDirection=direction,
+                groundLight=look["ground_light"], fogDensity=look["fog"],
+                clouds=look["clouds"], wetness=look["wetness"], weather=look["weather"])
+
+
+def level_seed(chapter_index, level):
+    return 7919 * (chapter_index + 1) + 104729 * level
+
+
+def column_shift(chapter_index, level):
+    """Which of the spawn columns a level starts from: drawn from the level's seed."""
+    rng = random.Random(level_seed(chapter_index, level))
+    return int(rng.random() * len(SPAWN_COLUMNS_X))
+
+
+def segment_distance(p, a, b):
+    (px, pz), (ax, az), (bx, bz) = p, a, b
+    dx, dz = bx - ax, bz - az
+    length = dx * dx + dz * dz
+    t = 0 if length == 0 else max(0.0, min(1.0, ((px - ax) * dx + (pz - az) * dz) / length))
+    cx, cz = ax + t * dx, az + t * dz
+    return math.hypot(px - cx, pz - cz)
+
+
+def cover_layout(chapter_index, level, walked_points):
+    """The level's cover: pieces drawn from the chapter's cover set at places drawn from the
+    level's seed, each clear of the lines from the start to where its soldiers walk."""
+    look = LOOKS[chapter_index]
+    rng = random.Random(level_seed(chapter_index, level) + 1)
+    start = PLAYER_STARTS[level % len(PLAYER_STARTS)]
+    start_xz = (start[0], start[2])
+    lines = [(start_xz, p) for p in walked_points]
+    wanted = COVER_PIECES[0] + int(rng.random() * (COVER_PIECES[1] - COVER_PIECES[0] + 1))
+    pieces = []
+    for _attempt in range(200):
+        if len(pieces) >= wanted:
+            break
+        model, size, colour, material = look["cover"][int(rng.random() * len(look["cover"]))]
+        x = round(COVER_AREA[0][0] + rng.random() * (COVER_AREA[0][1] - COVER_AREA[0][0]), 1)
+        z = round(COVER_AREA[1][0] + rng.random() * (COVER_AREA[1][1] - COVER_AREA[1][0]), 1)
+        turn = int(rng.random() * 4) * 90
+        reach = math.hypot(size[0], size[2]) / 2
+        if any(segment_distance((x, z), a, b) < reach + COVER_CLEARANCE for a, b in lines):
+            continue
+        if any(math.hypot(x - px, z - pz) < reach + pr + 1.0 for px, pz, pr in pieces):
+            continue
+        pieces.append((x, z, reach))
+        components = [visual(model, size, colour, material)]
+        if model != "strip":
+            components.insert(0, comp("BoxCollider", size=list(size)))
+        yield obj("Cover%02d" % len(pieces), components=components, tag="enviroment",
+                  position=[x, size[1] / 2, z], rotation=[0, turn, 0])
 
 
 # ---------------------------------------------------------------------------------------
@@ -290,7 +418,9 @@ def image(sprite, color="#ffffff"):
     return comp("Image", sprite=sprite, color=color)
 
 
-def visual(shape, size, color):
+def visual(shape, size, color, material=None):
+    if material:
+        return comp("Visual", shape=shape, size=list(size), color=color, material=material)
     return comp("Visual", shape=shape, size=list(size), color=color)
 
 
@@ -329,6 +459,20 @@ def label(name, value, position, size=(600, 70), font=40, anchor=(0.5, 0.5), oid
 # Templates
 # ---------------------------------------------------------------------------------------
 
+# The soldiers' figures: the enemies wear red bands (the player's figure in the menus wears
+# blue ones); snipers and gunners kneel to fire; snipers carry the long rifle.
+ENEMY_ACCENT = "#d0281e"
+KNEELING = ("Gunner", "Sniper")
+
+
+def figure(kind, colour, chapter_index):
+    gear = {0: "#2a2e2a", 1: "#8a7a58", 2: "#d8dde2", 3: "#3a3a2a", 4: "#1e2430",
+            5: "#2a2a2a"}[chapter_index]
+    return comp("Figure", uniform=colour, gear=gear, accent=ENEMY_ACCENT,
+                weapon="sniper" if kind == "Sniper" else "rifle",
+                crouchToAim=kind in KNEELING)
+
+
 def soldier_template(kind, stats, toughness, chapter_index):
     health, interval, damage, spread, sight, speed, colour = stats
     key = kind.lower()
@@ -352,20 +496,18 @@ def soldier_template(kind, stats, toughness, chapter_index):
     children = [
         obj("Body", components=[comp("CapsuleCollider", center=[0, 0, 0], radius=0.35,
                                      height=1.5),
-                                comp("BodyPart", IsBodyShot=True, DamageScale=1),
-                                visual("capsule", (0.7, 1.5, 0.7), colour)],
+                                comp("BodyPart", IsBodyShot=True, DamageScale=1)],
             tag="Enemy", layer=9, position=[0, 0.8, 0]),
         obj("Head", components=[comp("SphereCollider", radius=0.22),
-                                comp("BodyPart", IsBodyShot=False, DamageScale=2),
-                                visual("sphere", (0.44, 0.44, 0.44), "#d9b38c")],
+                                comp("BodyPart", IsBodyShot=False, DamageScale=2)],
             tag="Enemy", layer=9, position=[0, 1.78, 0]),
-        obj("Rifle", "%s_muzzle" % key,
-            components=[visual("box", (0.08, 0.1, 0.8), "#222222")],
-            position=[0.25, 1.45, 0.45]),
+        # Where its rounds leave: the figure's rifle at the shoulder.
+        obj("Rifle", "%s_muzzle" % key, position=[0.25, 1.45, 0.45]),
         obj("MarkerAnchor", "%s_anchor" % key, position=[0, 2.3, 0]),
         canvas,
     ]
     components = [
+        figure(kind, colour, chapter_index),
         comp("Actor", Side=ENEMY_SIDE),
         comp("CharacterHealth", Health=health, MaxHealth=health),
         comp("CharacterMotor", Speed=speed),
@@ -393,9 +535,9 @@ def templates(chapter_index, roster, toughness):
              visual("sphere", (0.45, 0.45, 0.45), "#3cf0ff")], active=False),
         obj("EnemyBullet", "enemy_bullet",
             [comp("Projectile", Mode=0, Speed=60),
-             visual("capsule", (0.05, 0.05, 0.4), "#ffd23c")], active=False),
+             visual("capsule", (0.04, 0.04, 1.2), "#ff7a3c", "glow")], active=False),
         obj("Explosion", "explosion",
-            [visual("sphere", (4, 4, 4), "#ff8a2a"),
+            [visual("sphere", (4, 4, 4), "#ff8a2a", "glow"),
              comp("AudioSource", clip="explosion", playWhenEnabled=True, spatialBlend=1)],
             active=False),
         obj("Grenade", "grenade",
@@ -404,7 +546,7 @@ def templates(chapter_index, roster, toughness):
              comp("vp_Grenade", ObjectSpawn="explosion", DamageMethodName=HIT_MESSAGE,
                   ExplosionSeconds=EXPLOSION_SECONDS),
              comp("gernade"),
-             visual("sphere", (0.24, 0.24, 0.24), "#3a4a2a")], active=False),
+             visual("grenade", (0.12, 0.16, 0.12), "#3a4a2a", "metal")], active=False),
         # The player's round: flown and hit-tested by the bullet camera's bullet; hits reach
         # the soldiers' body parts as hit records.
         obj("PlayerBullet", "player_bullet",
@@ -413,14 +555,14 @@ def templates(chapter_index, roster, toughness):
                   DamageMethodName=HIT_MESSAGE,
                   BloodEffect="blood_effect", BulletHole="bullet_hole",
                   ActionCamera="bullet_camera" if BULLET_CAMERA else None),
-             visual("capsule", (0.03, 0.03, 0.3), "#ffe08a")], active=False),
+             visual("capsule", (0.03, 0.03, 1.5), "#ffe08a", "glow")], active=False),
         # Blood above a hit soldier: a drop that falls half a metre and vanishes.
         obj("BloodEffect", "blood_effect",
             [comp("Projectile", Speed=1.2, Distance=0.6, Direction=[0, -1, 0]),
              visual("sphere", (0.3, 0.3, 0.3), "#8a0a0a")], active=False),
         # A hole on the ground where a round lands; removed after two seconds.
         obj("BulletHole", "bullet_hole",
-            [visual("cylinder", (1, 0.02, 1), "#141414")], active=False),
+            [visual("cylinder", (0.35, 0.02, 0.35), "#141414")], active=False),
     ]
     return obj("Templates", components=[], children=soldiers + shared)
 
@@ -429,8 +571,9 @@ def templates(chapter_index, roster, toughness):
 # Field, player, canvas
 # ---------------------------------------------------------------------------------------
 
-def ground(ground_colour, scenery):
-    shape, colour = scenery
+def ground(chapter_index, ground_colour):
+    look = LOOKS[chapter_index]
+    model, size, colour, material = look["edge"]
     half = GROUND_SIZE / 2
     props = []
     # Scenery along the edge of the field, clear of every line of sight between the spawn
@@ -440,15 +583,16 @@ def ground(ground_colour, scenery):
         along = -40 + (i // 4) * 40
         position = {0: [along, 0, half - 12], 1: [along, 0, -half + 12],
                     2: [half - 12, 0, along], 3: [-half + 12, 0, along]}[side]
-        size = (3, 6, 3) if shape == "cylinder" else (4, 3, 4)
         position[1] = size[1] / 2
-        props.append(obj("Prop%02d" % i, components=[visual(shape, size, colour)],
-                         position=position))
-    return obj("Environment", children=[
+        # Along the east and west edges the scenery turns to follow them.
+        turn = 90 if side >= 2 else 0
+        props.append(obj("Prop%02d" % i, components=[visual(model, size, colour, material)],
+                         position=position, rotation=[0, turn, 0]))
+    return obj("Environment", components=[atmosphere(chapter_index)], children=[
         # Tagged as scenery: rounds that land on it leave bullet holes.
         obj("Ground", "ground",
             [comp("BoxCollider", size=[GROUND_SIZE, 1, GROUND_SIZE]),
-             visual("box", (GROUND_SIZE, 1, GROUND_SIZE), ground_colour)],
+             visual("box", (GROUND_SIZE, 1, GROUND_SIZE), ground_colour, look["ground"])],
             tag="enviroment", position=[0, -0.5, 0]),
         obj("Scenery", children=props),
     ])
@@ -472,11 +616,12 @@ def spawn_points():
 def gun(kind, index, entry, item):
     """One gun model under the weapon holder, hidden until the player takes it."""
     name, rate, reload_seconds, size, colour = entry
+    model = "pistol" if kind == "pistol" else "rifle"
     return obj("%s_%s" % (kind.title(), name), "%s%d" % (kind, index),
                [comp("vp_FPWeapon", ItemName=item),
                 comp("vp_FPWeaponShooter", ProjectilePrefab=scene_ref("player_bullet"),
                      ProjectileFiringRate=rate, ReloadDuration=reload_seconds),
-                visual("box", size, colour),
+                visual(model, size, colour, "metal"),
                 comp("AudioSource", clip="%s_shot" % kind, volume=0.7, playWhenEnabled=False)],
                active=False, position=[0.2, -0.22, 0.25 + size[2] / 2])
 
@@ -511,7 +656,7 @@ def player():
     thrower = obj("GrenadeThrower", "grenade_thrower",
                   [comp("vp_FPWeapon", ItemName=GRENADE_ITEM),
                    comp("vp_FPWeaponThrower", ProjectilePrefab=scene_ref("grenade")),
-                   visual("sphere", (0.12, 0.12, 0.12), "#3a4a2a")],
+                   visual("grenade", (0.1, 0.13, 0.1), "#3a4a2a", "metal")],
                   active=False, position=[0.2, -0.2, 0.4])
     holder = obj("WeaponHolder", "weapon_holder", children=pistols + assault + [thrower],
                  position=HOLDER_PISTOL_POSITION)
@@ -927,8 +1072,21 @@ def prefab_use(prefab, overrides):
 # Levels
 # ---------------------------------------------------------------------------------------
 
-def level_root(level, roster, objectives):
+def spawn_route(index):
+    """The points a soldier at spawn point `index` walks (see spawn_points)."""
+    x = SPAWN_COLUMNS_X[index % len(SPAWN_COLUMNS_X)]
+    z = SPAWN_ROWS_Z[index // len(SPAWN_COLUMNS_X)]
+    dx = 3 if x < 0 else -3
+    return [(x, z), (x + dx, z), (x + dx, z + 3), (x, z + 3)]
+
+
+def level_root(chapter_index, level, roster, objectives):
     stages = stage_count(level)
+    # Level 0 teaches: its one soldier stands where every chapter puts it.
+    shift = column_shift(chapter_index, level) if level > 0 else 0
+    used = sorted({spawn_index(level, s, k, shift)
+                   for s, count in enumerate(stage_slots(level)) for k in range(count)})
+    walked = [p for i in used for p in spawn_route(i)]
     stage_objects = []
     for s, slots in enumerate(stage_slots(level)):
         plural = "enemy" if slots == 1 else "enemies"
@@ -943,8 +1101,8 @@ def level_root(level, roster, objectives):
                   parentOfIndicators=hud_ref("indicators"), LOS=hud_ref("objective_dialog"),
                   EnemyCounter=hud_ref("enemy_count"),
                   CoverAgentSetupObj=[
-                      {"spawnPoint": "sp%02d" % spawn_index(level, s, k),
-                       "AIWpointsObject": "sp%02d" % spawn_index(level, s, k)}
+                      {"spawnPoint": "sp%02d" % spawn_index(level, s, k, shift),
+                       "AIWpointsObject": "sp%02d" % spawn_index(level, s, k, shift)}
                       for k in range(slots)])],
             active=False))
     start = PLAYER_STARTS[level % len(PLAYER_STARTS)]
@@ -955,14 +1113,15 @@ def level_root(level, roster, objectives):
                   LevelTriggers=["l%02ds%d" % (level, s + 1) for s in range(stages)],
                   playerCamera=player_ref("player_camera"), LevelCASH=level_cash(level))
     return obj("Level%02d" % level, "level%02d" % level, [script],
-               [obj("PlayerSpawn", "l%02d_start" % level, position=list(start))] +
+               [obj("PlayerSpawn", "l%02d_start" % level, position=list(start)),
+                obj("Cover", children=list(cover_layout(chapter_index, level, walked)))] +
                stage_objects, active=False)
 
 
 def chapter_scene(chapter):
     (index, name, file, ground_colour, sky, ambience, toughness, roster, scenery,
      objectives) = chapter
-    levels = [level_root(level, roster, objectives) for level in range(LEVELS)]
+    levels = [level_root(index, level, roster, objectives) for level in range(LEVELS)]
     music = obj("Music", components=[
         comp("AudioSource", clip=chapter_music(file), loop=True, playWhenEnabled=True,
              volume=MUSIC_VOLUME)])
@@ -980,7 +1139,7 @@ def chapter_scene(chapter):
         "objects": [
             manager,
             overview,
-            ground(ground_colour, scenery),
+            ground(index, ground_colour),
             spawn_points(),
             templates(index, roster, toughness),
             prefab_use(PLAYER_PREFAB,

@@ -67,13 +67,17 @@ SPAWN_POINTS = 5  # per level, spread over a half circle in front of the player
 
 # Where each level is played (shared by both kinds): the player's place and the scenery.
 LEVEL_PLACES = [
-    ((0, 0, 0), "#4b6b3a", "box", "#6b5a3a"),
-    ((300, 0, 0), "#c2a46a", "sphere", "#b08850"),
-    ((600, 0, 0), "#e8eef2", "cylinder", "#2f4a3a"),
-    ((0, 0, 300), "#3f5f2e", "cylinder", "#4a3420"),
-    ((300, 0, 300), "#5a5a55", "box", "#8a3b3b"),
-    ((600, 0, 300), "#2a2f3a", "box", "#3a7ca5"),
+    ((0, 0, 0), "#4b6b3a", "crate", "#6b5a3a"),
+    ((300, 0, 0), "#c2a46a", "rock", "#b08850"),
+    ((600, 0, 0), "#e8eef2", "pine", "#2f4a3a"),
+    ((0, 0, 300), "#3f5f2e", "tree", "#3d6a2c"),
+    ((300, 0, 300), "#5a5a55", "rock", "#8a7a6a"),
+    ((600, 0, 300), "#2a2f3a", "pillar", "#3a4a60"),
 ]
+# The surface of each place's floor, of its props, and of the ground around them.
+FLOOR_MATERIALS = ("grass", "sand", "snow", "grass", "rock", "panel")
+PROP_MATERIALS = {"crate": "bark", "rock": "rock", "pine": "leaves", "tree": "leaves",
+                  "pillar": "panel"}
 # The parachute drops from this far behind and above the landing point (a fixed 0.5 per
 # frame: about 140 frames before it comes within 30).
 DROP_OFFSET = (0, 60, -80)
@@ -179,24 +183,23 @@ def target_template(kind_index, assault, blow):
         obj("Body", components=[
             comp("CapsuleCollider", radius=0.45, height=1.6),
             comp("Hit_Body", RootObject=root, damageManage=root, DamageMult=1, Suffix=0,
-                 Ass=root + ":AudioSource", Body="hit_body"),
-            visual("capsule", (0.9, 1.6, 0.9), colour)],
+                 Ass=root + ":AudioSource", Body="hit_body")],
             tag="Enemy", layer=ENEMY_LAYER, position=[0, 0.8, 0]),
         obj("Head", components=[
             comp("SphereCollider", radius=0.3),
             comp("Hit_Head", RootObject=root, damageManage=root, DamageMult=2, Suffix=1,
-                 Ass=root + ":AudioSource", Head="hit_head"),
-            visual("sphere", (0.6, 0.6, 0.6), "#c8a070")],
+                 Ass=root + ":AudioSource", Head="hit_head")],
             tag="Enemy", layer=ENEMY_LAYER, position=[0, 1.9, 0]),
-        obj("Horns", components=[visual("box", (0.8, 0.12, 0.12), "#e8e0c8")],
-            position=[0, 2.15, 0]),
         obj("MarkerAnchor", "%s_anchor" % key, position=[0, 2.6, 0]),
     ]
     clips = [{"name": n, "length": length, "loop": loop} for n, length, loop in (
         ("Idle", 2, True), ("Run", 0.8, True), ("Attack Boxing", 1, True),
         ("Death Back", 1.5, False), ("Hit1", 0.5, False), ("Hit2", 0.5, False),
         ("Hit3", 0.5, False), ("Hit4", 0.5, False))]
+    # Drawn as a tall bare-handed figure: horn-coloured helmet and bands, hide-coloured body.
     components = [
+        comp("Figure", uniform=colour, skin="#c8a070", gear="#e8e0c8", accent="#e8e0c8",
+             weapon="", height=2.1 if kind_index == 0 else 2.3),
         comp("NavAgent", speed=7, acceleration=1, stoppingDistance=4),
         comp("Animation", clips=clips, clip="Idle"),
         comp("DamageManager", hp=hp, Score=score, deadAnimation=["Death Back", "Death Back"],
@@ -243,23 +246,31 @@ def templates():
 def environment():
     ground = obj("Ground", "ground", [
         comp("BoxCollider", size=[1200, 1, 1200]),
-        visual("box", (1200, 1, 1200), "#55704a")], tag="enviroment", position=[300, -0.5, 150])
+        comp("Visual", shape="box", size=[1200, 1, 1200], color="#55704a", material="grass")],
+        tag="enviroment", position=[300, -0.5, 150])
     scenery = []
     for i, (place, floor, shape, colour) in enumerate(LEVEL_PLACES):
-        props = [obj("Floor", components=[visual("box", (220, 0.05, 220), floor)],
-                     position=[0, 0.03, 60])]
+        props = [obj("Floor", components=[
+            comp("Visual", shape="box", size=[220, 0.05, 220], color=floor,
+                 material=FLOOR_MATERIALS[i])], position=[0, 0.03, 60])]
         for p in range(10):
             side = -1 if p % 2 == 0 else 1
             z = 20 + (p // 2) * 25
-            size = (3, 6, 3) if shape == "cylinder" else (4, 3, 4)
-            props.append(obj("Prop%02d" % p, components=[visual(shape, size, colour)],
+            size = (3, 6, 3) if shape in ("pine", "tree") else (4, 3, 4)
+            props.append(obj("Prop%02d" % p, components=[
+                comp("Visual", shape=shape, size=list(size), color=colour,
+                     material=PROP_MATERIALS[shape])],
                              position=[side * (25 + (p * 7) % 20), size[1] / 2, z]))
         # The view of the intro: behind the landing point, the drop in sight.
         props.append(obj("IntroCamera", components=[
             comp("Camera", depth=-1, background="#8fb0c8")], position=[0, 40, -150]))
         scenery.append(obj("Scenery%d" % i, "scenery%d" % i, children=props, active=False,
                            position=list(place)))
-    return obj("Environment", children=[ground] + scenery)
+    # A clear day over the hunting grounds.
+    air = comp("Atmosphere", skyTop="#4f86c6", horizon="#c8d8e0", sun="#fff0d8",
+               sunDirection=[-0.4, -0.9, 0.35], groundLight="#4a4a3a", fogDensity=0.004,
+               clouds=0.4, weather="clear")
+    return obj("Environment", components=[air], children=[ground] + scenery)
 
 
 def wildlife():
@@ -325,7 +336,7 @@ def sniper_rig():
             comp("SniperGun", MagazineSize=magazine, Rounds=magazine, SpareRounds=40,
                  FireInterval=interval, ReloadTime=reload_s, ZoomFieldsOfView=zoom,
                  ProjectilePrefab="hunt_bullet"),
-            visual("box", (0.08, 0.12, 1.1), "#202020")],
+            comp("Visual", shape="sniper", size=[0.08, 0.12, 1.1], color="#303030", material="metal")],
             active=False, position=[0.25, -0.25, 0.6]))
     view = obj("View", "sniper_camera", [
         comp("Camera", fieldOfView=60, nearClip=0.1, farClip=600, background="#8fb0c8"),
@@ -351,13 +362,13 @@ def assault_rig():
             comp("vp_FPWeapon", ItemName="Pistol"),
             comp("vp_FPWeaponShooter", ProjectilePrefab="assault_bullet",
                  ProjectileFiringRate=pistol_rate, ReloadDuration=pistol_reload),
-            visual("box", (0.06, 0.12, 0.25), "#2b2b2b")],
+            comp("Visual", shape="pistol", size=[0.06, 0.12, 0.25], color="#2b2b2b", material="metal")],
             active=False, position=[0.2, -0.22, 0.37]),
         obj("Rifle_" + rifle_name, "assault_rifle", [
             comp("vp_FPWeapon", ItemName="AssaultRifle"),
             comp("vp_FPWeaponShooter", ProjectilePrefab="assault_bullet",
                  ProjectileFiringRate=rifle_rate, ReloadDuration=rifle_reload),
-            visual("box", (0.07, 0.14, 0.7), "#1e1e1e")],
+            comp("Visual", shape="rifle", size=[0.07, 0.14, 0.7], color="#2a2a2a", material="metal")],
             active=False, position=[0.2, -0.22, 0.6]),
     ]
     holder = obj("WeaponHolder", "assault_holder", children=weapons,

@@ -378,11 +378,16 @@ def loading_screen():
 # ---------------------------------------------------------------------------------------
 
 
+# The browsed weapon turns on its stand, this many degrees a second.
+SHOWCASE_SPIN = 40
+
+
 def showcase(kind, index, model):
     size, colour = model
     return obj("%s_%s" % (kind.title(), (PISTOLS if kind == "pistol" else ASSAULT)[index][0]),
                "show_%s%d" % (kind, index),
-               [comp("Visual", shape="box", size=list(size), color=colour)],
+               [comp("Visual", shape="pistol" if kind == "pistol" else "rifle",
+                     size=list(size), color=colour, material="metal", spin=SHOWCASE_SPIN)],
                active=False, position=(0, 1.2, -6), rotation=(0, 90, 0))
 
 
@@ -471,17 +476,22 @@ def skin_records():
 
 
 def character(name, oid, position, extra):
-    """A character model: three primitive parts dressed by a skinned mesh renderer."""
+    """A character model: three parts dressed by the character model's materials, drawn as
+    the figure that wears them (the parts themselves are not drawn)."""
     parts = [
-        obj("Body", "%s_body" % oid, [comp("Visual", shape="capsule", size=[0.7, 1.0, 0.5],
-                                           color="#5f6e4a")], position=(0, 1.1, 0)),
-        obj("Head", "%s_head" % oid, [comp("Visual", shape="sphere", size=[0.42, 0.42, 0.42],
-                                           color="#d9b38c")], position=(0, 1.85, 0)),
-        obj("Legs", "%s_legs" % oid, [comp("Visual", shape="box", size=[0.55, 0.8, 0.35],
-                                           color="#3f4a30")], position=(0, 0.4, 0)),
+        obj("Body", "%s_body" % oid, [comp("Visual", enabled=False, shape="capsule",
+                                           size=[0.7, 1.0, 0.5], color="#5f6e4a")],
+            position=(0, 1.1, 0)),
+        obj("Head", "%s_head" % oid, [comp("Visual", enabled=False, shape="sphere",
+                                           size=[0.42, 0.42, 0.42], color="#d9b38c")],
+            position=(0, 1.85, 0)),
+        obj("Legs", "%s_legs" % oid, [comp("Visual", enabled=False, shape="box",
+                                           size=[0.55, 0.8, 0.35], color="#3f4a30")],
+            position=(0, 0.4, 0)),
     ]
     return obj(name, oid,
-               [comp("CharacterModel",
+               [comp("Figure", gear="#2a2e2a", accent="#2f6fd0", weapon="rifle"),
+                comp("CharacterModel",
                      materials=skin_records()[0]["CharacterMaterials"],
                      parts=["%s_body" % oid, "%s_head" % oid, "%s_legs" % oid]), extra],
                parts, position=position, rotation=(0, 180, 0))
@@ -649,6 +659,43 @@ def sound_manager():
     return o
 
 
+# ---------------------------------------------------------------------------------------
+# The 3D backdrop behind the menus
+# ---------------------------------------------------------------------------------------
+
+# A camp at dusk: a ground, containers, sandbags, barrels and crates behind the figures, a
+# warm low sun. Model, position, size, colour, material, turn.
+BACKDROP_PROPS = [
+    ("container", (-6.5, 1.3, 6), (6, 2.6, 2.6), "#4f5d6b", "metal", 15),
+    ("container", (7, 1.3, 9), (6, 2.6, 2.6), "#6b3a2a", "metal", -20),
+    ("container", (6.2, 3.9, 9.3), (6, 2.6, 2.6), "#3f5a4a", "metal", -18),
+    ("sandbags", (-2.5, 0.5, 2.5), (2.4, 1.0, 0.9), "#6b6448", "fabric", 10),
+    ("sandbags", (3.2, 0.5, 3.5), (2.4, 1.0, 0.9), "#6b6448", "fabric", -25),
+    ("barrel", (-4.2, 0.6, 3.2), (0.9, 1.2, 0.9), "#7a3b2a", "metal", 0),
+    ("barrel", (-3.3, 0.6, 3.8), (0.9, 1.2, 0.9), "#3a5a3a", "metal", 0),
+    ("crate", (4.6, 0.6, 1.5), (1.2, 1.2, 1.2), "#8a6a40", "bark", 30),
+    ("crate", (4.9, 1.8, 1.7), (1.2, 1.2, 1.2), "#7a5a38", "bark", 12),
+    ("pine", (-12, 4, 16), (4, 8, 4), "#2f4a3a", "leaves", 0),
+    ("pine", (12, 4.5, 18), (4.5, 9, 4.5), "#2c4636", "leaves", 0),
+    ("pine", (-2, 4, 22), (4, 8, 4), "#2f4a3a", "leaves", 0),
+]
+
+
+def backdrop():
+    props = [obj("Prop%02d" % i, components=[comp("Visual", shape=model, size=list(size),
+                                                   color=colour, material=material)],
+                 position=position, rotation=(0, turn, 0))
+             for i, (model, position, size, colour, material, turn) in enumerate(BACKDROP_PROPS)]
+    return obj("Backdrop", components=[
+        comp("Atmosphere", skyTop="#2a3a5a", horizon="#d89a6a", sun="#ffc890",
+             sunDirection=[0.6, -0.35, -0.7], groundLight="#3a3026", fogDensity=0.01,
+             clouds=0.5, weather="clear")], children=[
+        obj("Ground", components=[comp("Visual", shape="box", size=[120, 1, 120],
+                                       color="#5a5a48", material="mud")],
+            position=(0, -0.5, 20)),
+    ] + props)
+
+
 def menu_scene():
     canvas = obj("Canvas", "canvas", [
         comp("UiRect", stretch=True),  # the whole screen, whatever its shape
@@ -677,6 +724,7 @@ def menu_scene():
             obj("Main Camera", components=[comp("Camera", fieldOfView=50, background="#101820"),
                                            comp("AudioListener")],
                 position=(0, 1.4, -10)),
+            backdrop(),
             obj("MenuAudio", children=[
                 obj("Music", "menu_music", [comp("AudioSource", clip="menu_music", loop=True,
                                                  playWhenEnabled=False, volume=0.08)]),

@@ -7,6 +7,7 @@
 #include "app/frontend/FramePacer.h"
 #include "app/frontend/GameAudio.h"
 #include "app/frontend/GameFrame.h"
+#include "app/frontend/ViewScaler.h"
 #include "engine/core/World.h"
 #include "engine/platform/DesktopControls.h"
 #include "engine/platform/desktop/Window.h"
@@ -29,6 +30,7 @@ bool playInWindow(Session& session, std::string& error, long long maxFrames) {
   GameAudio audio;
   engine::platform::DesktopControls controls;
   engine::World& world = session.world();
+  ViewScaler scaler;
   using Clock = std::chrono::steady_clock;
   const auto start = Clock::now();
   auto since = [&start] { return std::chrono::duration<double>(Clock::now() - start).count(); };
@@ -36,6 +38,7 @@ bool playInWindow(Session& session, std::string& error, long long maxFrames) {
   for (long long frame = 0; !world.quitRequested() && (maxFrames <= 0 || frame < maxFrames);
        ++frame) {
     if (!window.pollEvents(controls)) break;
+    const auto started = Clock::now();
     // A window taller than wide shows the game in a band (engine::render::letterboxFor).
     const glm::ivec2 size{window.width(), window.height()};
     const engine::render::ViewArea view = engine::render::letterboxFor(size);
@@ -54,7 +57,11 @@ bool playInWindow(Session& session, std::string& error, long long maxFrames) {
       picture.origin = view.origin;
       picture.canvas = size;
     }
+    picture.viewScale = scaler.scale();
     renderer.draw(picture);
+    // Timed before the swap, which waits for the display.
+    renderer.finish();
+    scaler.frameTook(std::chrono::duration<double, std::milli>(Clock::now() - started).count());
     window.present();
     const double wait = pacer.nextDue() - since();
     if (wait > 0) std::this_thread::sleep_for(std::chrono::duration<double>(wait));

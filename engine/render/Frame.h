@@ -1,7 +1,8 @@
 #pragma once
-// What one frame shows, as plain data: the 3D view (camera, lit primitives) and the 2D layer
-// (rectangles, discs, texts and full-screen tints) in target pixels, origin bottom left.
-// Built from a world by FrameBuilder and drawn by a renderer; tests read it without a display.
+// What one frame shows, as plain data: the 3D view (camera, sky and weather, lit primitives)
+// and the 2D layer (rectangles, discs, texts and full-screen tints) in target pixels, origin
+// bottom left. Built from a world by FrameBuilder and drawn by a renderer; tests read it
+// without a display.
 #include <glm/mat4x4.hpp>
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
@@ -9,17 +10,44 @@
 #include <vector>
 
 #include "engine/math/Color.h"
+#include "engine/render/Surfaces.h"
 
 namespace engine::render {
 
-enum class Primitive { Box, Sphere, Cylinder, Plane, Quad };
+enum class Primitive { Box, Sphere, Cylinder, Plane, Quad, Cone };
 
-// One lit primitive: a unit shape (box and sphere of side 1 around the origin, cylinder of
-// diameter 1 and height 1 along y, plane and quad of side 1) placed by `model`.
+// One lit primitive: a unit shape (box and sphere of side 1 around the origin, cylinder and
+// cone of diameter 1 and height 1 along y, the cone's tip up; plane and quad of side 1)
+// placed by `model`, made of `surface` in `color`.
 struct MeshDraw {
   Primitive primitive = Primitive::Box;
   glm::mat4 model{1};
   Color color;
+  Surface surface = Surface::Plain;
+  // Metres of surface picture per tile (0: the surface's own scale).
+  float tile = 0;
+};
+
+enum class Weather { Clear, Rain, Snow, Haze };
+
+// The light and air of the 3D view: a sky gradient with a sun and clouds, a sun that lights
+// and a hemisphere that fills, fog that thickens with distance, and what falls.
+struct Atmosphere {
+  Color skyTop{0.3f, 0.45f, 0.7f, 1};
+  Color horizon{0.7f, 0.78f, 0.85f, 1};  // also the fog's colour
+  Color sun{1.0f, 0.95f, 0.85f, 1};
+  Color groundLight{0.35f, 0.32f, 0.28f, 1};     // the ambient light from below
+  glm::vec3 sunDirection{-0.35f, -1.0f, 0.45f};  // towards which the sun shines
+  float fogDensity = 0.004f;                     // per metre
+  float clouds = 0.4f;                           // 0 clear .. 1 overcast
+  float wetness = 0;                             // 0 dry .. 1 soaked (darker, shinier ground)
+  Weather weather = Weather::Clear;
+};
+
+// A soft round shadow on the ground under a character or a prop.
+struct Blob {
+  glm::vec3 centre{0};  // on the ground
+  float radius = 0.5f;
 };
 
 enum class Shape2D {
@@ -54,8 +82,15 @@ struct Frame {
   bool hasCamera = false;
   glm::mat4 view{1}, projection{1};
   glm::vec3 lightDirection{0, -1, 0};  // towards which the light shines, world space
-  Color sky = Color::black();
+  Color sky = Color::black();          // behind everything when there is no atmosphere
+  bool hasAtmosphere = false;
+  Atmosphere atmosphere;
+  double time = 0;  // game seconds, for what moves by itself (rain, snow)
+  // Share of the target's width and height the 3D view is drawn at before it is scaled up
+  // (the UI is always drawn at full size).
+  float viewScale = 1;
   std::vector<MeshDraw> meshes;
+  std::vector<Blob> blobs;
   std::vector<UiDraw> ui;  // back to front
   // 3D objects that stand inside the UI (a shop's weapon, a skin's preview): lit with the
   // view's camera and drawn over the 2D layer's first `afterUi` shapes, under the rest.

@@ -6,13 +6,17 @@
 #include <glm/geometric.hpp>
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/quaternion.hpp>
+#include <glm/vec4.hpp>
 #include <optional>
 
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
+#include "engine/render/Atmosphere.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Contrast.h"
+#include "engine/render/Figure.h"
+#include "engine/render/Models.h"
 #include "engine/render/TextFit.h"
 #include "engine/render/Visual.h"
 #include "engine/ui/Button.h"
@@ -41,7 +45,31 @@ Camera* viewCamera(World& world) {
   return best;
 }
 
-void addCapsule(Frame& frame, const glm::mat4& model, glm::vec3 size, const Color& color) {
+// The view's six clipping planes (inside: dot(plane, point) >= 0), from its view-projection.
+struct Frustum {
+  glm::vec4 planes[6];
+  explicit Frustum(const glm::mat4& m) {
+    const glm::vec4 r0{m[0][0], m[1][0], m[2][0], m[3][0]}, r1{m[0][1], m[1][1], m[2][1], m[3][1]},
+        r2{m[0][2], m[1][2], m[2][2], m[3][2]}, r3{m[0][3], m[1][3], m[2][3], m[3][3]};
+    const glm::vec4 all[6] = {r3 + r0, r3 - r0, r3 + r1, r3 - r1, r3 + r2, r3 - r2};
+    for (int i = 0; i < 6; ++i) planes[i] = all[i] / glm::length(glm::vec3(all[i]));
+  }
+  bool sees(const glm::vec3& centre, float radius) const {
+    for (const glm::vec4& p : planes)
+      if (glm::dot(glm::vec3(p), centre) + p.w < -radius) return false;
+    return true;
+  }
+};
+
+// The radius of a sphere around a unit shape of `size` placed by `model`.
+float boundingRadius(const glm::mat4& model, glm::vec3 size) {
+  const glm::vec3 scale{glm::length(glm::vec3(model[0])), glm::length(glm::vec3(model[1])),
+                        glm::length(glm::vec3(model[2]))};
+  return 0.5f * glm::length(size * scale) + 0.01f;
+}
+
+void addCapsule(Frame& frame, const glm::mat4& model, glm::vec3 size, const Color& color,
+                Surface surface) {
   int axis = 1;
   if (size.x > size[axis]) axis = 0;
   if (size.z > size[axis]) axis = 2;
@@ -58,27 +86,77 @@ void addCapsule(Frame& frame, const glm::mat4& model, glm::vec3 size, const Colo
   if (axis == 0) cylinderScale = {size.y, body, size.z};
   if (axis == 2) cylinderScale = {size.x, body, size.y};
   if (body > 0)
-    frame.meshes.push_back(
-        {Primitive::Cylinder, model * turn * glm::scale(glm::mat4{1}, cylinderScale), color});
+    frame.meshes.push_back({Primitive::Cylinder,
+                            model * turn * glm::scale(glm::mat4{1}, cylinderScale), color,
+                            surface});
   glm::vec3 offset{0};
   offset[axis] = body / 2;
   for (float side : {-1.0f, 1.0f})
     frame.meshes.push_back(
         {Primitive::Sphere,
          model * glm::translate(glm::mat4{1}, offset * side) * glm::scale(glm::mat4{1}, across),
-         color});
+         color, surface});
 }
 
-void addVisual(Frame& frame, const Visual& v) {
-  const glm::mat4 model = v.transform()->localToWorldMatrix();
+Color shaded(const Color& c, float k) {
+  return {std::min(c.r * k, 1.0f), std::min(c.g * k, 1.0f), std::min(c.b * k, 1.0f), c.a};
+}
+
+void addVisual(Frame& frame, const Frustum& frustum, const Visual& v, double time) {
+  glm::mat4 model = v.transform()->localToWorldMatrix();
+  if (v.spin != 0)
+    model = glm::rotate(model, glm::radians(float(std::fmod(time * v.spin, 360.0))), {0, 1, 0});
+  model *= v.pose;
+  if (!frustum.sees(glm::vec3(model[3]), boundingRadius(model, v.size))) return;
   const std::string& s = v.shape;
-  if (s == "capsule") return addCapsule(frame, model, v.size, v.color);
+  const Surface surface = surfaceNamed(v.material);
+  if (s == "capsule") return addCapsule(frame, model, v.size, v.color, surface);
+  if (const std::vector<ModelPart>* parts = builtInModel(s)) {
+    const glm::mat4 sized = model * glm::scale(glm::mat4{1}, v.size);
+    for (const ModelPart& part : *parts)
+      frame.meshes.push_back({part.primitive, sized * part.place,
+                              part.tinted ? shaded(v.color, part.shade) : part.color,
+                              part.surface == Surface::Plain ? surface : part.surface, part.tile});
+    if (modelCastsShadow(s)) {
+      const glm::vec3 foot = glm::vec3(sized * glm::vec4(0, -0.5f, 0, 1));
+      const float radius = 0.35f * glm::length(glm::vec3(sized[0]) + glm::vec3(sized[2]));
+      frame.blobs.push_back({foot, radius});
+    }
+    return;
+  }
   Primitive p = Primitive::Box;
   if (s == "sphere") p = Primitive::Sphere;
   if (s == "cylinder") p = Primitive::Cylinder;
+  if (s == "cone") p = Primitive::Cone;
   if (s == "plane") p = Primitive::Plane;
   if (s == "quad") p = Primitive::Quad;
-  frame.meshes.push_back({p, model * glm::scale(glm::mat4{1}, v.size), v.color});
+  frame.meshes.push_back({p, model * glm::scale(glm::mat4{1}, v.size), v.color, surface});
+}
+
+render::Weather weatherNamed(const std::string& name) {
+  if (name == "rain") return Weather::Rain;
+  if (name == "snow") return Weather::Snow;
+  if (name == "haze") return Weather::Haze;
+  return Weather::Clear;
+}
+
+void setAtmosphere(World& world, Frame& frame) {
+  for (engine::Atmosphere* a : world.findObjectsOfType<engine::Atmosphere>()) {
+    if (!a->isActiveAndEnabled()) continue;
+    frame.hasAtmosphere = true;
+    render::Atmosphere& air = frame.atmosphere;
+    air.skyTop = a->skyTop;
+    air.horizon = a->horizon;
+    air.sun = a->sun;
+    air.groundLight = a->groundLight;
+    if (glm::length(a->sunDirection) > 1e-4f) air.sunDirection = glm::normalize(a->sunDirection);
+    air.fogDensity = std::max(a->fogDensity, 0.0f);
+    air.clouds = std::clamp(a->clouds, 0.0f, 1.0f);
+    air.wetness = std::clamp(a->wetness, 0.0f, 1.0f);
+    air.weather = weatherNamed(a->weather);
+    frame.lightDirection = air.sunDirection;
+    return;
+  }
 }
 
 // A 3D object that hangs under a UI rectangle is part of the UI: drawn in its place among the
@@ -89,11 +167,14 @@ bool insideUi(const SceneObject& g) {
   return false;
 }
 
-void addUiVisuals(Frame& frame, const SceneObject& g) {
+void addUiVisuals(Frame& frame, const SceneObject& g, double time) {
   if (!frame.hasCamera) return;
   Frame inPlace;
+  const Frustum frustum(frame.projection * frame.view);
   for (const Visual* v : g.getComponents<Visual>())
-    if (v->isEnabled()) addVisual(inPlace, *v);
+    if (v->isEnabled()) addVisual(inPlace, frustum, *v, time);
+  if (const Figure* f = g.getComponent<Figure>(); f && f->isEnabled())
+    addFigure(inPlace, g.transform().localToWorldMatrix(), *f);
   for (MeshDraw& m : inPlace.meshes) frame.uiMeshes.push_back({m, frame.ui.size()});
 }
 
@@ -102,6 +183,7 @@ void buildView(World& world, Frame& frame) {
   if (!camera) return;
   frame.hasCamera = true;
   frame.sky = camera->background;
+  frame.time = world.time();
   const Transform& t = *camera->transform();
   const glm::mat4 pose = glm::translate(glm::mat4{1}, t.position()) * glm::mat4_cast(t.rotation());
   // The scenes are left-handed (forward +z); the view looks down -z.
@@ -111,10 +193,17 @@ void buildView(World& world, Frame& frame) {
                                       aspect, std::max(camera->nearClip, 0.01f),
                                       std::max(camera->farClip, camera->nearClip + 1));
   frame.lightDirection = glm::normalize(kLight);
+  setAtmosphere(world, frame);
+  const Frustum frustum(frame.projection * frame.view);
   for (SceneObject* g : world.objectsInOrder(false)) {
     if (!g->activeInHierarchy() || insideUi(*g)) continue;
     for (Visual* v : g->getComponents<Visual>())
-      if (v->isEnabled()) addVisual(frame, *v);
+      if (v->isEnabled()) addVisual(frame, frustum, *v, world.unscaledTime());
+    if (Figure* f = g->getComponent<Figure>(); f && f->isEnabled()) {
+      const glm::mat4 root = g->transform().localToWorldMatrix();
+      if (frustum.sees(glm::vec3(root[3]) + glm::vec3{0, 0.9f, 0}, 1.2f * f->height))
+        addFigure(frame, root, *f);
+    }
   }
 }
 
@@ -386,7 +475,7 @@ void buildUi(World& world, Frame& frame) {
     if (!g->activeInHierarchy()) continue;
     const auto* rect = g->getComponent<ui::UiRect>();
     if (!rect) {
-      if (insideUi(*g)) addUiVisuals(frame, *g);
+      if (insideUi(*g)) addUiVisuals(frame, *g, world.unscaledTime());
       continue;
     }
     if (const auto* modal = g->getComponent<ui::Modal>(); modal && modal->isEnabled())
@@ -466,6 +555,7 @@ Frame FrameBuilder::build(World& world, glm::ivec2 target) const {
   if (isPortrait(target)) return turnPhoneFrame(target);
   Frame frame;
   frame.target = target;
+  for (const Poser& poser : posers_) poser(world);
   buildView(world, frame);
   buildUi(world, frame);
   const float scale = world.screenSize().y > 0 ? float(target.y) / world.screenSize().y : 1;

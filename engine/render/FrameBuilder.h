@@ -4,8 +4,11 @@
 // size.
 //
 // 3D: the enabled camera of highest depth looks (so the action camera, when it is switched
-// on to follow a bullet, takes over the view); its background is the sky. Capsules are
-// drawn as a cylinder with two spheres along their longest side.
+// on to follow a bullet, takes over the view); the scene's Atmosphere gives the sky, light
+// and weather, else the camera's background is the sky. Capsules are drawn as a cylinder
+// with two spheres along their longest side, built-in models (Models.h) as their parts with
+// a blob shadow under props, Figures as articulated figures in their pose after the posers
+// have run. What lies outside the view is left out.
 // UI: every shown UiRect in scene order (parents first) with an Image (a rectangle,
 // or a disc for round sprites: joysticks, buttons, markers; filled from the left by its fill
 // amount), a Text, a Toggle (box and check), a Slider (track, fill, handle); buttons look
@@ -50,12 +53,17 @@ class FrameBuilder {
   // Called after the scene's UI with the frame and the pixels per UI pixel.
   using Layer = std::function<void(World&, Frame&, float scale)>;
   void addLayer(Layer layer) { layers_.push_back(std::move(layer)); }
+  // Called before the 3D view is built: sets what is drawn from the world's state (the
+  // figures' poses), so that headless runs never pay for it.
+  using Poser = std::function<void(World&)>;
+  void addPoser(Poser poser) { posers_.push_back(std::move(poser)); }
 
   // The frame of `world` for a target of `target` pixels.
   Frame build(World& world, glm::ivec2 target) const;
 
  private:
   std::vector<Layer> layers_;
+  std::vector<Poser> posers_;
 };
 
 }  // namespace engine::render

@@ -5,7 +5,11 @@
 namespace engine {
 
 void Visual::describe(TypeInfo<Visual>& t) {
-  t.field("shape", &Visual::shape).field("size", &Visual::size).field("color", &Visual::color);
+  t.field("shape", &Visual::shape)
+      .field("size", &Visual::size)
+      .field("color", &Visual::color)
+      .field("material", &Visual::material)
+      .field("spin", &Visual::spin);
 }
 
 KORVANE_REGISTER(Visual)

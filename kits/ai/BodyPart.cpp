@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/TypeInfo.h"
+#include "engine/core/World.h"
 #include "kits/ai/CharacterHealth.h"
 
 namespace kits::ai {
@@ -47,6 +48,7 @@ CharacterHealth* BodyPart::targetHealth() {
 }
 
 void BodyPart::ApplyHit(HitRecord hit) {
+  lastHit_ = world().time();
   if (const ShotObserver& o = observer()) o(IsBodyShot);
   CharacterHealth* health = targetHealth();
   if (!health) return;

@@ -38,9 +38,12 @@ class BodyPart : public engine::Behaviour {
   void ApplyHitDamage(float damage);
   // The health this part passes hits to (searched once, then remembered).
   CharacterHealth* targetHealth();
+  // The game time of the last hit that reached this part; negative before the first.
+  double lastHitTime() const { return lastHit_; }
 
  private:
   static ShotObserver& observer();
+  double lastHit_ = -1;
 };
 
 }  // namespace kits::ai

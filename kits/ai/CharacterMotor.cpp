@@ -65,6 +65,7 @@ void CharacterMotor::OnHit(HitRecord hit) {
 void CharacterMotor::die() {
   if (IsDead) return;
   IsDead = true;
+  diedAt_ = world().time();
   moving_ = false;
   facing_ = false;
   LivingCharacters::remove(*this);

@@ -38,6 +38,8 @@ class CharacterMotor : public engine::Behaviour {
   // Stops the character for good: it leaves the living characters and plays its death.
   void die();
   bool isDead() const { return IsDead; }
+  // The game time of its death; negative while alive.
+  double diedAt() const { return diedAt_; }
 
  protected:
   void enabled() override;
@@ -46,6 +48,7 @@ class CharacterMotor : public engine::Behaviour {
   void update() override;
 
  private:
+  double diedAt_ = -1;
   void turnToward(const glm::vec3& direction, float deltaTime);
 
   glm::vec3 destination_{0, 0, 0};

@@ -114,6 +114,7 @@ void SoldierAI::update() {
 }
 
 void SoldierAI::fireAt(const engine::SceneObject& target) {
+  lastShot_ = world().time();
   const glm::vec3 origin = Muzzle ? Muzzle->transform().position() : eyePoint();
   glm::vec3 direction = aimPoint(target) - origin;
   if (glm::length(direction) < 1e-6f) direction = transform()->forward();

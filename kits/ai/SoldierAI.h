@@ -32,6 +32,8 @@ class SoldierAI : public engine::Behaviour {
   bool HoldFire = false;                                // sees and turns, but does not fire
   bool SeesTarget = false;
   int ShotsFired = 0;
+  // The game time of its last shot; negative before the first.
+  double lastShotTime() const { return lastShot_; }
 
   glm::vec3 eyePoint() const;
   glm::vec3 aimPoint(const engine::SceneObject& target) const;
@@ -46,6 +48,7 @@ class SoldierAI : public engine::Behaviour {
   void update() override;
 
  private:
+  double lastShot_ = -1;
   void fireAt(const engine::SceneObject& target);
   float sinceShot_ = 0;
   bool testSight(const engine::SceneObject& target) const;

@@ -119,6 +119,7 @@ bool vp_FPWeaponShooter::TryFire() {
   if (const FireObserver& o = fireObserver()) o(*this);
   if (!self) return false;
   --bank->Count;
+  lastShot_ = now;
   // A weapon with an audio source sounds its report with every shot.
   if (auto* sound = getComponent<engine::AudioSource>(); sound && !sound->clip.empty())
     sound->playOneShot(sound->clip);
@@ -167,6 +168,7 @@ bool vp_FPWeaponShooter::BeginReload() {
   if (inv->GetUnitCount(bank->UnitType) <= 0) return false;
   reloadTimer_ = vp_Timer::In(*this, ReloadDuration, [this] { finishReload(); });
   reloading_ = reloadTimer_.Active();
+  reloadStart_ = world().time();
   return reloading_;
 }
 

@@ -59,6 +59,10 @@ class vp_FPWeaponShooter : public engine::Behaviour {
   bool BeginReload();
   void CancelReload();
   bool Reloading() const { return reloading_; }
+  // Game times of the last shot fired and of the running reload's start; negative before
+  // the first.
+  double LastShotTime() const { return lastShot_; }
+  double ReloadStartTime() const { return reloadStart_; }
   // The player whose weapon this is (nullptr when it is not under a player).
   vp_FPPlayerEventHandler* Player() const;
 
@@ -80,6 +84,7 @@ class vp_FPWeaponShooter : public engine::Behaviour {
   void finishReload();
 
   engine::Rhythm rhythm_;
+  double lastShot_ = -1, reloadStart_ = -1;
   bool reloading_ = false;
   vp_Timer::Handle reloadTimer_;
   engine::Ref<vp_FPPlayerEventHandler> listeningTo_;

@@ -3,7 +3,9 @@
 #include <algorithm>
 
 #include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
 #include "engine/core/TypeInfo.h"
+#include "engine/core/World.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/platform/Haptics.h"
 #include "kits/fp/vp_FPPlayerEventHandler.h"
@@ -40,6 +42,10 @@ void vp_PlayerDamageHandler::Damage(float damage) {
 void vp_PlayerDamageHandler::Damage(const vp_DamageInfo& damageInfo) {
   if (!isActiveAndEnabled() || CurrentHealth <= 0) return;
   CurrentHealth = std::min(CurrentHealth - damageInfo.Damage, MaxHealth);
+  lastDamage_ = world().time();
+  const engine::SceneObject* from =
+      damageInfo.OriginalSource ? damageInfo.OriginalSource.get() : damageInfo.Source.get();
+  lastDamageFrom_ = from ? from->transform().position() : transform()->position();
   engine::haptics::hitTaken(damageInfo.Damage);
   if (vp_FPPlayerEventHandler* hub = Player()) hub->HUDDamageFlash.Send(&damageInfo);
   if (CurrentHealth <= 0) Die();

@@ -3,6 +3,7 @@
 // starts the hub's dead state when health runs out and restores full health on reset. It
 // also knows the player's own colliders, which the player's character controller must not
 // collide with.
+#include <glm/vec3.hpp>
 #include <vector>
 
 #include "engine/core/Behaviour.h"
@@ -37,8 +38,18 @@ class vp_PlayerDamageHandler : public engine::Behaviour {
   // Full health again; the dead state ends.
   virtual void Reset();
 
+  // When the player was last hurt (game time; negative before) and where the one who hurt
+  // him stood then (the source's original sender, else the source; the player himself for
+  // damage without a source).
+  double LastDamageTime() const { return lastDamage_; }
+  glm::vec3 LastDamageFrom() const { return lastDamageFrom_; }
+
   // The event hub on the same object (nullptr without one).
   vp_FPPlayerEventHandler* Player() const;
+
+ private:
+  double lastDamage_ = -1;
+  glm::vec3 lastDamageFrom_{0, 0, 0};
 
  protected:
   void created() override;

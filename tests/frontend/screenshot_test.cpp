@@ -1,11 +1,12 @@
 // Every scene of the build order, drawn offscreen at two screen sizes, shows what a person
 // would see: each opaque UI shape on top holds its colour, each text its ink, the 3D view
-// is not one flat colour, and a soldier in view covers pixels of its own colour. The build
+// is not one flat colour, and a soldier in view shows. The build
 // order is read when the test runs, so scenes added later are covered too.
 #include <set>
 
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
+#include "engine/render/Figure.h"
 #include "engine/render/Visual.h"
 #include "tests/frontend/frontend_test_support.h"
 
@@ -100,20 +101,36 @@ void checkView(engine::World& world, const engine::render::Frame& frame,
     }
   EXPECT_GE(colours.size(), 3u) << "the 3D view is (nearly) one flat colour";
 
-  // Soldiers in view: the middle of some visible soldier's body shows its colour, lit.
+  // Characters in view: the middle of some visible character's body shows it. A body
+  // drawn as a shape shows its colour, lit; a figure (textured, in fog) stands out from
+  // what lies a metre above its head.
   const glm::mat4 viewProjection = frame.projection * frame.view;
+  auto project = [&](glm::vec3 p, glm::vec2& at) {
+    const glm::vec4 clip = viewProjection * glm::vec4(p, 1);
+    if (clip.w <= 0.1f) return false;
+    at = {(clip.x / clip.w * 0.5f + 0.5f) * frame.target.x,
+          (clip.y / clip.w * 0.5f + 0.5f) * frame.target.y};
+    return onTarget(frame, at) && !underUi(frame, at);
+  };
   int inView = 0, matching = 0;
   for (engine::SceneObject* g : world.findAllWithTag("Enemy")) {
     if (!g->activeInHierarchy()) continue;
+    if (const auto* figure = g->getComponent<engine::Figure>()) {
+      const glm::vec3 feet = g->transform().position();
+      glm::vec2 torso, above;
+      if (figure->pose.fall > 0 || !project(feet + glm::vec3{0, 0.7f * figure->height, 0}, torso) ||
+          !project(feet + glm::vec3{0, figure->height + 1, 0}, above))
+        continue;
+      ++inView;
+      const Rgb seen = pixel(picture, torso), behind = pixel(picture, above);
+      if (distance(seen, {behind.r, behind.g, behind.b, 1}) > 0.06f) ++matching;
+      continue;
+    }
     engine::SceneObject* body =
         g->transform().find("Body") ? g->transform().find("Body")->sceneObject() : nullptr;
     auto* visual = body ? body->getComponent<engine::Visual>() : nullptr;
-    if (!visual) continue;
-    const glm::vec4 clip = viewProjection * glm::vec4(body->transform().position(), 1);
-    if (clip.w <= 0.1f) continue;
-    const glm::vec2 at{(clip.x / clip.w * 0.5f + 0.5f) * frame.target.x,
-                       (clip.y / clip.w * 0.5f + 0.5f) * frame.target.y};
-    if (!onTarget(frame, at) || underUi(frame, at)) continue;
+    glm::vec2 at;
+    if (!visual || !project(body->transform().position(), at)) continue;
     ++inView;
     const Rgb seen = pixel(picture, at);
     const engine::Color& c = visual->color;
@@ -123,7 +140,7 @@ void checkView(engine::World& world, const engine::render::Frame& frame,
       ++matching;
   }
   if (inView > 0) {
-    EXPECT_GT(matching, 0) << inView << " soldiers in view, none shows its colour";
+    EXPECT_GT(matching, 0) << inView << " characters in view, none shows";
   }
 }
 

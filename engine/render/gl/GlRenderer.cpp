@@ -6,11 +6,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <fstream>
 #include <glm/gtc/type_ptr.hpp>
 #include <iterator>
 
 #include "engine/core/Log.h"
+#include "engine/render/Surfaces.h"
 
 namespace engine::render {
 namespace {
@@ -18,35 +20,191 @@ namespace {
 constexpr float kPi = 3.14159265358979f;
 constexpr int kAtlasSide = 1024;
 constexpr float kBakedPixels = 48;
-// How far an outline reaches past the glyphs, as a share of the font size.
-constexpr float kOutlineShare = 0.07f;
 constexpr int kFirstGlyph = 32;
 constexpr int kGlyphCount = 224;  // printable ASCII and Latin-1
+// How far an outline reaches past the glyphs, as a share of the font size.
+constexpr float kOutlineShare = 0.07f;
 
+// The 3D view's shaders. Every surface picture is one layer of a texture array, sampled on
+// the side of the object its face looks at (by the face's normal in the object's own space,
+// in metres of the object, so that moving objects carry their pattern) at two scales; the
+// picture's height bends the light (bump lighting from screen-space derivatives). Light:
+// the sun (with a highlight on metal, snow and wet ground), a hemisphere of sky and ground
+// light, and fog towards the horizon's colour.
 const char* kMeshVertex = R"(#version 300 es
 layout(location = 0) in vec3 aPosition;
 uniform mat4 uModel;
 uniform mat4 uViewProjection;
 out vec3 vWorld;
+out vec3 vLocal;
 void main() {
   vec4 world = uModel * vec4(aPosition, 1.0);
   vWorld = world.xyz;
+  vec3 scale = vec3(length(uModel[0].xyz), length(uModel[1].xyz), length(uModel[2].xyz));
+  vLocal = aPosition * scale;
   gl_Position = uViewProjection * world;
 }
 )";
 
 const char* kMeshFragment = R"(#version 300 es
 precision highp float;
+precision mediump sampler2DArray;
 in vec3 vWorld;
+in vec3 vLocal;
 uniform vec4 uColor;
+uniform int uSurface;
+uniform float uTile;
 uniform vec3 uLight;
 uniform vec3 uEye;
+uniform vec3 uSun;
+uniform vec3 uSkyLight;
+uniform vec3 uGroundLight;
+uniform vec3 uFog;
+uniform float uFogDensity;
+uniform float uWetness;
+uniform sampler2DArray uSurfaces;
 out vec4 outColor;
 void main() {
-  vec3 n = normalize(cross(dFdx(vWorld), dFdy(vWorld)));
+  if (uSurface == 15) {  // a blob shadow
+    float d = length(vLocal.xz) * 2.0;
+    outColor = vec4(0.0, 0.0, 0.0, uColor.a * (1.0 - smoothstep(0.2, 1.0, d)));
+    return;
+  }
+  vec3 dx = dFdx(vWorld), dy = dFdy(vWorld);
+  vec3 n = normalize(cross(dx, dy));
   if (dot(n, uEye - vWorld) < 0.0) n = -n;
+  vec3 base = uColor.rgb;
+  float fogAmount = 1.0 - exp(-uFogDensity * length(uEye - vWorld));
+  if (uSurface == 14) {  // lit from within
+    outColor = vec4(mix(base, uFog, fogAmount * 0.5), 1.0);
+    return;
+  }
+  float shine = 0.0;
+  if (uSurface > 0) {
+    vec3 ln = abs(normalize(cross(dFdx(vLocal), dFdy(vLocal))));
+    vec2 uv = ln.y > max(ln.x, ln.z) ? vLocal.xz : (ln.x > ln.z ? vLocal.zy : vLocal.xy);
+    uv /= uTile;
+    float layer = float(uSurface);
+    vec4 t = texture(uSurfaces, vec3(uv, layer));
+    vec4 detail = texture(uSurfaces, vec3(uv * 4.7 + 0.31, layer));
+    base *= t.rgb * 2.0 * mix(1.0, detail.r * 2.0, 0.3);
+    float h = t.a + 0.35 * detail.a;
+    float hx = dFdx(h), hy = dFdy(h);
+    vec3 r1 = cross(dy, n), r2 = cross(n, dx);
+    float det = dot(dx, r1);
+    vec3 grad = sign(det) * (hx * r1 + hy * r2);
+    n = normalize(abs(det) * n - 0.9 * grad);
+    if (uSurface == 7 || uSurface == 11) shine = 0.5;
+    if (uSurface == 4) shine = 0.25;
+    if (uSurface == 11 && t.g > 0.9 && t.r < 0.5) {
+      outColor = vec4(mix(vec3(0.3, 1.0, 1.0), uFog, fogAmount * 0.5), 1.0);
+      return;
+    }
+  }
+  // Wet ground: darker and glossy on faces that look up.
+  float wet = uWetness * smoothstep(0.5, 0.9, n.y);
+  base *= 1.0 - 0.35 * wet;
+  shine = max(shine, 0.9 * wet);
   float diffuse = max(dot(n, -uLight), 0.0);
-  outColor = vec4(uColor.rgb * (0.5 + 0.55 * diffuse), 1.0);
+  vec3 ambient = mix(uGroundLight, uSkyLight, n.y * 0.5 + 0.5);
+  vec3 toEye = normalize(uEye - vWorld);
+  float highlight = pow(max(dot(n, normalize(toEye - uLight)), 0.0), 40.0) * shine;
+  vec3 lit = base * (ambient + uSun * diffuse) + uSun * highlight;
+  outColor = vec4(mix(lit, uFog, fogAmount), 1.0);
+}
+)";
+
+// A full-screen triangle: the sky behind the 3D view (gradient, sun, clouds) and what falls
+// in front of it (rain streaks, snowflakes).
+const char* kScreenVertex = R"(#version 300 es
+out vec2 vScreen;
+void main() {
+  vec2 p = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2)) * 2.0 - 1.0;
+  vScreen = p;
+  gl_Position = vec4(p, 0.999, 1.0);
+}
+)";
+
+// The view rays of the sky: the far and near points of each corner, interpolated (linear on
+// the screen before the division), so that no pixel multiplies a matrix.
+const char* kSkyVertex = R"(#version 300 es
+uniform mat4 uInverseViewProjection;
+out vec4 vFar;
+out vec4 vNear;
+void main() {
+  vec2 p = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2)) * 2.0 - 1.0;
+  vFar = uInverseViewProjection * vec4(p, 1.0, 1.0);
+  vNear = uInverseViewProjection * vec4(p, -1.0, 1.0);
+  gl_Position = vec4(p, 0.999, 1.0);
+}
+)";
+
+const char* kSkyFragment = R"(#version 300 es
+precision highp float;
+precision mediump sampler2DArray;
+in vec4 vFar;
+in vec4 vNear;
+uniform vec3 uSkyTop;
+uniform vec3 uHorizon;
+uniform vec3 uSun;
+uniform vec3 uLight;
+uniform float uClouds;
+uniform float uTime;
+uniform sampler2DArray uSurfaces;
+out vec4 outColor;
+void main() {
+  vec3 d = normalize(vFar.xyz / vFar.w - vNear.xyz / vNear.w);
+  float up = clamp(d.y, 0.0, 1.0);
+  vec3 sky = mix(uHorizon, uSkyTop, pow(up, 0.6));
+  float toSun = max(dot(d, -uLight), 0.0);
+  sky += uSun * (pow(toSun, 900.0) * 2.0 + pow(toSun, 12.0) * 0.25);
+  if (d.y > 0.0) {
+    vec2 uv = d.xz / (d.y + 0.15) * 0.35 + vec2(uTime * 0.004, 0.0);
+    float c = texture(uSurfaces, vec3(uv, 16.0)).r;
+    c = smoothstep(0.05, 0.9, c * (0.4 + uClouds)) * smoothstep(0.0, 0.25, d.y);
+    vec3 cloud = mix(vec3(1.0), uHorizon * 0.8, uClouds * 0.7);
+    sky = mix(sky, cloud, c * 0.9);
+  }
+  outColor = vec4(sky, 1.0);
+}
+)";
+
+// The 3D view drawn smaller, stretched over the target (a blit that scales is slow on a
+// software rasteriser; one texture read a pixel is not).
+const char* kUpscaleFragment = R"(#version 300 es
+precision mediump float;
+in vec2 vScreen;
+uniform sampler2D uView;
+out vec4 outColor;
+void main() {
+  outColor = vec4(texture(uView, vScreen * 0.5 + 0.5).rgb, 1.0);
+}
+)";
+
+const char* kWeatherFragment = R"(#version 300 es
+precision highp float;
+precision mediump sampler2DArray;
+in vec2 vScreen;
+uniform int uWeather;
+uniform float uTime;
+uniform float uAspect;
+uniform float uYaw;
+uniform sampler2DArray uSurfaces;
+out vec4 outColor;
+void main() {
+  vec2 p = vec2(vScreen.x * uAspect + uYaw, vScreen.y);
+  float a = 0.0;
+  if (uWeather == 1) {
+    vec2 near = vec2(p.x * 1.3 + p.y * 0.12, p.y * 0.5 + uTime * 2.2);
+    vec2 far = vec2(p.x * 2.6 + p.y * 0.12 + 0.37, p.y * 0.9 + uTime * 1.6);
+    a = texture(uSurfaces, vec3(near, 17.0)).r * 0.22 + texture(uSurfaces, vec3(far, 17.0)).r * 0.13;
+    outColor = vec4(0.8, 0.85, 0.9, a);
+  } else {
+    vec2 near = vec2(p.x * 1.2 + sin(uTime * 0.7) * 0.05, p.y * 1.2 + uTime * 0.22);
+    vec2 far = vec2(p.x * 2.3 + 0.5 + sin(uTime * 0.5 + 1.0) * 0.03, p.y * 2.3 + uTime * 0.16);
+    a = texture(uSurfaces, vec3(near, 18.0)).r * 0.9 + texture(uSurfaces, vec3(far, 18.0)).r * 0.6;
+    outColor = vec4(1.0, 1.0, 1.0, min(a, 0.9));
+  }
 }
 )";
 
@@ -61,29 +219,33 @@ void main() {
 }
 )";
 
-// Modes: 0 rectangle, 1 disc, 2 ring, 3 glyphs, 4 tint, 5 vignette.
-const char* kUiFragment = R"(#version 300 es
+// Modes: 0 rectangle, 1 disc, 2 ring, 3 glyphs, 4 tint, 5 vignette. Each mode is a program of
+// its own (MODE defined in front of the source): a software rasteriser runs every branch of
+// a shader for every pixel, so one shader for all would make a plain rectangle pay for the
+// discs' smoothing and the glyphs' texture.
+const char* kUiFragment = R"(
 precision mediump float;
 in vec2 vUv;
 uniform vec4 uColor;
-uniform int uMode;
 uniform sampler2D uAtlas;
 out vec4 outColor;
 void main() {
   float a = uColor.a;
-  if (uMode == 1 || uMode == 2) {
-    float d = length(vUv * 2.0 - 1.0);
-    float w = max(fwidth(d), 1e-4);
-    a *= 1.0 - smoothstep(1.0 - w, 1.0, d);
-    if (uMode == 2) a *= smoothstep(0.86 - w, 0.86, d);
-  } else if (uMode == 3) {
-    a *= texture(uAtlas, vUv).r;
-  } else if (uMode == 4) {
-    outColor = vec4(mix(vec3(1.0), uColor.rgb, uColor.a), 1.0);
-    return;
-  } else if (uMode == 5) {
-    a *= smoothstep(0.35, 1.25, length(vUv * 2.0 - 1.0));
-  }
+#if MODE == 1 || MODE == 2
+  float d = length(vUv * 2.0 - 1.0);
+  float w = max(fwidth(d), 1e-4);
+  a *= 1.0 - smoothstep(1.0 - w, 1.0, d);
+#if MODE == 2
+  a *= smoothstep(0.86 - w, 0.86, d);
+#endif
+#elif MODE == 3
+  a *= texture(uAtlas, vUv).r;
+#elif MODE == 4
+  outColor = vec4(mix(vec3(1.0), uColor.rgb, uColor.a), 1.0);
+  return;
+#elif MODE == 5
+  a *= smoothstep(0.35, 1.25, length(vUv * 2.0 - 1.0));
+#endif
   outColor = vec4(uColor.rgb, a);
 }
 )";
@@ -159,6 +321,19 @@ Triangles cylinder(int slices = 16) {
   return t;
 }
 
+Triangles cone(int slices = 12) {
+  Triangles t;
+  const glm::vec3 tip{0, 0.5f, 0}, bottom{0, -0.5f, 0};
+  for (int i = 0; i < slices; ++i) {
+    const float a0 = 2 * kPi * float(i) / float(slices),
+                a1 = 2 * kPi * float(i + 1) / float(slices);
+    glm::vec3 p0{0.5f * std::cos(a0), -0.5f, 0.5f * std::sin(a0)},
+        p1{0.5f * std::cos(a1), -0.5f, 0.5f * std::sin(a1)};
+    t.insert(t.end(), {p0, p1, tip, bottom, p1, p0});
+  }
+  return t;
+}
+
 Triangles plane() {
   return {{-.5f, 0, -.5f}, {.5f, 0, -.5f}, {.5f, 0, .5f},
           {-.5f, 0, -.5f}, {.5f, 0, .5f},  {-.5f, 0, .5f}};
@@ -188,19 +363,42 @@ std::vector<int> codepoints(const std::string& s) {
   return out;
 }
 
+constexpr int kPrimitives = 6;
+
+struct MeshUniforms {
+  GLint model = -1, viewProjection = -1, color = -1, surface = -1, tile = -1, light = -1, eye = -1,
+        sun = -1, skyLight = -1, groundLight = -1, fog = -1, fogDensity = -1, wetness = -1,
+        surfaces = -1;
+};
+
+// Metres per tile of each surface's picture, by Surface value.
+constexpr float kTileMetres[16] = {1, 4, 3, 8, 6, 1.2f, 1.5f, 2, 4, 1, 0.6f, 4, 5, 1, 1, 1};
+
 }  // namespace
 
 struct GlRenderer::State {
-  GLuint meshProgram = 0, uiProgram = 0;
-  GLuint meshVao[5] = {}, meshVbo[5] = {};
-  GLsizei meshCount[5] = {};
+  GLuint meshProgram = 0, skyProgram = 0, weatherProgram = 0;
+  GLuint meshVao[kPrimitives] = {}, meshVbo[kPrimitives] = {};
+  GLsizei meshCount[kPrimitives] = {};
+  GLuint screenVao = 0;
+  GLuint surfaces = 0;  // the surface pictures, one layer each
+  MeshUniforms mesh;
+  GLint skyInverse = -1, skyTop = -1, skyHorizon = -1, skySun = -1, skyLight = -1, skyClouds = -1,
+        skyTime = -1, skySurfaces = -1;
+  GLint weatherKind = -1, weatherTime = -1, weatherAspect = -1, weatherYaw = -1,
+        weatherSurfaces = -1;
+  // The 3D view drawn smaller than the target, then scaled up onto it.
+  GLuint viewFramebuffer = 0, viewColor = 0, viewDepth = 0, upscaleProgram = 0;
+  GLint upscaleView = -1;
+  glm::ivec2 viewSize{0, 0};
   GLuint uiVao = 0, uiVbo = 0;
   GLuint atlas = 0;
   bool hasFont = false;
   stbtt_bakedchar glyphs[kGlyphCount] = {};
   float ascent = 0, descent = 0;  // at kBakedPixels
-  GLint uModel = -1, uViewProjection = -1, uColor = -1, uLight = -1, uEye = -1;
-  GLint uTarget = -1, uUiColor = -1, uMode = -1, uAtlas = -1;
+  static constexpr int kUiModes = 6;
+  GLuint uiPrograms[kUiModes] = {};
+  GLint uTarget[kUiModes] = {}, uUiColor[kUiModes] = {}, uAtlas[kUiModes] = {};
 
   const stbtt_bakedchar& glyph(int cp) const {
     if (cp < kFirstGlyph || cp >= kFirstGlyph + kGlyphCount) cp = '?';
@@ -215,21 +413,60 @@ std::string defaultFontFile() {
 GlRenderer::GlRenderer(const std::string& fontFile) : state_(std::make_unique<State>()) {
   State& s = *state_;
   s.meshProgram = link(kMeshVertex, kMeshFragment);
-  s.uiProgram = link(kUiVertex, kUiFragment);
-  s.uModel = glGetUniformLocation(s.meshProgram, "uModel");
-  s.uViewProjection = glGetUniformLocation(s.meshProgram, "uViewProjection");
-  s.uColor = glGetUniformLocation(s.meshProgram, "uColor");
-  s.uLight = glGetUniformLocation(s.meshProgram, "uLight");
-  s.uEye = glGetUniformLocation(s.meshProgram, "uEye");
-  s.uTarget = glGetUniformLocation(s.uiProgram, "uTarget");
-  s.uUiColor = glGetUniformLocation(s.uiProgram, "uColor");
-  s.uMode = glGetUniformLocation(s.uiProgram, "uMode");
-  s.uAtlas = glGetUniformLocation(s.uiProgram, "uAtlas");
+  for (int mode = 0; mode < State::kUiModes; ++mode) {
+    const std::string fragment =
+        "#version 300 es\n#define MODE " + std::to_string(mode) + "\n" + kUiFragment;
+    s.uiPrograms[mode] = link(kUiVertex, fragment.c_str());
+    s.uTarget[mode] = glGetUniformLocation(s.uiPrograms[mode], "uTarget");
+    s.uUiColor[mode] = glGetUniformLocation(s.uiPrograms[mode], "uColor");
+    s.uAtlas[mode] = glGetUniformLocation(s.uiPrograms[mode], "uAtlas");
+  }
+  s.skyProgram = link(kSkyVertex, kSkyFragment);
+  s.weatherProgram = link(kScreenVertex, kWeatherFragment);
+  s.upscaleProgram = link(kScreenVertex, kUpscaleFragment);
+  s.upscaleView = glGetUniformLocation(s.upscaleProgram, "uView");
+  auto at = [](GLuint program, const char* name) { return glGetUniformLocation(program, name); };
+  const GLuint m = s.meshProgram;
+  s.mesh = {at(m, "uModel"),    at(m, "uViewProjection"), at(m, "uColor"), at(m, "uSurface"),
+            at(m, "uTile"),     at(m, "uLight"),          at(m, "uEye"),   at(m, "uSun"),
+            at(m, "uSkyLight"), at(m, "uGroundLight"),    at(m, "uFog"),   at(m, "uFogDensity"),
+            at(m, "uWetness"),  at(m, "uSurfaces")};
+  s.skyInverse = at(s.skyProgram, "uInverseViewProjection");
+  s.skyTop = at(s.skyProgram, "uSkyTop");
+  s.skyHorizon = at(s.skyProgram, "uHorizon");
+  s.skySun = at(s.skyProgram, "uSun");
+  s.skyLight = at(s.skyProgram, "uLight");
+  s.skyClouds = at(s.skyProgram, "uClouds");
+  s.skyTime = at(s.skyProgram, "uTime");
+  s.skySurfaces = at(s.skyProgram, "uSurfaces");
+  s.weatherKind = at(s.weatherProgram, "uWeather");
+  s.weatherTime = at(s.weatherProgram, "uTime");
+  s.weatherAspect = at(s.weatherProgram, "uAspect");
+  s.weatherYaw = at(s.weatherProgram, "uYaw");
+  s.weatherSurfaces = at(s.weatherProgram, "uSurfaces");
+  glGenVertexArrays(1, &s.screenVao);
 
-  const Triangles meshes[5] = {box(), sphere(), cylinder(), plane(), quad()};
-  glGenVertexArrays(5, s.meshVao);
-  glGenBuffers(5, s.meshVbo);
-  for (int i = 0; i < 5; ++i) {
+  // The surface pictures are made here, once: cheaper than shipping them.
+  const int layers = int(Sheet::Count);
+  glGenTextures(1, &s.surfaces);
+  glBindTexture(GL_TEXTURE_2D_ARRAY, s.surfaces);
+  glTexImage3D(GL_TEXTURE_2D_ARRAY, 0, GL_RGBA8, kSurfaceSide, kSurfaceSide, layers, 0, GL_RGBA,
+               GL_UNSIGNED_BYTE, nullptr);
+  for (int layer = 0; layer < layers; ++layer) {
+    const std::vector<std::uint8_t> picture = surfacePicture(layer);
+    glTexSubImage3D(GL_TEXTURE_2D_ARRAY, 0, 0, 0, layer, kSurfaceSide, kSurfaceSide, 1, GL_RGBA,
+                    GL_UNSIGNED_BYTE, picture.data());
+  }
+  glGenerateMipmap(GL_TEXTURE_2D_ARRAY);
+  glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_WRAP_S, GL_REPEAT);
+  glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_WRAP_T, GL_REPEAT);
+
+  const Triangles meshes[kPrimitives] = {box(), sphere(), cylinder(), plane(), quad(), cone()};
+  glGenVertexArrays(kPrimitives, s.meshVao);
+  glGenBuffers(kPrimitives, s.meshVbo);
+  for (int i = 0; i < kPrimitives; ++i) {
     glBindVertexArray(s.meshVao[i]);
     glBindBuffer(GL_ARRAY_BUFFER, s.meshVbo[i]);
     glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(meshes[i].size() * sizeof(glm::vec3)),
@@ -280,12 +517,22 @@ GlRenderer::GlRenderer(const std::string& fontFile) : state_(std::make_unique<St
 GlRenderer::~GlRenderer() {
   State& s = *state_;
   glDeleteTextures(1, &s.atlas);
-  glDeleteBuffers(5, s.meshVbo);
-  glDeleteVertexArrays(5, s.meshVao);
+  glDeleteTextures(1, &s.surfaces);
+  if (s.viewFramebuffer) {
+    glDeleteFramebuffers(1, &s.viewFramebuffer);
+    glDeleteTextures(1, &s.viewColor);
+    glDeleteRenderbuffers(1, &s.viewDepth);
+  }
+  glDeleteBuffers(kPrimitives, s.meshVbo);
+  glDeleteVertexArrays(kPrimitives, s.meshVao);
+  glDeleteVertexArrays(1, &s.screenVao);
+  glDeleteProgram(s.skyProgram);
+  glDeleteProgram(s.weatherProgram);
+  glDeleteProgram(s.upscaleProgram);
   glDeleteBuffers(1, &s.uiVbo);
   glDeleteVertexArrays(1, &s.uiVao);
   glDeleteProgram(s.meshProgram);
-  glDeleteProgram(s.uiProgram);
+  for (GLuint program : s.uiPrograms) glDeleteProgram(program);
 }
 
 float GlRenderer::textWidth(const std::string& text, float fontSize) const {
@@ -295,55 +542,189 @@ float GlRenderer::textWidth(const std::string& text, float fontSize) const {
   return width * fontSize / kBakedPixels;
 }
 
+void GlRenderer::drawView(const Frame& frame, const std::vector<MeshDraw>& meshes, bool whole) {
+  State& s = *state_;
+  const Atmosphere& air = frame.atmosphere;
+  const glm::mat4 vp = frame.projection * frame.view;
+  const glm::vec3 light =
+      glm::normalize(frame.hasAtmosphere ? air.sunDirection : frame.lightDirection);
+  glActiveTexture(GL_TEXTURE1);
+  glBindTexture(GL_TEXTURE_2D_ARRAY, s.surfaces);
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_LEQUAL);
+  auto rgb = [](const Color& c) { return glm::vec3{c.r, c.g, c.b}; };
+
+  if (whole && frame.hasAtmosphere) {
+    glUseProgram(s.skyProgram);
+    glDepthMask(GL_FALSE);
+    glUniformMatrix4fv(s.skyInverse, 1, GL_FALSE, glm::value_ptr(glm::inverse(vp)));
+    glUniform3fv(s.skyTop, 1, glm::value_ptr(rgb(air.skyTop)));
+    glUniform3fv(s.skyHorizon, 1, glm::value_ptr(rgb(air.horizon)));
+    glUniform3fv(s.skySun, 1, glm::value_ptr(rgb(air.sun)));
+    glUniform3fv(s.skyLight, 1, glm::value_ptr(light));
+    glUniform1f(s.skyClouds, air.clouds);
+    glUniform1f(s.skyTime, float(frame.time));
+    glUniform1i(s.skySurfaces, 1);
+    glBindVertexArray(s.screenVao);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    glDepthMask(GL_TRUE);
+  }
+
+  glUseProgram(s.meshProgram);
+  const MeshUniforms& u = s.mesh;
+  const glm::vec3 eye = glm::vec3(glm::inverse(frame.view)[3]);
+  glUniformMatrix4fv(u.viewProjection, 1, GL_FALSE, glm::value_ptr(vp));
+  glUniform3fv(u.light, 1, glm::value_ptr(light));
+  glUniform3fv(u.eye, 1, glm::value_ptr(eye));
+  glUniform1i(u.surfaces, 1);
+  if (frame.hasAtmosphere) {
+    const glm::vec3 sky = rgb(air.skyTop) * 0.45f + rgb(air.horizon) * 0.35f;
+    glUniform3fv(u.sun, 1, glm::value_ptr(rgb(air.sun) * 0.75f));
+    glUniform3fv(u.skyLight, 1, glm::value_ptr(sky));
+    glUniform3fv(u.groundLight, 1, glm::value_ptr(rgb(air.groundLight)));
+    glUniform3fv(u.fog, 1, glm::value_ptr(rgb(air.horizon)));
+    glUniform1f(u.fogDensity, air.fogDensity);
+    glUniform1f(u.wetness, air.wetness);
+  } else {
+    glUniform3f(u.sun, 0.55f, 0.55f, 0.55f);
+    glUniform3f(u.skyLight, 0.5f, 0.5f, 0.5f);
+    glUniform3f(u.groundLight, 0.5f, 0.5f, 0.5f);
+    glUniform3fv(u.fog, 1, glm::value_ptr(rgb(frame.sky)));
+    glUniform1f(u.fogDensity, 0);
+    glUniform1f(u.wetness, 0);
+  }
+  int bound = -1;
+  auto drawMesh = [&](Primitive primitive, const glm::mat4& model, const Color& color,
+                      Surface surface, float tile) {
+    const int i = static_cast<int>(primitive);
+    if (i != bound) glBindVertexArray(s.meshVao[i]);
+    bound = i;
+    glUniformMatrix4fv(u.model, 1, GL_FALSE, glm::value_ptr(model));
+    glUniform4f(u.color, color.r, color.g, color.b, color.a);
+    glUniform1i(u.surface, int(surface));
+    glUniform1f(u.tile, tile > 0 ? tile : kTileMetres[int(surface) & 15]);
+    glDrawArrays(GL_TRIANGLES, 0, s.meshCount[i]);
+  };
+  if (!whole) glClear(GL_DEPTH_BUFFER_BIT);
+  for (const MeshDraw& m : meshes) drawMesh(m.primitive, m.model, m.color, m.surface, m.tile);
+
+  if (whole && !frame.blobs.empty()) {
+    // Shadows lie on the ground: blended, drawn a little in front of it, writing no depth.
+    glEnable(GL_BLEND);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
+    glDepthMask(GL_FALSE);
+    glEnable(GL_POLYGON_OFFSET_FILL);
+    glPolygonOffset(-2, -2);
+    for (const Blob& b : frame.blobs) {
+      const glm::mat4 model =
+          glm::scale(glm::translate(glm::mat4{1}, b.centre + glm::vec3{0, 0.02f, 0}),
+                     glm::vec3{b.radius * 2, 1, b.radius * 2});
+      drawMesh(Primitive::Plane, model, {0, 0, 0, 0.55f}, Surface::Shadow, 1);
+    }
+    glDisable(GL_POLYGON_OFFSET_FILL);
+    glDepthMask(GL_TRUE);
+    glDisable(GL_BLEND);
+  }
+
+  if (whole && frame.hasAtmosphere &&
+      (air.weather == Weather::Rain || air.weather == Weather::Snow)) {
+    glDisable(GL_DEPTH_TEST);
+    glEnable(GL_BLEND);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
+    glUseProgram(s.weatherProgram);
+    const glm::vec3 forward = -glm::vec3(glm::inverse(frame.view)[2]);
+    glUniform1i(s.weatherKind, air.weather == Weather::Rain ? 1 : 2);
+    glUniform1f(s.weatherTime, float(frame.time));
+    glUniform1f(s.weatherAspect,
+                frame.target.y > 0 ? float(frame.target.x) / float(frame.target.y) : 1);
+    // The falling layer turns with the view, so that it seems to hang in the world.
+    glUniform1f(s.weatherYaw, std::atan2(forward.x, forward.z) * 1.2f);
+    glUniform1i(s.weatherSurfaces, 1);
+    glBindVertexArray(s.screenVao);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    glDisable(GL_BLEND);
+  }
+  glDisable(GL_DEPTH_TEST);
+  glActiveTexture(GL_TEXTURE0);
+}
+
 void GlRenderer::draw(const Frame& frame) {
   State& s = *state_;
   glDisable(GL_BLEND);
   glDisable(GL_CULL_FACE);
   glDisable(GL_SCISSOR_TEST);
-  if (frame.canvas.x > 0 && frame.canvas.y > 0) {
+  const bool letterboxed = frame.canvas.x > 0 && frame.canvas.y > 0;
+  if (letterboxed) {
     // Letterboxed: black around the target, which then takes the sky's colour.
     glViewport(0, 0, frame.canvas.x, frame.canvas.y);
     glClearColor(0, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    glEnable(GL_SCISSOR_TEST);
-    glScissor(frame.origin.x, frame.origin.y, frame.target.x, frame.target.y);
   }
-  glViewport(frame.origin.x, frame.origin.y, frame.target.x, frame.target.y);
-  glClearColor(frame.sky.r, frame.sky.g, frame.sky.b, 1);
-  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-
-  // Lit meshes with the view's camera; `first` clears the depth left by earlier ones.
-  auto drawMeshes = [&](auto begin, auto end, auto meshOf) {
-    if (!frame.hasCamera || begin == end) return;
-    glDisable(GL_BLEND);
-    glEnable(GL_DEPTH_TEST);
-    glDepthFunc(GL_LESS);
-    glClear(GL_DEPTH_BUFFER_BIT);
-    glUseProgram(s.meshProgram);
-    const glm::mat4 vp = frame.projection * frame.view;
-    const glm::vec3 eye = glm::vec3(glm::inverse(frame.view)[3]);
-    glUniformMatrix4fv(s.uViewProjection, 1, GL_FALSE, glm::value_ptr(vp));
-    glUniform3fv(s.uLight, 1, glm::value_ptr(frame.lightDirection));
-    glUniform3fv(s.uEye, 1, glm::value_ptr(eye));
-    for (auto it = begin; it != end; ++it) {
-      const MeshDraw& m = meshOf(*it);
-      const int i = static_cast<int>(m.primitive);
-      glBindVertexArray(s.meshVao[i]);
-      glUniformMatrix4fv(s.uModel, 1, GL_FALSE, glm::value_ptr(m.model));
-      glUniform4f(s.uColor, m.color.r, m.color.g, m.color.b, m.color.a);
-      glDrawArrays(GL_TRIANGLES, 0, s.meshCount[i]);
+  // Drawing into the target: its viewport, clipped to it when letterboxed.
+  auto onTarget = [&] {
+    if (letterboxed) {
+      glEnable(GL_SCISSOR_TEST);
+      glScissor(frame.origin.x, frame.origin.y, frame.target.x, frame.target.y);
     }
-    glDisable(GL_DEPTH_TEST);
+    glViewport(frame.origin.x, frame.origin.y, frame.target.x, frame.target.y);
   };
-  drawMeshes(frame.meshes.begin(), frame.meshes.end(),
-             [](const MeshDraw& m) -> const MeshDraw& { return m; });
+  const Color clear = frame.hasAtmosphere ? frame.atmosphere.horizon : frame.sky;
+  const float scale = std::clamp(frame.viewScale, 0.25f, 1.0f);
+  const glm::ivec2 viewSize{std::max(1, int(std::lround(float(frame.target.x) * scale))),
+                            std::max(1, int(std::lround(float(frame.target.y) * scale)))};
+  GLint targetFramebuffer = 0;
+  glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &targetFramebuffer);
+  const bool scaled = frame.hasCamera && viewSize != frame.target;
+  if (scaled) {
+    if (viewSize != s.viewSize) {
+      if (!s.viewFramebuffer) {
+        glGenFramebuffers(1, &s.viewFramebuffer);
+        glGenTextures(1, &s.viewColor);
+        glGenRenderbuffers(1, &s.viewDepth);
+      }
+      glBindTexture(GL_TEXTURE_2D, s.viewColor);
+      glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, viewSize.x, viewSize.y, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                   nullptr);
+      glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+      glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+      glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+      glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+      glBindRenderbuffer(GL_RENDERBUFFER, s.viewDepth);
+      glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, viewSize.x, viewSize.y);
+      glBindFramebuffer(GL_FRAMEBUFFER, s.viewFramebuffer);
+      glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, s.viewColor, 0);
+      glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, s.viewDepth);
+      s.viewSize = viewSize;
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, s.viewFramebuffer);
+    glViewport(0, 0, viewSize.x, viewSize.y);
+  } else {
+    onTarget();
+  }
+  glClearColor(clear.r, clear.g, clear.b, 1);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  if (frame.hasCamera) drawView(frame, frame.meshes, true);
+  if (scaled) {
+    glBindFramebuffer(GL_FRAMEBUFFER, GLuint(targetFramebuffer));
+    onTarget();
+    glUseProgram(s.upscaleProgram);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, s.viewColor);
+    glUniform1i(s.upscaleView, 0);
+    glBindVertexArray(s.screenVao);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+  }
 
+  for (int mode = 0; mode < State::kUiModes; ++mode) {
+    glUseProgram(s.uiPrograms[mode]);
+    glUniform2f(s.uTarget[mode], float(frame.target.x), float(frame.target.y));
+    glUniform1i(s.uAtlas[mode], 0);
+  }
+  int used = -1;  // the UI program in use
   auto useUi = [&] {
-    glUseProgram(s.uiProgram);
-    glUniform2f(s.uTarget, float(frame.target.x), float(frame.target.y));
+    used = -1;
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, s.atlas);
-    glUniform1i(s.uAtlas, 0);
     glBindVertexArray(s.uiVao);
     glBindBuffer(GL_ARRAY_BUFFER, s.uiVbo);
     glEnable(GL_BLEND);
@@ -423,12 +804,19 @@ void GlRenderer::draw(const Frame& frame) {
       batches.push_back({mode, d.shape == Shape2D::Tint, d.color, first, count, index});
   }
   glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(v.size() * sizeof(float)), v.data(), GL_STREAM_DRAW);
+  // 3D objects inside the UI (previews) between the shapes they lie over and under.
   auto nextMesh = frame.uiMeshes.begin();
   auto meshesUpTo = [&](std::size_t ui) {
     auto end = nextMesh;
     while (end != frame.uiMeshes.end() && end->afterUi <= ui) ++end;
-    if (end == nextMesh) return;
-    drawMeshes(nextMesh, end, [](const Frame::UiMesh& m) -> const MeshDraw& { return m.mesh; });
+    if (end == nextMesh || !frame.hasCamera) {
+      nextMesh = end;
+      return;
+    }
+    std::vector<MeshDraw> meshes;
+    for (auto it = nextMesh; it != end; ++it) meshes.push_back(it->mesh);
+    glDisable(GL_BLEND);
+    drawView(frame, meshes, false);
     nextMesh = end;
     useUi();
   };
@@ -438,14 +826,19 @@ void GlRenderer::draw(const Frame& frame) {
       glBlendFuncSeparate(GL_DST_COLOR, GL_ZERO, GL_ZERO, GL_ONE);
     else
       glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    glUniform1i(s.uMode, b.mode);
-    glUniform4f(s.uUiColor, b.color.r, b.color.g, b.color.b, b.color.a);
+    if (b.mode != used) glUseProgram(s.uiPrograms[b.mode]);
+    used = b.mode;
+    glUniform4f(s.uUiColor[b.mode], b.color.r, b.color.g, b.color.b, b.color.a);
     glDrawArrays(GL_TRIANGLES, b.first, b.count);
   }
   meshesUpTo(frame.ui.size());
   glDisable(GL_BLEND);
   glDisable(GL_SCISSOR_TEST);
   glBindVertexArray(0);
+}
+
+void GlRenderer::finish() {
+  glFinish();
 }
 
 std::vector<unsigned char> readPixels(int width, int height) {
@@ -460,13 +853,26 @@ std::vector<unsigned char> readPixels(int width, int height) {
   return rows;
 }
 
+namespace {
+
+void appendBytes(void* into, void* data, int size) {
+  static_cast<std::string*>(into)->append(static_cast<const char*>(data),
+                                          static_cast<std::size_t>(size));
+}
+
+}  // namespace
+
 std::string encodePng(int width, int height, const std::vector<unsigned char>& rgba) {
   std::string bytes;
-  auto append = [](void* into, void* data, int size) {
-    static_cast<std::string*>(into)->append(static_cast<const char*>(data),
-                                            static_cast<std::size_t>(size));
-  };
-  if (stbi_write_png_to_func(append, &bytes, width, height, 4, rgba.data(), width * 4) == 0)
+  if (stbi_write_png_to_func(appendBytes, &bytes, width, height, 4, rgba.data(), width * 4) == 0)
+    return {};
+  return bytes;
+}
+
+std::string encodeJpeg(int width, int height, const std::vector<unsigned char>& rgba) {
+  constexpr int kJpegQuality = 88;
+  std::string bytes;
+  if (stbi_write_jpg_to_func(appendBytes, &bytes, width, height, 4, rgba.data(), kJpegQuality) == 0)
     return {};
   return bytes;
 }
