@@ -26,6 +26,12 @@ struct ControlSeen {
   // The largest shape or text drawn over it that is not part of it, and by how much.
   std::string coveredBy;
   float coveredArea = 0;
+  // A touch control, whether it shows a picture (a disc, ring or text drawn on it or its
+  // children), and its most opaque shape drawn on it (alpha 0: nothing is seen).
+  bool touch = false;
+  bool pictured = false;
+  Box drawnBox;
+  float drawnAlpha = 0;
 };
 
 // One line of a text as drawn.
@@ -44,6 +50,9 @@ struct TextSeen {
   // The largest shape drawn over its lines that is not part of it, and by how much.
   std::string coveredBy;
   float coveredArea = 0;
+  // The round control (disc or ring) it is drawn on, if any: its lines stay in that circle.
+  bool onRound = false;
+  Box round;
 };
 
 struct ModalSeen {
