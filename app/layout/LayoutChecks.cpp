@@ -89,10 +89,6 @@ std::vector<LayoutFault> checkLayout(const LayoutView& view) {
 
   std::vector<const ControlSeen*> reachable;
   for (const ControlSeen& c : view.controls) {
-    if (c.touch && !c.pictured && c.drawnAlpha > 0)
-      faults.push_back({c.path, "touch area without a picture draws a shape at " +
-                                    boxText(c.drawnBox) + ", alpha " + figure(c.drawnAlpha * 100) +
-                                    " %" + " (it must not be seen)"});
     if (c.underModal) {
       if (c.pressable)
         faults.push_back({c.path, "can be pressed through the modal panel above it"});
@@ -106,6 +102,11 @@ std::vector<LayoutFault> checkLayout(const LayoutView& view) {
       faults.push_back({c.path, "control at " + boxText(c.box) + " leaves the safe area " +
                                     boxText(view.safeArea)});
   }
+  for (const TouchAreaSeen& t : view.touchAreas)
+    if (!t.pictured && t.drawnAlpha > 0)
+      faults.push_back({t.path, "touch area without a picture draws a shape at " +
+                                    boxText(t.drawnBox) + ", alpha " + figure(t.drawnAlpha * 100) +
+                                    " %" + " (it must not be seen)"});
   for (std::size_t i = 0; i < reachable.size(); ++i)
     for (std::size_t j = i + 1; j < reachable.size(); ++j)
       if (const float area = overlapArea(reachable[i]->box, reachable[j]->box); area > 0)

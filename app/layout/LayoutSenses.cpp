@@ -77,7 +77,6 @@ void senseControls(engine::World& world, float scale, LayoutView& view) {
     c.path = pathOf(g);
     c.box = scaled(rect->screenRect(), scale);
     c.underModal = anyModal && i < lastModal;
-    c.touch = touchControl(control);
     if (c.underModal) {
       const glm::vec2 middle = rect->screenRect().min + rect->screenRect().size * 0.5f;
       // The touch kit reads fingers by itself: a shown touch control under a modal panel
@@ -123,19 +122,25 @@ void largestCover(const Frame& frame, std::size_t from, const std::string& own, 
 
 // What each touch control draws: a disc, ring or text on it or its children is its picture;
 // its most opaque own shape is what a pictureless one shows.
-void senseTouchAreas(const Frame& frame, LayoutView& view) {
-  for (ControlSeen& c : view.controls) {
-    if (!c.touch) continue;
+void senseTouchAreas(engine::World& world, const Frame& frame, LayoutView& view) {
+  for (SceneObject* g : world.objectsInOrder(false)) {
+    const auto* control = g->getComponent<kits::touch::TouchControl>();
+    if (!g->activeInHierarchy() || !control || !control->isActiveAndEnabled() ||
+        !g->getComponent<engine::ui::UiRect>())
+      continue;
+    TouchAreaSeen t;
+    t.path = pathOf(*g);
     for (const auto& d : frame.ui) {
-      if (d.inWorld || !within(d.path, c.path)) continue;
+      if (d.inWorld || !within(d.path, t.path)) continue;
       if (d.shape == Shape2D::Disc || d.shape == Shape2D::Ring ||
           (d.shape == Shape2D::Text && !d.text.empty()))
-        c.pictured = true;
-      if (d.path == c.path && d.color.a > c.drawnAlpha) {
-        c.drawnAlpha = d.color.a;
-        c.drawnBox = {d.min, d.size};
+        t.pictured = true;
+      if (d.path == t.path && d.color.a > t.drawnAlpha) {
+        t.drawnAlpha = d.color.a;
+        t.drawnBox = {d.min, d.size};
       }
     }
+    view.touchAreas.push_back(std::move(t));
   }
 }
 
@@ -286,7 +291,7 @@ LayoutView senseLayout(engine::World& world, const Frame& frame) {
     return view;
   }
   senseControls(world, scale, view);
-  senseTouchAreas(frame, view);
+  senseTouchAreas(world, frame, view);
   senseTexts(frame, view);
   senseModals(world, frame, view);
   senseMarkers(world, frame, view);

@@ -26,9 +26,13 @@ struct ControlSeen {
   // The largest shape or text drawn over it that is not part of it, and by how much.
   std::string coveredBy;
   float coveredArea = 0;
-  // A touch control, whether it shows a picture (a disc, ring or text drawn on it or its
-  // children), and its most opaque shape drawn on it (alpha 0: nothing is seen).
-  bool touch = false;
+};
+
+// A shown touch control (button, stick or look pad): whether it shows a picture (a disc,
+// ring or text drawn on it or its children), and the most opaque shape drawn on it
+// (alpha 0: nothing is seen).
+struct TouchAreaSeen {
+  std::string path;
   bool pictured = false;
   Box drawnBox;
   float drawnAlpha = 0;
@@ -72,6 +76,7 @@ struct LayoutView {
   Box safeArea;
   float uiScale = 1;  // target pixels per UI pixel
   std::vector<ControlSeen> controls;
+  std::vector<TouchAreaSeen> touchAreas;
   std::vector<TextSeen> texts;
   std::vector<ModalSeen> modals;
   std::vector<MarkerSeen> markers;

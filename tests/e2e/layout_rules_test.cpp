@@ -67,11 +67,7 @@ const RuleCase kCases[] = {
      "% of the radius of its round control at 953,213 80.0x80.0, over 95.0 %"},
     {"a touch area drawn without a picture",
      [](LayoutView& v) {
-       auto pad = control("/Controls/LookPad", {{960, 0}, {960, 810}});
-       pad.touch = true;
-       pad.drawnBox = pad.box;
-       pad.drawnAlpha = 0.063f;
-       v.controls.push_back(pad);
+       v.touchAreas.push_back({"/Controls/LookPad", false, {{960, 0}, {960, 810}}, 0.063f});
      },
      "/Controls/LookPad",
      "touch area without a picture draws a shape at 960,0.0 960x810, alpha 6.3 %"},
@@ -164,14 +160,8 @@ TEST(LayoutRules, AWellLaidOutScreenHasNoFault) {
   grenade.onRound = true;
   grenade.round = {{1500, 600}, {130, 130}};
   v.texts.push_back(grenade);
-  auto lookPad = control("/LookPad", {{960, 0}, {600, 150}});
-  lookPad.touch = true;  // drawn with nothing seen
-  v.controls.push_back(lookPad);
-  auto fire = control("/FireButton", {{1300, 400}, {130, 130}});
-  fire.touch = true;
-  fire.pictured = true;  // a round picture
-  fire.drawnAlpha = 0.67f;
-  v.controls.push_back(fire);
+  v.touchAreas.push_back({"/LookPad", false, {}, 0});  // drawn with nothing seen
+  v.touchAreas.push_back({"/FireButton", true, {{1300, 400}, {130, 130}}, 0.67f});  // round
   v.controls.push_back(control("/Jump", {{1650, 420}, {130, 130}}));  // touching: no overlap
   v.controls.push_back(control("/Behind", {{0, 0}, {10, 10}}, true, false));  // blocked
   v.modals.push_back({"/Pause", {{0, 0}, {1920, 1080}}, 0.9f});
