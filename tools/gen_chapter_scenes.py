@@ -607,12 +607,13 @@ def weapon_switch():
     ]
 
 
-def touch_controls():
-    """The on-screen controls, shown by the level once the player may act: the stick bottom
-    left, the look pad over the right half below the swipe zone, the buttons at the right
-    thumb, the weapon switch top right."""
-    width, height = SCREEN
-    stick = obj("MoveStick", "move_stick", components=[
+def touch_layout(screen, stick_id):
+    """The on-screen controls every first-person scene shares, as (move stick, look pad,
+    thumb buttons): the stick bottom left, the look pad over the right half below the swipe
+    zone, fire, jump and zoom at the right thumb. Mission chapters and Hunting's assault
+    levels both lay their controls out with it."""
+    width, height = screen
+    stick = obj("MoveStick", stick_id, components=[
         rect((0, 0), (260, 260), (380, 380)), image("joystick", "#ffffff80"),
         comp("TouchJoystick", HorizontalAxis="JoystickHorizontal",
              VerticalAxis="JoystickVertical", Radius=150)])
@@ -628,6 +629,16 @@ def touch_controls():
                      "button_jump"),
         touch_button("ZoomButton", "SniperZoom", (1, 0), (-450, 150), (130, 130),
                      "button_zoom"),
+    ]
+    return stick, pad, buttons
+
+
+def touch_controls():
+    """The on-screen controls, shown by the level once the player may act: the shared
+    layout, the grenade and reload buttons, the weapon switch top right."""
+    width, height = SCREEN
+    stick, pad, buttons = touch_layout(SCREEN, "move_stick")
+    buttons = buttons + [
         touch_button("GrenadeButton", "GButtonHandler", (1, 0), (-430, 380), (120, 120),
                      "button_grenade"),
         touch_button("ReloadButton", "ReloadSniper", (1, 0), (-640, 120), (120, 120),

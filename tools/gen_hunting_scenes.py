@@ -31,7 +31,7 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from gen_chapter_scenes import (compact, comp, control_layout, full_screen,  # noqa: E402
                                 image, label, modal, obj, rect, safe_area, scene_text,
-                                spawn_warning, text, visual)
+                                spawn_warning, text, touch_button, touch_layout, visual)
 
 # ---------------------------------------------------------------------------------------
 # The table
@@ -454,11 +454,6 @@ def briefings():
 # Gameplay: canvas
 # ---------------------------------------------------------------------------------------
 
-def touch_button(name, button_name, anchor, position, size, sprite):
-    return obj(name, components=[rect(anchor, position, size), image(sprite, "#ffffffaa"),
-                                 comp("TouchButton", ButtonName=button_name)])
-
-
 def pause_button(oid):
     return obj("PauseButton", oid, [rect((1, 1), (-80, -80), (100, 100)), image("icon_pause"),
                                     comp("Button", onClick=[call("glm", "gameLevelManagerScript",
@@ -512,14 +507,7 @@ def sniper_controls():
 
 def assault_controls():
     width, height = SCREEN
-    stick = obj("MoveStick", "assault_move_stick", components=[
-        rect((0, 0), (260, 260), (380, 380)), image("joystick", "#ffffff80"),
-        comp("TouchJoystick", HorizontalAxis="JoystickHorizontal",
-             VerticalAxis="JoystickVertical", Radius=150)])
-    pad = obj("LookPad", components=[
-        rect((1, 0), (0, 0), (width // 2, height * 3 // 4), pivot=(1, 0)),
-        comp("TouchPad", HorizontalAxis="HorizontalTouch", VerticalAxis="VerticalTouch",
-             PixelsPerUnit=10)])
+    stick, pad, buttons = touch_layout(SCREEN, "assault_move_stick")
     # The weapon switch of Mission mode: a swipe in the top right zone, or the two buttons.
     zone = {"x": 1300, "y": 810, "width": width // 2, "height": height // 2}
     swipe = comp("GunSwipeTouchScript", player="assault_player", pistal=["pic_pistol"],
@@ -543,12 +531,7 @@ def assault_controls():
         stick, pad, pictures,
         switch("WeaponLeft", "<", (-500, -200), "LeftWeaponChange"),
         switch("WeaponRight", ">", (-200, -200), "RightWeaponChange"),
-        touch_button("FireButton", "ShootSniper", (1, 0), (-220, 230), (200, 200),
-                     "button_fire"),
-        touch_button("JumpButton", "Assault Crouch", (1, 0), (-170, 470), (130, 130),
-                     "button_jump"),
-        touch_button("ZoomButton", "SniperZoom", (1, 0), (-450, 150), (130, 130),
-                     "button_zoom"),
+    ] + buttons + [
         label("HealthLabel", "HEALTH", (130, -190), (220, 36), 26, (0, 1)),
         obj("HealthText", "assault_health_text", [
             rect((0, 1), (130, -234), (220, 56)), text("100", 44),

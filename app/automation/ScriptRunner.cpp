@@ -12,13 +12,13 @@
 #include <stdexcept>
 
 #include "app/AutomationHooks.h"
+#include "app/FrontEndModule.h"
 #include "app/OutputFile.h"
 #include "app/Session.h"
 #include "app/automation/FieldsView.h"
 #include "app/automation/ObjectPath.h"
 #include "app/automation/StateSnapshot.h"
 #include "app/automation/TargetResolver.h"
-#include "app/frontend/GameFrame.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/TypeInfo.h"
 #include "engine/core/World.h"
@@ -245,7 +245,7 @@ void ScriptRunner::execute(const Command& c) {
       const glm::vec2 screen = world.screenSize();
       std::string error;
       // A picture that cannot be written fails the run (exit status 1), as a lost save does.
-      if (!frontend::writeScreenshot(world, {int(screen.x), int(screen.y)}, c.name, error))
+      if (!frontend_module::writeScreenshot(world, {int(screen.x), int(screen.y)}, c.name, error))
         throw std::runtime_error(error);
       break;
     }

@@ -1,5 +1,8 @@
 #include "app/autoplay/ChapterChoice.h"
 
+#include <ostream>
+
+#include "app/commands/Commands.h"
 #include "engine/prefs/Prefs.h"
 #include "game/state/Korvane_GameConstants.h"
 
@@ -10,6 +13,24 @@ using K = Korvane_GameConstants;
 
 const ChapterEntry* chapterEntry(int index) {
   return chapter_facts::find(index);
+}
+
+const ChapterEntry* checkedChoice(const AutoplayOptions& autoplay, std::ostream& err) {
+  const ChapterEntry* chapter = chapterEntry(autoplay.chapter);
+  if (!chapter) {
+    err << "autoplay: --chapter " << autoplay.chapter << ": no such chapter (0 to "
+        << kChapterCount - 1 << ")\n";
+    return nullptr;
+  }
+  if (autoplay.level < 0 || autoplay.level > kMaxLevel) {
+    err << "autoplay: --level " << autoplay.level << ": no such level (0 to " << kMaxLevel << ")\n";
+    return nullptr;
+  }
+  if (!(autoplay.timeLimit > 0)) {
+    err << "autoplay: --time-limit: must be above 0 seconds\n";
+    return nullptr;
+  }
+  return chapter;
 }
 
 bool firstRunIfFresh() {

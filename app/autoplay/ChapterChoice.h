@@ -2,7 +2,13 @@
 // The Mission chapters as the menu offers them, and the store entries the menu leaves when
 // the player picks a chapter and a level: the chapter index under "w" and "chapter", the
 // level under the chapter's selected-level key.
+#include <iosfwd>
+
 #include "game/state/ChapterFacts.h"
+
+namespace app {
+struct AutoplayOptions;
+}
 
 namespace app::autoplay {
 
@@ -15,6 +21,10 @@ constexpr int kMaxLevel = 39;
 
 // The chapter of an index 0..5; nullptr for any other.
 const ChapterEntry* chapterEntry(int index);
+// The chapter that autoplay's --chapter names, once --chapter, --level and --time-limit are
+// checked; nullptr after writing the first bad one to err ("autoplay: --level 40: no such
+// level (0 to 39)").
+const ChapterEntry* checkedChoice(const AutoplayOptions& autoplay, std::ostream& err);
 
 // Runs the menu's first-run set-up: the whole of it on a fresh store (true), else only the
 // check that the starter weapons are owned (false).

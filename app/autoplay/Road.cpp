@@ -260,20 +260,8 @@ class RoadWalk {
 
 int walkRoad(const AppOptions& options, const AutoplayOptions& autoplay, std::ostream& out,
              std::ostream& err) {
-  const ChapterEntry* chapter = chapterEntry(autoplay.chapter);
-  if (!chapter) {
-    err << "autoplay: --chapter " << autoplay.chapter << ": no such chapter (0 to "
-        << kChapterCount - 1 << ")\n";
-    return kExitBadInput;
-  }
-  if (autoplay.level < 0 || autoplay.level > kMaxLevel) {
-    err << "autoplay: --level " << autoplay.level << ": no such level (0 to " << kMaxLevel << ")\n";
-    return kExitBadInput;
-  }
-  if (!(autoplay.timeLimit > 0)) {
-    err << "autoplay: --time-limit: must be above 0 seconds\n";
-    return kExitBadInput;
-  }
+  const ChapterEntry* chapter = checkedChoice(autoplay, err);
+  if (!chapter) return kExitBadInput;
   Session session(options, out, err);
   if (!session.start(PrefsAccess::ReadWrite)) return kExitBadInput;
   engine::World& world = session.world();

@@ -26,21 +26,8 @@ int autoplayCommand(const AppOptions& options, const AutoplayOptions& autoplay, 
                     std::ostream& err) {
   const autoplay::QuietLog quietLog;
   if (autoplay.fromLaunch) return autoplay::walkRoad(options, autoplay, out, err);
-  const ChapterEntry* chapter = autoplay::chapterEntry(autoplay.chapter);
-  if (!chapter) {
-    err << "autoplay: --chapter " << autoplay.chapter << ": no such chapter (0 to "
-        << autoplay::kChapterCount - 1 << ")\n";
-    return kExitBadInput;
-  }
-  if (autoplay.level < 0 || autoplay.level > autoplay::kMaxLevel) {
-    err << "autoplay: --level " << autoplay.level << ": no such level (0 to " << autoplay::kMaxLevel
-        << ")\n";
-    return kExitBadInput;
-  }
-  if (!(autoplay.timeLimit > 0)) {
-    err << "autoplay: --time-limit: must be above 0 seconds\n";
-    return kExitBadInput;
-  }
+  const ChapterEntry* chapter = autoplay::checkedChoice(autoplay, err);
+  if (!chapter) return kExitBadInput;
 
   Session session(options, out, err);
   if (!session.start(PrefsAccess::ReadWrite)) return kExitBadInput;

@@ -2,9 +2,9 @@
 #include <ostream>
 
 #include "app/FrameCount.h"
+#include "app/FrontEndModule.h"
 #include "app/Session.h"
 #include "app/commands/Commands.h"
-#include "app/frontend/WindowGame.h"
 #include "engine/core/World.h"
 
 namespace app {
@@ -25,14 +25,15 @@ int playCommand(const AppOptions& options, PlayMode mode, std::ostream& out, std
   }
   // Without a display a window could only be made by a driver that draws nowhere: the
   // game would run unseen, with no one to close it.
-  if (mode == PlayMode::Window && !frontend::displayPresent()) {
+  if (mode == PlayMode::Window && !frontend_module::displayPresent()) {
     err << "play: cannot open a window: no display (DISPLAY and WAYLAND_DISPLAY are not set)\n";
     session.finish();
     return kExitFailure;
   }
-  if (mode == PlayMode::Window || (mode == PlayMode::Auto && frontend::displayPresent())) {
+  if (mode == PlayMode::Window || (mode == PlayMode::Auto && frontend_module::displayPresent())) {
     std::string error;
-    if (frontend::playInWindow(session, error)) return session.finish() ? kExitOk : kExitFailure;
+    if (frontend_module::playInWindow(session, error))
+      return session.finish() ? kExitOk : kExitFailure;
     if (mode == PlayMode::Window) {
       err << "play: " << error << '\n';
       session.finish();

@@ -3,11 +3,11 @@
 #include <sstream>
 #include <vector>
 
+#include "app/FrontEndModule.h"
 #include "app/Session.h"
 #include "app/automation/Script.h"
 #include "app/automation/ScriptRunner.h"
 #include "app/commands/Commands.h"
-#include "app/frontend/GameFrame.h"
 #include "app/layout/LayoutStates.h"
 #include "engine/core/World.h"
 #include "engine/render/FrameBuilder.h"
@@ -72,7 +72,7 @@ int shotCommand(const AppOptions& options, const ShotOptions& shot, std::ostream
   const auto frames = std::max<long long>(1, std::llround(shot.at / world.frameStep()));
   for (long long i = 0; i < frames && !world.quitRequested(); ++i) world.step();
   std::string error;
-  if (!frontend::writeScreenshot(world, target, shot.file, error)) {
+  if (!frontend_module::writeScreenshot(world, target, shot.file, error)) {
     err << "shot: " << error << '\n';
     return kExitFailure;
   }

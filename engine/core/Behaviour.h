@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -61,5 +62,35 @@ class Behaviour : public Component {
   std::uint64_t invokeEpoch_ = 0;  // grows when its delayed calls are cancelled
   std::size_t invokeCount_ = 0;    // delayed calls still to come
 };
+
+namespace detail {
+// Whether a behaviour type (or a type between it and Behaviour) gives update or afterUpdate a
+// body of its own, told from the type: the world leaves a behaviour out of the frame pass
+// it has nothing for. True whenever it cannot be told (an override out of reach, a final
+// type), so that nothing is ever skipped by mistake.
+template <class T>
+struct FrameCallProbe : T {
+  static constexpr bool updates = !requires {
+    requires std::is_same_v<decltype(&FrameCallProbe::update), void (Behaviour::*)()>;
+  };
+  static constexpr bool afterUpdates = !requires {
+    requires std::is_same_v<decltype(&FrameCallProbe::afterUpdate), void (Behaviour::*)()>;
+  };
+};
+template <class T>
+constexpr bool overridesUpdate() {
+  if constexpr (std::is_final_v<T>)
+    return true;
+  else
+    return FrameCallProbe<T>::updates;
+}
+template <class T>
+constexpr bool overridesAfterUpdate() {
+  if constexpr (std::is_final_v<T>)
+    return true;
+  else
+    return FrameCallProbe<T>::afterUpdates;
+}
+}  // namespace detail
 
 }  // namespace engine

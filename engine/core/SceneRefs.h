@@ -1,7 +1,7 @@
 #pragma once
 // Null-safe helpers for the object references a scene sets on a component. A reference the
-// scene left empty (a broken scene, reported by the validator) does nothing here instead of
-// crashing the game.
+// scene left empty (a broken scene; the validator reports it where the component's
+// description marks the field required) does nothing here instead of crashing the game.
 #include <vector>
 
 #include "engine/core/Object.h"

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "engine/core/Argument.h"
+#include "engine/core/Behaviour.h"
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/math/Color.h"
@@ -69,6 +70,9 @@ struct FieldInfo {
   const FieldType* type = nullptr;
   std::function<void*(void*)> address;  // from the described object to the field
   bool namesClip = false;               // a text (or list of texts) naming audio clips
+  // A reference the component cannot do without: the scene validator reports it when empty
+  // (for a list, each empty entry).
+  bool required = false;
 };
 
 // A registered operation. Arguments and results travel as std::any.
@@ -90,6 +94,10 @@ class TypeDescription : public TypeKinship {
   std::function<std::unique_ptr<Component>()> create;  // components
   std::function<void*(Component*)> self;               // component -> described object
   std::function<bool(const Component*)> isInstance;    // this type or derived
+  // Behaviours of exactly this type have an update (afterUpdate) of their own; false only
+  // when the type is known to keep Behaviour's empty one.
+  bool updates = true;
+  bool afterUpdates = true;
 
   const FieldInfo* field(const std::string& n) const;
   const OperationInfo* operation(const std::string& n) const;
@@ -258,6 +266,12 @@ class TypeInfo {
     return *this;
   }
 
+  // Marks the field described last as a reference the scene must set (see FieldInfo).
+  TypeInfo& required() {
+    if (!d_.fields.empty()) d_.fields.back().required = true;
+    return *this;
+  }
+
   // A value the whole class shares (a static member), shown and set like a field of every
   // instance.
   template <class M>
@@ -296,7 +310,7 @@ class TypeInfo {
       d_.fields.push_back(FieldInfo{
           f.name, f.type,
           [addr](void* self) -> void* { return addr(static_cast<B*>(static_cast<T*>(self))); },
-          f.namesClip});
+          f.namesClip, f.required});
     }
     for (const OperationInfo& o : b.operations) {
       auto inv = o.invoke;
@@ -364,6 +378,10 @@ TypeDescription* buildDescription(const char* name) {
     d->self = [](Component* c) -> void* { return static_cast<T*>(c); };
     d->isInstance = [](const Component* c) { return dynamic_cast<const T*>(c) != nullptr; };
   }
+  if constexpr (std::is_base_of_v<Behaviour, T>) {
+    d->updates = overridesUpdate<T>();
+    d->afterUpdates = overridesAfterUpdate<T>();
+  }
   TypeInfo<T> builder(*d);
   T::describe(builder);
   return d;
@@ -409,8 +427,8 @@ const TypeDescription& describeType() {
 #define KORVANE_CONCAT(a, b) KORVANE_CONCAT_INNER(a, b)
 // Registers a component or record type under its class name (namespaces dropped), at
 // program start.
-#define KORVANE_REGISTER(T)                                                                        \
-  namespace {                                                                                      \
-  [[maybe_unused]] const ::engine::TypeDescription& KORVANE_CONCAT(korvaneRegistered_, __LINE__) = \
-      ::engine::registerType<T>(#T);                                                               \
+#define KORVANE_REGISTER(T)                                             \
+  namespace {                                                           \
+  [[maybe_unused]] const ::engine::TypeDescription& KORVANE_CONCAT(     \
+      korvaneRegistered_, __COUNTER__) = ::engine::registerType<T>(#T); \
   }

@@ -7,7 +7,6 @@
 #include "engine/core/Assert.h"
 #include "engine/core/Log.h"
 #include "engine/core/TypeInfo.h"
-#include "engine/scene/SceneLoader.h"
 
 namespace engine {
 namespace {
@@ -112,11 +111,18 @@ void World::activateNew(const std::vector<SceneObject*>& roots) {
     for (const auto& c : g->components_)
       if (auto* b = c->as<Behaviour>(); b && b->updateIndex_ == std::size_t(-1)) {
         b->updateIndex_ = behaviours_.size();
-        behaviours_.push_back(b);
+        behaviours_.push_back(updateEntry(*b));
       }
   std::vector<Ref<SceneObject>> refs(roots.begin(), roots.end());
   for (const auto& r : refs)
     if (SceneObject* g = r.get()) propagateActive(*g);
+}
+
+World::UpdateEntry World::updateEntry(Behaviour& b) {
+  // Only a description of the behaviour's exact type tells what it leaves empty.
+  const TypeDescription* d = b.description();
+  const bool exact = d && d->type == std::type_index(typeid(b));
+  return {&b, !exact || d->updates, !exact || d->afterUpdates};
 }
 
 void World::registerComponent(Component& c) {
@@ -124,7 +130,7 @@ void World::registerComponent(Component& c) {
   if (g.constructing_) return;  // activateNew registers it
   if (auto* b = c.as<Behaviour>()) {
     b->updateIndex_ = behaviours_.size();
-    behaviours_.push_back(b);
+    behaviours_.push_back(updateEntry(*b));
   }
   if (g.activeInHierarchy_) {
     if (!c.awoken_) {
@@ -324,7 +330,7 @@ void World::destroyComponentNow(Component& c) {
   }
   if (c.awoken_) guarded(c, "destroyed", [&] { c.destroyed(); });
   if (auto* b = c.as<Behaviour>(); b && b->updateIndex_ < behaviours_.size()) {
-    behaviours_[b->updateIndex_] = nullptr;
+    behaviours_[b->updateIndex_].b = nullptr;
     behavioursHaveHoles_ = true;
   }
   auto& comps = c.sceneObject_->components_;
@@ -358,7 +364,7 @@ void World::destroyNow(SceneObject& g) {
       scheduler_.stopAll(*b);
       scheduler_.cancelInvokes(*b);
       if (b->updateIndex_ < behaviours_.size()) {
-        behaviours_[b->updateIndex_] = nullptr;
+        behaviours_[b->updateIndex_].b = nullptr;
         behavioursHaveHoles_ = true;
       }
     }
@@ -454,9 +460,9 @@ void World::processDestroys() {
   if (behavioursHaveHoles_) {
     std::size_t w = 0;
     for (std::size_t r = 0; r < behaviours_.size(); ++r)
-      if (Behaviour* b = behaviours_[r]) {
+      if (Behaviour* b = behaviours_[r].b) {
         b->updateIndex_ = w;
-        behaviours_[w++] = b;
+        behaviours_[w++] = behaviours_[r];
       }
     behaviours_.resize(w);
     behavioursHaveHoles_ = false;
@@ -537,14 +543,18 @@ void World::step() {
   // A scene emptied during the loop shrinks the list.
   std::size_t n = behaviours_.size();
   for (std::size_t i = 0; i < n && i < behaviours_.size(); ++i) {
-    Behaviour* b = behaviours_[i];
+    const UpdateEntry& e = behaviours_[i];
+    if (!e.update) continue;
+    Behaviour* b = e.b;
     if (!b || !b->started_ || !b->enableDelivered_) continue;
     runLogged(*b, "update", [b] { b->update(); });
   }
   scheduler_.runDue();
   n = behaviours_.size();
   for (std::size_t i = 0; i < n && i < behaviours_.size(); ++i) {
-    Behaviour* b = behaviours_[i];
+    const UpdateEntry& e = behaviours_[i];
+    if (!e.afterUpdate) continue;
+    Behaviour* b = e.b;
     if (!b || !b->started_ || !b->enableDelivered_) continue;
     runLogged(*b, "afterUpdate", [b] { b->afterUpdate(); });
   }
@@ -612,23 +622,6 @@ void World::clearScene() {
   startQueue_.clear();
   behaviours_.clear();
   behavioursHaveHoles_ = false;
-}
-
-bool World::loadSceneNow(int buildIndex) {
-  if (buildIndex < 0 || buildIndex >= static_cast<int>(build_.size())) {
-    log::error("no scene at build position " + std::to_string(buildIndex));
-    return false;
-  }
-  const SceneEntry entry = build_[static_cast<std::size_t>(buildIndex)];
-  clearScene();
-  sceneName_ = entry.name;
-  sceneIndex_ = buildIndex;
-  std::string path = scenesFolder_.empty() ? entry.file : scenesFolder_ + "/" + entry.file;
-  SceneReport report;
-  bool ok = loadSceneFile(*this, path, &report);
-  for (const std::string& problem : report.problems) log::error(problem);
-  for (auto& fn : sceneLoadedObservers_) fn(sceneName_, sceneIndex_);
-  return ok;
 }
 
 }  // namespace engine

@@ -212,7 +212,16 @@ class World {
   mutable std::size_t rootHoles_ = 0;
   std::uint64_t structureVersion_ = 0;
   std::vector<Ref<Transform>> movedPoses_;
-  std::vector<Behaviour*> behaviours_;  // update list; holes are compacted after the frame
+  // The update list, in registration order; holes (b == nullptr) are compacted after the
+  // frame. Each entry says which of the two frame passes the behaviour has a body for, so
+  // that a pass steps over the others without reading them.
+  struct UpdateEntry {
+    Behaviour* b = nullptr;
+    bool update = true;
+    bool afterUpdate = true;
+  };
+  static UpdateEntry updateEntry(Behaviour& b);
+  std::vector<UpdateEntry> behaviours_;
   bool behavioursHaveHoles_ = false;
   std::vector<Ref<Behaviour>> startQueue_;
   struct DelayedDestroy {

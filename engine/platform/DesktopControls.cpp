@@ -7,6 +7,8 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
 #include "engine/render/FrameBuilder.h"
+#include "engine/ui/ButtonFocus.h"
+#include "engine/ui/PointerInput.h"
 #include "engine/ui/UiRect.h"
 
 namespace engine::platform {
@@ -157,12 +159,26 @@ void DesktopControls::apply(World& world) {
   input.setAxis("VerticalTouch", look_.y + stick(pad.rightStick.y) * kPadLook);
   look_ = {0, 0};
 
+  // The d-pad moves the menu focus; A clicks the focused button, on the frame it goes down.
+  if (stick(pad.leftStick.x) != 0 || stick(pad.leftStick.y) != 0)
+    world.system<ui::PointerInput>().setFocus(nullptr);
+  const std::pair<bool GamepadState::*, glm::vec2> dpad[] = {{&GamepadState::up, {0, 1}},
+                                                             {&GamepadState::down, {0, -1}},
+                                                             {&GamepadState::left, {-1, 0}},
+                                                             {&GamepadState::right, {1, 0}}};
+  for (const auto& [member, dir] : dpad)
+    if (pad.*member && !(lastPad_.*member)) ui::moveFocus(world, dir);
+  bool aClicked = false;
+  if (pad.a && !lastPad_.a) aClicked = ui::clickFocus(world);
+  // A held after clicking a button is no jump until it is let go.
+  aClicksHeld_ = pad.a && (aClicked || aClicksHeld_);
+
   std::set<std::string> buttons;
   for (const auto& [key, name] : keyButtons())
     if (held_.count(key)) buttons.insert(name);
   if (pad.rightTrigger > kTriggerDown) buttons.insert("ShootSniper");
   if (pad.leftTrigger > kTriggerDown) buttons.insert("SniperZoom");
-  if (pad.a) buttons.insert("Assault Crouch");
+  if (pad.a && !aClicksHeld_) buttons.insert("Assault Crouch");
   if (pad.b) buttons.insert("Interact");
   if (pad.x) buttons.insert("ReloadSniper");
   if (pad.rightShoulder) buttons.insert("GButtonHandler");

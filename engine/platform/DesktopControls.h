@@ -20,6 +20,9 @@
 //   X             "ReloadSniper"               right shoulder "GButtonHandler" (grenade)
 //   Y, left shoulder  the taps of 2 and 1 (next, previous weapon)
 //   Start         the tap of Escape (pause)
+//   d-pad         moves a focus between the buttons of the shown panel (nearest that way);
+//                 A then clicks the focused button instead of jumping. Moving the left
+//                 stick drops the focus, so that A jumps again in play.
 //
 // The left mouse button is finger 0; screen fingers are fingers 1 and up. Window pixels
 // (origin top left) become UI pixels (origin bottom left) of the world's screen size. Every
@@ -45,6 +48,7 @@ struct GamepadState {
   float leftTrigger = 0, rightTrigger = 0;
   bool a = false, b = false, x = false, y = false;
   bool leftShoulder = false, rightShoulder = false, start = false;
+  bool up = false, down = false, left = false, right = false;  // the d-pad
 };
 
 class DesktopControls {
@@ -91,6 +95,7 @@ class DesktopControls {
   glm::vec2 look_{0, 0};
   std::set<std::string> lastButtons_;
   GamepadState pad_, lastPad_;
+  bool aClicksHeld_ = false;  // A went down on a focused button and is still held
 };
 
 }  // namespace engine::platform

@@ -193,10 +193,13 @@ std::string upper(std::string s) {
   return s;
 }
 
+constexpr Color kFocusColor{1.0f, 0.8f, 0.15f, 1};
+
 struct UiContext {
   Frame& frame;
   float scale;
   const ui::Button* pressed;
+  const ui::Button* focused;
   const Camera* camera;
 };
 
@@ -287,6 +290,13 @@ void addWidget(UiContext& ui, SceneObject& g, const Placed& placed, const std::s
     if (button && button == ui.pressed) return scaled(c, 0.65f);
     return c;
   };
+  // The d-pad's focus: a bright border drawn under the button, round for round pictures.
+  if (button && button == ui.focused) {
+    const float border = 6;
+    const ui::UiRect::Rect around{r.min - border, r.size + 2 * border};
+    const bool round = image && image->isEnabled() && roundSprite(image->sprite);
+    push(ui, round ? Shape2D::Disc : Shape2D::Rect, around, kFocusColor, path);
+  }
   // A picture with a text of its own (a weapon's display name) is labelled by that text.
   const std::string label =
       image && !g.getComponent<ui::Text>() ? pictureLabel(image->sprite, g.name) : std::string{};
@@ -370,7 +380,8 @@ void buildUi(World& world, Frame& frame) {
   const float scale = logical.y > 0 ? float(frame.target.y) / logical.y : 1;
   const auto* pointer = world.findSystem<ui::PointerInput>();
   const Camera* camera = viewCamera(world);
-  UiContext ui{frame, scale, pointer ? pointer->pressedButton() : nullptr, camera};
+  UiContext ui{frame, scale, pointer ? pointer->pressedButton() : nullptr,
+               pointer ? pointer->focusedButton() : nullptr, camera};
   for (SceneObject* g : world.objectsInOrder(false)) {
     if (!g->activeInHierarchy()) continue;
     const auto* rect = g->getComponent<ui::UiRect>();

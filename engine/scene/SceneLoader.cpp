@@ -17,6 +17,7 @@
 #include "engine/io/FolderBounds.h"
 #include "engine/io/ReadFile.h"
 #include "engine/scene/BindingCheck.h"
+#include "engine/scene/ReferenceCheck.h"
 #include "engine/scene/FieldJson.h"
 #include "engine/scene/FormerNames.h"
 
@@ -554,7 +555,10 @@ bool checkSceneFile(const std::string& path, SceneReport& report, const std::str
   World scratch;
   std::size_t before = report.problems.size();
   bool read = run(scratch, path, folder, report.problems, false);
-  if (read) checkBindings(scratch, path, report.problems);
+  if (read) {
+    checkBindings(scratch, path, report.problems);
+    checkRequiredReferences(scratch, path, report.problems);
+  }
   return read && report.problems.size() == before;
 }
 

@@ -89,4 +89,12 @@ const Button* PointerInput::pressedButton() const {
   return nullptr;
 }
 
+Button* PointerInput::focusedButton() const {
+  return focus_ ? dynamic_cast<Button*>(focus_.get()) : nullptr;
+}
+
+void PointerInput::setFocus(Button* button) {
+  focus_ = button ? Ref<Component>(button) : Ref<Component>();
+}
+
 }  // namespace engine::ui

@@ -23,16 +23,23 @@ class PointerInput : public WorldSystem {
   explicit PointerInput(World& world) : world_(world) {}
 
   void fixedStep(double deltaTime) override;
-  void sceneUnloading() override { held_.clear(); }
+  void sceneUnloading() override {
+    held_.clear();
+    focus_ = {};
+  }
 
   // The button a finger is holding down now (nullptr when none): drawn pressed.
   const Button* pressedButton() const;
+  // The button a game controller's d-pad rests on (nullptr when none or gone): drawn marked.
+  Button* focusedButton() const;
+  void setFocus(Button* button);
   // How many clicks, toggle flips and slider moves touches have made (tools, tests).
   int actions() const { return actions_; }
 
  private:
   World& world_;
   std::map<int, Ref<Component>> held_;  // finger id -> the widget it came down on
+  Ref<Component> focus_;
   int actions_ = 0;
 };
 

@@ -32,7 +32,6 @@ void ControlLayout::applyWith(const hud_layout::Layout& tweaks) {
     }
   const bool floating = ControlOptions::floatingStick();
   const bool mirrored = ControlOptions::leftHanded();
-  engine::ui::UiRect* stickRect = Stick ? Stick->getComponent<engine::ui::UiRect>() : nullptr;
   for (const Placement& p : original_) {
     if (!p.rect) continue;
     engine::ui::UiRect& r = *p.rect;
@@ -48,12 +47,6 @@ void ControlLayout::applyWith(const hud_layout::Layout& tweaks) {
       alpha *= it->second.alpha;
     }
     if (auto* image = r.getComponent<engine::ui::Image>()) image->color.a = alpha;
-    if (floating && &r == stickRect) {
-      r.anchor = {0, 0};
-      r.pivot = {0, 0};
-      r.position = {0, 0};
-      r.size = FloatingArea;
-    }
     // Only the controls directly under the root move; what lies inside them follows.
     if (mirrored && top) {
       r.anchor.x = 1 - r.anchor.x;
@@ -61,5 +54,9 @@ void ControlLayout::applyWith(const hud_layout::Layout& tweaks) {
       r.pivot.x = 1 - r.pivot.x;
     }
   }
-  if (Stick) Stick->Floating = floating;
+  if (Stick) {
+    Stick->Floating = floating;
+    Stick->LandingArea = floating ? FloatingArea : glm::vec2{0, 0};
+    Stick->LandingOnRight = mirrored;
+  }
 }

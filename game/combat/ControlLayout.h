@@ -1,8 +1,8 @@
 #pragma once
 // Puts the player's control options onto the on-screen controls it sits on (the touch
 // controls root), each time they are shown:
-//   - floating joystick: the move stick (`Stick`) takes the area a left thumb may land in
-//     (`FloatingArea`, anchored bottom left) and centres itself where the thumb comes down;
+//   - floating joystick: the move stick (`Stick`) answers a thumb anywhere in the area it may
+//     land in (`FloatingArea`, bottom left) and is drawn at its own size where it lands;
 //   - left-handed layout: every control below the root is mirrored left to right (anchor,
 //     position and pivot), so the same buttons lie under the other hand;
 //   - the player's HUD layout (HudLayout): each control moved, resized and faded as stored.

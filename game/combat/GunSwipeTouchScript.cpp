@@ -6,6 +6,7 @@
 #include "engine/core/TypeInfo.h"
 #include "engine/core/World.h"
 #include "engine/platform/Screen.h"
+#include "game/combat/ControlOptions.h"
 #include "game/combat/vp_FPInput.h"
 #include "game/state/Korvane_GameConstants.h"
 
@@ -62,18 +63,27 @@ void GunSwipeTouchScript::show(const engine::Ref<engine::SceneObject>& picture, 
   if (picture) picture->setActive(shown);
 }
 
+SwipeZone GunSwipeTouchScript::zone() const {
+  // The left-handed layout mirrors the controls, so the zone lies under the other thumb too.
+  if (!ControlOptions::leftHanded()) return topLeft;
+  SwipeZone mirrored = topLeft;
+  mirrored.x = static_cast<float>(engine::Screen::width()) - topLeft.x - topLeft.width;
+  return mirrored;
+}
+
 void GunSwipeTouchScript::update() {
   const engine::Input& input = world().input();
+  const SwipeZone area = zone();
   const bool single = input.touchCount() == 1;
   // A followed finger that comes down again or lifts where it does not count is let go, so
   // that a later lift never pairs with a stale starting point.
   for (const engine::Touch& t : input.touches())
     if (t.fingerId == finger_ &&
         (t.phase == engine::TouchPhase::Began || t.phase == engine::TouchPhase::Ended))
-      if (!single || !topLeft.contains(t.position)) finger_ = -1;
+      if (!single || !area.contains(t.position)) finger_ = -1;
   if (!single) return;
   const engine::Touch& touch = input.touches().front();
-  if (!topLeft.contains(touch.position)) return;
+  if (!area.contains(touch.position)) return;
   const glm::vec3 at{touch.position.x, touch.position.y, 0};
   switch (touch.phase) {
     case engine::TouchPhase::Began:

@@ -8,7 +8,8 @@
 // A single finger's touch that comes down and lifts inside the zone is judged when it lifts:
 // within dragDistance (screen height / 100) on both axes it is a tap; otherwise a mostly
 // horizontal movement switches to the right or left; a mostly vertical one (or a diagonal
-// with equal sides) does nothing. Frames with more than one finger are ignored.
+// with equal sides) does nothing. Frames with more than one finger are ignored. In the
+// left-handed layout the zone is mirrored left to right, as the weapon buttons are.
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 #include <vector>
@@ -43,7 +44,7 @@ class GunSwipeTouchScript : public engine::Behaviour {
   engine::Ref<engine::SceneObject> pos2;                 // picture of the equipped assault gun
   std::vector<engine::Ref<engine::SceneObject>> pistal;  // by pistol index
   std::vector<engine::Ref<engine::SceneObject>> riffle;  // by assault gun index
-  SwipeZone topLeft;
+  SwipeZone topLeft;                                     // the zone of the right-handed layout
   float dragDistance = 0;
   int counter = 0;  // 0: pistol in play, 1: assault gun in play
 
@@ -58,6 +59,8 @@ class GunSwipeTouchScript : public engine::Behaviour {
   void update() override;
 
  private:
+  // The zone touches are judged in now: `topLeft`, mirrored in the left-handed layout.
+  SwipeZone zone() const;
   void setPistol();
   void setAssault();
   static void show(const engine::Ref<engine::SceneObject>& picture, bool shown);

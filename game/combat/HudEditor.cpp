@@ -8,6 +8,7 @@
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/ui/UiRect.h"
+#include "kits/touch/TouchControls.h"
 
 void HudEditor::describe(engine::TypeInfo<HudEditor>& t) {
   using H = HudEditor;
@@ -27,13 +28,24 @@ void HudEditor::BeginEdit() {
   layout_ = hud_layout::load();
   selected_.clear();
   finger_ = -1;
+  // A finger dragging a control must not also press, hold or steer it.
+  kits::touch::TouchControls::registry(world()).setSuspended(true);
 }
 
 void HudEditor::Done() {
   if (!editing_) return;
   editing_ = false;
   finger_ = -1;
+  kits::touch::TouchControls::registry(world()).setSuspended(false);
   hud_layout::save(layout_);
+}
+
+void HudEditor::disabled() {
+  // Hidden while editing (the scene left): the controls answer again, nothing is saved.
+  if (!editing_) return;
+  editing_ = false;
+  finger_ = -1;
+  kits::touch::TouchControls::registry(world()).setSuspended(false);
 }
 
 // Shown at once, saved on Done.

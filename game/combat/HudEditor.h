@@ -4,6 +4,7 @@
 // change the selected one's size (by a tenth, 0.5 to 2 times) and opacity (full, 60 %, 30 %,
 // round again). Done saves the layout (HudLayout), which the controls keep from then on, also
 // after a restart; ResetLayout brings the scene's layout back and forgets the saved one.
+// While editing, the controls themselves answer nothing: a drag is no press.
 #include <string>
 
 #include "engine/core/Behaviour.h"
@@ -31,6 +32,7 @@ class HudEditor : public engine::Behaviour {
 
  protected:
   void update() override;
+  void disabled() override;
 
  private:
   void changed();

@@ -14,9 +14,8 @@ KORVANE_REGISTER(UpgradeMenuController)
 namespace {
 using engine::show;
 
-void showOnly(const std::vector<engine::Ref<engine::SceneObject>>& models, int index) {
-  for (std::size_t i = 0; i < models.size(); ++i) show(models[i], static_cast<int>(i) == index);
-}
+using gun_panel::savedLevel;
+using gun_panel::showOnly;
 
 // The cost item of a table row as a number; -1 when the row has none.
 int costOf(const std::vector<std::string>& row) {
@@ -53,13 +52,6 @@ void UpgradeMenuController::describe(engine::TypeInfo<UpgradeMenuController>& t)
       .operation("setUpdateOfAssaultPurchased", &U::setUpdateOfAssaultPurchased);
 }
 
-GunStatTexts UpgradeMenuController::texts() {
-  return {{&SniperPower, &SniperRecoilTimeText, &SniperStabilityText, &SniperMaxZoomText,
-           &SniperReloadTimeText, &SniperCapacityText},
-          &updateCostText,
-          &LevelNumberText};
-}
-
 void UpgradeMenuController::enabled() {
   GameConstants::menuSelected = "Upgrades";
   const bool assault = GunTypeSelected == 1;
@@ -81,26 +73,24 @@ void UpgradeMenuController::enabled() {
 
 bool UpgradeMenuController::upgradable(bool sniper, int gun) {
   if (gun < 0 || gun >= GameConstants::kGunCount) return false;
-  const int level =
-      sniper ? GameConstants::GetSniperLevelUpdate(gun) : GameConstants::GetAssaultLevelUpdate(gun);
+  const int level = savedLevel(sniper, gun);
   return level >= 0 && level < kLastLevel;
 }
 
 void UpgradeMenuController::showStats(bool sniper, int gun) {
-  const int stored =
-      sniper ? GameConstants::GetSniperLevelUpdate(gun) : GameConstants::GetAssaultLevelUpdate(gun);
+  const int stored = savedLevel(sniper, gun);
   const int level = GunStatTexts::nearestLevel(stored);
-  texts().showStats(sniper ? GameConstants::getUpdatesSniper(gun, level)
-                           : GameConstants::getUpdatesAssault(gun, level));
+  GunStatTexts::of(*this).showStats(sniper ? GameConstants::getUpdatesSniper(gun, level)
+                                           : GameConstants::getUpdatesAssault(gun, level));
   if (!upgradable(sniper, gun)) {
     // The last level, or a value the table does not hold: nothing to buy.
     show(UpdateButton, false);
-    if (stored != kLastLevel) texts().showCost({});
+    if (stored != kLastLevel) GunStatTexts::of(*this).showCost({});
     return;
   }
   show(UpdateButton, true);
-  texts().showCost(sniper ? GameConstants::getUpdatesSniper(gun, level + 1)
-                          : GameConstants::getUpdatesAssault(gun, level + 1));
+  GunStatTexts::of(*this).showCost(sniper ? GameConstants::getUpdatesSniper(gun, level + 1)
+                                          : GameConstants::getUpdatesAssault(gun, level + 1));
 }
 
 void UpgradeMenuController::SelectredGunStats(int gun) {
@@ -130,7 +120,7 @@ void UpgradeMenuController::setUpdateOfSniperPurchased() {
   }
   const int gun = selectedSniperGun;
   if (!upgradable(true, gun)) return SelectredGunStats(gun);
-  const int level = GameConstants::GetSniperLevelUpdate(gun);
+  const int level = savedLevel(true, gun);
   const int price = costOf(GameConstants::getUpdatesSniper(gun, level + 1));
   if (price >= 0 && price < GameConstants::getCash()) {
     GameConstants::SetSniperLevelUpdate(gun, level + 1);
@@ -144,7 +134,7 @@ void UpgradeMenuController::setUpdateOfSniperPurchased() {
 void UpgradeMenuController::setUpdateOfAssaultPurchased() {
   const int gun = selectedAssautGun;
   if (!upgradable(false, gun)) return SelectredGunStatsAssault(gun);
-  const int level = GameConstants::GetAssaultLevelUpdate(gun);
+  const int level = savedLevel(false, gun);
   const int price = costOf(GameConstants::getUpdatesAssault(gun, level + 1));
   if (price >= 0 && price < GameConstants::getCash()) {
     GameConstants::DecrementCash(price);

@@ -12,7 +12,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/TypeInfo.h"
 #include "engine/ui/Text.h"
-#include "game/hunting/GunStatTexts.h"
+#include "game/hunting/GunPanel.h"
 
 class UpgradeMenuController : public engine::Behaviour {
  public:
@@ -50,7 +50,6 @@ class UpgradeMenuController : public engine::Behaviour {
   void enabled() override;
 
  private:
-  GunStatTexts texts();
   void shortOfCash();
   void showStats(bool sniper, int gun);
   // The gun is in the table and its stored level has a next one to buy.

@@ -18,9 +18,8 @@ constexpr int kAssault = 1;
 
 using engine::show;
 
-void showOnly(const std::vector<engine::Ref<engine::SceneObject>>& models, int index) {
-  for (std::size_t i = 0; i < models.size(); ++i) show(models[i], static_cast<int>(i) == index);
-}
+using gun_panel::savedLevel;
+using gun_panel::showOnly;
 
 int priceOf(const std::vector<int>& prices, int gun) {
   return gun >= 0 && gun < static_cast<int>(prices.size()) ? prices[static_cast<std::size_t>(gun)]
@@ -67,13 +66,6 @@ void WeaponsMenuController::describe(engine::TypeInfo<WeaponsMenuController>& t)
       .operation("ResetSettings", &W::ResetSettings)
       .operation("SelectredGunStats", &W::SelectredGunStats)
       .operation("SelectredGunStatsAssault", &W::SelectredGunStatsAssault);
-}
-
-GunStatTexts WeaponsMenuController::texts() {
-  return {{&SniperPower, &SniperRecoilTimeText, &SniperStabilityText, &SniperMaxZoomText,
-           &SniperReloadTimeText, &SniperCapacityText},
-          &updateCostText,
-          &LevelNumberText};
 }
 
 void WeaponsMenuController::enabled() {
@@ -202,15 +194,15 @@ void WeaponsMenuController::ResetSettings() {
 }
 
 void WeaponsMenuController::SelectredGunStats(int gun) {
-  const std::vector<std::string>& row = GameConstants::getUpdatesSniper(
-      gun, GunStatTexts::nearestLevel(GameConstants::GetSniperLevelUpdate(gun)));
-  texts().showStats(row);
-  texts().showCost(row);
+  const std::vector<std::string>& row =
+      GameConstants::getUpdatesSniper(gun, GunStatTexts::nearestLevel(savedLevel(true, gun)));
+  GunStatTexts::of(*this).showStats(row);
+  GunStatTexts::of(*this).showCost(row);
 }
 
 void WeaponsMenuController::SelectredGunStatsAssault(int gun) {
-  const std::vector<std::string>& row = GameConstants::getUpdatesAssault(
-      gun, GunStatTexts::nearestLevel(GameConstants::GetAssaultLevelUpdate(gun)));
-  texts().showStats(row);
-  texts().showCost(row);
+  const std::vector<std::string>& row =
+      GameConstants::getUpdatesAssault(gun, GunStatTexts::nearestLevel(savedLevel(false, gun)));
+  GunStatTexts::of(*this).showStats(row);
+  GunStatTexts::of(*this).showCost(row);
 }

@@ -12,7 +12,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/TypeInfo.h"
 #include "engine/ui/Text.h"
-#include "game/hunting/GunStatTexts.h"
+#include "game/hunting/GunPanel.h"
 
 class WeaponsMenuController : public engine::Behaviour {
  public:
@@ -66,6 +66,5 @@ class WeaponsMenuController : public engine::Behaviour {
   void afterUpdate() override;
 
  private:
-  GunStatTexts texts();
   void browse(int type, int i);
 };

@@ -30,8 +30,11 @@ void ForestLevelManagerScript::describe(engine::TypeInfo<ForestLevelManagerScrip
   using M = ForestLevelManagerScript;
   t.field("GameLevels", &M::GameLevels)
       .field("LevelComplete", &M::LevelComplete)
+      .required()
       .field("LevelFail", &M::LevelFail)
+      .required()
       .field("LevelPause", &M::LevelPause)
+      .required()
       .field("levelselectedbyPlayer", &M::levelselectedbyPlayer)
       .field("EnemyCounter", &M::EnemyCounter)
       .field("a", &M::a)

@@ -78,285 +78,42 @@ class GameConstants {
   // before the next look-up.
   inline static std::vector<std::string> perks;
 
-  // ---- Weapon table texts, by class and gun (1..5), upgrade level (1..4) and stat ----
-  static const std::string sniper1Level1Power;
-  static const std::string sniper1Level1recoil;
-  static const std::string sniper1Level1stability;
-  static const std::string sniper1Level1MaxZoom;
-  static const std::string sniper1Level1ReloadTime;
-  static const std::string sniper1Level1Capacity;
-  static const std::string sniper1Level1Cost;
-  static const std::string sniper2Level1Power;
-  static const std::string sniper2Level1recoil;
-  static const std::string sniper2Level1stability;
-  static const std::string sniper2Level1MaxZoom;
-  static const std::string sniper2Level1ReloadTime;
-  static const std::string sniper2Level1Capacity;
-  static const std::string sniper2Level1Cost;
-  static const std::string sniper3Level1Power;
-  static const std::string sniper3Level1recoil;
-  static const std::string sniper3Level1stability;
-  static const std::string sniper3Level1MaxZoom;
-  static const std::string sniper3Level1ReloadTime;
-  static const std::string sniper3Level1Capacity;
-  static const std::string sniper3Level1Cost;
-  static const std::string sniper4Level1Power;
-  static const std::string sniper4Level1recoil;
-  static const std::string sniper4Level1stability;
-  static const std::string sniper4Level1MaxZoom;
-  static const std::string sniper4Level1ReloadTime;
-  static const std::string sniper4Level1Capacity;
-  static const std::string sniper4Level1Cost;
-  static const std::string sniper5Level1Power;
-  static const std::string sniper5Level1recoil;
-  static const std::string sniper5Level1stability;
-  static const std::string sniper5Level1MaxZoom;
-  static const std::string sniper5Level1ReloadTime;
-  static const std::string sniper5Level1Capacity;
-  static const std::string sniper5Level1Cost;
-  static const std::string sniper1Level2Power;
-  static const std::string sniper1Level2recoil;
-  static const std::string sniper1Level2stability;
-  static const std::string sniper1Level2MaxZoom;
-  static const std::string sniper1Level2ReloadTime;
-  static const std::string sniper1Level2Capacity;
-  static const std::string sniper1Level2Cost;
-  static const std::string sniper2Level2Power;
-  static const std::string sniper2Level2recoil;
-  static const std::string sniper2Level2stability;
-  static const std::string sniper2Level2MaxZoom;
-  static const std::string sniper2Level2ReloadTime;
-  static const std::string sniper2Level2Capacity;
-  static const std::string sniper2Level2Cost;
-  static const std::string sniper3Level2Power;
-  static const std::string sniper3Level2recoil;
-  static const std::string sniper3Level2stability;
-  static const std::string sniper3Level2MaxZoom;
-  static const std::string sniper3Level2ReloadTime;
-  static const std::string sniper3Level2Capacity;
-  static const std::string sniper3Level2Cost;
-  static const std::string sniper4Level2Power;
-  static const std::string sniper4Level2recoil;
-  static const std::string sniper4Level2stability;
-  static const std::string sniper4Level2MaxZoom;
-  static const std::string sniper4Level2ReloadTime;
-  static const std::string sniper4Level2Capacity;
-  static const std::string sniper4Level2Cost;
-  static const std::string sniper5Level2Power;
-  static const std::string sniper5Level2recoil;
-  static const std::string sniper5Level2stability;
-  static const std::string sniper5Level2MaxZoom;
-  static const std::string sniper5Level2ReloadTime;
-  static const std::string sniper5Level2Capacity;
-  static const std::string sniper5Level2Cost;
-  static const std::string sniper1Level3Power;
-  static const std::string sniper1Level3recoil;
-  static const std::string sniper1Level3stability;
-  static const std::string sniper1Level3MaxZoom;
-  static const std::string sniper1Level3ReloadTime;
-  static const std::string sniper1Level3Capacity;
-  static const std::string sniper1Level3Cost;
-  static const std::string sniper2Level3Power;
-  static const std::string sniper2Level3recoil;
-  static const std::string sniper2Level3stability;
-  static const std::string sniper2Level3MaxZoom;
-  static const std::string sniper2Level3ReloadTime;
-  static const std::string sniper2Level3Capacity;
-  static const std::string sniper2Level3Cost;
-  static const std::string sniper3Level3Power;
-  static const std::string sniper3Level3recoil;
-  static const std::string sniper3Level3stability;
-  static const std::string sniper3Level3MaxZoom;
-  static const std::string sniper3Level3ReloadTime;
-  static const std::string sniper3Level3Capacity;
-  static const std::string sniper3Level3Cost;
-  static const std::string sniper4Level3Power;
-  static const std::string sniper4Level3recoil;
-  static const std::string sniper4Level3stability;
-  static const std::string sniper4Level3MaxZoom;
-  static const std::string sniper4Level3ReloadTime;
-  static const std::string sniper4Level3Capacity;
-  static const std::string sniper4Level3Cost;
-  static const std::string sniper5Level3Power;
-  static const std::string sniper5Level3recoil;
-  static const std::string sniper5Level3stability;
-  static const std::string sniper5Level3MaxZoom;
-  static const std::string sniper5Level3ReloadTime;
-  static const std::string sniper5Level3Capacity;
-  static const std::string sniper5Level3Cost;
-  static const std::string sniper1Level4Power;
-  static const std::string sniper1Level4recoil;
-  static const std::string sniper1Level4stability;
-  static const std::string sniper1Level4MaxZoom;
-  static const std::string sniper1Level4ReloadTime;
-  static const std::string sniper1Level4Capacity;
-  static const std::string sniper1Level4Cost;
-  static const std::string sniper2Level4Power;
-  static const std::string sniper2Level4recoil;
-  static const std::string sniper2Level4stability;
-  static const std::string sniper2Level4MaxZoom;
-  static const std::string sniper2Level4ReloadTime;
-  static const std::string sniper2Level4Capacity;
-  static const std::string sniper2Level4Cost;
-  static const std::string sniper3Level4Power;
-  static const std::string sniper3Level4recoil;
-  static const std::string sniper3Level4stability;
-  static const std::string sniper3Level4MaxZoom;
-  static const std::string sniper3Level4ReloadTime;
-  static const std::string sniper3Level4Capacity;
-  static const std::string sniper3Level4Cost;
-  static const std::string sniper4Level4Power;
-  static const std::string sniper4Level4recoil;
-  static const std::string sniper4Level4stability;
-  static const std::string sniper4Level4MaxZoom;
-  static const std::string sniper4Level4ReloadTime;
-  static const std::string sniper4Level4Capacity;
-  static const std::string sniper4Level4Cost;
-  static const std::string sniper5Level4Power;
-  static const std::string sniper5Level4recoil;
-  static const std::string sniper5Level4stability;
-  static const std::string sniper5Level4MaxZoom;
-  static const std::string sniper5Level4ReloadTime;
-  static const std::string sniper5Level4Capacity;
-  static const std::string sniper5Level4Cost;
-  static const std::string assault1Level1Power;
-  static const std::string assault1Level1recoil;
-  static const std::string assault1Level1stability;
-  static const std::string assault1Level1MaxZoom;
-  static const std::string assault1Level1ReloadTime;
-  static const std::string assault1Level1Capacity;
-  static const std::string assault1Level1Cost;
-  static const std::string assault2Level1Power;
-  static const std::string assault2Level1recoil;
-  static const std::string assault2Level1stability;
-  static const std::string assault2Level1MaxZoom;
-  static const std::string assault2Level1ReloadTime;
-  static const std::string assault2Level1Capacity;
-  static const std::string assault2Level1Cost;
-  static const std::string assault3Level1Power;
-  static const std::string assault3Level1recoil;
-  static const std::string assault3Level1stability;
-  static const std::string assault3Level1MaxZoom;
-  static const std::string assault3Level1ReloadTime;
-  static const std::string assault3Level1Capacity;
-  static const std::string assault3Level1Cost;
-  static const std::string assault4Level1Power;
-  static const std::string assault4Level1recoil;
-  static const std::string assault4Level1stability;
-  static const std::string assault4Level1MaxZoom;
-  static const std::string assault4Level1ReloadTime;
-  static const std::string assault4Level1Capacity;
-  static const std::string assault4Level1Cost;
-  static const std::string assault5Level1Power;
-  static const std::string assault5Level1recoil;
-  static const std::string assault5Level1stability;
-  static const std::string assault5Level1MaxZoom;
-  static const std::string assault5Level1ReloadTime;
-  static const std::string assault5Level1Capacity;
-  static const std::string assault5Level1Cost;
-  static const std::string assault1Level2Power;
-  static const std::string assault1Level2recoil;
-  static const std::string assault1Level2stability;
-  static const std::string assault1Level2MaxZoom;
-  static const std::string assault1Level2ReloadTime;
-  static const std::string assault1Level2Capacity;
-  static const std::string assault1Level2Cost;
-  static const std::string assault2Level2Power;
-  static const std::string assault2Level2recoil;
-  static const std::string assault2Level2stability;
-  static const std::string assault2Level2MaxZoom;
-  static const std::string assault2Level2ReloadTime;
-  static const std::string assault2Level2Capacity;
-  static const std::string assault2Level2Cost;
-  static const std::string assault3Level2Power;
-  static const std::string assault3Level2recoil;
-  static const std::string assault3Level2stability;
-  static const std::string assault3Level2MaxZoom;
-  static const std::string assault3Level2ReloadTime;
-  static const std::string assault3Level2Capacity;
-  static const std::string assault3Level2Cost;
-  static const std::string assault4Level2Power;
-  static const std::string assault4Level2recoil;
-  static const std::string assault4Level2stability;
-  static const std::string assault4Level2MaxZoom;
-  static const std::string assault4Level2ReloadTime;
-  static const std::string assault4Level2Capacity;
-  static const std::string assault4Level2Cost;
-  static const std::string assault5Level2Power;
-  static const std::string assault5Level2recoil;
-  static const std::string assault5Level2stability;
-  static const std::string assault5Level2MaxZoom;
-  static const std::string assault5Level2ReloadTime;
-  static const std::string assault5Level2Capacity;
-  static const std::string assault5Level2Cost;
-  static const std::string assault1Level3Power;
-  static const std::string assault1Level3recoil;
-  static const std::string assault1Level3stability;
-  static const std::string assault1Level3MaxZoom;
-  static const std::string assault1Level3ReloadTime;
-  static const std::string assault1Level3Capacity;
-  static const std::string assault1Level3Cost;
-  static const std::string assault2Level3Power;
-  static const std::string assault2Level3recoil;
-  static const std::string assault2Level3stability;
-  static const std::string assault2Level3MaxZoom;
-  static const std::string assault2Level3ReloadTime;
-  static const std::string assault2Level3Capacity;
-  static const std::string assault2Level3Cost;
-  static const std::string assault3Level3Power;
-  static const std::string assault3Level3recoil;
-  static const std::string assault3Level3stability;
-  static const std::string assault3Level3MaxZoom;
-  static const std::string assault3Level3ReloadTime;
-  static const std::string assault3Level3Capacity;
-  static const std::string assault3Level3Cost;
-  static const std::string assault4Level3Power;
-  static const std::string assault4Level3recoil;
-  static const std::string assault4Level3stability;
-  static const std::string assault4Level3MaxZoom;
-  static const std::string assault4Level3ReloadTime;
-  static const std::string assault4Level3Capacity;
-  static const std::string assault4Level3Cost;
-  static const std::string assault5Level3Power;
-  static const std::string assault5Level3recoil;
-  static const std::string assault5Level3stability;
-  static const std::string assault5Level3MaxZoom;
-  static const std::string assault5Level3ReloadTime;
-  static const std::string assault5Level3Capacity;
-  static const std::string assault5Level3Cost;
-  static const std::string assault1Level4Power;
-  static const std::string assault1Level4recoil;
-  static const std::string assault1Level4stability;
-  static const std::string assault1Level4MaxZoom;
-  static const std::string assault1Level4ReloadTime;
-  static const std::string assault1Level4Capacity;
-  static const std::string assault1Level4Cost;
-  static const std::string assault2Level4Power;
-  static const std::string assault2Level4recoil;
-  static const std::string assault2Level4stability;
-  static const std::string assault2Level4MaxZoom;
-  static const std::string assault2Level4ReloadTime;
-  static const std::string assault2Level4Capacity;
-  static const std::string assault2Level4Cost;
-  static const std::string assault3Level4Power;
-  static const std::string assault3Level4recoil;
-  static const std::string assault3Level4stability;
-  static const std::string assault3Level4MaxZoom;
-  static const std::string assault3Level4ReloadTime;
-  static const std::string assault3Level4Capacity;
-  static const std::string assault3Level4Cost;
-  static const std::string assault4Level4Power;
-  static const std::string assault4Level4recoil;
-  static const std::string assault4Level4stability;
-  static const std::string assault4Level4MaxZoom;
-  static const std::string assault4Level4ReloadTime;
-  static const std::string assault4Level4Capacity;
-  static const std::string assault4Level4Cost;
-  static const std::string assault5Level4Power;
-  static const std::string assault5Level4recoil;
-  static const std::string assault5Level4stability;
-  static const std::string assault5Level4MaxZoom;
-  static const std::string assault5Level4ReloadTime;
-  static const std::string assault5Level4Capacity;
-  static const std::string assault5Level4Cost;
+  // ---- Weapon tables: the tables, then a named field for every entry ----
+  // Power, recoil, stability, MaxZoom, ReloadTime, Capacity and Cost of one gun at one
+  // upgrade level, written as shown (assault rifles have no zoom: MaxZoom is empty).
+  struct GunStats {
+    std::string Power, recoil, stability, MaxZoom, ReloadTime, Capacity, Cost;
+  };
+  // [gun 0..4][upgrade level 0..3]
+  static const GunStats kSniperStats[kGunCount][kUpgradeLevels];
+  static const GunStats kAssaultStats[kGunCount][kUpgradeLevels];
+
+  // sniper2Level3recoil is kSniperStats[1][2].recoil, assault5Level4Cost kAssaultStats[4][3].Cost.
+  // clang-format off
+#define KORVANE_GUN_LEVEL(GUN, LEVEL, TABLE, G)                                                  \
+  inline static const std::string& GUN##Level##LEVEL##Power = TABLE[G][LEVEL - 1].Power;           \
+  inline static const std::string& GUN##Level##LEVEL##recoil = TABLE[G][LEVEL - 1].recoil;         \
+  inline static const std::string& GUN##Level##LEVEL##stability = TABLE[G][LEVEL - 1].stability;   \
+  inline static const std::string& GUN##Level##LEVEL##MaxZoom = TABLE[G][LEVEL - 1].MaxZoom;       \
+  inline static const std::string& GUN##Level##LEVEL##ReloadTime = TABLE[G][LEVEL - 1].ReloadTime; \
+  inline static const std::string& GUN##Level##LEVEL##Capacity = TABLE[G][LEVEL - 1].Capacity;     \
+  inline static const std::string& GUN##Level##LEVEL##Cost = TABLE[G][LEVEL - 1].Cost;
+#define KORVANE_GUN(GUN, TABLE, G)   \
+  KORVANE_GUN_LEVEL(GUN, 1, TABLE, G) \
+  KORVANE_GUN_LEVEL(GUN, 2, TABLE, G) \
+  KORVANE_GUN_LEVEL(GUN, 3, TABLE, G) \
+  KORVANE_GUN_LEVEL(GUN, 4, TABLE, G)
+  KORVANE_GUN(sniper1, kSniperStats, 0)
+  KORVANE_GUN(sniper2, kSniperStats, 1)
+  KORVANE_GUN(sniper3, kSniperStats, 2)
+  KORVANE_GUN(sniper4, kSniperStats, 3)
+  KORVANE_GUN(sniper5, kSniperStats, 4)
+  KORVANE_GUN(assault1, kAssaultStats, 0)
+  KORVANE_GUN(assault2, kAssaultStats, 1)
+  KORVANE_GUN(assault3, kAssaultStats, 2)
+  KORVANE_GUN(assault4, kAssaultStats, 3)
+  KORVANE_GUN(assault5, kAssaultStats, 4)
+#undef KORVANE_GUN
+#undef KORVANE_GUN_LEVEL
+  // clang-format on
 };

@@ -164,251 +164,73 @@ class Korvane_GameConstants {
   inline static int weaponTypeSelected = 0;
   inline static std::string menuSelected;
 
-  // ---- Weapon catalogue stats, by row, upgrade level (1..4) and stat ----
-  static const std::string Pistol1Level1Power;
-  static const std::string Pistol1Level1recoil;
-  static const std::string Pistol1Level1stability;
-  static const std::string Pistol1Level1ReloadTime;
-  static const std::string Pistol1Level1Cost;
-  static const std::string Pistol2Level1Power;
-  static const std::string Pistol2Level1recoil;
-  static const std::string Pistol2Level1stability;
-  static const std::string Pistol2Level1ReloadTime;
-  static const std::string Pistol2Level1Cost;
-  static const std::string Pistol3Level1Power;
-  static const std::string Pistol3Level1recoil;
-  static const std::string Pistol3Level1stability;
-  static const std::string Pistol3Level1ReloadTime;
-  static const std::string Pistol3Level1Cost;
-  static const std::string Pistol1Level2Power;
-  static const std::string Pistol1Level2recoil;
-  static const std::string Pistol1Level2stability;
-  static const std::string Pistol1Level2ReloadTime;
-  static const std::string Pistol1Level2Cost;
-  static const std::string Pistol2Level2Power;
-  static const std::string Pistol2Level2recoil;
-  static const std::string Pistol2Level2stability;
-  static const std::string Pistol2Level2ReloadTime;
-  static const std::string Pistol2Level2Cost;
-  static const std::string Pistol3Level2Power;
-  static const std::string Pistol3Level2recoil;
-  static const std::string Pistol3Level2stability;
-  static const std::string Pistol3Level2ReloadTime;
-  static const std::string Pistol3Level2Cost;
-  static const std::string Pistol1Level3Power;
-  static const std::string Pistol1Level3recoil;
-  static const std::string Pistol1Level3stability;
-  static const std::string Pistol1Level3ReloadTime;
-  static const std::string Pistol1Level3Cost;
-  static const std::string Pistol2Level3Power;
-  static const std::string Pistol2Level3recoil;
-  static const std::string Pistol2Level3stability;
-  static const std::string Pistol2Level3ReloadTime;
-  static const std::string Pistol2Level3Cost;
-  static const std::string Pistol3Level3Power;
-  static const std::string Pistol3Level3recoil;
-  static const std::string Pistol3Level3stability;
-  static const std::string Pistol3Level3ReloadTime;
-  static const std::string Pistol3Level3Cost;
-  static const std::string Pistol1Level4Power;
-  static const std::string Pistol1Level4recoil;
-  static const std::string Pistol1Level4stability;
-  static const std::string Pistol1Level4ReloadTime;
-  static const std::string Pistol1Level4Cost;
-  static const std::string Pistol2Level4Power;
-  static const std::string Pistol2Level4recoil;
-  static const std::string Pistol2Level4stability;
-  static const std::string Pistol2Level4ReloadTime;
-  static const std::string Pistol2Level4Cost;
-  static const std::string Pistol3Level4Power;
-  static const std::string Pistol3Level4recoil;
-  static const std::string Pistol3Level4stability;
-  static const std::string Pistol3Level4ReloadTime;
-  static const std::string Pistol3Level4Cost;
-  static const std::string assault1Level1Power;
-  static const std::string assault1Level1recoil;
-  static const std::string assault1Level1stability;
-  static const std::string assault1Level1ReloadTime;
-  static const std::string assault1Level1Cost;
-  static const std::string assault2Level1Power;
-  static const std::string assault2Level1recoil;
-  static const std::string assault2Level1stability;
-  static const std::string assault2Level1ReloadTime;
-  static const std::string assault2Level1Cost;
-  static const std::string assault3Level1Power;
-  static const std::string assault3Level1recoil;
-  static const std::string assault3Level1stability;
-  static const std::string assault3Level1ReloadTime;
-  static const std::string assault3Level1Cost;
-  static const std::string assault4Level1Power;
-  static const std::string assault4Level1recoil;
-  static const std::string assault4Level1stability;
-  static const std::string assault4Level1ReloadTime;
-  static const std::string assault4Level1Cost;
-  static const std::string assault5Level1Power;
-  static const std::string assault5Level1recoil;
-  static const std::string assault5Level1stability;
-  static const std::string assault5Level1ReloadTime;
-  static const std::string assault5Level1Cost;
-  static const std::string assault1Level2Power;
-  static const std::string assault1Level2recoil;
-  static const std::string assault1Level2stability;
-  static const std::string assault1Level2ReloadTime;
-  static const std::string assault1Level2Cost;
-  static const std::string assault2Level2Power;
-  static const std::string assault2Level2recoil;
-  static const std::string assault2Level2stability;
-  static const std::string assault2Level2ReloadTime;
-  static const std::string assault2Level2Cost;
-  static const std::string assault3Level2Power;
-  static const std::string assault3Level2recoil;
-  static const std::string assault3Level2stability;
-  static const std::string assault3Level2ReloadTime;
-  static const std::string assault3Level2Cost;
-  static const std::string assault4Level2Power;
-  static const std::string assault4Level2recoil;
-  static const std::string assault4Level2stability;
-  static const std::string assault4Level2ReloadTime;
-  static const std::string assault4Level2Cost;
-  static const std::string assault5Level2Power;
-  static const std::string assault5Level2recoil;
-  static const std::string assault5Level2stability;
-  static const std::string assault5Level2ReloadTime;
-  static const std::string assault5Level2Cost;
-  static const std::string assault1Level3Power;
-  static const std::string assault1Level3recoil;
-  static const std::string assault1Level3stability;
-  static const std::string assault1Level3ReloadTime;
-  static const std::string assault1Level3Cost;
-  static const std::string assault2Level3Power;
-  static const std::string assault2Level3recoil;
-  static const std::string assault2Level3stability;
-  static const std::string assault2Level3ReloadTime;
-  static const std::string assault2Level3Cost;
-  static const std::string assault3Level3Power;
-  static const std::string assault3Level3recoil;
-  static const std::string assault3Level3stability;
-  static const std::string assault3Level3ReloadTime;
-  static const std::string assault3Level3Cost;
-  static const std::string assault4Level3Power;
-  static const std::string assault4Level3recoil;
-  static const std::string assault4Level3stability;
-  static const std::string assault4Level3ReloadTime;
-  static const std::string assault4Level3Cost;
-  static const std::string assault5Level3Power;
-  static const std::string assault5Level3recoil;
-  static const std::string assault5Level3stability;
-  static const std::string assault5Level3ReloadTime;
-  static const std::string assault5Level3Cost;
-  static const std::string assault1Level4Power;
-  static const std::string assault1Level4recoil;
-  static const std::string assault1Level4stability;
-  static const std::string assault1Level4ReloadTime;
-  static const std::string assault1Level4Cost;
-  static const std::string assault2Level4Power;
-  static const std::string assault2Level4recoil;
-  static const std::string assault2Level4stability;
-  static const std::string assault2Level4ReloadTime;
-  static const std::string assault2Level4Cost;
-  static const std::string assault3Level4Power;
-  static const std::string assault3Level4recoil;
-  static const std::string assault3Level4stability;
-  static const std::string assault3Level4ReloadTime;
-  static const std::string assault3Level4Cost;
-  static const std::string assault4Level4Power;
-  static const std::string assault4Level4recoil;
-  static const std::string assault4Level4stability;
-  static const std::string assault4Level4ReloadTime;
-  static const std::string assault4Level4Cost;
-  static const std::string assault5Level4Power;
-  static const std::string assault5Level4recoil;
-  static const std::string assault5Level4stability;
-  static const std::string assault5Level4ReloadTime;
-  static const std::string assault5Level4Cost;
+  // ---- Weapon catalogue stats: the tables, then a named field for every entry ----
+  // Power, recoil, stability, ReloadTime and Cost of one stat row at one upgrade level,
+  // written as shown ("4.30" and "3.0" keep their trailing zero).
+  struct WeaponStats {
+    std::string Power, recoil, stability, ReloadTime, Cost;
+  };
+  static constexpr int kPistolRows = 3;   // Pistol1..Pistol3
+  static constexpr int kAssaultRows = 5;  // assault1..assault5
+  // [row][upgrade level 0..3]
+  static const WeaponStats kPistolStats[kPistolRows][kUpgradeLevels];
+  static const WeaponStats kAssaultStats[kAssaultRows][kUpgradeLevels];
 
-  // ---- Level reward table: row (1..7), goal and table ----
-  static const std::string Level1OrbsSnow;
-  static const std::string Level1HeadShotSnow;
-  static const std::string Level1stabilitySnow;
-  static const std::string Level1CashSnow;
-  static const std::string Level2OrbsSnow;
-  static const std::string Level2HeadShotSnow;
-  static const std::string Level2stabilitySnow;
-  static const std::string Level2CashSnow;
-  static const std::string Level3OrbsSnow;
-  static const std::string Level3HeadShotSnow;
-  static const std::string Level3stabilitySnow;
-  static const std::string Level3CashSnow;
-  static const std::string Level4OrbsSnow;
-  static const std::string Level4HeadShotSnow;
-  static const std::string Level4stabilitySnow;
-  static const std::string Level4CashSnow;
-  static const std::string Level5OrbsSnow;
-  static const std::string Level5HeadShotSnow;
-  static const std::string Level5stabilitySnow;
-  static const std::string Level5CashSnow;
-  static const std::string Level6OrbsSnow;
-  static const std::string Level6HeadShotSnow;
-  static const std::string Level6stabilitySnow;
-  static const std::string Level6CashSnow;
-  static const std::string Level7OrbsSnow;
-  static const std::string Level7HeadShotSnow;
-  static const std::string Level7stabilitySnow;
-  static const std::string Level7CashSnow;
-  static const std::string Level1OrbsDesert;
-  static const std::string Level1HeadShotDesert;
-  static const std::string Level1stabilityDesert;
-  static const std::string Level1CashDesert;
-  static const std::string Level2OrbsDesert;
-  static const std::string Level2HeadShotDesert;
-  static const std::string Level2stabilityDesert;
-  static const std::string Level2CashDesert;
-  static const std::string Level3OrbsDesert;
-  static const std::string Level3HeadShotDesert;
-  static const std::string Level3stabilityDesert;
-  static const std::string Level3CashDesert;
-  static const std::string Level4OrbsDesert;
-  static const std::string Level4HeadShotDesert;
-  static const std::string Level4stabilityDesert;
-  static const std::string Level4CashDesert;
-  static const std::string Level5OrbsDesert;
-  static const std::string Level5HeadShotDesert;
-  static const std::string Level5stabilityDesert;
-  static const std::string Level5CashDesert;
-  static const std::string Level6OrbsDesert;
-  static const std::string Level6HeadShotDesert;
-  static const std::string Level6stabilityDesert;
-  static const std::string Level6CashDesert;
-  static const std::string Level7OrbsDesert;
-  static const std::string Level7HeadShotDesert;
-  static const std::string Level7stabilityDesert;
-  static const std::string Level7CashDesert;
-  static const std::string Level1OrbsCity;
-  static const std::string Level1HeadShotCity;
-  static const std::string Level1stabilityCity;
-  static const std::string Level1CashCity;
-  static const std::string Level2OrbsCity;
-  static const std::string Level2HeadShotCity;
-  static const std::string Level2stabilityCity;
-  static const std::string Level2CashCity;
-  static const std::string Level3OrbsCity;
-  static const std::string Level3HeadShotCity;
-  static const std::string Level3stabilityCity;
-  static const std::string Level3CashCity;
-  static const std::string Level4OrbsCity;
-  static const std::string Level4HeadShotCity;
-  static const std::string Level4stabilityCity;
-  static const std::string Level4CashCity;
-  static const std::string Level5OrbsCity;
-  static const std::string Level5HeadShotCity;
-  static const std::string Level5stabilityCity;
-  static const std::string Level5CashCity;
-  static const std::string Level6OrbsCity;
-  static const std::string Level6HeadShotCity;
-  static const std::string Level6stabilityCity;
-  static const std::string Level6CashCity;
-  static const std::string Level7OrbsCity;
-  static const std::string Level7HeadShotCity;
-  static const std::string Level7stabilityCity;
-  static const std::string Level7CashCity;
+  // Pistol2Level3recoil is kPistolStats[1][2].recoil, assault5Level4Cost kAssaultStats[4][3].Cost.
+  // clang-format off
+#define KORVANE_WEAPON_LEVEL(ROW, LEVEL, TABLE, R)                                                 \
+  inline static const std::string& ROW##Level##LEVEL##Power = TABLE[R][LEVEL - 1].Power;           \
+  inline static const std::string& ROW##Level##LEVEL##recoil = TABLE[R][LEVEL - 1].recoil;         \
+  inline static const std::string& ROW##Level##LEVEL##stability = TABLE[R][LEVEL - 1].stability;   \
+  inline static const std::string& ROW##Level##LEVEL##ReloadTime = TABLE[R][LEVEL - 1].ReloadTime; \
+  inline static const std::string& ROW##Level##LEVEL##Cost = TABLE[R][LEVEL - 1].Cost;
+#define KORVANE_WEAPON_ROW(ROW, TABLE, R) \
+  KORVANE_WEAPON_LEVEL(ROW, 1, TABLE, R)  \
+  KORVANE_WEAPON_LEVEL(ROW, 2, TABLE, R)  \
+  KORVANE_WEAPON_LEVEL(ROW, 3, TABLE, R)  \
+  KORVANE_WEAPON_LEVEL(ROW, 4, TABLE, R)
+  KORVANE_WEAPON_ROW(Pistol1, kPistolStats, 0)
+  KORVANE_WEAPON_ROW(Pistol2, kPistolStats, 1)
+  KORVANE_WEAPON_ROW(Pistol3, kPistolStats, 2)
+  KORVANE_WEAPON_ROW(assault1, kAssaultStats, 0)
+  KORVANE_WEAPON_ROW(assault2, kAssaultStats, 1)
+  KORVANE_WEAPON_ROW(assault3, kAssaultStats, 2)
+  KORVANE_WEAPON_ROW(assault4, kAssaultStats, 3)
+  KORVANE_WEAPON_ROW(assault5, kAssaultStats, 4)
+#undef KORVANE_WEAPON_ROW
+#undef KORVANE_WEAPON_LEVEL
+  // clang-format on
+
+  // ---- Level reward table: the three tables, then a named field for every entry ----
+  // The orbs, head-shot, accuracy and cash goals of one reward row, written as shown.
+  struct RewardGoals {
+    std::string Orbs, HeadShot, stability, Cash;
+  };
+  static constexpr int kRewardRows = 7;
+  // [row 0..6]: row n + 1 of the named table
+  static const RewardGoals kSnowRewards[kRewardRows];
+  static const RewardGoals kDesertRewards[kRewardRows];
+  static const RewardGoals kCityRewards[kRewardRows];
+
+  // Level3HeadShotDesert is kDesertRewards[2].HeadShot.
+  // clang-format off
+#define KORVANE_REWARD_ROW(ROW, NAME, TABLE)                                               \
+  inline static const std::string& Level##ROW##Orbs##NAME = TABLE[ROW - 1].Orbs;           \
+  inline static const std::string& Level##ROW##HeadShot##NAME = TABLE[ROW - 1].HeadShot;   \
+  inline static const std::string& Level##ROW##stability##NAME = TABLE[ROW - 1].stability; \
+  inline static const std::string& Level##ROW##Cash##NAME = TABLE[ROW - 1].Cash;
+#define KORVANE_REWARD_TABLE(NAME, TABLE) \
+  KORVANE_REWARD_ROW(1, NAME, TABLE)      \
+  KORVANE_REWARD_ROW(2, NAME, TABLE)      \
+  KORVANE_REWARD_ROW(3, NAME, TABLE)      \
+  KORVANE_REWARD_ROW(4, NAME, TABLE)      \
+  KORVANE_REWARD_ROW(5, NAME, TABLE)      \
+  KORVANE_REWARD_ROW(6, NAME, TABLE)      \
+  KORVANE_REWARD_ROW(7, NAME, TABLE)
+  KORVANE_REWARD_TABLE(Snow, kSnowRewards)
+  KORVANE_REWARD_TABLE(Desert, kDesertRewards)
+  KORVANE_REWARD_TABLE(City, kCityRewards)
+#undef KORVANE_REWARD_TABLE
+#undef KORVANE_REWARD_ROW
+  // clang-format on
 };

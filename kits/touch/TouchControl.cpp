@@ -34,8 +34,16 @@ void TouchControl::refresh() {
   if (frame_ == w.frameCount()) return;
   frame_ = w.frameCount();
   const bool was = heldNow_;
+  if (TouchControls::registry(w).suspended()) {
+    heldNow_ = touchedNow_ = false;
+    reset();
+    pressed_ = false;
+    released_ = was;
+    return;
+  }
   const auto* rect = getComponent<engine::ui::UiRect>();
-  const engine::ui::UiRect::Rect area = rect ? rect->screenRect() : engine::ui::UiRect::Rect{};
+  const engine::ui::UiRect::Rect area =
+      rect ? touchArea(rect->screenRect()) : engine::ui::UiRect::Rect{};
   read(w.input(), rect ? &area : nullptr);
   // A press and release from outside within one frame still count as both.
   pressed_ = (heldNow_ && !was) || externallyPressed(w.input());

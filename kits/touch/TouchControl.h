@@ -45,6 +45,10 @@ class TouchControl : public engine::Behaviour {
   // nullptr when its object has no UiRect (then only named input values drive it).
   // Sets heldNow_ and touchedNow_.
   virtual void read(const engine::Input& input, const engine::ui::UiRect::Rect* area) = 0;
+  // The screen rectangle touches land in: the control's own, unless the kind says otherwise.
+  virtual engine::ui::UiRect::Rect touchArea(const engine::ui::UiRect::Rect& own) const {
+    return own;
+  }
   virtual float axisValue(const std::string& /*name*/) const { return 0; }
   // Forgets fingers and values (the control was hidden or disabled).
   virtual void reset() {}

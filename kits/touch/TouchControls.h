@@ -30,9 +30,16 @@ class TouchControlRegistry : public engine::WorldSystem {
   std::vector<TouchControl*> controls() const;
 
   void fixedStep(double deltaTime) override;
+  void sceneUnloading() override { suspended_ = false; }
+
+  // While suspended (the HUD layout is being edited) every control reads as let go: no
+  // finger and no named input value presses, holds or moves it.
+  void setSuspended(bool suspended) { suspended_ = suspended; }
+  bool suspended() const { return suspended_; }
 
  private:
   std::vector<engine::Ref<TouchControl>> controls_;
+  bool suspended_ = false;
 };
 
 struct TouchControls {

@@ -489,6 +489,32 @@ TEST_F(AutomationTest, SceneCheckReportsEveryProblemWithFileAndObjectPath) {
   EXPECT_EQ(list.out, "#0 \"Shop Test\" shop.json\n#1 \"Second\" second.json\n");
 }
 
+// A level manager without its level-complete panel could never end a level on screen.
+TEST_F(AutomationTest, SceneCheckReportsAnEmptyRequiredReferenceWithFileAndPath) {
+  std::ofstream(dir_ / "build.json") << R"({"scenes": [{"name": "Level", "file": "level.json"}]})";
+  const std::string scene = (dir_ / "level.json").string();
+  auto write = [&](const std::string& complete) {
+    std::ofstream(scene) << R"({"name": "Level", "objects": [
+      {"id": "fail", "name": "Fail"}, {"id": "pause", "name": "Pause"}, {"id": "done", "name": "Done"},
+      {"name": "Game", "children": [{"name": "Manager", "components": [
+        {"type": "ForestLevelManagerScript", )" +
+                                complete + R"("LevelFail": "fail", "LevelPause": "pause"}]}]}]})";
+  };
+  const std::string expected =
+      scene +
+      ": /Game/Manager: ForestLevelManagerScript.LevelComplete: required reference is empty\n";
+  for (const std::string complete : {R"("LevelComplete": null, )", ""}) {
+    SCOPED_TRACE(complete.empty() ? "left out" : "null");
+    write(complete);
+    Result r = korvane({"scenes", "--check", "--scenes", dir_.string()});
+    EXPECT_EQ(r.status, 2);
+    EXPECT_EQ(r.out, expected);
+  }
+  write(R"("LevelComplete": "done", )");
+  Result good = korvane({"scenes", "--check", "--scenes", dir_.string()});
+  EXPECT_EQ(good.status, 0) << good.out;
+}
+
 TEST_F(AutomationTest, SceneCheckReportsAMissingOrBrokenBuildOrder) {
   Result missing = korvane({"scenes", "--check", "--scenes", dir_.string()});
   EXPECT_EQ(missing.status, 2);

@@ -27,8 +27,10 @@
 #include "engine/prefs/Prefs.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiRect.h"
 #include "game/combat/ControlOptions.h"
 #include "game/combat/EnemyHealthAnalyzerScript.h"
+#include "game/combat/GunSwipeTouchScript.h"
 #include "game/combat/vp_FPPlayerDamageHandler.h"
 #include "game/combat/vp_Grenade.h"
 #include "game/mission/ForestLevelManagerScript.h"
@@ -591,8 +593,9 @@ TEST_F(MissionE2ETest, LookSpeedAimAssistAndAutoFireActOnlyWhereTheyShould) {
 }
 
 // The layout options, through screen touches on a real chapter's controls: the floating
-// stick follows the first touch of the left thumb, and the left-handed layout puts the same
-// buttons under the mirrored places.
+// stick follows the first touch of the left thumb and is drawn at its size there, and the
+// left-handed layout puts the same buttons, and the weapon swipe zone, under the mirrored
+// places.
 TEST_F(MissionE2ETest, AFloatingStickFollowsTheThumbAndTheLeftHandedLayoutHitsTheSameButtons) {
   using kits::touch::TouchControls;
   const Chapter& chapter = kChapters[0];
@@ -611,12 +614,21 @@ TEST_F(MissionE2ETest, AFloatingStickFollowsTheThumbAndTheLeftHandedLayoutHitsTh
       world().step();
     };
     if (c.floating) {
+      auto* stick = object("/Canvas/TouchControls/MoveStick")->getComponent<engine::ui::UiRect>();
+      const engine::ui::UiRect::Rect rest = stick->screenRect();
+      EXPECT_EQ(rest.size, glm::vec2(380, 380));
       // Far from the stick's drawn place, in the lower left: the stick centres there.
       touch(3, engine::TouchPhase::Began, {700, 500});
+      // Drawn at its own size under the thumb, not stretched over the landing area.
+      const engine::ui::UiRect::Rect held = stick->screenRect();
+      EXPECT_EQ(held.size, glm::vec2(380, 380));
+      EXPECT_NEAR(held.min.x + 190, 700, 0.5);
+      EXPECT_NEAR(held.min.y + 190, 500, 0.5);
       touch(3, engine::TouchPhase::Moved, {850, 500});
       EXPECT_NEAR(TouchControls::axis(world(), "JoystickHorizontal"), 1, 0.01);
       EXPECT_NEAR(TouchControls::axis(world(), "JoystickVertical"), 0, 0.01);
       touch(3, engine::TouchPhase::Ended, {850, 500});
+      EXPECT_EQ(stick->screenRect().min, rest.min) << "the lifted stick is back at rest";
       touch(4, engine::TouchPhase::Began, {200, 150});
       touch(4, engine::TouchPhase::Moved, {200, 75});
       EXPECT_NEAR(TouchControls::axis(world(), "JoystickVertical"), -0.5, 0.01)
@@ -634,6 +646,19 @@ TEST_F(MissionE2ETest, AFloatingStickFollowsTheThumbAndTheLeftHandedLayoutHitsTh
       touch(7, engine::TouchPhase::Began, {1920 - 260 + 75, 260});
       EXPECT_NEAR(TouchControls::axis(world(), "JoystickHorizontal"), 0.5, 0.01);
       touch(7, engine::TouchPhase::Ended, {1920 - 260 + 75, 260});
+      // The weapon swipe zone, in the upper right, is now in the upper left.
+      auto* swipe = object("/Canvas/TouchControls")->getComponent<GunSwipeTouchScript>();
+      ASSERT_NE(swipe, nullptr);
+      auto swipeLeft = [&](int finger, float fromX) {
+        touch(finger, engine::TouchPhase::Began, {fromX, 950});
+        touch(finger, engine::TouchPhase::Moved, {fromX - 250, 950});
+        touch(finger, engine::TouchPhase::Ended, {fromX - 250, 950});
+      };
+      const int before = swipe->counter;
+      swipeLeft(8, 1800);
+      EXPECT_EQ(swipe->counter, before) << "the right-handed zone still switches";
+      swipeLeft(9, 550);
+      EXPECT_NE(swipe->counter, before) << "a swipe in the mirrored zone does not switch";
     }
   }
 }

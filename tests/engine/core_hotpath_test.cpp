@@ -172,8 +172,88 @@ TEST(CoreWorldFacade, UsingItWithNoWorldIsAProgrammersError) {
 #endif
 }
 
+// Frame passes step over behaviours whose type keeps the empty update or afterUpdate, told
+// from the type; a type that cannot be told (unregistered, derived from one that keeps
+// them, an override out of reach) is called as before.
+class PassBoth : public Behaviour {
+ public:
+  static void describe(engine::TypeInfo<PassBoth>&) {}
+  std::vector<std::string>* journal = nullptr;
+
+ protected:
+  void update() override { journal->push_back("both.update"); }
+  void afterUpdate() override { journal->push_back("both.after"); }
+};
+class PassUpdateOnly : public Behaviour {
+ public:
+  static void describe(engine::TypeInfo<PassUpdateOnly>&) {}
+  std::vector<std::string>* journal = nullptr;
+
+ protected:
+  void update() override { journal->push_back("update-only.update"); }
+};
+class PassAfterOnly : public Behaviour {
+ public:
+  static void describe(engine::TypeInfo<PassAfterOnly>&) {}
+  std::vector<std::string>* journal = nullptr;
+
+ protected:
+  void afterUpdate() override { journal->push_back("after-only.after"); }
+};
+// Registered, derived from a type that keeps afterUpdate empty, with one of its own.
+class PassDerivedAfter : public PassUpdateOnly {
+ public:
+  static void describe(engine::TypeInfo<PassDerivedAfter>& t) { t.base<PassUpdateOnly>(); }
+
+ protected:
+  void afterUpdate() override { journal->push_back("derived.after"); }
+};
+// Not registered: its base's description does not speak for it.
+class PassUnregisteredAfter : public PassUpdateOnly {
+ protected:
+  void afterUpdate() override { journal->push_back("unregistered.after"); }
+};
+// Its override is private: out of reach of the type test, so it is called.
+class PassPrivateAfter : public Behaviour {
+ public:
+  static void describe(engine::TypeInfo<PassPrivateAfter>&) {}
+  std::vector<std::string>* journal = nullptr;
+
+ private:
+  void afterUpdate() override { journal->push_back("private.after"); }
+};
+
+TEST(CoreFramePasses, StepOverOnlyWhatATypeKeepsEmpty) {
+  static_assert(engine::detail::overridesUpdate<PassUpdateOnly>());
+  static_assert(!engine::detail::overridesAfterUpdate<PassUpdateOnly>());
+  static_assert(!engine::detail::overridesUpdate<PassAfterOnly>());
+  static_assert(engine::detail::overridesAfterUpdate<PassDerivedAfter>());
+  static_assert(engine::detail::overridesAfterUpdate<PassPrivateAfter>());
+  World world;
+  std::vector<std::string> journal;
+  SceneObject* g = world.createObject("G");
+  g->addComponent<PassBoth>()->journal = &journal;
+  g->addComponent<PassUpdateOnly>()->journal = &journal;
+  g->addComponent<PassAfterOnly>()->journal = &journal;
+  g->addComponent<PassDerivedAfter>()->journal = &journal;
+  g->addComponent<PassUnregisteredAfter>()->journal = &journal;
+  g->addComponent<PassPrivateAfter>()->journal = &journal;
+  world.step();
+  journal.clear();
+  world.step();
+  EXPECT_EQ(journal,
+            (std::vector<std::string>{"both.update", "update-only.update", "update-only.update",
+                                      "update-only.update", "both.after", "after-only.after",
+                                      "derived.after", "unregistered.after", "private.after"}));
+}
+
 }  // namespace
 
 KORVANE_REGISTER(HotBase)
 KORVANE_REGISTER(HotLoud)
 KORVANE_REGISTER(HotOther)
+KORVANE_REGISTER(PassBoth)
+KORVANE_REGISTER(PassUpdateOnly)
+KORVANE_REGISTER(PassAfterOnly)
+KORVANE_REGISTER(PassDerivedAfter)
+KORVANE_REGISTER(PassPrivateAfter)

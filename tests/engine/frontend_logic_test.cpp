@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
+#include <string>
 #include <vector>
 
 #include "engine/audio/Mixer.h"
@@ -415,6 +417,106 @@ TEST_F(UiScene, AGamepadDrivesTheSameControlNames) {
   pad.rightTrigger = 1;
   frame(pad);
   EXPECT_FALSE(in.buttonHeld("ShootSniper"));
+}
+
+}  // namespace
+
+namespace {
+
+// The d-pad moves a focus to the nearest usable button that way, A clicks it (and does not
+// jump), the frame marks it, and a shown modal panel keeps it among its own buttons.
+TEST_F(UiScene, TheDpadFocusesTheNearestButtonThatWayAndAClicksIt) {
+  engine::platform::DesktopControls controls;
+  controls.setWindowSize({1280, 720});
+  std::map<std::string, int> clicks;
+  auto button = [&](const std::string& name, glm::vec2 at, engine::Transform* parent = nullptr) {
+    engine::SceneObject* g = world.createObject(name, parent ? parent : &canvas->transform());
+    auto* r = g->addComponent<engine::ui::UiRect>();
+    r->position = at;
+    r->size = {200, 100};
+    auto* b = g->addComponent<engine::ui::Button>();
+    b->listeners.push_back([&clicks, name] { ++clicks[name]; });
+    return b;
+  };
+  button("Play", {0, 150});
+  button("Shop", {-300, -50});
+  button("Settings", {300, -50});
+  button("Grey", {0, -50})->interactable = false;  // skipped: no finger could press it
+  button("Exit", {0, -250});
+  const engine::Input& in = world.input();
+  engine::platform::GamepadState pad;
+  pad.connected = true;
+  auto press = [&](bool engine::platform::GamepadState::*member) {
+    pad.*member = true;
+    controls.gamepad(pad);
+    controls.apply(world);
+    world.step();
+    pad.*member = false;
+    controls.gamepad(pad);
+    controls.apply(world);
+    world.step();
+  };
+  auto focused = [&] {
+    const auto* b = world.system<engine::ui::PointerInput>().focusedButton();
+    return b ? b->sceneObject()->name : std::string("none");
+  };
+  using P = engine::platform::GamepadState;
+  press(&P::a);  // nothing focused yet: A is a jump
+  EXPECT_TRUE(clicks.empty());
+  struct Step {
+    bool P::*press;
+    const char* focus;
+  };
+  const Step steps[] = {
+      {&P::down, "Play"},  // the first press takes the button nearest the middle
+      {&P::down, "Exit"},  // the greyed one below Play is skipped
+      {&P::left, "Shop"},      {&P::left, "Shop"},  // at the edge the focus stays
+      {&P::right, "Settings"},                      // in line across the greyed one
+      {&P::up, "Play"},
+  };
+  for (const Step& s : steps) {
+    press(s.press);
+    EXPECT_EQ(focused(), s.focus);
+  }
+  const auto frame = engine::render::FrameBuilder{}.build(world, {1920, 1080});
+  const auto mark = std::find_if(frame.ui.begin(), frame.ui.end(), [](const auto& d) {
+    return d.path == "/Canvas/Play" && d.size.x > 200;
+  });
+  EXPECT_NE(mark, frame.ui.end()) << "the focused button is not marked";
+
+  pad.a = true;
+  controls.gamepad(pad);
+  controls.apply(world);
+  world.step();
+  EXPECT_EQ(clicks["Play"], 1);
+  EXPECT_FALSE(in.buttonHeld("Assault Crouch")) << "A clicked a button and jumped too";
+  pad.a = false;
+
+  // A modal dialog: the focus moves onto its buttons only.
+  engine::SceneObject* dialog = widget("Dialog", {0, 0}, {900, 300});
+  dialog->addComponent<engine::ui::Modal>();
+  button("Yes", {-200, 0}, &dialog->transform());
+  button("No", {200, 0}, &dialog->transform());
+  press(&P::left);  // Play is under the dialog: the focus starts afresh
+  EXPECT_EQ(focused(), "Yes");
+  press(&P::down);
+  EXPECT_EQ(focused(), "Yes");
+  press(&P::right);
+  EXPECT_EQ(focused(), "No");
+  press(&P::a);
+  EXPECT_EQ(clicks["No"], 1);
+
+  // The left stick drops the focus: A jumps again.
+  pad.leftStick = {0, 0.9f};
+  press(&P::x);
+  pad.leftStick = {0, 0};
+  EXPECT_EQ(focused(), "none");
+  pad.a = true;
+  controls.gamepad(pad);
+  controls.apply(world);
+  world.step();
+  EXPECT_TRUE(in.buttonHeld("Assault Crouch"));
+  EXPECT_EQ(clicks["No"], 1);
 }
 
 }  // namespace

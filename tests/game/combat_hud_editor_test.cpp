@@ -105,4 +105,25 @@ TEST(HudEditor, AStoredLayoutThatIsNotJsonLeavesTheScenesLayout) {
   engine::Prefs::deleteAll();
 }
 
+// While editing, a finger that drags a control, and the named input of a key or a gamepad,
+// press nothing; after Done the control answers again.
+TEST(HudEditor, WhileEditingTheControlsRegisterNoPresses) {
+  engine::Prefs::deleteAll();
+  ControlsScene s;
+  s.editor->BeginEdit();
+  s.touch(1, engine::TouchPhase::Began, {1700, 230});
+  EXPECT_EQ(s.editor->selected(), "FireButton");
+  EXPECT_FALSE(TouchControls::button(s.world, "ShootSniper")) << "the drag fired";
+  EXPECT_FALSE(TouchControls::buttonDown(s.world, "ShootSniper"));
+  s.touch(1, engine::TouchPhase::Ended, {1700, 230});
+  s.world.input().setButton("ShootSniper", true);  // a key or the right trigger
+  s.world.step();
+  EXPECT_FALSE(TouchControls::button(s.world, "ShootSniper")) << "the named input fired";
+  s.world.input().setButton("ShootSniper", false);
+  s.world.step();
+  s.editor->Done();
+  EXPECT_TRUE(s.firesAt({1700, 230}));
+  engine::Prefs::deleteAll();
+}
+
 }  // namespace

@@ -202,6 +202,17 @@ TEST_F(PlayerDamage, DisabledHandlerFlashesAndShowsButTakesNoDamage) {
   EXPECT_TRUE(rig.impacts.empty());
   rig.handler->Damage(vp_DamageInfo(30, nullptr));
   EXPECT_FLOAT_EQ(rig.hub->Health(), 100);
+
+  // Neither hit form shakes the view or reports a death, and a death leaves the controls on.
+  SceneObject* enemy = world.createObject("Enemy");
+  enemy->transform().setPosition({20, 3, 0});
+  rig.handler->Damage(vp_DamageInfo(30, enemy));
+  EXPECT_TRUE(rig.impacts.empty()) << "a hit from a source shakes nothing";
+  rig.handler->CurrentHealth = 0;
+  rig.handler->Damage(vp_DamageInfo(30, nullptr));
+  EXPECT_EQ(rig.manager->deaths, 0) << "a disabled handler reports no death";
+  rig.handler->Die();
+  EXPECT_TRUE(rig.hub->AllowGameplayInput) << "a disabled handler leaves the controls on";
 }
 
 TEST_F(PlayerDamage, EnemyShotInDamageModeReachesTheHandler) {

@@ -97,6 +97,29 @@ TEST(MissionLevelManager, SlowMotionReturnsToNormalWithinHalfASecondOfGameTime) 
   EXPECT_LE(scene.world.time() - slowedAt, 0.5 + 1e-6);
 }
 
+// Slow motion set again after every reset: the resets come every half second of game time,
+// at every frame step.
+TEST(MissionLevelManager, TimeScaleIsResetEveryHalfSecondOfGameTime) {
+  for (double step : {1.0 / 60, 1.0 / 50, 1.0 / 30}) {
+    SCOPED_TRACE(::testing::Message() << "frame step " << step);
+    MissionScene scene;
+    scene.world.setFrameStep(step);
+    scene.addLevel({1});
+    scene.begin();
+    std::vector<double> resets;
+    engine::Time::setTimeScale(0.2f);
+    while (resets.size() < 4 && scene.world.time() < scene.start + 10) {
+      scene.world.step();
+      if (scene.world.timeScale() != 1.0f) continue;
+      resets.push_back(scene.world.time());
+      engine::Time::setTimeScale(0.2f);
+    }
+    ASSERT_EQ(resets.size(), 4u);
+    for (std::size_t i = 1; i < resets.size(); ++i)
+      EXPECT_NEAR(resets[i] - resets[i - 1], 0.5, 0.2 * step + 1e-6) << "reset " << i;
+  }
+}
+
 TEST(MissionLevelManager, PauseHoldsUntilResumeOrSecondPress) {
   MissionScene scene;
   scene.addLevel({2});

@@ -325,6 +325,27 @@ TEST(MissionStages, PlayerDeathRemovesMarkersOfLivingEnemies) {
   EXPECT_FALSE(living->OffScreenSprite->sceneObject()->activeSelf());
 }
 
+// A stage ends once: a death reported again after it was cleared (a late or repeated
+// report) neither skips the next stage nor ends the level.
+TEST(MissionStages, AClearedStageEndsOnceWhateverReportsFollow) {
+  MissionScene scene;
+  ForestLevelScript* level = scene.addLevel({1, 1, 1});
+  scene.begin();
+  scene.runUntil(2);
+  levelTriggerObjectScript* first = scene.stage(0, 0);
+  scene.kill(first->EnemySpawn[0]);
+  ASSERT_TRUE(first->ended());
+  ASSERT_EQ(level->LevelTriggerCounter, 2);
+  first->TriggerObjectEnemyKilled();
+  first->TriggerObjectEnemyKilled();
+  scene.world.step();
+  EXPECT_EQ(level->LevelTriggerCounter, 2);
+  EXPECT_TRUE(scene.stage(0, 1)->sceneObject()->activeSelf());
+  EXPECT_FALSE(scene.stage(0, 2)->sceneObject()->activeSelf());
+  scene.runUntil(10);
+  EXPECT_FALSE(scene.completePanel->activeSelf());
+}
+
 TEST(MissionStages, StageWithoutSlotsSpawnsNothingAndNeverEnds) {
   MissionScene scene;
   ForestLevelScript* level = scene.addLevel({0, 1});

@@ -31,22 +31,48 @@ const Strings& lookUp(Table table, int row) {
 
 }  // namespace
 
-TEST_F(LevelRewards, RowsListOrbsHeadShotsAccuracyAndCash) {
-  struct Case {
+// Every row of the three tables, written out as the level-complete screen's design lists
+// them: a change to any entry of the game's tables shows here.
+TEST_F(LevelRewards, EveryRowListsOrbsHeadShotsAccuracyAndCash) {
+  struct TableRows {
     Table table;
-    int row;
-    Strings expected;
+    const char* name;
+    Strings rows[7];
   };
-  const Case cases[] = {
-      {Table::Snow, 0, {"1", "1", "20", "100"}},   {Table::Snow, 2, {"2", "2", "40", "250"}},
-      {Table::Snow, 6, {"5", "3", "50", "350"}},   {Table::Desert, 0, {"2", "2", "50", "150"}},
-      {Table::Desert, 3, {"6", "5", "50", "350"}}, {Table::Desert, 6, {"8", "5", "60", "350"}},
-      {Table::City, 0, {"2", "2", "50", "200"}},   {Table::City, 2, {"6", "5", "60", "300"}},
-      {Table::City, 6, {"8", "5", "70", "400"}},
+  const TableRows tables[] = {
+      {Table::Snow,
+       "Snow",
+       {{"1", "1", "20", "100"},
+        {"2", "1", "30", "200"},
+        {"2", "2", "40", "250"},
+        {"5", "3", "50", "300"},
+        {"5", "3", "50", "350"},
+        {"5", "3", "50", "350"},
+        {"5", "3", "50", "350"}}},
+      {Table::Desert,
+       "Desert",
+       {{"2", "2", "50", "150"},
+        {"4", "3", "50", "250"},
+        {"6", "5", "60", "350"},
+        {"6", "5", "50", "350"},
+        {"8", "5", "60", "350"},
+        {"8", "5", "60", "350"},
+        {"8", "5", "60", "350"}}},
+      {Table::City,
+       "City",
+       {{"2", "2", "50", "200"},
+        {"4", "3", "60", "250"},
+        {"6", "5", "60", "300"},
+        {"6", "5", "60", "350"},
+        {"8", "5", "60", "400"},
+        {"8", "5", "60", "400"},
+        {"8", "5", "70", "400"}}},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(::testing::Message() << static_cast<int>(c.table) << " row " << c.row);
-    EXPECT_EQ(lookUp(c.table, c.row), c.expected);
+  for (const TableRows& t : tables) {
+    for (int row = 0; row < 7; ++row) {
+      SCOPED_TRACE(::testing::Message() << t.name << " row " << row + 1);
+      EXPECT_EQ(lookUp(t.table, row), t.rows[row]);
+    }
   }
 }
 

@@ -192,6 +192,11 @@ TEST_F(ProgressStore, CashChangesNeverGoBelowZeroOrOverflow) {
       {"debit above balance goes negative", 300, true, 500, -200, true},
       {"negative credit is a debit", 300, false, -100, 200, true},
       {"debit saturates", INT_MIN + 5, true, 100, INT_MIN, true},
+      // Taking INT_MIN off adds 2^31, which no int holds on its own.
+      {"debit of INT_MIN from zero saturates", 0, true, INT_MIN, INT_MAX, true},
+      {"debit of INT_MIN from -1 reaches INT_MAX", -1, true, INT_MIN, INT_MAX, true},
+      {"debit of INT_MIN from INT_MIN reaches zero", INT_MIN, true, INT_MIN, 0, true},
+      {"credit of INT_MIN", 0, false, INT_MIN, INT_MIN, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

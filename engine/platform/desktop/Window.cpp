@@ -41,6 +41,10 @@ GamepadState readPad(SDL_GameController* pad) {
   s.leftShoulder = button(SDL_CONTROLLER_BUTTON_LEFTSHOULDER);
   s.rightShoulder = button(SDL_CONTROLLER_BUTTON_RIGHTSHOULDER);
   s.start = button(SDL_CONTROLLER_BUTTON_START);
+  s.up = button(SDL_CONTROLLER_BUTTON_DPAD_UP);
+  s.down = button(SDL_CONTROLLER_BUTTON_DPAD_DOWN);
+  s.left = button(SDL_CONTROLLER_BUTTON_DPAD_LEFT);
+  s.right = button(SDL_CONTROLLER_BUTTON_DPAD_RIGHT);
   return s;
 }
 

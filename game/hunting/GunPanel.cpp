@@ -1,7 +1,9 @@
-#include "game/hunting/GunStatTexts.h"
+#include "game/hunting/GunPanel.h"
 
 #include <algorithm>
 
+#include "engine/core/SceneObject.h"
+#include "engine/core/SceneRefs.h"
 #include "engine/ui/Text.h"
 #include "game/state/GameConstants.h"
 
@@ -27,3 +29,17 @@ void GunStatTexts::showCost(const std::vector<std::string>& row) const {
   put(cost, row, 6);
   put(label, row, 7);
 }
+
+namespace gun_panel {
+
+void showOnly(const std::vector<engine::Ref<engine::SceneObject>>& models, int index) {
+  for (std::size_t i = 0; i < models.size(); ++i)
+    engine::show(models[i], static_cast<int>(i) == index);
+}
+
+int savedLevel(bool sniper, int gun) {
+  return sniper ? GameConstants::GetSniperLevelUpdate(gun)
+                : GameConstants::GetAssaultLevelUpdate(gun);
+}
+
+}  // namespace gun_panel
