@@ -35,8 +35,23 @@ float overlapArea(const Box& a, const Box& b) {
   return w > kSlack && h > kSlack ? w * h : 0;
 }
 
+// How far the farthest corner of a line's glyphs lies from the middle of the circle (or
+// ellipse) of `round`, in its radii.
+float reachInCircle(const LineSeen& line, const Box& round) {
+  const glm::vec2 half{engine::render::textWidth(line.text, line.fontSize) / 2, line.fontSize / 2};
+  const glm::vec2 radii = round.size * 0.5f;
+  const glm::vec2 off = glm::abs(line.box.centre() - round.centre()) + half;
+  return glm::length(off / radii);
+}
+
 void checkText(const LayoutView& view, const TextSeen& t, std::vector<LayoutFault>& faults) {
   for (const LineSeen& line : t.lines) {
+    if (t.onRound)
+      if (const float reach = reachInCircle(line, t.round); reach > kRoundReach)
+        faults.push_back({t.path, "text \"" + line.text + "\" reaches " + figure(reach * 100) +
+                                      " % of the radius of its round control at " +
+                                      boxText(t.round) + ", over " + figure(kRoundReach * 100) +
+                                      " %"});
     const float wide = engine::render::textWidth(line.text, line.fontSize);
     if (wide > t.element.size.x + kSlack)
       faults.push_back({t.path, "text \"" + line.text + "\" is " + figure(wide) +
@@ -87,6 +102,11 @@ std::vector<LayoutFault> checkLayout(const LayoutView& view) {
       faults.push_back({c.path, "control at " + boxText(c.box) + " leaves the safe area " +
                                     boxText(view.safeArea)});
   }
+  for (const TouchAreaSeen& t : view.touchAreas)
+    if (!t.pictured && t.drawnAlpha > 0)
+      faults.push_back({t.path, "touch area without a picture draws a shape at " +
+                                    boxText(t.drawnBox) + ", alpha " + figure(t.drawnAlpha * 100) +
+                                    " %" + " (it must not be seen)"});
   for (std::size_t i = 0; i < reachable.size(); ++i)
     for (std::size_t j = i + 1; j < reachable.size(); ++j)
       if (const float area = overlapArea(reachable[i]->box, reachable[j]->box); area > 0)

@@ -120,6 +120,50 @@ void largestCover(const Frame& frame, std::size_t from, const std::string& own, 
   }
 }
 
+// What each touch control draws: a disc, ring or text on it or its children is its picture;
+// its most opaque own shape is what a pictureless one shows.
+void senseTouchAreas(engine::World& world, const Frame& frame, LayoutView& view) {
+  for (SceneObject* g : world.objectsInOrder(false)) {
+    const auto* control = g->getComponent<kits::touch::TouchControl>();
+    if (!g->activeInHierarchy() || !control || !control->isActiveAndEnabled() ||
+        !g->getComponent<engine::ui::UiRect>())
+      continue;
+    TouchAreaSeen t;
+    t.path = pathOf(*g);
+    for (const auto& d : frame.ui) {
+      if (d.inWorld || !within(d.path, t.path)) continue;
+      if (d.shape == Shape2D::Disc || d.shape == Shape2D::Ring ||
+          (d.shape == Shape2D::Text && !d.text.empty()))
+        t.pictured = true;
+      if (d.path == t.path && d.color.a > t.drawnAlpha) {
+        t.drawnAlpha = d.color.a;
+        t.drawnBox = {d.min, d.size};
+      }
+    }
+    view.touchAreas.push_back(std::move(t));
+  }
+}
+
+// The largest disc or ring drawn for the text's own object or its parent that holds the
+// middle of the text's first line: the round control the text sits on.
+void senseRound(const Frame& frame, TextSeen& t, bool inWorld) {
+  const std::string parent = t.path.substr(0, t.path.rfind('/'));
+  const glm::vec2 middle = t.lines.front().box.centre();
+  float largest = 0;
+  for (const auto& d : frame.ui) {
+    if ((d.shape != Shape2D::Disc && d.shape != Shape2D::Ring) || d.inWorld != inWorld ||
+        (d.path != t.path && d.path != parent))
+      continue;
+    const Box drawn{d.min, d.size};
+    if (middle.x < drawn.min.x || middle.y < drawn.min.y || middle.x > drawn.max().x ||
+        middle.y > drawn.max().y || drawn.size.x * drawn.size.y <= largest)
+      continue;
+    largest = drawn.size.x * drawn.size.y;
+    t.onRound = true;
+    t.round = drawn;
+  }
+}
+
 void senseTexts(const Frame& frame, LayoutView& view) {
   std::unordered_map<std::string, std::size_t> open;  // path -> its entry in view.texts
   for (std::size_t i = 0; i < frame.ui.size(); ++i) {
@@ -143,6 +187,7 @@ void senseTexts(const Frame& frame, LayoutView& view) {
                               d.color, engine::render::backdropAt(frame, i, d.min + d.size * 0.5f));
     t.contrast = std::min(t.contrast, contrast);
   }
+  for (TextSeen& t : view.texts) senseRound(frame, t, !t.onScreenCanvas);
 }
 
 void senseModals(engine::World& world, const Frame& frame, LayoutView& view) {
@@ -246,6 +291,7 @@ LayoutView senseLayout(engine::World& world, const Frame& frame) {
     return view;
   }
   senseControls(world, scale, view);
+  senseTouchAreas(world, frame, view);
   senseTexts(frame, view);
   senseModals(world, frame, view);
   senseMarkers(world, frame, view);

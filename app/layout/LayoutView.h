@@ -28,6 +28,16 @@ struct ControlSeen {
   float coveredArea = 0;
 };
 
+// A shown touch control (button, stick or look pad): whether it shows a picture (a disc,
+// ring or text drawn on it or its children), and the most opaque shape drawn on it
+// (alpha 0: nothing is seen).
+struct TouchAreaSeen {
+  std::string path;
+  bool pictured = false;
+  Box drawnBox;
+  float drawnAlpha = 0;
+};
+
 // One line of a text as drawn.
 struct LineSeen {
   std::string text;
@@ -44,6 +54,9 @@ struct TextSeen {
   // The largest shape drawn over its lines that is not part of it, and by how much.
   std::string coveredBy;
   float coveredArea = 0;
+  // The round control (disc or ring) it is drawn on, if any: its lines stay in that circle.
+  bool onRound = false;
+  Box round;
 };
 
 struct ModalSeen {
@@ -63,6 +76,7 @@ struct LayoutView {
   Box safeArea;
   float uiScale = 1;  // target pixels per UI pixel
   std::vector<ControlSeen> controls;
+  std::vector<TouchAreaSeen> touchAreas;
   std::vector<TextSeen> texts;
   std::vector<ModalSeen> modals;
   std::vector<MarkerSeen> markers;

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/layout/LayoutChecks.h"
+#include "engine/render/TextFit.h"
 
 namespace {
 
@@ -50,6 +51,26 @@ const RuleCase kCases[] = {
        v.texts.push_back(text("/Grenade", "GRENADE", 40, {{0, 0}, {84, 84}}));
      },
      "/Grenade", "px wide in an element 84"},
+    {"a word across the rectangle of its round button",
+     [](LayoutView& v) {
+       // At 1280x720, fitted to the button's rectangle: as wide as the circle.
+       v.screen = {1280, 720};
+       v.safeArea = {{0, 0}, {1280, 720}};
+       v.uiScale = 720.0f / 1080;
+       const float font = 80 * 20 / engine::render::textWidth("GRENADE", 20);
+       auto t = text("/Controls/GrenadeButton", "GRENADE", font, {{953, 213}, {80, 80}});
+       t.onRound = true;
+       t.round = t.element;
+       v.texts.push_back(t);
+     },
+     "/Controls/GrenadeButton",
+     "% of the radius of its round control at 953,213 80.0x80.0, over 95.0 %"},
+    {"a touch area drawn without a picture",
+     [](LayoutView& v) {
+       v.touchAreas.push_back({"/Controls/LookPad", false, {{960, 0}, {960, 810}}, 0.063f});
+     },
+     "/Controls/LookPad",
+     "touch area without a picture draws a shape at 960,0.0 960x810, alpha 6.3 %"},
     {"a line outside its element",
      [](LayoutView& v) {
        auto t = text("/Title", "OK", 20, {{0, 0}, {200, 40}});
@@ -134,6 +155,13 @@ TEST(LayoutRules, AWellLaidOutScreenHasNoFault) {
   LayoutView v = screen();
   v.texts.push_back(text("/Fire", "FIRE", 40, {{1600, 200}, {140, 140}}));
   v.controls.push_back(control("/Fire", {{1600, 200}, {200, 200}}));
+  // The same word as the round button's fault, in the square inside its circle.
+  auto grenade = text("/Grenade", "GRENADE", 18, {{1519, 619}, {92, 92}});
+  grenade.onRound = true;
+  grenade.round = {{1500, 600}, {130, 130}};
+  v.texts.push_back(grenade);
+  v.touchAreas.push_back({"/LookPad", false, {}, 0});  // drawn with nothing seen
+  v.touchAreas.push_back({"/FireButton", true, {{1300, 400}, {130, 130}}, 0.67f});  // round
   v.controls.push_back(control("/Jump", {{1650, 420}, {130, 130}}));  // touching: no overlap
   v.controls.push_back(control("/Behind", {{0, 0}, {10, 10}}, true, false));  // blocked
   v.modals.push_back({"/Pause", {{0, 0}, {1920, 1080}}, 0.9f});
