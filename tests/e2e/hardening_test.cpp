@@ -21,6 +21,7 @@
 #include <thread>
 #include <vector>
 
+#include "tests/support/PlainScenesTest.h"
 #include "tests/support/ProgramRun.h"
 #include "tests/support/TempFolder.h"
 
@@ -36,13 +37,8 @@ using korvane_test::TempFolder;
 using korvane_test::writeFile;
 
 // A scenes folder of one plain scene, a script and a preferences path in a temp folder.
-class HardeningTest : public ::testing::Test {
+class HardeningTest : public korvane_test::PlainScenesTest {
  protected:
-  void SetUp() override {
-    fs::create_directory(scenes_);
-    writeFile(scenes_ + "/build.json", R"({"scenes": [{"name": "Plain", "file": "plain.json"}]})");
-    writeFile(scenes_ + "/plain.json", R"({"objects": [{"name": "Root"}]})");
-  }
   // `korvane run` of `script` with the temp folder's scenes and preferences.
   Outcome runScript(const std::string& script, const std::vector<std::string>& extra = {},
                     const std::function<void()>& inChild = {}) {
@@ -54,10 +50,6 @@ class HardeningTest : public ::testing::Test {
   }
   Outcome scenesCheck() { return korvane({"scenes", "--check", "--scenes", scenes_}); }
   Json prefsOnDisk(const std::string& path) { return Json::parse(readFile(path)); }
-
-  TempFolder folder_;
-  std::string scenes_ = folder_.file("scenes");
-  std::string prefs_ = folder_.file("prefs.json");
 };
 
 // --- Numbers beyond range and deep nesting in every JSON the program reads ---

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/PlainScenesTest.h"
 #include "tests/support/ProgramRun.h"
 #include "tests/support/TempFolder.h"
 
@@ -27,13 +28,8 @@ using korvane_test::readFile;
 using korvane_test::TempFolder;
 using korvane_test::writeFile;
 
-class InputOutputChecks : public ::testing::Test {
+class InputOutputChecks : public korvane_test::PlainScenesTest {
  protected:
-  void SetUp() override {
-    fs::create_directory(scenes_);
-    writeFile(scenes_ + "/build.json", R"({"scenes": [{"name": "Plain", "file": "plain.json"}]})");
-    writeFile(scenes_ + "/plain.json", R"({"objects": [{"name": "Root"}]})");
-  }
   std::vector<std::string> common() { return {"--scenes", scenes_, "--prefs", prefs_}; }
   Outcome run(const std::string& script, std::vector<std::string> extra = {}) {
     std::vector<std::string> args{"run", script};
@@ -45,10 +41,6 @@ class InputOutputChecks : public ::testing::Test {
     writeFile(folder_.file("script.txt"), text);
     return run(folder_.file("script.txt"), std::move(extra));
   }
-
-  TempFolder folder_;
-  std::string scenes_ = folder_.file("scenes");
-  std::string prefs_ = folder_.file("prefs.json");
 };
 
 // --- Scripts and remote settings are read like scene files ---

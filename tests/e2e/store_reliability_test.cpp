@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/PlainScenesTest.h"
 #include "tests/support/ProgramRun.h"
 #include "tests/support/TempFolder.h"
 
@@ -27,13 +28,8 @@ using korvane_test::TempFolder;
 using korvane_test::writeFile;
 
 // A scenes folder of one plain scene and a preferences path in a temp folder.
-class StoreReliability : public ::testing::Test {
+class StoreReliability : public korvane_test::PlainScenesTest {
  protected:
-  void SetUp() override {
-    fs::create_directory(scenes_);
-    writeFile(scenes_ + "/build.json", R"({"scenes": [{"name": "Plain", "file": "plain.json"}]})");
-    writeFile(scenes_ + "/plain.json", R"({"objects": [{"name": "Root"}]})");
-  }
   Outcome runScript(const std::string& script, const std::string& prefs,
                     const std::function<void()>& inChild = {},
                     const std::string& program = KORVANE_BINARY) {
@@ -49,10 +45,6 @@ class StoreReliability : public ::testing::Test {
       if (entry.path().string().starts_with(prefix)) out.push_back(entry.path().string());
     return out;
   }
-
-  TempFolder folder_;
-  std::string scenes_ = folder_.file("scenes");
-  std::string prefs_ = folder_.file("prefs.json");
 };
 
 // --- The lock ---
