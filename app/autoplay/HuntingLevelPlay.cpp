@@ -4,7 +4,7 @@
 
 #include "app/Session.h"
 #include "app/autoplay/HuntWatch.h"
-#include "app/autoplay/PlayLimit.h"
+#include "app/autoplay/PlayToEnd.h"
 #include "app/pilot/HuntingPilot.h"
 #include "engine/core/World.h"
 #include "engine/prefs/Prefs.h"
@@ -53,26 +53,9 @@ bool playOneHuntingLevel(const AppOptions& options, int mode, int level, double 
   pilot::HuntingPilot& pilot = pilot::HuntingPilot::of(world);
   pilot.setSkill(skill, options.seed);
   pilot.setOn(!idle);
-  const std::uint64_t frameStart = world.frameCount();
-  const PlayLimit limit(world, timeLimit);
-  while (watch.end() == HuntEnd::Running) {
-    if (const PlayStop stop = limit.check(); stop != PlayStop::None) {
-      r.stopped = stop == PlayStop::TimeLimit        ? "time limit"
-                  : stop == PlayStop::TimeStoodStill ? "game time stood still"
-                                                     : "the application quit";
-      break;
-    }
-    world.step();
-    if (world.timeScale() > 0 && world.timeScale() < 1) ++r.slowFrames;
-    if (!watch.observe()) {
-      r.stopped = "the hunting scene was left";
-      break;
-    }
-  }
+  playToEnd(world, watch, HuntEnd::Running, timeLimit, "the hunting scene", r);
   pilot.setOn(false);
   r.won = watch.end() == HuntEnd::Complete;
-  r.gameTime = limit.elapsed();
-  r.frames = world.frameCount() - frameStart;
   r.kills = watch.counts().killed;
   r.damageTaken = watch.counts().damageTaken;
   return true;

@@ -18,7 +18,7 @@
 #include "app/autoplay/Decimals.h"
 #include "app/autoplay/HuntingLevelPlay.h"
 #include "app/autoplay/MissionWatch.h"
-#include "app/autoplay/PlayLimit.h"
+#include "app/autoplay/PlayToEnd.h"
 #include "app/autoplay/QuietLog.h"
 #include "app/pilot/Pilot.h"
 #include "engine/core/Log.h"
@@ -54,8 +54,8 @@ Job jobAt(const SweepPlan& plan, std::size_t index) {
   const std::size_t perGroup = plan.levels.size() * seeds;
   const int group = groupsOf(plan)[index / perGroup];
   const bool hunting = !plan.hunting.empty();
-  return {index, hunting ? group : -1, hunting ? 0 : group,
-          plan.levels[index % perGroup / seeds], plan.firstSeed + index % seeds};
+  return {index, hunting ? group : -1, hunting ? 0 : group, plan.levels[index % perGroup / seeds],
+          plan.firstSeed + index % seeds};
 }
 
 bool playJob(const AppOptions& options, const Job& job, const SweepPlan& plan, LevelResult& r,
@@ -155,26 +155,9 @@ bool playOneLevel(const AppOptions& options, int chapter, int level, double time
   pilot::Pilot& pilot = pilot::Pilot::of(world);
   pilot.setSkill(skill, options.seed);
   pilot.setOn(!idle);
-  const std::uint64_t frameStart = world.frameCount();
-  const PlayLimit limit(world, timeLimit);
-  while (watch.end() == MissionEnd::Running) {
-    if (const PlayStop stop = limit.check(); stop != PlayStop::None) {
-      r.stopped = stop == PlayStop::TimeLimit        ? "time limit"
-                  : stop == PlayStop::TimeStoodStill ? "game time stood still"
-                                                     : "the application quit";
-      break;
-    }
-    world.step();
-    if (world.timeScale() > 0 && world.timeScale() < 1) ++r.slowFrames;
-    if (!watch.observe()) {
-      r.stopped = "the mission scene was left";
-      break;
-    }
-  }
+  playToEnd(world, watch, MissionEnd::Running, timeLimit, "the mission scene", r);
   pilot.setOn(false);
   r.won = watch.end() == MissionEnd::Complete;
-  r.gameTime = limit.elapsed();
-  r.frames = world.frameCount() - frameStart;
   r.kills = watch.counts().kills;
   r.damageTaken = watch.counts().damageTaken;
   return true;
