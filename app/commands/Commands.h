@@ -104,7 +104,7 @@ int soakCommand(const AppOptions& options, const SoakOptions& soak, std::ostream
                 std::ostream& err);
 
 // The commands as the command line reaches them: the game's own (gameCommands()), or a
-// table of stand-ins where only the reading of the command line is under test.
+// table of commands that do nothing, where only the reading of the command line is under test.
 struct CommandTable {
   int (*play)(const AppOptions&, PlayMode, std::ostream&, std::ostream&);
   int (*run)(const AppOptions&, const std::string&, std::ostream&, std::ostream&);
