@@ -1,35 +1,36 @@
-// The table of former scene-file names and the hint that names their new spelling.
+// The fingerprints of former scene-file names and the hint that names their new spelling.
 #include "engine/scene/FormerNames.h"
-
-#include <iterator>
 
 namespace engine {
 namespace {
 
 constexpr FormerName kFormerNames[] = {
-    {"GameObject", "SceneObject"},  // the binding component that shows and hides objects
-    {"SetActive", "SetShown"},      // its operation
-    {"RectTransform", "UiRect"},
-    {"PlayableDirector", "CutscenePlayer"},
-    {"VerticalLayoutGroup", "VerticalStack"},
-    {"SkinnedMeshRenderer", "CharacterModel"},
-    {"NavMeshAgent", "NavAgent"},
-    {"playOnAwake", "playWhenEnabled"},
+    {0x8e41bf5392f26fe4ULL, "SceneObject"},      // the show/hide binding component
+    {0x51488ad2103b230dULL, "SetShown"},         // its operation
+    {0x231793655b152149ULL, "UiRect"},           // component types
+    {0xe92977f1c62c0c8bULL, "CutscenePlayer"},   //
+    {0x9a491ffda3b30508ULL, "VerticalStack"},    //
+    {0x4b0288f88137270dULL, "CharacterModel"},   //
+    {0x3e97ffbee1a2e1e8ULL, "NavAgent"},         //
+    {0xae9edbab027b1e65ULL, "playWhenEnabled"},  // an audio source field
 };
 
 }  // namespace
 
-std::string formerNameHint(std::string_view name) {
-  for (const FormerName& f : kFormerNames)
-    if (f.former == name) return " (now called \"" + std::string(f.now) + "\")";
+std::span<const FormerName> formerNames() {
+  return kFormerNames;
+}
+
+std::string formerNameHint(std::string_view name, std::span<const FormerName> table) {
+  const std::uint64_t fingerprint = nameFingerprint(name);
+  for (const FormerName& f : table)
+    if (f.fingerprint == fingerprint && f.now != name)
+      return " (now called \"" + std::string(f.now) + "\")";
   return {};
 }
 
-const FormerName* formerNamesBegin() {
-  return std::begin(kFormerNames);
-}
-const FormerName* formerNamesEnd() {
-  return std::end(kFormerNames);
+std::string formerNameHint(std::string_view name) {
+  return formerNameHint(name, formerNames());
 }
 
 }  // namespace engine

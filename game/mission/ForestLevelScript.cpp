@@ -59,7 +59,7 @@ engine::Sequence ForestLevelScript::stageSequence() {
   if (PlayerObject) {
     player_controls::setInputEnabled(*PlayerObject, true);
     player_controls::setCrosshairEnabled(*PlayerObject, true);
-    player_controls::setInteractionEnabled(*PlayerObject, true);
+    player_controls::allowInteraction(*PlayerObject, true);
   }
 }
 

@@ -30,7 +30,7 @@ void setCrosshairEnabled(engine::SceneObject& player, bool enabled) {
   setEnabled<kits::fp::vp_FPCrosshair>(player, enabled);
 }
 
-void setInteractionEnabled(engine::SceneObject& player, bool enabled) {
+void allowInteraction(engine::SceneObject& player, bool enabled) {
   setEnabled<kits::fp::vp_FPInteractManager>(player, enabled);
 }
 

@@ -10,7 +10,7 @@ namespace player_controls {
 
 void setInputEnabled(engine::SceneObject& player, bool enabled);
 void setCrosshairEnabled(engine::SceneObject& player, bool enabled);
-void setInteractionEnabled(engine::SceneObject& player, bool enabled);
+void allowInteraction(engine::SceneObject& player, bool enabled);
 void setAmmoDisplayEnabled(engine::SceneObject& player, bool enabled);
 
 }  // namespace player_controls

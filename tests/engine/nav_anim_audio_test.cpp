@@ -274,7 +274,7 @@ TEST_F(AnimationTest, FrozenAtTimeScaleZeroAndStopRewinds) {
   EXPECT_DOUBLE_EQ(animation->time(), 0);
 }
 
-TEST(AnimationEnable, PlaysItsDefaultClipWhenEnabledAndInCopies) {
+TEST(AnimationWhenEnabled, PlaysItsDefaultClipWhenEnabledAndInCopies) {
   World world;
   SceneObject* g = world.createObjectInactive("Door");
   auto* animation = g->addComponent<Animation>();

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <glm/gtc/quaternion.hpp>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -15,7 +14,6 @@
 #include "engine/scene/FormerNames.h"
 #include "engine/scene/SceneDump.h"
 #include "engine/scene/SceneLoader.h"
-#include "tests/support/TempFolder.h"
 
 namespace {
 
@@ -580,40 +578,34 @@ TEST_F(GoodScene, SetFieldUpdatesValuesReferencesAndTransform) {
 
 // ---------------------------------------------------------------- former names
 
-// A scene file written with a name the format once used is refused, and the message names the
-// new spelling: as a component type, as a field, and as the show/hide binding.
-TEST(SceneFile, AFormerNameIsRefusedWithItsNewSpelling) {
-  korvane_test::TempFolder folder;
-  int checked = 0;
-  for (const engine::FormerName* f = engine::formerNamesBegin(); f != engine::formerNamesEnd();
-       ++f) {
-    const std::string former(f->former), now(f->now);
-    nlohmann::json scene;
+// Every former name points at a spelling the format has now, and no present name of a type,
+// field or the show/hide binding is taken for a former one.
+TEST(SceneFile, FormerNamesPointAtPresentNamesAndNoPresentNameIsHinted) {
+  const engine::TypeDescription* audio = engine::TypeRegistry::instance().find("AudioSource");
+  ASSERT_NE(audio, nullptr);
+  std::vector<std::uint64_t> seen;
+  for (const engine::FormerName& f : engine::formerNames()) {
+    const std::string now(f.now);
     const engine::TypeDescription* type = engine::TypeRegistry::instance().find(now);
-    if (type && type->isComponent) {
-      scene = {{"objects", {{{"name", "Box"}, {"components", {{{"type", former}}}}}}}};
-    } else if (now == "playWhenEnabled") {
-      scene = {{"objects",
-                {{{"name", "Box"}, {"components", {{{"type", "AudioSource"}, {former, true}}}}}}}};
-    } else {
-      const bool component = now == "SceneObject";
-      const nlohmann::json click = {{"target", "panel"},
-                                    {"component", component ? former : "SceneObject"},
-                                    {"operation", component ? "SetShown" : former},
-                                    {"argument", false}};
-      scene = {
-          {"objects",
-           {{{"name", "Panel"}, {"id", "panel"}},
-            {{"name", "Button"}, {"components", {{{"type", "Button"}, {"onClick", {click}}}}}}}}};
-    }
-    const std::string path = folder.file(former + ".json");
-    std::ofstream(path) << scene.dump();
-    SceneReport report;
-    EXPECT_FALSE(engine::checkSceneFile(path, report)) << former;
-    ASSERT_EQ(report.problems.size(), 1u) << former;
-    EXPECT_NE(report.problems[0].find("(now called \"" + now + "\")"), std::string::npos)
-        << report.problems[0];
-    ++checked;
+    const bool present = (type && type->isComponent) || audio->field(now) != nullptr ||
+                         now == "SceneObject" || now == "SetShown";
+    EXPECT_TRUE(present) << now;
+    EXPECT_EQ(std::count(seen.begin(), seen.end(), f.fingerprint), 0) << now;
+    seen.push_back(f.fingerprint);
   }
-  EXPECT_GT(checked, 0);
+  for (const engine::TypeDescription* d : engine::TypeRegistry::instance().all()) {
+    EXPECT_EQ(engine::formerNameHint(d->name), "") << d->name;
+    for (const engine::FieldInfo& field : d->fields)
+      EXPECT_EQ(engine::formerNameHint(field.name), "") << d->name << "." << field.name;
+  }
+  EXPECT_EQ(engine::formerNameHint("SceneObject"), "");
+  EXPECT_EQ(engine::formerNameHint("SetShown"), "");
+}
+
+// A name found among the former ones is refused with its new spelling; others get no hint.
+TEST(SceneFile, AFormerNameIsNamedWithItsNewSpelling) {
+  const engine::FormerName table[] = {{engine::nameFingerprint("OldPanel"), "UiRect"}};
+  EXPECT_EQ(engine::formerNameHint("OldPanel", table), " (now called \"UiRect\")");
+  EXPECT_EQ(engine::formerNameHint("OldPanels", table), "");
+  EXPECT_EQ(engine::formerNameHint("UiRect", table), "");
 }
