@@ -163,8 +163,6 @@ TEST(IncludeCycles, UnitCirclesAreOnlyTheListedOnes) {
        "engine/core/World"},
       {"engine/physics/BodySolver", "engine/physics/CharacterController", "engine/physics/Collider",
        "engine/physics/ContactTracker", "engine/physics/PhysicsScene", "engine/physics/Rigidbody"},
-      {"game/hunting/HuntingEnemyAI", "game/hunting/HuntingLevelScript",
-       "game/hunting/gameLevelManagerScript"},
       {"game/hunting/UpgradeMenuController", "game/hunting/WeaponsMenuController"},
       {"kits/ai/CharacterHealth", "kits/ai/CharacterMotor", "kits/ai/LivingCharacters"},
       {"kits/bullet/AS_ActionCamera", "kits/bullet/AS_ActionPreset", "kits/bullet/AS_Bullet"},
