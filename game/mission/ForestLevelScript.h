@@ -14,7 +14,6 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Object.h"
-#include "engine/core/SceneObject.h"
 #include "engine/core/TypeInfoFwd.h"
 #include "engine/render/Camera.h"
 #include "game/mission/StageHost.h"

@@ -12,7 +12,6 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Object.h"
-#include "engine/core/SceneObject.h"
 #include "engine/core/TypeInfoFwd.h"
 #include "game/combat/EnemyKillListener.h"
 #include "game/mission/CoverAgentsConfigrationClass.h"
