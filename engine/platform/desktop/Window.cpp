@@ -192,6 +192,18 @@ bool Window::pollEvents(DesktopControls& controls) {
   return open;
 }
 
+float Window::pixelsPerInch() const {
+  float diagonal = 0, horizontal = 0, vertical = 0;
+  const int display = SDL_GetWindowDisplayIndex(sdl_->window);
+  if (display < 0 || SDL_GetDisplayDPI(display, &diagonal, &horizontal, &vertical) != 0) return 0;
+  int windowWidth = 0, windowHeight = 0, drawableWidth = 0, drawableHeight = 0;
+  SDL_GetWindowSize(sdl_->window, &windowWidth, &windowHeight);
+  SDL_GL_GetDrawableSize(sdl_->window, &drawableWidth, &drawableHeight);
+  // SDL tells the density in window points; a high-density drawable has more pixels.
+  const float scale = windowWidth > 0 ? float(drawableWidth) / float(windowWidth) : 1.0f;
+  return horizontal * scale;
+}
+
 int Window::width() const {
   int w = 0, h = 0;
   SDL_GL_GetDrawableSize(sdl_->window, &w, &h);

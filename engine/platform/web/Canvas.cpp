@@ -215,6 +215,10 @@ glm::ivec2 Canvas::pixels() const {
   return page_->pixels;
 }
 
+float Canvas::pixelsPerInch() const {
+  return float(96.0 * emscripten_get_device_pixel_ratio());
+}
+
 void Canvas::bind() {
   emscripten_webgl_make_context_current(page_->context);
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
