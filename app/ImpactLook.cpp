@@ -35,11 +35,12 @@ constexpr float kMinLift = 0.004f;
 constexpr float kLiftPerMetre = 0.0008f;
 constexpr int kDustGrains = 5;
 constexpr int kSparks = 6;
-constexpr int kBloodDrops = 6;
+constexpr int kBloodDrops = 8;
 constexpr float kGravity = 9.8f;
 const Color kHoleCoreColour{0.03f, 0.025f, 0.02f, 1};
 const Color kSparkColour{1.0f, 0.8f, 0.38f, 1};
 const Color kDustLight{0.86f, 0.83f, 0.77f, 1};
+const Color kBareMetal{0.72f, 0.72f, 0.74f, 1};
 
 // Where a record's mark is now: on its struck object, wherever that object went.
 struct Placed {
@@ -125,7 +126,9 @@ void hole(engine::render::Frame& frame, const Placed& at, const Material& materi
   const float lift = std::max(kMinLift, kLiftPerMetre * glm::length(at.point - eye));
   const glm::mat4 ring = standingOn(at.point + at.normal * lift, at.normal);
   const glm::mat4 core = standingOn(at.point + at.normal * (lift + kDiscThick * 0.75f), at.normal);
-  const Color scorch = mixColour(material.color, Color::black(), 0.75f);
+  // A scorched ring on stone, soil and wood; a bright scuff of bare metal on metal.
+  const Color scorch = sparks(material.surface) ? mixColour(material.color, kBareMetal, 0.55f)
+                                                : mixColour(material.color, Color::black(), 0.75f);
   frame.meshes.push_back({Primitive::Cylinder, glm::scale(ring, {kHoleSide, kDiscThick, kHoleSide}),
                           scorch, Surface::Plain});
   frame.meshes.push_back({Primitive::Cylinder, glm::scale(core, {kHoleCore, kDiscThick, kHoleCore}),
@@ -184,7 +187,7 @@ void blood(engine::render::Frame& frame, const Impact& impact, const Placed& at,
     const glm::vec3 way = glm::normalize(outward(at, r, 0.9f) + along * 0.6f);
     const glm::vec3 centre = at.point + way * (0.05f + 0.5f * (1 - (1 - t) * (1 - t))) -
                              glm::vec3{0, 0.5f * kGravity * 0.3f * s * s, 0};
-    const float size = (0.05f + 0.05f * t) * (1 - t * t) * (0.7f + 0.6f * r.z);
+    const float size = (0.06f + 0.07f * t) * (1 - t * t) * (0.7f + 0.6f * r.z);
     frame.meshes.push_back({Primitive::Sphere,
                             glm::scale(glm::translate(glm::mat4{1}, centre), glm::vec3{size}),
                             colour, Surface::Plain});
