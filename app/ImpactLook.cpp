@@ -33,6 +33,14 @@ constexpr float kDiscThick = 0.002f;  // the discs are flat cylinders
 // needs more room the farther away the hole is.
 constexpr float kMinLift = 0.004f;
 constexpr float kLiftPerMetre = 0.0008f;
+// How many target pixels across a hole must show to be drawn at all, and to get a ring
+// and a middle rather than one disc (each is a draw, and the software renderer pays for
+// every draw).
+constexpr float kMinHolePixels = 1.5f;
+constexpr float kDetailPixels = 12;
+constexpr float kRoundGrainPixels = 8;  // grains smaller than this are drawn as boxes
+constexpr float kFarthestMark = 45;     // metres: beyond, a puff is a pixel or two
+constexpr float kSpreadMetres = 1;      // how far a puff or spray reaches from its hit
 constexpr int kDustGrains = 5;
 constexpr int kSparks = 6;
 constexpr int kBloodDrops = 8;
@@ -122,22 +130,50 @@ Color mixColour(Color a, Color b, float t) {
   return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, 1};
 }
 
-void hole(engine::render::Frame& frame, const Placed& at, const Material& material, glm::vec3 eye) {
-  const float lift = std::max(kMinLift, kLiftPerMetre * glm::length(at.point - eye));
+// How many target pixels across `metres` show at `distance` in front of the view.
+float pixelsAcross(const engine::render::Frame& frame, float metres, float distance) {
+  return metres * frame.projection[1][1] * float(frame.target.y) / (2 * std::max(distance, 0.01f));
+}
+
+void hole(engine::render::Frame& frame, const Placed& at, const Material& material,
+          float distance) {
+  const float lift = std::max(kMinLift, kLiftPerMetre * distance);
   const glm::mat4 ring = standingOn(at.point + at.normal * lift, at.normal);
+  // A scorched ring on stone, soil and wood; a bright scuff of bare metal on metal. Far
+  // off, where the ring would be a pixel or two, the hole is one dark disc.
+  const bool metal = sparks(material.surface);
+  if (pixelsAcross(frame, kHoleSide, distance) < kDetailPixels) {
+    const Color dark = metal ? kHoleCoreColour : mixColour(material.color, Color::black(), 0.8f);
+    frame.meshes.push_back({Primitive::Cylinder,
+                            glm::scale(ring, {kHoleSide * 0.8f, kDiscThick, kHoleSide * 0.8f}),
+                            dark, Surface::Plain});
+    return;
+  }
   const glm::mat4 core = standingOn(at.point + at.normal * (lift + kDiscThick * 0.75f), at.normal);
-  // A scorched ring on stone, soil and wood; a bright scuff of bare metal on metal.
-  const Color scorch = sparks(material.surface) ? mixColour(material.color, kBareMetal, 0.55f)
-                                                : mixColour(material.color, Color::black(), 0.75f);
+  const Color scorch = metal ? mixColour(material.color, kBareMetal, 0.55f)
+                             : mixColour(material.color, Color::black(), 0.75f);
   frame.meshes.push_back({Primitive::Cylinder, glm::scale(ring, {kHoleSide, kDiscThick, kHoleSide}),
                           scorch, Surface::Plain});
   frame.meshes.push_back({Primitive::Cylinder, glm::scale(core, {kHoleCore, kDiscThick, kHoleCore}),
                           kHoleCoreColour, Surface::Plain});
 }
 
+// One grain of dust or drop of blood: a sphere where it shows large, a small tumbling box
+// where it is a few pixels (a sphere costs the software renderer 27 times the vertices).
+void grain(engine::render::Frame& frame, glm::vec3 centre, float size, Color colour, glm::vec3 eye,
+           glm::vec3 r) {
+  const glm::mat4 at = glm::translate(glm::mat4{1}, centre);
+  if (pixelsAcross(frame, size, glm::length(centre - eye)) >= kRoundGrainPixels) {
+    frame.meshes.push_back({Primitive::Sphere, glm::scale(at, glm::vec3{size}), colour});
+    return;
+  }
+  const glm::mat4 turned = glm::rotate(at, r.x * 6.283f, glm::normalize(r + 0.1f));
+  frame.meshes.push_back({Primitive::Box, glm::scale(turned, glm::vec3{size * 0.8f}), colour});
+}
+
 // Grains grow as they drift out of the surface, then shrink away (the meshes are opaque).
 void dust(engine::render::Frame& frame, const Impact& impact, const Placed& at,
-          const Material& material, float t) {
+          const Material& material, float t, glm::vec3 eye) {
   const Color colour = mixColour(material.color, kDustLight, 0.2f);
   const float out = 1 - (1 - t) * (1 - t);
   for (int i = 0; i < kDustGrains; ++i) {
@@ -146,9 +182,7 @@ void dust(engine::render::Frame& frame, const Impact& impact, const Placed& at,
     const glm::vec3 centre =
         at.point + way * (0.04f + 0.4f * out * (0.7f + 0.6f * r.z)) + glm::vec3{0, 0.12f * t, 0};
     const float size = (0.06f + 0.16f * t) * (1 - t * t * t) * (0.8f + 0.4f * r.z);
-    frame.meshes.push_back({Primitive::Sphere,
-                            glm::scale(glm::translate(glm::mat4{1}, centre), glm::vec3{size}),
-                            colour, Surface::Plain});
+    grain(frame, centre, size, colour, eye, r);
   }
 }
 
@@ -179,7 +213,7 @@ Color bloodColour() {
 
 // Drops sprayed out of the wound and back along the round's path, falling as they go.
 void blood(engine::render::Frame& frame, const Impact& impact, const Placed& at, float t,
-           double age, Color colour) {
+           double age, Color colour, glm::vec3 eye) {
   const float s = float(age);
   for (int i = 0; i < kBloodDrops; ++i) {
     const glm::vec3 r = scatter(impact.serial, i);
@@ -188,14 +222,23 @@ void blood(engine::render::Frame& frame, const Impact& impact, const Placed& at,
     const glm::vec3 centre = at.point + way * (0.05f + 0.5f * (1 - (1 - t) * (1 - t))) -
                              glm::vec3{0, 0.5f * kGravity * 0.3f * s * s, 0};
     const float size = (0.06f + 0.07f * t) * (1 - t * t) * (0.7f + 0.6f * r.z);
-    frame.meshes.push_back({Primitive::Sphere,
-                            glm::scale(glm::translate(glm::mat4{1}, centre), glm::vec3{size}),
-                            colour, Surface::Plain});
+    grain(frame, centre, size, colour, eye, r);
   }
 }
 
 bool shown(const Impact& impact) {
   return impact.struck && impact.struck->activeInHierarchy();
+}
+
+// Whether a mark at `point` can show: in front of the view, within its sides (with
+// `margin` metres to spare for what spreads from it) and near enough to be more than a
+// pixel. Marks out of sight cost the frame nothing.
+bool inSight(const engine::render::Frame& frame, glm::vec3 point, float distance, float margin) {
+  if (distance > kFarthestMark) return false;
+  const glm::vec4 clip = frame.projection * frame.view * glm::vec4(point, 1);
+  if (clip.w < -margin) return false;
+  const float w = std::max(clip.w, 0.0f) + margin * 2;
+  return std::abs(clip.x) <= w && std::abs(clip.y) <= w;
 }
 
 }  // namespace
@@ -211,12 +254,15 @@ void impactMarks(engine::World& world, engine::render::Frame& frame, float) {
     const double age = now - impact.time;
     if (age < 0 || age >= kHoleSeconds || !shown(impact)) continue;
     const Placed at = place(impact);
+    const float distance = glm::length(at.point - eye);
+    if (!inSight(frame, at.point, distance, kSpreadMetres)) continue;
     const Material material = materialOf(*impact.struck);
-    hole(frame, at, material, eye);
+    if (pixelsAcross(frame, kHoleSide, distance) >= kMinHolePixels)
+      hole(frame, at, material, distance);
     if (sparks(material.surface)) {
       if (age < kSparkSeconds) sparkSpray(frame, impact, at, float(age / kSparkSeconds), age);
     } else if (age < kPuffSeconds) {
-      dust(frame, impact, at, material, float(age / kPuffSeconds));
+      dust(frame, impact, at, material, float(age / kPuffSeconds), eye);
     }
   }
   const auto& wounds = marks->wounds();
@@ -225,8 +271,10 @@ void impactMarks(engine::World& world, engine::render::Frame& frame, float) {
     const Impact& impact = wounds[i];
     const double age = now - impact.time;
     if (age < 0 || age >= kPuffSeconds || !shown(impact)) continue;
+    const Placed at = place(impact);
+    if (!inSight(frame, at.point, glm::length(at.point - eye), kSpreadMetres)) continue;
     if (!colour) colour = bloodColour();
-    blood(frame, impact, place(impact), float(age / kPuffSeconds), age, *colour);
+    blood(frame, impact, at, float(age / kPuffSeconds), age, *colour, eye);
   }
 }
 

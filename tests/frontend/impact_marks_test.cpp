@@ -1,7 +1,8 @@
 // The marks rounds leave in the built frame: a hole lying on the struck face, facing out of
 // it; a puff in the surface's colour (sparks off metal) on the frame of the hit, gone once
 // it fades; blood, not a hole, on a character; nothing on the player; a soldier's round
-// marks the wall only when it gets there; the newest 48 holes are kept.
+// marks the wall only when it gets there; the newest 48 holes are kept; marks out of sight
+// are left out of the frame.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -31,7 +32,7 @@ using engine::render::Frame;
 using engine::render::Primitive;
 using engine::render::Surface;
 
-constexpr glm::ivec2 kTarget{640, 360};
+constexpr glm::ivec2 kTarget{1280, 720};
 
 glm::vec3 column(const glm::mat4& m, int i) {
   return glm::vec3(m[i]);
@@ -63,12 +64,16 @@ std::vector<Hole> holesIn(const Frame& frame) {
   return holes;
 }
 
-// Round grains (dust, blood) and glowing streaks (sparks) near a point.
+// Grains (dust, blood: small spheres, or small boxes when far) and glowing streaks
+// (sparks) near a point.
 std::vector<engine::Color> grainsNear(const Frame& frame, glm::vec3 at) {
   std::vector<engine::Color> found;
-  for (const auto& m : frame.meshes)
-    if (m.primitive == Primitive::Sphere && glm::length(column(m.model, 3) - at) < 1)
+  for (const auto& m : frame.meshes) {
+    const bool small = glm::length(column(m.model, 0)) < 0.3f;
+    if ((m.primitive == Primitive::Sphere || m.primitive == Primitive::Box) &&
+        m.surface == Surface::Plain && small && glm::length(column(m.model, 3) - at) < 1)
       found.push_back(m.color);
+  }
   return found;
 }
 
@@ -287,6 +292,28 @@ TEST(ImpactMarks, TheNewest48HolesStayAWhileAndTheOldestGoFirst) {
 
   world.runFor(app::frontend::kHoleSeconds);
   EXPECT_TRUE(holesIn(scene.frame()).empty()) << "the holes never go";
+}
+
+TEST(ImpactMarks, OnlyMarksInSightAreDrawn) {
+  struct Case {
+    const char* name;
+    glm::vec3 at;  // on a wall facing the camera
+    bool drawn;
+  };
+  const Case cases[] = {
+      {"ahead", {0, 0, 10}, true},
+      {"at the edge of the view", {9.5f, 0, 10}, true},
+      {"behind the camera", {0, 0, -10}, false},
+      {"far off the side", {40, 0, 5}, false},
+      {"too far to see", {0, 0, 80}, false},
+  };
+  for (const Case& c : cases) {
+    ImpactScene scene;
+    engine::SceneObject* wall = scene.box("Wall", "enviroment", c.at, {60, 4, 0.2f});
+    kits::effects::ImpactMarks::record(scene.world, *wall, c.at - glm::vec3{0, 0, 0.1f}, {0, 0, -1},
+                                       {0, 0, 1}, scene.world.time());
+    EXPECT_EQ(holesIn(scene.frame()).size(), c.drawn ? 1u : 0u) << c.name;
+  }
 }
 
 }  // namespace
