@@ -1,5 +1,6 @@
 #include "kits/effects/ImpactMarks.h"
 
+#include <cmath>
 #include <glm/geometric.hpp>
 #include <glm/mat3x3.hpp>
 #include <glm/mat4x4.hpp>
@@ -36,6 +37,8 @@ void ImpactMarks::record(engine::World& world, engine::SceneObject& struck, glm:
   // transpose of the matrix (the inverse transpose of the inverse), so that a scaled object
   // keeps the normal at right angles to its surface.
   const glm::mat4 toWorld = struck.transform().localToWorldMatrix();
+  // An object scaled to nothing has no inside to hold a mark in.
+  if (!(std::abs(glm::determinant(glm::mat3(toWorld))) > 1e-12f)) return;
   const glm::mat4 toLocal = glm::inverse(toWorld);
   Impact impact;
   impact.kind = *kind;

@@ -68,7 +68,8 @@ class ImpactMarks : public engine::WorldSystem {
 
   // Records a round that arrives at game time `time` at world `point` of `struck`, whose
   // surface faces `normal` there, travelling along `direction`. Nothing is recorded for
-  // the player (see kindFor). A zero normal is taken as facing back along the flight.
+  // the player (see kindFor), nor on an object scaled to nothing. A zero normal is taken as
+  // facing back along the flight.
   static void record(engine::World& world, engine::SceneObject& struck, glm::vec3 point,
                      glm::vec3 normal, glm::vec3 direction, double time);
 

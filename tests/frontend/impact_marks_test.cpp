@@ -298,21 +298,27 @@ TEST(ImpactMarks, OnlyMarksInSightAreDrawn) {
   struct Case {
     const char* name;
     glm::vec3 at;  // on a wall facing the camera
+    float scale;   // the wall's
     bool drawn;
   };
   const Case cases[] = {
-      {"ahead", {0, 0, 10}, true},
-      {"at the edge of the view", {9.5f, 0, 10}, true},
-      {"behind the camera", {0, 0, -10}, false},
-      {"far off the side", {40, 0, 5}, false},
-      {"too far to see", {0, 0, 80}, false},
+      {"ahead", {0, 0, 10}, 1, true},
+      {"at the edge of the view", {9.5f, 0, 10}, 1, true},
+      {"behind the camera", {0, 0, -10}, 1, false},
+      {"far off the side", {40, 0, 5}, 1, false},
+      {"too far to see", {0, 0, 80}, 1, false},
+      {"on a wall scaled to nothing", {0, 0, 10}, 0, false},
   };
   for (const Case& c : cases) {
     ImpactScene scene;
     engine::SceneObject* wall = scene.box("Wall", "enviroment", c.at, {60, 4, 0.2f});
+    wall->transform().setLocalScale(glm::vec3{c.scale});
     kits::effects::ImpactMarks::record(scene.world, *wall, c.at - glm::vec3{0, 0, 0.1f}, {0, 0, -1},
                                        {0, 0, 1}, scene.world.time());
-    EXPECT_EQ(holesIn(scene.frame()).size(), c.drawn ? 1u : 0u) << c.name;
+    const Frame frame = scene.frame();
+    EXPECT_EQ(holesIn(frame).size(), c.drawn ? 1u : 0u) << c.name;
+    for (const auto& m : frame.meshes)
+      EXPECT_FALSE(std::isnan(m.model[3].x)) << c.name << ": a mark at no place";
   }
 }
 
