@@ -1,8 +1,8 @@
 // The game's frame as plain data: the engine's frame of the scene with the game's screen
 // effects, figure poses, muzzle flashes, the marks rounds leave (holes, dust, sparks, blood),
-// damage arc, crosshair, hit marker, kill notice and joystick knobs. It needs no display, so it is
-// built in the application (the layout checks use it headless); drawing it is the front-end
-// module's (app/frontend/GameFrame.cpp).
+// damage arc, crosshair, hit marker, kill notice and joystick knobs. It needs no display, so
+// it is built in the application (the layout checks use it headless); drawing it is the
+// front-end module's (app/frontend/GameFrame.cpp).
 #include "app/frontend/GameFrame.h"
 
 #include <algorithm>
