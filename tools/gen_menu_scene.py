@@ -525,10 +525,17 @@ def skin_panel():
     choices = []
     for i, (name, _price, sprite, colours) in enumerate(SKINS):
         x = -450 + i * 300
-        choices.append(button("Skin%d" % i, "skin_choice_%d" % i, name, (x, 250),
-                              [call("skin_panel", "CheckSkinAvailability",
-                                    "Korvane_characterSkinChanger", i)],
-                              (260, 80), color=colours[0], font=28))
+        # The skin's picture at the button's left end, its name in the rest.
+        icon = obj("Icon", components=[rect((0, 0.5), (36, 0), (60, 60)),
+                                       image(sprite, "#ffffff")])
+        choice = button("Skin%d" % i, "skin_choice_%d" % i, name, (x, 250),
+                        [call("skin_panel", "CheckSkinAvailability",
+                              "Korvane_characterSkinChanger", i)],
+                        (260, 80), color=colours[0], children=[icon], font=28)
+        for child in choice["children"]:
+            if child["name"] == "Label":
+                child["components"][0].update(position=[32, 0], size=[188, 80])
+        choices.append(choice)
     children = [
         label("Title", "SKINS", (0, 370), (600, 70), 52),
         cash_box("SkinCash", "skin_cash", (520, 370)),

@@ -382,10 +382,34 @@ void addWidget(UiContext& ui, SceneObject& g, const Placed& placed, const std::s
     const bool round = image && image->isEnabled() && roundSprite(image->sprite);
     push(ui, round ? Shape2D::Disc : Shape2D::Rect, around, kFocusColor, path);
   }
+  const auto* ownText = g.getComponent<ui::Text>();
+  const bool captioned = ownText && ownText->isEnabled() && !ownText->text.empty();
+  std::optional<ui::UiRect::Rect> captionBox;
   if (image && image->isEnabled()) {
     ui::UiRect::Rect filled = r;
     filled.size.x *= image->fillAmount();
-    if (const Picture* picture = pictureFor(image->sprite)) {
+    const Picture* picture = pictureFor(image->sprite);
+    if (picture && picture->fit == PictureFit::Contain && captioned) {
+      // An icon with a text of its own (a weapon and its name, a lock and "LOCKED"): a card
+      // in the element's colour, the icon drawn like the text on it, the text under a wide
+      // icon or beside a square one.
+      pushSprite(ui, r, look(image->color), path, "panel_cash", *pictureFor("panel_cash"),
+                 placed.unit);
+      const Color ink = look({ownText->color.r, ownText->color.g, ownText->color.b,
+                              ownText->color.a * std::max(image->color.a, 0.75f)});
+      const glm::vec2 s = r.size;
+      ui::UiRect::Rect icon, text;
+      if (picture->size.x > picture->size.y * 3 / 2) {
+        icon = {r.min + s * glm::vec2{0.06f, 0.38f}, s * glm::vec2{0.88f, 0.56f}};
+        text = {r.min, s * glm::vec2{1, 0.42f}};
+      } else {
+        const float side = std::min(s.y * 0.7f, s.x * 0.3f);
+        icon = {{r.min.x + (s.y - side) / 2, r.min.y + (s.y - side) / 2}, {side, side}};
+        text = {{r.min.x + s.y, r.min.y}, {std::max(s.x - s.y * 1.15f, 0.0f), s.y}};
+      }
+      pushSprite(ui, icon, ink, path, image->sprite, *picture, placed.unit);
+      captionBox = text;
+    } else if (picture) {
       pushSprite(ui, filled, look(image->color), path, image->sprite, *picture, placed.unit);
     } else {
       const bool round = roundSprite(image->sprite);
@@ -423,7 +447,7 @@ void addWidget(UiContext& ui, SceneObject& g, const Placed& placed, const std::s
   if (auto* text = g.getComponent<ui::Text>(); text && text->isEnabled() && !text->text.empty()) {
     // A world canvas sizes its text to its rectangle; a screen canvas uses the font size.
     const float size = placed.unit == 1 ? static_cast<float>(text->fontSize) : r.size.y * 0.8f;
-    ui::UiRect::Rect box = r;
+    ui::UiRect::Rect box = captionBox.value_or(r);
     if (const ui::Image* round = roundPictureUnder(g)) {
       const auto* roundRect = round->sceneObject()->getComponent<ui::UiRect>();
       if (roundRect == g.getComponent<ui::UiRect>())
@@ -433,6 +457,25 @@ void addWidget(UiContext& ui, SceneObject& g, const Placed& placed, const std::s
     }
     pushText(ui, box, text->color, path, text->text, size, placed.unit != 1);
   }
+}
+
+// A pressed button sinks in: it and everything on it shrink towards its middle by up to
+// kSunkShare, by the press's depth.
+constexpr float kSunkShare = 0.07f;
+
+void sinkWith(const SceneObject& g, const ui::Button& button, float depth, const Camera* camera,
+              Placed& placed) {
+  const SceneObject* owner = button.sceneObject();
+  const Transform* t = &g.transform();
+  while (t && t->sceneObject() != owner) t = t->parent();
+  if (!t || depth <= 0) return;
+  const auto* buttonRect = owner->getComponent<ui::UiRect>();
+  const std::optional<Placed> around = buttonRect ? place(*buttonRect, camera) : std::nullopt;
+  if (!around) return;
+  const glm::vec2 middle = around->rect.min + around->rect.size * 0.5f;
+  const float k = 1 - kSunkShare * std::clamp(depth, 0.0f, 1.0f);
+  placed.rect.min = middle + (placed.rect.min - middle) * k;
+  placed.rect.size *= k;
 }
 
 std::string pathOf(const SceneObject& g) {
@@ -449,6 +492,7 @@ void buildUi(World& world, Frame& frame) {
   const Camera* camera = viewCamera(world);
   UiContext ui{frame, scale, pointer ? pointer->pressedButton() : nullptr,
                pointer ? pointer->focusedButton() : nullptr, camera};
+  const ui::Button* sunk = pointer ? pointer->sunkButton() : nullptr;
   for (SceneObject* g : world.objectsInOrder(false)) {
     if (!g->activeInHierarchy()) continue;
     const auto* rect = g->getComponent<ui::UiRect>();
@@ -463,7 +507,10 @@ void buildUi(World& world, Frame& frame) {
         !g->getComponent<ui::Button>() && !g->getComponent<ui::Toggle>() &&
         !g->getComponent<ui::Slider>())
       continue;
-    if (std::optional<Placed> placed = place(*rect, camera)) addWidget(ui, *g, *placed, pathOf(*g));
+    if (std::optional<Placed> placed = place(*rect, camera)) {
+      if (sunk) sinkWith(*g, *sunk, pointer->pressDepth(sunk), camera, *placed);
+      addWidget(ui, *g, *placed, pathOf(*g));
+    }
   }
 }
 

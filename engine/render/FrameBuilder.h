@@ -12,8 +12,10 @@
 // UI: every shown UiRect in scene order (parents first) with an Image (its sprite's picture
 // from the UI atlas, UiPictures.h, in the image's colour and filled from the left by its fill
 // amount; a plain rectangle or disc for a sprite without one), a Text, a Toggle (box and
-// check), a Slider (track, fill, handle); buttons look pressed while a finger holds them and
-// greyed when not interactable. A canvas that hangs
+// check), a Slider (track, fill, handle); buttons look pressed while a finger holds them (they
+// and what is on them sink in a little, and spring back once let go) and greyed when not
+// interactable. An icon with a text of its own (a weapon and its name) is a card with the
+// icon and its caption. A canvas that hangs
 // under a 3D object (a soldier's health bar and damage numbers) is drawn where its object
 // appears, its size in metres. Extra layers (the game's screen effects) are added by
 // callbacks registered with addLayer.

@@ -146,8 +146,8 @@ void lock(PicturePainter& p) {
   p.capsule({86, 70}, {86, 58}, 13, grey(0.58f));
   p.roundRect({18, 6}, {102, 64}, 10, Ink{grey(0.6f), grey(0.42f)});
   p.roundRect({24, 50}, {96, 58}, 4, grey(1, 0.25f));
-  p.circle({60, 40}, 9, grey(0.92f));
-  p.polygon({{55, 38}, {65, 38}, {63, 20}, {57, 20}}, grey(0.92f));
+  p.circle({60, 40}, 9, grey(0.12f));
+  p.polygon({{55, 38}, {65, 38}, {63, 20}, {57, 20}}, grey(0.12f));
 }
 
 void skull(PicturePainter& p) {
@@ -350,6 +350,9 @@ void portrait(PicturePainter& p, Headgear gear, bool beard, bool blank) {
 void skinBust(PicturePainter& p, Color uniform, Color gear) {
   const auto half = [](Color c) { return Color{c.r * 0.5f, c.g * 0.5f, c.b * 0.5f, 1}; };
   const Color face = half({0.85f, 0.7f, 0.55f, 1});
+  // A dark round backing with a light rim keeps the bust clear of a button in its colours.
+  p.circle({60, 60}, 59, grey(0.35f));
+  p.circle({60, 60}, 56, grey(0.08f));
   p.roundRect({12, 0}, {108, 52}, 22, half(uniform));
   p.roundRect({52, 44}, {68, 60}, 4, face);
   p.ellipse({60, 76}, {22, 26}, face);
@@ -373,17 +376,16 @@ struct Gun {
   bool suppressor = false, bipod = false, foregrip = false, thumbhole = false;
 };
 
-// A gun's side view, muzzle to the right, in light greys so that it stands out of its dark
-// card; details in darker greys.
+// A gun's side view, muzzle to the right: the body in the element's colour, details darker.
 void gun(PicturePainter& p, const Gun& g) {
-  const Ink body{grey(0.86f), grey(0.74f)}, dark = grey(0.6f), darker = grey(0.5f);
+  const Ink body{grey(0.56f), grey(0.44f)}, dark = grey(0.3f), darker = grey(0.2f);
   const float grip = g.stock > 0 ? 120 : 40;
   // Stock.
   if (g.stock > 0) {
     const float back = grip - g.stock;
     p.polygon({{back, 36}, {back, 80}, {back + 12, 84}, {grip, 78}, {grip, 56}, {back + 30, 44}},
               body);
-    if (g.thumbhole) p.ellipse({back + 40, 62}, {12, 6}, grey(0.3f, 0.9f));
+    if (g.thumbhole) p.ellipse({back + 40, 62}, {12, 6}, grey(0.12f));
     p.roundRect({back, 36}, {back + 6, 82}, 2, dark);
   }
   // Receiver, handguard, barrel.
@@ -431,7 +433,7 @@ void gun(PicturePainter& p, const Gun& g) {
       break;
     case Sight::Dot:
       p.roundRect({grip + 30, 84}, {grip + 72, 104}, 5, dark);
-      p.circle({grip + 68, 94}, 5, grey(0.95f));
+      p.circle({grip + 68, 94}, 5, grey(0.12f));
       break;
     case Sight::Scope:
     case Sight::LongScope: {
@@ -442,7 +444,7 @@ void gun(PicturePainter& p, const Gun& g) {
       p.roundRect({from + 14, 92}, {from + length - 14, 106}, 6, body);
       p.roundRect({from, 89}, {from + 22, 110}, 5, body);
       p.roundRect({from + length - 22, 88}, {from + length, 112}, 5, body);
-      p.roundRect({from + length - 6, 91}, {from + length, 109}, 2, grey(0.95f));
+      p.roundRect({from + length - 6, 91}, {from + length, 109}, 2, grey(0.12f));
       break;
     }
   }
@@ -506,7 +508,7 @@ Gun sniper(int level) {
 
 // A pistol fills the middle of its cell, at about the size a rifle's middle would have.
 void pistol(PicturePainter& p, int level) {
-  const Ink body{grey(0.86f), grey(0.74f)}, dark = grey(0.6f);
+  const Ink body{grey(0.56f), grey(0.44f)}, dark = grey(0.3f);
   const float x = 120;
   p.roundRect({x, 60}, {x + 130, 92}, 6, body);  // slide
   for (float s = x + 10; s < x + 40; s += 8) p.roundRect({s, 66}, {s + 4, 88}, 1, dark);
@@ -563,6 +565,7 @@ std::vector<Entry> entries() {
     nine(name, 42, 26, [](PicturePainter& p) { bubble(p, false); });
   nine("scope_line", 8, 2, [](PicturePainter& p) {
     p.roundRect({0, 0}, {120, 120}, 6, grey(0.5f));
+    p.roundRectRim({0, 0}, {120, 120}, 6, 3, grey(0.3f));
   });
   for (const char* name : {"consent_background", "loading_background"})
     e.push_back({name, 1, PictureFit::Stretch, 0, 0, false, true, background});
