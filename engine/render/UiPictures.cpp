@@ -34,8 +34,6 @@ struct Entry {
 
 // ---------------------------------------------------------------- shared pieces
 
-const Color kShadow = grey(0.05f, 0.55f);
-
 // A stroke along the arc of `radius` around `centre` from angle `from` to `to` (degrees,
 // counter-clockwise from +x).
 void arc(PicturePainter& p, vec2 centre, float radius, float from, float to, float width, Ink ink) {
