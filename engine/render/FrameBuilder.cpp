@@ -366,6 +366,27 @@ const ui::Image* roundPictureUnder(const SceneObject& g) {
   return image && image->isEnabled() && roundBacking(image->sprite) ? image : nullptr;
 }
 
+// A toggle's check mark given by its scene: a child image of the check picture. It then
+// shows the toggle's state (an empty box while off) and the toggle draws no box of its own.
+constexpr const char* kCheckMark = "toggle_check";
+
+const ui::Toggle* toggleMarkedBy(const SceneObject& g, const ui::Image& image) {
+  if (image.sprite != kCheckMark) return nullptr;
+  const Transform* parent = g.transform().parent();
+  const auto* toggle = parent ? parent->sceneObject()->getComponent<ui::Toggle>() : nullptr;
+  return toggle && toggle->isEnabled() ? toggle : nullptr;
+}
+
+bool hasMark(const SceneObject& g) {
+  for (const Transform* c : g.transform().children()) {
+    const SceneObject& child = *c->sceneObject();
+    const auto* image = child.getComponent<ui::Image>();
+    if (child.activeInHierarchy() && image && image->isEnabled() && image->sprite == kCheckMark)
+      return true;
+  }
+  return false;
+}
+
 void addWidget(UiContext& ui, SceneObject& g, const Placed& placed, const std::string& path) {
   const ui::UiRect::Rect& r = placed.rect;
   auto* button = g.getComponent<ui::Button>();
@@ -409,6 +430,9 @@ void addWidget(UiContext& ui, SceneObject& g, const Placed& placed, const std::s
       }
       pushSprite(ui, icon, ink, path, image->sprite, *picture, placed.unit);
       captionBox = text;
+    } else if (const ui::Toggle* owner = toggleMarkedBy(g, *image); owner && !owner->isOn()) {
+      pushSprite(ui, filled, {0.92f, 0.94f, 0.96f, image->color.a}, path, "toggle_box",
+                 *pictureFor("toggle_box"), placed.unit);
     } else if (picture) {
       pushSprite(ui, filled, look(image->color), path, image->sprite, *picture, placed.unit);
     } else {
@@ -419,7 +443,7 @@ void addWidget(UiContext& ui, SceneObject& g, const Placed& placed, const std::s
     pushSprite(ui, r, look({0.85f, 0.87f, 0.9f, 1}), path, "button", *pictureFor("button"),
                placed.unit);
   }
-  if (auto* toggle = g.getComponent<ui::Toggle>(); toggle && toggle->isEnabled()) {
+  if (auto* toggle = g.getComponent<ui::Toggle>(); toggle && toggle->isEnabled() && !hasMark(g)) {
     const float side = std::min(r.size.x, r.size.y) * 0.7f;
     const ui::UiRect::Rect box{{r.min.x + (r.size.y - side) / 2, r.min.y + (r.size.y - side) / 2},
                                {side, side}};

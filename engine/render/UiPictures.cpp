@@ -591,6 +591,10 @@ std::vector<Entry> entries() {
   icon("mark_cross", [](PicturePainter& p) { mark(p, false); });
   icon("marker_arrow", arrowDown);
   icon("toggle_check", toggleCheck);
+  icon("toggle_box", [](PicturePainter& p) {
+    p.roundRect({0, 0}, {120, 120}, 22, grey(0.22f));
+    p.roundRect({6, 6}, {114, 114}, 18, Ink{grey(0.4f), grey(0.5f)});
+  });
   icon("portrait", [](PicturePainter& p) { portrait(p, Headgear::Helmet, false, false); });
   icon("portrait_blank", [](PicturePainter& p) { portrait(p, Headgear::None, false, true); });
   icon("portrait_sergeant", [](PicturePainter& p) { portrait(p, Headgear::Helmet, false, false); });

@@ -329,6 +329,25 @@ TEST_F(UiScene, PicturesAreFittedToTheirElements) {
   }
 }
 
+// A toggle whose scene gives it a check mark shows its state by that mark alone: an empty box
+// while off, the check while on, and no second box of the toggle's own.
+TEST_F(UiScene, AToggleWithACheckMarkShowsItsStateByIt) {
+  engine::SceneObject* row = widget("Row", {0, 0}, {600, 80});
+  auto* toggle = row->addComponent<engine::ui::Toggle>();
+  engine::SceneObject* mark = world.createObject("Check", &row->transform());
+  mark->addComponent<engine::ui::UiRect>()->size = {70, 70};
+  mark->addComponent<engine::ui::Image>()->sprite = "toggle_check";
+  for (bool on : {false, true}) {
+    toggle->setIsOnWithoutNotify(on);
+    const engine::render::Frame frame = engine::render::FrameBuilder{}.build(world, {1920, 1080});
+    std::vector<std::string> drawn;
+    for (const auto& d : frame.ui) drawn.push_back(d.path + " " + d.sprite);
+    EXPECT_EQ(drawn, (std::vector<std::string>{on ? "/Canvas/Row/Check toggle_check"
+                                                  : "/Canvas/Row/Check toggle_box"}))
+        << (on ? "on" : "off");
+  }
+}
+
 // A pressed button sinks in with what is on it, towards its middle, and springs back once the
 // finger leaves; a button nobody touched stays as it is.
 TEST_F(UiScene, APressedButtonSinksAndSpringsBack) {
