@@ -244,21 +244,23 @@ std::optional<Placed> place(const ui::UiRect& rect, const Camera* camera) {
   return Placed{{pivotPoint - rect.pivot * size, size}, area->unit};
 }
 
-// Round pictures (joysticks, round buttons, markers) fill the ellipse in their element; a
-// sprite without a picture is drawn as a plain shape, round by its name.
-bool roundSprite(const std::string& sprite) {
-  if (const Picture* picture = pictureFor(sprite)) return picture->round;
+// A sprite without a picture is drawn as a plain shape, round by its name.
+bool roundByName(const std::string& sprite) {
   for (const char* word : {"joystick", "button_", "knob", "circle", "dot"})
     if (sprite.find(word) != std::string::npos) return true;
   return false;
 }
 
+// Round pictures (joysticks, round buttons, markers) fill the ellipse in their element.
+bool roundSprite(const std::string& sprite) {
+  const Picture* picture = pictureFor(sprite);
+  return picture ? picture->round : roundByName(sprite);
+}
+
 // A round picture that a text sits on (a round button's label): one that covers its circle.
 bool roundBacking(const std::string& sprite) {
-  if (const Picture* picture = pictureFor(sprite)) return picture->round && picture->covers;
-  for (const char* word : {"joystick", "button_", "knob", "circle", "dot"})
-    if (sprite.find(word) != std::string::npos) return true;
-  return false;
+  const Picture* picture = pictureFor(sprite);
+  return picture ? picture->round && picture->covers : roundByName(sprite);
 }
 
 Color scaled(Color c, float k) {
