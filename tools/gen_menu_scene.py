@@ -175,6 +175,16 @@ def button(name, oid, caption, position, clicks, size=(300, 90), anchor=(0.5, 0.
                active=active)
 
 
+def pictured(b, sprite):
+    """A 300x80 button with a weapon's picture at its left end and its name in the rest."""
+    b["children"].insert(0, obj("Icon", components=[rect((0, 0.5), (72, 0), (124, 40)),
+                                                    image(sprite, "#2a3440")]))
+    for child in b["children"]:
+        if child["name"] == "Label":
+            child["components"][0].update(position=[60, 0], size=[168, 80])
+    return b
+
+
 def luminance(colour):
     """Relative luminance of a "#rrggbb" colour (the WCAG formula)."""
     def channel(c):
@@ -420,10 +430,10 @@ def weapon_panel():
     children = [
         label("Title", "WEAPONS", (0, 370), (600, 70), 52),
         cash_box("ShopCash", "shop_cash", (520, 370)),
-        button("PistolTab", "pistol_tab", "PISTOLS", (-180, 270),
-               [shop_call("SelectPistolGunMenu")], (300, 80)),
-        button("AssaultTab", "assault_tab", "ASSAULT", (180, 270),
-               [shop_call("SelectAssaultGunMenu")], (300, 80)),
+        pictured(button("PistolTab", "pistol_tab", "PISTOLS", (-180, 270),
+                        [shop_call("SelectPistolGunMenu")], (300, 80)), "gun_pistol_0"),
+        pictured(button("AssaultTab", "assault_tab", "ASSAULT", (180, 270),
+                        [shop_call("SelectAssaultGunMenu")], (300, 80)), "gun_assault_0"),
         # A lighter stage behind the weapon on show, so that a dark gun stands out.
         obj("ShowcaseStage", components=[rect((0.5, 0.5), (0, 0), (280, 130)),
                                          image("panel_stage", "#3a4658")]),
