@@ -1,7 +1,7 @@
 #pragma once
 // What one frame shows, as plain data: the 3D view (camera, sky and weather, lit primitives)
-// and the 2D layer (rectangles, discs, texts and full-screen tints) in target pixels, origin
-// bottom left. Built from a world by FrameBuilder and drawn by a renderer; tests read it
+// and the 2D layer (pictures, rectangles, discs, texts and full-screen tints) in target pixels,
+// origin bottom left. Built from a world by FrameBuilder and drawn by a renderer; tests read it
 // without a display.
 #include <glm/mat4x4.hpp>
 #include <glm/vec2.hpp>
