@@ -504,16 +504,16 @@ Gun sniper(int level) {
   return g;
 }
 
-// A pistol fills the middle of its cell, at about the size a rifle's middle would have.
+// A pistol, on a cell two thirds of a rifle's width so that it is drawn as large.
 void pistol(PicturePainter& p, int level) {
   const Ink body{grey(0.56f), grey(0.44f)}, dark = grey(0.3f);
-  const float x = 120;
+  const float x = 76;
   p.roundRect({x, 60}, {x + 130, 92}, 6, body);  // slide
   for (float s = x + 10; s < x + 40; s += 8) p.roundRect({s, 66}, {s + 4, 88}, 1, dark);
   p.polygon({{x + 6, 62}, {x + 42, 62}, {x + 30, 8}, {x - 6, 12}}, body);  // grip
   p.capsule({x + 46, 62}, {x + 48, 46}, 4, dark);
   p.capsule({x + 48, 46}, {x + 66, 46}, 4, dark);
-  if (level == 1) p.roundRect({x + 128, 64}, {x + 196, 88}, 8, body);  // suppressor
+  if (level == 1) p.roundRect({x + 128, 64}, {x + 166, 88}, 8, body);  // suppressor
   if (level == 2) {
     p.roundRect({x + 56, 20}, {x + 72, 62}, 3, body);  // magazine ahead of the trigger
     p.roundRect({x - 60, 66}, {x, 72}, 3, dark);       // folding stock
@@ -614,8 +614,9 @@ std::vector<Entry> entries() {
     skinBust(p, {0.16f, 0.18f, 0.21f, 1}, {0.08f, 0.09f, 0.1f, 1});
   });
 
-  auto gunIcon = [&](std::string name, Paint paint) {
-    e.push_back({std::move(name), 3, PictureFit::Contain, 0, 0, false, false, std::move(paint)});
+  auto gunIcon = [&](std::string name, Paint paint, int cells = 3) {
+    e.push_back(
+        {std::move(name), cells, PictureFit::Contain, 0, 0, false, false, std::move(paint)});
   };
   for (int level = 0; level < 8; ++level)
     gunIcon("gun_assault_" + std::to_string(level),
@@ -624,8 +625,8 @@ std::vector<Entry> entries() {
     gunIcon("gun_sniper_" + std::to_string(level),
             [level](PicturePainter& p) { gun(p, sniper(level)); });
   for (int level = 0; level < 3; ++level)
-    gunIcon("gun_pistol_" + std::to_string(level),
-            [level](PicturePainter& p) { pistol(p, level); });
+    gunIcon(
+        "gun_pistol_" + std::to_string(level), [level](PicturePainter& p) { pistol(p, level); }, 2);
   return e;
 }
 
