@@ -18,6 +18,7 @@
 #include "engine/render/UiPictures.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "tests/support/ShippedScenes.h"
 #include "tests/support/TempFolder.h"
 
 namespace {
@@ -82,9 +83,7 @@ TEST(ScenePictures, TheCheckNamesTheObjectAndTheSprite) {
 class MenuPictures : public ::testing::Test {
  protected:
   void SetUp() override {
-    app::AppOptions options;
-    options.prefsPath = (folder_.path() / "prefs.json").string();
-    options.scenesDir = std::string(KORVANE_SOURCE_DIR) + "/scenes";
+    app::AppOptions options = korvane_test::shippedSceneOptions(folder_);
     session_ = std::make_unique<app::Session>(options, out_, err_);
     ASSERT_TRUE(session_->start(app::PrefsAccess::ReadWrite)) << err_.str();
   }
