@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
 #include <fstream>
 #include <glm/gtc/type_ptr.hpp>
@@ -13,12 +14,12 @@
 
 #include "engine/core/Log.h"
 #include "engine/render/Surfaces.h"
+#include "engine/render/UiBatch.h"
 
 namespace engine::render {
 namespace {
 
 constexpr float kPi = 3.14159265358979f;
-constexpr int kAtlasSide = 1024;
 constexpr float kBakedPixels = 48;
 constexpr int kFirstGlyph = 32;
 constexpr int kGlyphCount = 224;  // printable ASCII and Latin-1
@@ -211,42 +212,39 @@ void main() {
 const char* kUiVertex = R"(#version 300 es
 layout(location = 0) in vec2 aPosition;
 layout(location = 1) in vec2 aUv;
+layout(location = 2) in vec4 aColor;
+layout(location = 3) in vec2 aPick;
 uniform vec2 uTarget;
 out vec2 vUv;
+out vec4 vColor;
+out vec2 vPick;
 void main() {
   vUv = aUv;
+  vColor = aColor;
+  vPick = aPick;
   gl_Position = vec4(aPosition / uTarget * 2.0 - 1.0, 0.0, 1.0);
 }
 )";
 
-// Modes: 0 rectangle, 1 disc, 2 ring, 3 glyphs, 4 tint, 5 vignette. Each mode is a program of
-// its own (MODE defined in front of the source): a software rasteriser runs every branch of
-// a shader for every pixel, so one shader for all would make a plain rectangle pay for the
-// discs' smoothing and the glyphs' texture.
+// Passes (UiPass): 0 the atlas's shapes and glyphs, 1 tint, 2 vignette; each a program of its
+// own (MODE defined in front of the source), since a software rasteriser runs every branch
+// of a shader for every pixel. The atlas pass is one texture read a pixel, whatever the
+// shape: rectangles read a full texel, discs and rings are baked (UiBatch.h).
 const char* kUiFragment = R"(
 precision mediump float;
 in vec2 vUv;
-uniform vec4 uColor;
+in vec4 vColor;
+in vec2 vPick;
 uniform sampler2D uAtlas;
 out vec4 outColor;
 void main() {
-  float a = uColor.a;
-#if MODE == 1 || MODE == 2
-  float d = length(vUv * 2.0 - 1.0);
-  float w = max(fwidth(d), 1e-4);
-  a *= 1.0 - smoothstep(1.0 - w, 1.0, d);
-#if MODE == 2
-  a *= smoothstep(0.86 - w, 0.86, d);
+#if MODE == 0
+  outColor = vec4(vColor.rgb, vColor.a * dot(texture(uAtlas, vUv).rg, vPick));
+#elif MODE == 1
+  outColor = vec4(mix(vec3(1.0), vColor.rgb, vColor.a), 1.0);
+#else
+  outColor = vec4(vColor.rgb, vColor.a * smoothstep(0.35, 1.25, length(vUv * 2.0 - 1.0)));
 #endif
-#elif MODE == 3
-  a *= texture(uAtlas, vUv).r;
-#elif MODE == 4
-  outColor = vec4(mix(vec3(1.0), uColor.rgb, uColor.a), 1.0);
-  return;
-#elif MODE == 5
-  a *= smoothstep(0.35, 1.25, length(vUv * 2.0 - 1.0));
-#endif
-  outColor = vec4(uColor.rgb, a);
 }
 )";
 
@@ -394,11 +392,12 @@ struct GlRenderer::State {
   GLuint uiVao = 0, uiVbo = 0;
   GLuint atlas = 0;
   bool hasFont = false;
+  int drawCalls = 0;  // in the frame being drawn
   stbtt_bakedchar glyphs[kGlyphCount] = {};
-  float ascent = 0, descent = 0;  // at kBakedPixels
-  static constexpr int kUiModes = 6;
+  float ascent = 0, descent = 0;      // at kBakedPixels
+  static constexpr int kUiModes = 3;  // by UiPass
   GLuint uiPrograms[kUiModes] = {};
-  GLint uTarget[kUiModes] = {}, uUiColor[kUiModes] = {}, uAtlas[kUiModes] = {};
+  GLint uTarget[kUiModes] = {}, uAtlas[kUiModes] = {};
 
   const stbtt_bakedchar& glyph(int cp) const {
     if (cp < kFirstGlyph || cp >= kFirstGlyph + kGlyphCount) cp = '?';
@@ -418,7 +417,6 @@ GlRenderer::GlRenderer(const std::string& fontFile) : state_(std::make_unique<St
         "#version 300 es\n#define MODE " + std::to_string(mode) + "\n" + kUiFragment;
     s.uiPrograms[mode] = link(kUiVertex, fragment.c_str());
     s.uTarget[mode] = glGetUniformLocation(s.uiPrograms[mode], "uTarget");
-    s.uUiColor[mode] = glGetUniformLocation(s.uiPrograms[mode], "uColor");
     s.uAtlas[mode] = glGetUniformLocation(s.uiPrograms[mode], "uAtlas");
   }
   s.skyProgram = link(kSkyVertex, kSkyFragment);
@@ -479,20 +477,25 @@ GlRenderer::GlRenderer(const std::string& fontFile) : state_(std::make_unique<St
   glGenBuffers(1, &s.uiVbo);
   glBindVertexArray(s.uiVao);
   glBindBuffer(GL_ARRAY_BUFFER, s.uiVbo);
+  constexpr auto stride = GLsizei(sizeof(UiVertex));
+  auto field = [](std::size_t offset) { return reinterpret_cast<const void*>(offset); };
   glEnableVertexAttribArray(0);
-  glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 4 * sizeof(float), nullptr);
+  glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, stride, field(offsetof(UiVertex, x)));
   glEnableVertexAttribArray(1);
-  glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, 4 * sizeof(float),
-                        reinterpret_cast<const void*>(2 * sizeof(float)));
+  glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride, field(offsetof(UiVertex, u)));
+  glEnableVertexAttribArray(2);
+  glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride, field(offsetof(UiVertex, color)));
+  glEnableVertexAttribArray(3);
+  glVertexAttribPointer(3, 2, GL_UNSIGNED_BYTE, GL_TRUE, stride, field(offsetof(UiVertex, pick)));
   glBindVertexArray(0);
 
   std::ifstream in(fontFile, std::ios::binary);
   std::vector<unsigned char> ttf((std::istreambuf_iterator<char>(in)),
                                  std::istreambuf_iterator<char>());
-  std::vector<unsigned char> bitmap(kAtlasSide * kAtlasSide);
+  std::vector<unsigned char> bitmap(std::size_t(kUiAtlasWidth) * kUiGlyphRows);
   stbtt_fontinfo info;
   if (ttf.empty() || !stbtt_InitFont(&info, ttf.data(), 0) ||
-      stbtt_BakeFontBitmap(ttf.data(), 0, kBakedPixels, bitmap.data(), kAtlasSide, kAtlasSide,
+      stbtt_BakeFontBitmap(ttf.data(), 0, kBakedPixels, bitmap.data(), kUiAtlasWidth, kUiGlyphRows,
                            kFirstGlyph, kGlyphCount, s.glyphs) == 0) {
     log::error(fontFile + ": cannot read the font; texts are not drawn");
   } else {
@@ -503,11 +506,14 @@ GlRenderer::GlRenderer(const std::string& fontFile) : state_(std::make_unique<St
     s.ascent = float(ascent) * scale;
     s.descent = float(descent) * scale;
   }
+  std::vector<std::uint8_t> atlas(std::size_t(kUiAtlasWidth) * kUiAtlasHeight * 2);
+  for (std::size_t i = 0; i < bitmap.size(); ++i) atlas[2 * i] = bitmap[i];
+  bakeUiShapes(atlas);
   glGenTextures(1, &s.atlas);
   glBindTexture(GL_TEXTURE_2D, s.atlas);
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, kAtlasSide, kAtlasSide, 0, GL_RED, GL_UNSIGNED_BYTE,
-               bitmap.data());
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RG8, kUiAtlasWidth, kUiAtlasHeight, 0, GL_RG, GL_UNSIGNED_BYTE,
+               atlas.data());
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
@@ -542,6 +548,57 @@ float GlRenderer::textWidth(const std::string& text, float fontSize) const {
   return width * fontSize / kBakedPixels;
 }
 
+// The 2D layer's quads in drawing order, texts laid out with the baked glyphs.
+UiBatch GlRenderer::uiBatch(const Frame& frame) const {
+  const State& s = *state_;
+  UiBatch batch;
+  auto splitAt = frame.uiMeshes.begin();
+  for (std::size_t index = 0; index < frame.ui.size(); ++index) {
+    // A 3D object drawn over the shapes before this one ends the run there.
+    if (splitAt != frame.uiMeshes.end() && splitAt->afterUi <= index) {
+      batch.split();
+      while (splitAt != frame.uiMeshes.end() && splitAt->afterUi <= index) ++splitAt;
+    }
+    const UiDraw& d = frame.ui[index];
+    if (d.shape != Shape2D::Text) {
+      batch.shape(d, index);
+      continue;
+    }
+    if (!s.hasFont || d.fontSize <= 0) continue;
+    float size = d.fontSize;
+    const float wide = textWidth(d.text, size);
+    if (wide > d.size.x && wide > 0) size *= d.size.x / wide;
+    const float k = size / kBakedPixels;
+    // Baseline so that the glyphs' ascent and descent are centred in the rectangle.
+    const float baseline = d.min.y + d.size.y / 2 - (s.ascent + s.descent) * k / 2;
+    const std::vector<int> text = codepoints(d.text);
+    auto glyphs = [&](glm::vec2 offset, const Color& color) {
+      float x = d.min.x + (d.size.x - textWidth(d.text, size)) / 2 + offset.x;
+      for (int cp : text) {
+        const stbtt_bakedchar& g = s.glyph(cp);
+        const glm::vec2 a{x + g.xoff * k, baseline + offset.y - (g.yoff + float(g.y1 - g.y0)) * k};
+        const glm::vec2 b{a.x + float(g.x1 - g.x0) * k, baseline + offset.y - g.yoff * k};
+        const float w = kUiAtlasWidth, h = kUiAtlasHeight;
+        batch.quad(UiPass::Atlas, index, a, b, {g.x0 / w, g.y1 / h}, {g.x1 / w, g.y0 / h}, color);
+        x += g.xadvance * k;
+      }
+    };
+    if (d.outline.a > 0) {
+      // The outline: the glyphs moved a little in eight directions, under the ink.
+      const float w = std::max(1.5f, size * kOutlineShare);
+      for (int dx = -1; dx <= 1; ++dx)
+        for (int dy = -1; dy <= 1; ++dy)
+          if (dx != 0 || dy != 0) glyphs({float(dx) * w, float(dy) * w}, d.outline);
+    }
+    if (d.color.a > 0) glyphs({0, 0}, d.color);
+  }
+  return batch;
+}
+
+int GlRenderer::drawCalls() const {
+  return state_->drawCalls;
+}
+
 void GlRenderer::drawView(const Frame& frame, const std::vector<MeshDraw>& meshes, bool whole) {
   State& s = *state_;
   const Atmosphere& air = frame.atmosphere;
@@ -567,6 +624,7 @@ void GlRenderer::drawView(const Frame& frame, const std::vector<MeshDraw>& meshe
     glUniform1i(s.skySurfaces, 1);
     glBindVertexArray(s.screenVao);
     glDrawArrays(GL_TRIANGLES, 0, 3);
+    ++s.drawCalls;
     glDepthMask(GL_TRUE);
   }
 
@@ -604,6 +662,7 @@ void GlRenderer::drawView(const Frame& frame, const std::vector<MeshDraw>& meshe
     glUniform1i(u.surface, int(surface));
     glUniform1f(u.tile, tile > 0 ? tile : kTileMetres[int(surface) & 15]);
     glDrawArrays(GL_TRIANGLES, 0, s.meshCount[i]);
+    ++s.drawCalls;
   };
   if (!whole) glClear(GL_DEPTH_BUFFER_BIT);
   for (const MeshDraw& m : meshes) drawMesh(m.primitive, m.model, m.color, m.surface, m.tile);
@@ -642,6 +701,7 @@ void GlRenderer::drawView(const Frame& frame, const std::vector<MeshDraw>& meshe
     glUniform1i(s.weatherSurfaces, 1);
     glBindVertexArray(s.screenVao);
     glDrawArrays(GL_TRIANGLES, 0, 3);
+    ++s.drawCalls;
     glDisable(GL_BLEND);
   }
   glDisable(GL_DEPTH_TEST);
@@ -650,6 +710,7 @@ void GlRenderer::drawView(const Frame& frame, const std::vector<MeshDraw>& meshe
 
 void GlRenderer::draw(const Frame& frame) {
   State& s = *state_;
+  s.drawCalls = 0;
   glDisable(GL_BLEND);
   glDisable(GL_CULL_FACE);
   glDisable(GL_SCISSOR_TEST);
@@ -713,6 +774,7 @@ void GlRenderer::draw(const Frame& frame) {
     glUniform1i(s.upscaleView, 0);
     glBindVertexArray(s.screenVao);
     glDrawArrays(GL_TRIANGLES, 0, 3);
+    ++s.drawCalls;
   }
 
   for (int mode = 0; mode < State::kUiModes; ++mode) {
@@ -730,80 +792,11 @@ void GlRenderer::draw(const Frame& frame) {
     glEnable(GL_BLEND);
   };
   useUi();
+  const UiBatch batch = uiBatch(frame);
   // Every shape's vertices go into one buffer, uploaded once: re-filling a buffer between
   // draws would make the driver wait for the previous draw.
-  struct Batch {
-    int mode;
-    bool tint;
-    Color color;
-    GLint first;
-    GLsizei count;
-    std::size_t ui;  // the 2D shape it draws
-  };
-  std::vector<Batch> batches;
-  std::vector<float> v;
-  auto quad = [&v](glm::vec2 a, glm::vec2 b, glm::vec2 ua, glm::vec2 ub) {
-    const float q[] = {a.x, a.y, ua.x, ua.y, b.x, a.y, ub.x, ua.y, b.x, b.y, ub.x, ub.y,
-                       a.x, a.y, ua.x, ua.y, b.x, b.y, ub.x, ub.y, a.x, b.y, ua.x, ub.y};
-    v.insert(v.end(), std::begin(q), std::end(q));
-  };
-  for (std::size_t index = 0; index < frame.ui.size(); ++index) {
-    const UiDraw& d = frame.ui[index];
-    auto first = static_cast<GLint>(v.size() / 4);
-    int mode = 0;
-    switch (d.shape) {
-      case Shape2D::Rect:
-      case Shape2D::Disc:
-      case Shape2D::Ring:
-      case Shape2D::Vignette:
-      case Shape2D::Tint:
-        mode = d.shape == Shape2D::Rect   ? 0
-               : d.shape == Shape2D::Disc ? 1
-               : d.shape == Shape2D::Ring ? 2
-               : d.shape == Shape2D::Tint ? 4
-                                          : 5;
-        quad(d.min, d.min + d.size, {0, 0}, {1, 1});
-        break;
-      case Shape2D::Text: {
-        if (!s.hasFont || d.fontSize <= 0) break;
-        mode = 3;
-        float size = d.fontSize;
-        const float wide = textWidth(d.text, size);
-        if (wide > d.size.x && wide > 0) size *= d.size.x / wide;
-        const float k = size / kBakedPixels;
-        // Baseline so that the glyphs' ascent and descent are centred in the rectangle.
-        const float baseline = d.min.y + d.size.y / 2 - (s.ascent + s.descent) * k / 2;
-        auto glyphs = [&](glm::vec2 offset) {
-          float x = d.min.x + (d.size.x - textWidth(d.text, size)) / 2 + offset.x;
-          for (int cp : codepoints(d.text)) {
-            const stbtt_bakedchar& g = s.glyph(cp);
-            const glm::vec2 a{x + g.xoff * k,
-                              baseline + offset.y - (g.yoff + float(g.y1 - g.y0)) * k};
-            const glm::vec2 b{a.x + float(g.x1 - g.x0) * k, baseline + offset.y - g.yoff * k};
-            const float side = kAtlasSide;
-            quad(a, b, {g.x0 / side, g.y1 / side}, {g.x1 / side, g.y0 / side});
-            x += g.xadvance * k;
-          }
-        };
-        if (d.outline.a > 0) {
-          // The outline: the glyphs moved a little in eight directions, under the ink.
-          const float w = std::max(1.5f, size * kOutlineShare);
-          for (int dx = -1; dx <= 1; ++dx)
-            for (int dy = -1; dy <= 1; ++dy)
-              if (dx != 0 || dy != 0) glyphs({float(dx) * w, float(dy) * w});
-          const auto count = static_cast<GLsizei>(v.size() / 4) - first;
-          batches.push_back({mode, false, d.outline, first, count, index});
-          first += count;
-        }
-        glyphs({0, 0});
-        break;
-      }
-    }
-    const auto count = static_cast<GLsizei>(v.size() / 4) - first;
-    if (count > 0)
-      batches.push_back({mode, d.shape == Shape2D::Tint, d.color, first, count, index});
-  }
-  glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(v.size() * sizeof(float)), v.data(), GL_STREAM_DRAW);
+  glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(batch.vertices().size() * sizeof(UiVertex)),
+               batch.vertices().data(), GL_STREAM_DRAW);
   // 3D objects inside the UI (previews) between the shapes they lie over and under.
   auto nextMesh = frame.uiMeshes.begin();
   auto meshesUpTo = [&](std::size_t ui) {
@@ -820,16 +813,17 @@ void GlRenderer::draw(const Frame& frame) {
     nextMesh = end;
     useUi();
   };
-  for (const Batch& b : batches) {
-    meshesUpTo(b.ui);
-    if (b.tint)
+  for (const UiRun& run : batch.runs()) {
+    meshesUpTo(run.ui);
+    if (run.pass == UiPass::Tint)
       glBlendFuncSeparate(GL_DST_COLOR, GL_ZERO, GL_ZERO, GL_ONE);
     else
       glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    if (b.mode != used) glUseProgram(s.uiPrograms[b.mode]);
-    used = b.mode;
-    glUniform4f(s.uUiColor[b.mode], b.color.r, b.color.g, b.color.b, b.color.a);
-    glDrawArrays(GL_TRIANGLES, b.first, b.count);
+    const int mode = static_cast<int>(run.pass);
+    if (mode != used) glUseProgram(s.uiPrograms[mode]);
+    used = mode;
+    glDrawArrays(GL_TRIANGLES, GLint(run.first), GLsizei(run.count));
+    ++s.drawCalls;
   }
   meshesUpTo(frame.ui.size());
   glDisable(GL_BLEND);

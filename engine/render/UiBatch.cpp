@@ -1,0 +1,125 @@
+#include "engine/render/UiBatch.h"
+
+#include <algorithm>
+#include <cassert>
+#include <cmath>
+
+namespace engine::render {
+namespace {
+
+// The baked sizes (pixels across) and where each one's disc and ring lie in the band under
+// the glyphs (texels from its top left corner); 4 empty texels between them keep bilinear
+// filtering from reading a neighbour.
+struct Baked {
+  int side;
+  int discX, discY, ringX, ringY;
+};
+constexpr Baked kBaked[] = {
+    {16, 994, 2, 994, 22}, {32, 922, 2, 958, 2}, {64, 786, 2, 854, 2},
+    {128, 522, 2, 654, 2}, {256, 2, 2, 262, 2},
+};
+constexpr int kSolidX = 1014, kSolidY = 2, kSolidSide = 4;
+// A ring's inside edge, as a share of its outside radius.
+constexpr float kRingInside = 0.86f;
+
+glm::vec2 atlasPoint(float x, float bandY) {
+  return {x / float(kUiAtlasWidth), (float(kUiGlyphRows) + bandY) / float(kUiAtlasHeight)};
+}
+
+std::uint8_t byte(float share) {
+  return static_cast<std::uint8_t>(std::lround(std::clamp(share, 0.0f, 1.0f) * 255));
+}
+
+}  // namespace
+
+AtlasArea shapeArea(Shape2D shape, float pixels) {
+  const Baked* pick = &kBaked[std::size(kBaked) - 1];
+  for (const Baked& b : kBaked)
+    if (float(b.side) >= pixels) {
+      pick = &b;
+      break;
+    }
+  const bool ring = shape == Shape2D::Ring;
+  const float x = float(ring ? pick->ringX : pick->discX);
+  const float y = float(ring ? pick->ringY : pick->discY);
+  return {atlasPoint(x, y), atlasPoint(x + float(pick->side), y + float(pick->side))};
+}
+
+glm::vec2 solidTexel() {
+  return atlasPoint(float(kSolidX) + kSolidSide / 2.0f, float(kSolidY) + kSolidSide / 2.0f);
+}
+
+// Coverage falls from full to none over the last texel inside the edge (a ring's inside
+// edge too), as the shader that drew them smoothed over one pixel.
+void bakeUiShapes(std::vector<std::uint8_t>& texels) {
+  assert(texels.size() == std::size_t(kUiAtlasWidth) * kUiAtlasHeight * 2);
+  auto at = [&](int x, int bandY) -> std::uint8_t* {
+    return &texels[(std::size_t(kUiGlyphRows + bandY) * kUiAtlasWidth + std::size_t(x)) * 2];
+  };
+  for (const Baked& b : kBaked) {
+    const float radius = float(b.side) / 2;
+    for (int j = 0; j < b.side; ++j)
+      for (int i = 0; i < b.side; ++i) {
+        const float d = std::hypot(float(i) + 0.5f - radius, float(j) + 0.5f - radius);
+        const float disc = std::clamp(radius - d, 0.0f, 1.0f);
+        const float ring = disc * std::clamp(d - (kRingInside * radius - 1), 0.0f, 1.0f);
+        at(b.discX + i, b.discY + j)[0] = byte(disc);
+        at(b.ringX + i, b.ringY + j)[0] = byte(ring);
+      }
+  }
+  for (int j = 0; j < kSolidSide; ++j)
+    for (int i = 0; i < kSolidSide; ++i) at(kSolidX + i, kSolidY + j)[0] = 255;
+}
+
+void UiBatch::quad(UiPass pass, std::size_t ui, glm::vec2 a, glm::vec2 b, glm::vec2 ua,
+                   glm::vec2 ub, const Color& color, bool outline) {
+  if (split_ || runs_.empty() || runs_.back().pass != pass)
+    runs_.push_back({pass, vertices_.size(), 0, ui});
+  split_ = false;
+  UiVertex v;
+  v.color[0] = byte(color.r);
+  v.color[1] = byte(color.g);
+  v.color[2] = byte(color.b);
+  v.color[3] = byte(color.a);
+  v.pick[outline ? 1 : 0] = 255;
+  auto corner = [&](glm::vec2 p, glm::vec2 uv) {
+    v.x = p.x;
+    v.y = p.y;
+    v.u = uv.x;
+    v.v = uv.y;
+    vertices_.push_back(v);
+  };
+  corner(a, ua);
+  corner({b.x, a.y}, {ub.x, ua.y});
+  corner(b, ub);
+  corner(a, ua);
+  corner(b, ub);
+  corner({a.x, b.y}, {ua.x, ub.y});
+  runs_.back().count += 6;
+}
+
+void UiBatch::shape(const UiDraw& d, std::size_t ui) {
+  const glm::vec2 a = d.min, b = d.min + d.size;
+  switch (d.shape) {
+    case Shape2D::Rect:
+      if (d.color.a > 0) quad(UiPass::Atlas, ui, a, b, solidTexel(), solidTexel(), d.color);
+      break;
+    case Shape2D::Disc:
+    case Shape2D::Ring:
+      if (d.color.a > 0) {
+        const AtlasArea area = shapeArea(d.shape, std::max(d.size.x, d.size.y));
+        quad(UiPass::Atlas, ui, a, b, area.min, area.max, d.color);
+      }
+      break;
+    case Shape2D::Tint:
+      quad(UiPass::Tint, ui, a, b, {0, 0}, {1, 1}, d.color);
+      break;
+    case Shape2D::Vignette:
+      if (d.color.a > 0) quad(UiPass::Vignette, ui, a, b, {0, 0}, {1, 1}, d.color);
+      break;
+    case Shape2D::Text:
+      break;
+  }
+}
+
+}  // namespace engine::render
