@@ -136,7 +136,7 @@ void main() {
   vec2 p = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2)) * 2.0 - 1.0;
   vFar = uInverseViewProjection * vec4(p, 1.0, 1.0);
   vNear = uInverseViewProjection * vec4(p, -1.0, 1.0);
-  gl_Position = vec4(p, 0.999, 1.0);
+  gl_Position = vec4(p, 1.0, 1.0);
 }
 )";
 
@@ -611,23 +611,6 @@ void GlRenderer::drawView(const Frame& frame, const std::vector<MeshDraw>& meshe
   glDepthFunc(GL_LEQUAL);
   auto rgb = [](const Color& c) { return glm::vec3{c.r, c.g, c.b}; };
 
-  if (whole && frame.hasAtmosphere) {
-    glUseProgram(s.skyProgram);
-    glDepthMask(GL_FALSE);
-    glUniformMatrix4fv(s.skyInverse, 1, GL_FALSE, glm::value_ptr(glm::inverse(vp)));
-    glUniform3fv(s.skyTop, 1, glm::value_ptr(rgb(air.skyTop)));
-    glUniform3fv(s.skyHorizon, 1, glm::value_ptr(rgb(air.horizon)));
-    glUniform3fv(s.skySun, 1, glm::value_ptr(rgb(air.sun)));
-    glUniform3fv(s.skyLight, 1, glm::value_ptr(light));
-    glUniform1f(s.skyClouds, air.clouds);
-    glUniform1f(s.skyTime, float(frame.time));
-    glUniform1i(s.skySurfaces, 1);
-    glBindVertexArray(s.screenVao);
-    glDrawArrays(GL_TRIANGLES, 0, 3);
-    ++s.drawCalls;
-    glDepthMask(GL_TRUE);
-  }
-
   glUseProgram(s.meshProgram);
   const MeshUniforms& u = s.mesh;
   const glm::vec3 eye = glm::vec3(glm::inverse(frame.view)[3]);
@@ -683,6 +666,24 @@ void GlRenderer::drawView(const Frame& frame, const std::vector<MeshDraw>& meshe
     glDisable(GL_POLYGON_OFFSET_FILL);
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
+  }
+
+  // The sky after the surfaces, at the far plane: only the pixels they left are shaded.
+  if (whole && frame.hasAtmosphere) {
+    glUseProgram(s.skyProgram);
+    glDepthMask(GL_FALSE);
+    glUniformMatrix4fv(s.skyInverse, 1, GL_FALSE, glm::value_ptr(glm::inverse(vp)));
+    glUniform3fv(s.skyTop, 1, glm::value_ptr(rgb(air.skyTop)));
+    glUniform3fv(s.skyHorizon, 1, glm::value_ptr(rgb(air.horizon)));
+    glUniform3fv(s.skySun, 1, glm::value_ptr(rgb(air.sun)));
+    glUniform3fv(s.skyLight, 1, glm::value_ptr(light));
+    glUniform1f(s.skyClouds, air.clouds);
+    glUniform1f(s.skyTime, float(frame.time));
+    glUniform1i(s.skySurfaces, 1);
+    glBindVertexArray(s.screenVao);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    ++s.drawCalls;
+    glDepthMask(GL_TRUE);
   }
 
   if (whole && frame.hasAtmosphere &&
