@@ -171,14 +171,25 @@ void main() {
 )";
 
 // The 3D view drawn smaller, stretched over the target (a blit that scales is slow on a
-// software rasteriser; one texture read a pixel is not).
+// software rasteriser; one texture read a pixel is not). The picture's coordinates come
+// straight from the vertices and its colour straight from the texture (its alpha is 1
+// everywhere), which the rasteriser draws on its fastest path.
+const char* kUpscaleVertex = R"(#version 300 es
+out vec2 vUv;
+void main() {
+  vec2 p = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2));
+  vUv = p;
+  gl_Position = vec4(p * 2.0 - 1.0, 0.0, 1.0);
+}
+)";
+
 const char* kUpscaleFragment = R"(#version 300 es
 precision mediump float;
-in vec2 vScreen;
+in vec2 vUv;
 uniform sampler2D uView;
 out vec4 outColor;
 void main() {
-  outColor = vec4(texture(uView, vScreen * 0.5 + 0.5).rgb, 1.0);
+  outColor = texture(uView, vUv);
 }
 )";
 
@@ -421,7 +432,7 @@ GlRenderer::GlRenderer(const std::string& fontFile) : state_(std::make_unique<St
   }
   s.skyProgram = link(kSkyVertex, kSkyFragment);
   s.weatherProgram = link(kScreenVertex, kWeatherFragment);
-  s.upscaleProgram = link(kScreenVertex, kUpscaleFragment);
+  s.upscaleProgram = link(kUpscaleVertex, kUpscaleFragment);
   s.upscaleView = glGetUniformLocation(s.upscaleProgram, "uView");
   auto at = [](GLuint program, const char* name) { return glGetUniformLocation(program, name); };
   const GLuint m = s.meshProgram;
