@@ -71,6 +71,28 @@ void bakeUiShapes(std::vector<std::uint8_t>& texels) {
     for (int i = 0; i < kSolidSide; ++i) at(kSolidX + i, kSolidY + j)[0] = 255;
 }
 
+// A square widening, as a row pass then a column pass: the union of the glyph moved up to
+// the outline's reach in every direction.
+void bakeUiOutlines(std::vector<std::uint8_t>& texels) {
+  assert(texels.size() == std::size_t(kUiAtlasWidth) * kUiAtlasHeight * 2);
+  constexpr int w = kUiAtlasWidth, h = kUiGlyphRows, r = kUiOutlineTexels;
+  std::vector<std::uint8_t> rows(std::size_t(w) * h);
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) {
+      std::uint8_t m = 0;
+      for (int i = std::max(0, x - r); i <= std::min(w - 1, x + r); ++i)
+        m = std::max(m, texels[(std::size_t(y) * w + std::size_t(i)) * 2]);
+      rows[std::size_t(y) * w + std::size_t(x)] = m;
+    }
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) {
+      std::uint8_t m = 0;
+      for (int j = std::max(0, y - r); j <= std::min(h - 1, y + r); ++j)
+        m = std::max(m, rows[std::size_t(j) * w + std::size_t(x)]);
+      texels[(std::size_t(y) * w + std::size_t(x)) * 2 + 1] = m;
+    }
+}
+
 void UiBatch::quad(UiPass pass, std::size_t ui, glm::vec2 a, glm::vec2 b, glm::vec2 ua,
                    glm::vec2 ub, const Color& color, bool outline) {
   if (split_ || runs_.empty() || runs_.back().pass != pass)

@@ -61,6 +61,15 @@ glm::vec2 solidTexel();
 // kUiAtlasHeight pairs, rows top first).
 void bakeUiShapes(std::vector<std::uint8_t>& texels);
 
+// How far a text's outline reaches past its glyphs, in texels of the baked font (48 px
+// high: at 18 px a pixel and a half), and the empty texels kept between glyphs so that one
+// glyph's outline never reads its neighbour's.
+constexpr int kUiOutlineTexels = 4;
+constexpr int kUiGlyphPadding = 2 * kUiOutlineTexels + 4;
+// Fills the second channel of the glyph rows with the first widened by kUiOutlineTexels in
+// every direction (the outline drawn under a text's ink).
+void bakeUiOutlines(std::vector<std::uint8_t>& texels);
+
 class UiBatch {
  public:
   // The two triangles of a quad from `a` to `b` with atlas coordinates `ua` to `ub`,

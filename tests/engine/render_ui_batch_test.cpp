@@ -1,6 +1,6 @@
 // The 2D layer goes to the renderer as few draws: consecutive shapes of the atlas share one
 // run whatever their kind, tints and vignettes and 3D objects inside the UI end it, shapes
-// that show nothing add nothing, and the baked discs and rings are what they draw.
+// that show nothing add nothing, and the baked discs, rings and outlines are what they draw.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -113,6 +113,25 @@ TEST(UiBatch, DiscsAndRingsAreBakedAtASizeNeverHalvedWhenDrawn) {
       EXPECT_EQ(at(0.02f, 0.02f), 0.0f) << "the corner, outside the circle";
     }
   }
+}
+
+TEST(UiBatch, AGlyphsOutlineIsItWidenedByTheReachEveryWay) {
+  std::vector<std::uint8_t> atlas(std::size_t(kUiAtlasWidth) * kUiAtlasHeight * 2);
+  auto texel = [&](int x, int y) -> std::uint8_t* {
+    return &atlas[(std::size_t(y) * kUiAtlasWidth + std::size_t(x)) * 2];
+  };
+  // A stroke of two texels, half and fully inked, in the middle of the glyph rows.
+  texel(500, 300)[0] = 128;
+  texel(501, 300)[0] = 255;
+  engine::render::bakeUiOutlines(atlas);
+  constexpr int r = engine::render::kUiOutlineTexels;
+  EXPECT_EQ(texel(500 - r, 300 - r)[1], 128) << "the corner the half-inked texel reaches";
+  EXPECT_EQ(texel(501 + r, 300 + r)[1], 255);
+  EXPECT_EQ(texel(500, 300)[1], 255) << "under the ink";
+  for (const auto& [x, y] :
+       {std::pair{500 - r - 1, 300}, {502 + r, 300}, {500, 300 - r - 1}, {501, 301 + r}})
+    EXPECT_EQ(texel(x, y)[1], 0) << x << "," << y << " is past the reach";
+  EXPECT_EQ(texel(500, 300)[0], 128) << "the ink itself is kept";
 }
 
 }  // namespace

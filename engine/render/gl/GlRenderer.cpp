@@ -23,8 +23,6 @@ constexpr float kPi = 3.14159265358979f;
 constexpr float kBakedPixels = 48;
 constexpr int kFirstGlyph = 32;
 constexpr int kGlyphCount = 224;  // printable ASCII and Latin-1
-// How far an outline reaches past the glyphs, as a share of the font size.
-constexpr float kOutlineShare = 0.07f;
 
 // The 3D view's shaders. Every surface picture is one layer of a texture array, sampled on
 // the side of the object its face looks at (by the face's normal in the object's own space,
@@ -404,13 +402,13 @@ struct GlRenderer::State {
   GLuint atlas = 0;
   bool hasFont = false;
   int drawCalls = 0;  // in the frame being drawn
-  stbtt_bakedchar glyphs[kGlyphCount] = {};
+  stbtt_packedchar glyphs[kGlyphCount] = {};
   float ascent = 0, descent = 0;      // at kBakedPixels
   static constexpr int kUiModes = 3;  // by UiPass
   GLuint uiPrograms[kUiModes] = {};
   GLint uTarget[kUiModes] = {}, uAtlas[kUiModes] = {};
 
-  const stbtt_bakedchar& glyph(int cp) const {
+  const stbtt_packedchar& glyph(int cp) const {
     if (cp < kFirstGlyph || cp >= kFirstGlyph + kGlyphCount) cp = '?';
     return glyphs[cp - kFirstGlyph];
   }
@@ -503,13 +501,32 @@ GlRenderer::GlRenderer(const std::string& fontFile) : state_(std::make_unique<St
   std::ifstream in(fontFile, std::ios::binary);
   std::vector<unsigned char> ttf((std::istreambuf_iterator<char>(in)),
                                  std::istreambuf_iterator<char>());
+  std::vector<std::uint8_t> atlas(std::size_t(kUiAtlasWidth) * kUiAtlasHeight * 2);
+  // The glyphs packed with room for their outlines between them and around the rows' edges.
   std::vector<unsigned char> bitmap(std::size_t(kUiAtlasWidth) * kUiGlyphRows);
+  constexpr int pad = kUiGlyphPadding;
   stbtt_fontinfo info;
-  if (ttf.empty() || !stbtt_InitFont(&info, ttf.data(), 0) ||
-      stbtt_BakeFontBitmap(ttf.data(), 0, kBakedPixels, bitmap.data(), kUiAtlasWidth, kUiGlyphRows,
-                           kFirstGlyph, kGlyphCount, s.glyphs) == 0) {
+  stbtt_pack_context pack;
+  bool packed =
+      !ttf.empty() && stbtt_InitFont(&info, ttf.data(), 0) &&
+      stbtt_PackBegin(&pack, bitmap.data() + pad * kUiAtlasWidth + pad, kUiAtlasWidth - 2 * pad,
+                      kUiGlyphRows - 2 * pad, kUiAtlasWidth, pad, nullptr);
+  if (packed) {
+    packed = stbtt_PackFontRange(&pack, ttf.data(), 0, kBakedPixels, kFirstGlyph, kGlyphCount,
+                                 s.glyphs) != 0;
+    stbtt_PackEnd(&pack);
+  }
+  if (!packed) {
     log::error(fontFile + ": cannot read the font; texts are not drawn");
   } else {
+    for (stbtt_packedchar& g : s.glyphs) {
+      g.x0 += pad;
+      g.x1 += pad;
+      g.y0 += pad;
+      g.y1 += pad;
+    }
+    for (std::size_t i = 0; i < bitmap.size(); ++i) atlas[2 * i] = bitmap[i];
+    bakeUiOutlines(atlas);
     s.hasFont = true;
     int ascent = 0, descent = 0, gap = 0;
     stbtt_GetFontVMetrics(&info, &ascent, &descent, &gap);
@@ -517,8 +534,6 @@ GlRenderer::GlRenderer(const std::string& fontFile) : state_(std::make_unique<St
     s.ascent = float(ascent) * scale;
     s.descent = float(descent) * scale;
   }
-  std::vector<std::uint8_t> atlas(std::size_t(kUiAtlasWidth) * kUiAtlasHeight * 2);
-  for (std::size_t i = 0; i < bitmap.size(); ++i) atlas[2 * i] = bitmap[i];
   bakeUiShapes(atlas);
   glGenTextures(1, &s.atlas);
   glBindTexture(GL_TEXTURE_2D, s.atlas);
@@ -583,25 +598,25 @@ UiBatch GlRenderer::uiBatch(const Frame& frame) const {
     // Baseline so that the glyphs' ascent and descent are centred in the rectangle.
     const float baseline = d.min.y + d.size.y / 2 - (s.ascent + s.descent) * k / 2;
     const std::vector<int> text = codepoints(d.text);
-    auto glyphs = [&](glm::vec2 offset, const Color& color) {
-      float x = d.min.x + (d.size.x - textWidth(d.text, size)) / 2 + offset.x;
+    // Each glyph's quad, or for the outline (the atlas's widened glyphs) its quad grown by
+    // the outline's reach and a texel.
+    auto glyphs = [&](bool outline, const Color& color) {
+      const float grow = outline ? float(kUiOutlineTexels + 1) : 0;
+      float x = d.min.x + (d.size.x - textWidth(d.text, size)) / 2;
       for (int cp : text) {
-        const stbtt_bakedchar& g = s.glyph(cp);
-        const glm::vec2 a{x + g.xoff * k, baseline + offset.y - (g.yoff + float(g.y1 - g.y0)) * k};
-        const glm::vec2 b{a.x + float(g.x1 - g.x0) * k, baseline + offset.y - g.yoff * k};
+        const stbtt_packedchar& g = s.glyph(cp);
+        const glm::vec2 a{x + (g.xoff - grow) * k,
+                          baseline - (g.yoff + float(g.y1 - g.y0) + grow) * k};
+        const glm::vec2 b{x + (g.xoff + float(g.x1 - g.x0) + grow) * k,
+                          baseline - (g.yoff - grow) * k};
         const float w = kUiAtlasWidth, h = kUiAtlasHeight;
-        batch.quad(UiPass::Atlas, index, a, b, {g.x0 / w, g.y1 / h}, {g.x1 / w, g.y0 / h}, color);
+        batch.quad(UiPass::Atlas, index, a, b, {(g.x0 - grow) / w, (g.y1 + grow) / h},
+                   {(g.x1 + grow) / w, (g.y0 - grow) / h}, color, outline);
         x += g.xadvance * k;
       }
     };
-    if (d.outline.a > 0) {
-      // The outline: the glyphs moved a little in eight directions, under the ink.
-      const float w = std::max(1.5f, size * kOutlineShare);
-      for (int dx = -1; dx <= 1; ++dx)
-        for (int dy = -1; dy <= 1; ++dy)
-          if (dx != 0 || dy != 0) glyphs({float(dx) * w, float(dy) * w}, d.outline);
-    }
-    if (d.color.a > 0) glyphs({0, 0}, d.color);
+    if (d.outline.a > 0) glyphs(true, d.outline);
+    if (d.color.a > 0) glyphs(false, d.color);
   }
   return batch;
 }
