@@ -1,14 +1,15 @@
 // The game's frame as plain data: the engine's frame of the scene with the game's screen
-// effects, figure poses, muzzle flashes, damage arc, crosshair, hit marker, kill notice and
-// joystick knobs. It needs no display, so it is built in the
-// application (the layout checks use it headless); drawing it is the front-end module's
-// (app/frontend/GameFrame.cpp).
+// effects, figure poses, muzzle flashes, the marks rounds leave (holes, dust, sparks, blood),
+// damage arc, crosshair, hit marker, kill notice and joystick knobs. It needs no display, so
+// it is built in the application (the layout checks use it headless); drawing it is the
+// front-end module's (app/frontend/GameFrame.cpp).
 #include "app/frontend/GameFrame.h"
 
 #include <algorithm>
 #include <memory>
 
 #include "app/CombatLook.h"
+#include "app/ImpactLook.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
 #include "engine/render/FrameBuilder.h"
@@ -95,6 +96,7 @@ const engine::render::FrameBuilder& builder() {
     fb.addPoser(poseFigures);
     fb.addLayer(screenEffects);
     fb.addLayer(muzzleFlashes);
+    fb.addLayer(impactMarks);
     fb.addLayer(damageDirection);
     fb.addLayer(joystickKnobs);
     fb.addLayer(crosshair);

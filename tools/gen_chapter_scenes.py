@@ -752,11 +752,13 @@ def weapon_switch():
     ]
 
 
-def touch_layout(screen, stick_id):
+def touch_layout(screen, stick_id, look_pixels_per_unit=10):
     """The on-screen controls every first-person scene shares, as (move stick, look pad,
     thumb buttons): the stick bottom left, the look pad over the right half below the swipe
     zone, fire, jump and zoom at the right thumb. Mission chapters and Hunting's assault
-    levels both lay their controls out with it."""
+    levels both lay their controls out with it. The look pad's pixels per unit are those of
+    the reference density: 10 turns the Mission player's look (0.057 x 20 degrees a unit)
+    12 degrees for each centimetre a finger travels."""
     width, height = screen
     stick = obj("MoveStick", stick_id, components=[
         rect((0, 0), (260, 260), (380, 380)), image("joystick", "#ffffff80"),
@@ -766,7 +768,7 @@ def touch_layout(screen, stick_id):
     pad = obj("LookPad", components=[
         rect((1, 0), (0, 0), (width // 2, height * 3 // 4), pivot=(1, 0)),
         comp("TouchPad", HorizontalAxis="HorizontalTouch", VerticalAxis="VerticalTouch",
-             PixelsPerUnit=10)])
+             PixelsPerUnit=look_pixels_per_unit)])
     buttons = [
         touch_button("FireButton", "ShootSniper", (1, 0), (-220, 230), (200, 200),
                      "button_fire"),

@@ -491,13 +491,20 @@ def zoom_slider():
         [label("Label", "ZOOM", (0, 56), (200, 40), 26)])
 
 
+# Look pads' pixels per unit (at the reference density) for the default look's 12 degrees a
+# centimetre: 0.114 degrees a pixel, as Mission's pad turns. The sniper turns 0.15 x 10
+# degrees a look unit, the assault rig 0.057 x 5.
+SNIPER_LOOK_PIXELS_PER_UNIT = 13.16
+ASSAULT_LOOK_PIXELS_PER_UNIT = 2.5
+
+
 def sniper_controls():
     width, height = SCREEN
     # The look pad is a touch area without a picture: nothing is drawn for it.
     pad = obj("LookPad", components=[
         rect((0, 0), (0, 0), (width * 3 // 4, height * 3 // 4), pivot=(0, 0)),
         comp("TouchPad", HorizontalAxis="HorizontalTouch", VerticalAxis="VerticalTouch",
-             PixelsPerUnit=10)])
+             PixelsPerUnit=SNIPER_LOOK_PIXELS_PER_UNIT)])
     switch = button("SwitchGun", "sniper_switch", "GUN", (-200, 110),
                     [call("sniper_player", "SniperGunHandler", "SwitchGun")], anchor=(1, 0),
                     size=(130, 90))
@@ -518,7 +525,8 @@ def sniper_controls():
 
 def assault_controls():
     width, height = SCREEN
-    stick, pad, buttons = touch_layout(SCREEN, "assault_move_stick")
+    stick, pad, buttons = touch_layout(SCREEN, "assault_move_stick",
+                                       ASSAULT_LOOK_PIXELS_PER_UNIT)
     # The weapon switch of Mission mode: a swipe in the top right zone, or the two buttons.
     zone = {"x": 1300, "y": 810, "width": width // 2, "height": height // 2}
     swipe = comp("GunSwipeTouchScript", player="assault_player", pistal=["pic_pistol"],

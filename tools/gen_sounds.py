@@ -21,6 +21,11 @@ in the name:
              arena/tdm, and any other loop/music/theme/ambience name
 Unknown names get a short click, so that nothing a scene names is ever missing.
 
+Names whose sounds come out the same (every click, the same loop under two names) are
+written once, under the first of them in name order; the others are listed in
+assets/sounds/aliases.txt ("NAME OTHER" a line), which the game's clip bank reads, so that
+no sound is shipped twice.
+
 Clips are 22050 Hz (music 11025 Hz), mono, 16-bit PCM: small enough to commit, read by the
 game as they are. Generation is seeded by the name, so the files are the same on every run.
 
@@ -67,6 +72,7 @@ CLIP_FIELDS = {
     "DialogCreatorObjSecript": _DIALOG_CLIPS,
     "Korvane_DialogCreatorObjScript": _DIALOG_CLIPS,
     "ConversationRunner": _DIALOG_CLIPS,
+    "SpawnWarning": ("AlertClip",),
 }
 
 # Kinds of names the keywords would get wrong.
@@ -367,14 +373,37 @@ def clip_bytes(name):
     return wav_bytes(synth(kind_of(name), rng))
 
 
+ALIASES = os.path.join(SOUNDS, "aliases.txt")
+ALIASES_HEADER = ("# Clip names that sound as another: NAME OTHER. Written by tools/gen_sounds.py;\n"
+                  "# the game reads OTHER.wav for NAME.\n")
+
+
+def aliases_text(aliases):
+    return ALIASES_HEADER + "".join("%s %s\n" % (a, aliases[a]) for a in sorted(aliases))
+
+
 def main():
     check = "--check" in sys.argv[1:] or "--out" in sys.argv[1:]
     names = scene_clip_names()
     problems = 0
     os.makedirs(SOUNDS, exist_ok=True)
+    first_with = {}  # bytes -> the first name in order that sounds so
+    aliases = {}
     for name in names:
         path = os.path.join(SOUNDS, name + ".wav")
         data = clip_bytes(name)
+        if data in first_with:
+            aliases[name] = first_with[data]
+            if os.path.exists(path):
+                if check:
+                    print("%s: sounds as %s.wav, so it is not shipped twice (run tools/gen_sounds.py)"
+                          % (path, aliases[name]))
+                    problems += 1
+                else:
+                    os.remove(path)
+                    print("removed %s (sounds as %s)" % (os.path.relpath(path, ROOT), aliases[name]))
+            continue
+        first_with[data] = name
         if check:
             if not os.path.exists(path) or open(path, "rb").read() != data:
                 print("%s: missing or not what tools/gen_sounds.py writes" % path)
@@ -383,6 +412,15 @@ def main():
         with open(path, "wb") as f:
             f.write(data)
         print("wrote %s (%s, %d bytes)" % (os.path.relpath(path, ROOT), kind_of(name), len(data)))
+    text = aliases_text(aliases)
+    if check:
+        if not os.path.exists(ALIASES) or open(ALIASES, encoding="utf-8").read() != text:
+            print("%s: missing or not what tools/gen_sounds.py writes" % ALIASES)
+            problems += 1
+    else:
+        with open(ALIASES, "w", encoding="utf-8") as f:
+            f.write(text)
+        print("wrote %s (%d aliases)" % (os.path.relpath(ALIASES, ROOT), len(aliases)))
     return 1 if problems else 0
 
 

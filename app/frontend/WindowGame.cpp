@@ -10,11 +10,17 @@
 #include "app/frontend/ViewScaler.h"
 #include "engine/core/World.h"
 #include "engine/platform/DesktopControls.h"
+#include "engine/platform/Screen.h"
 #include "engine/platform/desktop/Window.h"
 #include "engine/render/FrameBuilder.h"
 #include "engine/render/gl/GlRenderer.h"
 
 namespace app::frontend {
+
+namespace {
+// A desktop monitor's usual density, where the display does not tell its own.
+constexpr float kDesktopPixelsPerInch = 96;
+}  // namespace
 
 bool displayPresent() {
   return engine::platform::Window::displayPresent();
@@ -45,6 +51,8 @@ bool playInWindow(Session& session, std::string& error, long long maxFrames) {
     const AppOptions drawn = drawnOptions(session.options(), view.size);
     world.setScreenSize(drawn.screen);
     world.setSafeAreaInsets(drawn.safeArea);
+    world.setPixelsPerInch(engine::Screen::pixelsPerInchFor(
+        window.pixelsPerInch(), glm::vec2(view.size), drawn.screen, kDesktopPixelsPerInch));
     controls.apply(world);
     // As many game steps as real time has passed: a slow frame does not slow the game.
     for (int steps = pacer.stepsAt(since()); steps > 0 && !world.quitRequested(); --steps) {

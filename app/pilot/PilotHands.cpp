@@ -6,34 +6,49 @@
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Button.h"
+#include "game/combat/GunSwipeTouchScript.h"
 #include "game/combat/WeaponSwipeZone.h"
 
 namespace app::pilot {
-namespace {
+SwipeArea rightHandedSwipeArea(glm::vec2 screen) {
+  return {{weapon_swipe_zone::kCornerX, weapon_swipe_zone::kCornerY},
+          {static_cast<float>(static_cast<int>(screen.x) / 2),
+           static_cast<float>(static_cast<int>(screen.y) / 2)}};
+}
 
-// The weapon swipe zone of the game's swipe control: a fixed corner, half the screen in size.
-constexpr glm::vec2 kZoneCorner{weapon_swipe_zone::kCornerX, weapon_swipe_zone::kCornerY};
-
-}  // namespace
-
-std::optional<SwipeLine> swipeLine(glm::vec2 screen, Swipe direction) {
+std::optional<SwipeLine> swipeLine(glm::vec2 screen, const SwipeArea& zone, Swipe direction) {
   if (direction == Swipe::None) return std::nullopt;
-  const float width = static_cast<float>(static_cast<int>(screen.x) / 2);
-  const float height = static_cast<float>(static_cast<int>(screen.y) / 2);
-  const float right = std::min(kZoneCorner.x + width, screen.x - 1);
-  const float top = std::min(kZoneCorner.y + height, screen.y - 1);
-  const float visibleWidth = right - kZoneCorner.x;
-  const float visibleHeight = top - kZoneCorner.y;
+  const float left = std::max(zone.min.x, 0.0f);
+  const float bottom = std::max(zone.min.y, 0.0f);
+  const float right = std::min(zone.min.x + zone.size.x, screen.x - 1);
+  const float top = std::min(zone.min.y + zone.size.y, screen.y - 1);
+  const float visibleWidth = right - left;
+  const float visibleHeight = top - bottom;
   // A swipe shorter than a hundredth of the screen's height is a tap.
   const float tapLimit = static_cast<float>(static_cast<int>(screen.y) / 100);
   const float length = std::max(tapLimit * 4, visibleWidth * 0.25f);
   if (visibleHeight < 2 || visibleWidth < length + 4) return std::nullopt;
-  // Low in the zone and on its left, clear of the buttons along the screen's top edge.
-  const float y = kZoneCorner.y + std::min(70.0f, visibleHeight * 0.25f);
-  const float x0 = kZoneCorner.x + std::min(60.0f, (visibleWidth - length) / 2);
+  // Low in the zone, clear of the buttons along the screen's top edge, and near the zone's
+  // inner side: its left in the right-handed layout, its right where the zone runs off the
+  // screen's left edge (the mirrored layout), so that the line mirrors too.
+  const float y = bottom + std::min(70.0f, visibleHeight * 0.25f);
+  const float inset = std::min(60.0f, (visibleWidth - length) / 2);
+  const bool offLeftEdge = zone.min.x < 0;
+  const float x0 = offLeftEdge ? right - inset - length : left + inset;
   SwipeLine line{{x0, y}, {x0 + length, y}};
   if (direction == Swipe::Left) std::swap(line.from, line.to);
   return line;
+}
+
+std::optional<SwipeLine> swipeLine(glm::vec2 screen, Swipe direction) {
+  return swipeLine(screen, rightHandedSwipeArea(screen), direction);
+}
+
+SwipeArea PilotHands::swipeArea(const engine::World& world) {
+  const auto* control = world.findObjectOfType<GunSwipeTouchScript>();
+  if (!control || !control->isActiveAndEnabled()) return rightHandedSwipeArea(world.screenSize());
+  const SwipeZone zone = control->zone();
+  return {{zone.x, zone.y}, {zone.width, zone.height}};
 }
 
 bool PilotHands::apply(const PilotAction& action, engine::World& world) {
@@ -50,7 +65,8 @@ bool PilotHands::apply(const PilotAction& action, engine::World& world) {
   if (swipe_) {
     stepSwipe(input);
   } else if (action.swipe != Swipe::None) {
-    if (const std::optional<SwipeLine> line = swipeLine(world.screenSize(), action.swipe)) {
+    if (const std::optional<SwipeLine> line =
+            swipeLine(world.screenSize(), swipeArea(world), action.swipe)) {
       swipe_ = Gesture{*line, 0};
       input.queueTouch(kSwipeFinger, engine::TouchPhase::Began, line->from);
     } else {

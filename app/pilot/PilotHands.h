@@ -26,12 +26,19 @@ struct ControlNames {
   static constexpr const char* kGrenade = "GButtonHandler";
 };
 
-// Where a swipe runs on a screen: inside the weapon swipe zone (corner 1300, 810, half the
-// screen wide and high) clipped to the screen, long enough not to count as a tap. Nothing
-// when the zone lies off the screen.
+// Where a swipe runs on a screen: inside the weapon swipe zone clipped to the screen, low in
+// it and away from the screen's edge, long enough not to count as a tap. Nothing when too
+// little of the zone lies on the screen. The zone is the swipe control's own (mirrored in
+// the left-handed layout); without one, the right-handed zone (corner 1300, 810, half the
+// screen wide and high).
 struct SwipeLine {
   glm::vec2 from{0, 0}, to{0, 0};
 };
+struct SwipeArea {
+  glm::vec2 min{0, 0}, size{0, 0};  // pixels from the bottom left of the screen
+};
+SwipeArea rightHandedSwipeArea(glm::vec2 screen);
+std::optional<SwipeLine> swipeLine(glm::vec2 screen, const SwipeArea& zone, Swipe direction);
 std::optional<SwipeLine> swipeLine(glm::vec2 screen, Swipe direction);
 
 class PilotHands {
@@ -49,6 +56,8 @@ class PilotHands {
  private:
   void stepSwipe(engine::Input& input);
   static bool tapWeaponButton(engine::World& world, Swipe direction);
+  // The zone the scene's swipe control judges swipes in now.
+  static SwipeArea swipeArea(const engine::World& world);
 
   struct Gesture {
     SwipeLine line;

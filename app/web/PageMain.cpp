@@ -23,6 +23,7 @@
 #include "engine/input/Input.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/DesktopControls.h"
+#include "engine/platform/Screen.h"
 #include "engine/platform/web/Canvas.h"
 #include "engine/platform/web/PageSaves.h"
 #include "engine/render/FrameBuilder.h"
@@ -136,6 +137,8 @@ void frame() {
   page->canvas->pollEvents(page->controls);
   const glm::ivec2 target = page->canvas->pixels();
   world.setScreenSize(engine::render::logicalScreenFor(target));
+  world.setPixelsPerInch(engine::Screen::pixelsPerInchFor(
+      page->canvas->pixelsPerInch(), glm::vec2(target), world.screenSize(), 96));
   page->runner->setDrawnPixels(glm::vec2(target));
   // At least one step per drawn frame, so that a touch is never lost between frames.
   int steps = 0;

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <fstream>
 #include <iterator>
+#include <sstream>
 
 #include "engine/core/Log.h"
 
@@ -75,8 +76,52 @@ std::shared_ptr<const AudioClip> readWav(const std::string& file, std::string& e
   return clip;
 }
 
+void ClipBank::readAliases() {
+  if (aliasesRead_) return;
+  aliasesRead_ = true;
+  const std::string file = folder_ + "/" + kClipAliasesFile;
+  std::ifstream in(file);
+  if (!in) return;
+  std::map<std::string, std::pair<std::string, int>> read;  // alias -> (name, line)
+  std::string text;
+  for (int line = 1; std::getline(in, text); ++line) {
+    if (const auto hash = text.find('#'); hash != std::string::npos) text.erase(hash);
+    std::istringstream words(text);
+    std::string alias, name, extra;
+    if (!(words >> alias)) continue;  // blank or a comment
+    const std::string where = file + ":" + std::to_string(line) + ": ";
+    if (!(words >> name) || (words >> extra)) {
+      log::error(where + "needs two names: an alias and the clip it sounds as");
+    } else if (alias == name) {
+      log::error(where + "\"" + alias + "\" is an alias of itself");
+    } else if (!read.emplace(alias, std::pair{name, line}).second) {
+      log::error(where + "\"" + alias + "\" is listed twice");
+    }
+  }
+  for (const auto& [alias, target] : read) {
+    if (read.count(target.first)) {
+      log::error(file + ":" + std::to_string(target.second) + ": \"" + alias +
+                 "\" is an alias of \"" + target.first + "\", itself an alias");
+      continue;
+    }
+    aliases_.emplace(alias, target.first);
+  }
+}
+
+const std::string& ClipBank::fileNameOf(const std::string& name) {
+  readAliases();
+  const auto alias = aliases_.find(name);
+  return alias == aliases_.end() ? name : alias->second;
+}
+
 const AudioClip* ClipBank::find(const std::string& name) {
   auto it = clips_.find(name);
+  if (it == clips_.end() && fileNameOf(name) != name) {
+    // An alias shares the clip of the name it sounds as.
+    const std::string& target = fileNameOf(name);
+    find(target);
+    it = clips_.emplace(name, clips_.at(target)).first;
+  }
   if (it == clips_.end()) {
     const std::string file = folder_ + "/" + name + ".wav";
     std::string error;

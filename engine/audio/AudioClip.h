@@ -1,6 +1,7 @@
 #pragma once
 // Sound clips by name: mono 16-bit PCM WAV files NAME.wav in one folder, read when first
-// asked for and kept.
+// asked for and kept. Names that sound the same are listed in the folder's "aliases.txt"
+// (one "NAME OTHER" a line: NAME is OTHER's sound), so that each sound is shipped once.
 #include <map>
 #include <memory>
 #include <string>
@@ -21,14 +22,26 @@ std::shared_ptr<const AudioClip> readWav(const std::string& file, std::string& e
 class ClipBank {
  public:
   explicit ClipBank(std::string folder) : folder_(std::move(folder)) {}
-  // The clip NAME (folder/NAME.wav); nullptr when it is missing or bad, logged once as
-  // "FILE: message".
+  // The clip NAME (folder/NAME.wav, or the file of the name it is an alias of: the same
+  // clip, read once); nullptr when it is missing or bad, logged once as "FILE: message".
   const AudioClip* find(const std::string& name);
   const std::string& folder() const { return folder_; }
+  // The name whose file holds NAME's sound: NAME itself unless the aliases list it.
+  const std::string& fileNameOf(const std::string& name);
 
  private:
+  // Reads the folder's aliases once. A line that is not two names, a name listed twice, or
+  // an alias of an alias is logged as "FILE:LINE: message" and left out; a missing file
+  // means no aliases.
+  void readAliases();
+
   std::string folder_;
   std::map<std::string, std::shared_ptr<const AudioClip>> clips_;  // null: missing
+  std::map<std::string, std::string> aliases_;
+  bool aliasesRead_ = false;
 };
+
+// The aliases file's name in a clip folder.
+inline constexpr const char* kClipAliasesFile = "aliases.txt";
 
 }  // namespace engine::audio

@@ -50,6 +50,16 @@ class Ref {
   T* operator->() const { return get(); }
   T& operator*() const { return *get(); }
   explicit operator bool() const { return get() != nullptr; }
+  // The referenced object as an engine object (nullptr when empty); unlike get(), this needs
+  // only a declaration of T.
+  Object* object() const { return block_ ? block_->object : nullptr; }
+  // A reference to `o`, which the caller has already found to be a T (the reflection checks
+  // it against T's description): sets a reference while T is only declared.
+  static Ref ofChecked(Object* o) {
+    Ref r;
+    if (o) r.block_ = o->handleBlock();
+    return r;
+  }
   bool operator==(const Ref& o) const { return get() == o.get(); }
   bool operator==(const T* p) const { return get() == p; }
   bool operator==(std::nullptr_t) const { return get() == nullptr; }

@@ -26,6 +26,19 @@ bool setObjectRef(void* ref, Object* o) {
   *static_cast<Ref<SceneObject>*>(ref) = Ref<SceneObject>(g);
   return true;
 }
+
+const TypeDescription* referenceTarget(TypeToken token) {
+  const TypeDescription* target = TypeRegistry::instance().findByToken(token);
+  KORVANE_ASSERT(target && target->isComponent,
+                 "a component reference to a type that is not a described component");
+  return target;
+}
+
+bool fitsReference(const TypeDescription* target, Object* o) {
+  if (!o) return true;
+  const auto* c = dynamic_cast<const Component*>(o);
+  return c && (!target || target->isInstance(c));
+}
 }  // namespace detail
 
 std::string demangledName(const std::type_info& type) {
@@ -68,6 +81,7 @@ void TypeRegistry::add(TypeDescription* d) {
                  "two types registered under one name");
   byName_[d->name] = d;
   byType_[d->type] = d;
+  if (d->token) byToken_[d->token] = d;
 }
 
 void TypeRegistry::rename(TypeDescription* d, const std::string& name) {
@@ -87,6 +101,11 @@ const TypeDescription* TypeRegistry::find(const std::string& name) const {
 const TypeDescription* TypeRegistry::find(std::type_index type) const {
   auto it = byType_.find(type);
   return it == byType_.end() ? nullptr : it->second;
+}
+
+const TypeDescription* TypeRegistry::findByToken(TypeToken token) const {
+  auto it = byToken_.find(token);
+  return it == byToken_.end() ? nullptr : it->second;
 }
 
 const TypeDescription* TypeRegistry::of(const Component& component) const {

@@ -27,6 +27,16 @@ class Component;
 class SceneObject;
 class TypeDescription;
 
+// Names a C++ type by an address that exists once per type and needs only a declaration of
+// it, so that a reference to a forward-declared class can still say which type it takes.
+using TypeToken = const void*;
+template <class T>
+inline constexpr char kTypeTag = 0;
+template <class T>
+constexpr TypeToken typeToken() {
+  return &kTypeTag<T>;
+}
+
 enum class FieldKind {
   Int,
   Float,
@@ -54,8 +64,12 @@ struct FieldType {
   void (*setEnum)(void*, int) = nullptr;
   // References.
   Object* (*getRef)(const void*) = nullptr;
-  bool (*setRef)(void*, Object*) = nullptr;       // false when the object has the wrong type
-  const TypeDescription* (*refType)() = nullptr;  // ComponentRef target type
+  bool (*setRef)(void*, Object*) = nullptr;  // false when the object has the wrong type
+  // ComponentRef target: its description (nullptr for a reference to any component) and its
+  // token, looked up when the reference is first used; describing the field needs only a
+  // declaration of the target class.
+  const TypeDescription* (*refType)() = nullptr;
+  TypeToken refToken = nullptr;
   // Lists.
   const FieldType* element = nullptr;
   std::size_t (*size)(const void*) = nullptr;
@@ -87,6 +101,7 @@ class TypeDescription : public TypeKinship {
  public:
   std::string name;
   std::type_index type = typeid(void);
+  TypeToken token = nullptr;
   bool isComponent = false;
   std::vector<const TypeDescription*> bases;  // described base types, nearest first
   std::vector<FieldInfo> fields;
@@ -113,6 +128,8 @@ class TypeRegistry {
   void rename(TypeDescription* description, const std::string& name);
   const TypeDescription* find(const std::string& name) const;
   const TypeDescription* find(std::type_index type) const;
+  // The description of the type `token` names; nullptr when that type is not described (yet).
+  const TypeDescription* findByToken(TypeToken token) const;
   // The most derived registered description of a component.
   const TypeDescription* of(const Component& component) const;
   std::vector<const TypeDescription*> all() const;
@@ -120,6 +137,7 @@ class TypeRegistry {
  private:
   std::unordered_map<std::string, TypeDescription*> byName_;
   std::unordered_map<std::type_index, TypeDescription*> byType_;
+  std::unordered_map<TypeToken, TypeDescription*> byToken_;
 };
 
 template <class T>
@@ -151,6 +169,21 @@ const FieldType& fieldTypeOf();
 // Stores `o` in a Ref<SceneObject>; false when it is not an object.
 bool setObjectRef(void* ref, Object* o);
 
+// The described component type a reference field takes (asserts that it is described).
+const TypeDescription* referenceTarget(TypeToken token);
+// Whether `o` may be stored in a reference to `target` (nullptr: any component): it is
+// empty, or a component of that type or a derived one.
+bool fitsReference(const TypeDescription* target, Object* o);
+
+template <class Target>
+const TypeDescription* referenceTargetOf() {
+  if constexpr (std::is_same_v<Target, Component>) {
+    return nullptr;
+  } else {
+    return referenceTarget(typeToken<Target>());
+  }
+}
+
 template <class T>
 FieldType makeFieldType() {
   FieldType t;
@@ -180,26 +213,21 @@ FieldType makeFieldType() {
   } else if constexpr (std::is_same_v<T, Argument>) {
     t.kind = FieldKind::Argument;
   } else if constexpr (IsRef<T>::value) {
+    // Target may be only declared here: the checks go through its registered description.
     using Target = typename IsRef<T>::Target;
-    t.getRef = [](const void* p) -> Object* { return static_cast<const T*>(p)->get(); };
+    t.getRef = [](const void* p) -> Object* { return static_cast<const T*>(p)->object(); };
     if constexpr (std::is_same_v<Target, SceneObject>) {
       t.kind = FieldKind::ObjectRef;
       t.setRef = &setObjectRef;
     } else {
       t.kind = FieldKind::ComponentRef;
       t.setRef = [](void* p, Object* o) {
-        auto* c = dynamic_cast<Target*>(o);
-        if (o && !c) return false;
-        *static_cast<T*>(p) = T(c);
+        if (!fitsReference(referenceTargetOf<Target>(), o)) return false;
+        *static_cast<T*>(p) = T::ofChecked(o);
         return true;
       };
-      t.refType = []() -> const TypeDescription* {
-        if constexpr (std::is_same_v<Target, Component>) {
-          return nullptr;
-        } else {
-          return &describeType<Target>();
-        }
-      };
+      t.refType = &referenceTargetOf<Target>;
+      if constexpr (!std::is_same_v<Target, Component>) t.refToken = typeToken<Target>();
     }
   } else if constexpr (IsVector<T>::value) {
     using E = typename IsVector<T>::Element;
@@ -370,6 +398,7 @@ TypeDescription* buildDescription(const char* name) {
   auto* d = new TypeDescription();
   d->name = name ? name : demangledName(typeid(T));
   d->type = typeid(T);
+  d->token = typeToken<T>();
   if constexpr (std::is_base_of_v<Component, T>) {
     d->isComponent = true;
     if constexpr (!std::is_abstract_v<T> && std::is_default_constructible_v<T>) {

@@ -154,6 +154,14 @@ class World {
   Random& random() { return random_; }
   glm::vec2 screenSize() const { return screen_; }
   void setScreenSize(glm::vec2 size) { screen_ = size; }
+  // How many of those pixels make an inch of the physical screen, so that a finger's travel
+  // means the same on every screen. Runs without a screen keep the reference density, at
+  // which the default look turns 12 degrees for a centimetre of travel on the look pad.
+  static constexpr float kReferencePixelsPerInch = 267.4f;
+  float pixelsPerInch() const { return pixelsPerInch_; }
+  void setPixelsPerInch(float density) {
+    if (density > 0 && density < 1e5f) pixelsPerInch_ = density;
+  }
   // The screen's safe-area insets in the same pixels (left, top, right, bottom): the part of
   // the screen a notch or rounded corners take; controls stay inside the rest.
   glm::vec4 safeAreaInsets() const { return safeInsets_; }
@@ -247,6 +255,7 @@ class World {
   Input input_;
   Random random_;
   glm::vec2 screen_{1920, 1080};
+  float pixelsPerInch_ = kReferencePixelsPerInch;
   glm::vec4 safeInsets_{0, 0, 0, 0};
   bool quitRequested_ = false;
   std::vector<std::function<void()>> endOfFrameHooks_;

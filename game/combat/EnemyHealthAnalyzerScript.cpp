@@ -5,8 +5,8 @@
 #include "engine/core/TypeInfo.h"
 #include "engine/core/World.h"
 #include "game/combat/EnemyCanvasControllerScript.h"
+#include "game/combat/EnemyKillListener.h"
 #include "game/mission/enemyNaviagtorScript.h"
-#include "game/mission/levelTriggerObjectScript.h"
 #include "kits/ai/CharacterHealth.h"
 #include "kits/ai/SoldierAI.h"
 
@@ -24,7 +24,7 @@ void EnemyHealthAnalyzerScript::describe(engine::TypeInfo<EnemyHealthAnalyzerScr
 
 KORVANE_REGISTER(EnemyHealthAnalyzerScript)
 
-void EnemyHealthAnalyzerScript::EnemySetter(levelTriggerObjectScript* ltost,
+void EnemyHealthAnalyzerScript::EnemySetter(const engine::Ref<levelTriggerObjectScript>& ltost,
                                             engine::SceneObject* targetObject) {
   target = targetObject;
   LTOS = ltost;
@@ -72,5 +72,6 @@ void EnemyHealthAnalyzerScript::handleDeath() {
   checker = false;
   if (auto* markers = getComponent<enemyNaviagtorScript>(); markers && markers->isEnabled())
     markers->DeActivateIndicators();
-  if (LTOS) LTOS->TriggerObjectEnemyKilled();
+  if (auto* stage = dynamic_cast<EnemyKillListener*>(LTOS.object()))
+    stage->TriggerObjectEnemyKilled();
 }

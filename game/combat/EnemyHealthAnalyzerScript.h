@@ -34,7 +34,8 @@ class EnemyHealthAnalyzerScript : public engine::Behaviour {
 
   // Called by the stage right after it creates the enemy. The target is also what the
   // enemy's soldier AI fights.
-  void EnemySetter(levelTriggerObjectScript* ltost, engine::SceneObject* targetObject);
+  void EnemySetter(const engine::Ref<levelTriggerObjectScript>& ltost,
+                   engine::SceneObject* targetObject);
   float GetHealth();
   // Called by the health component for every accepted hit, before it is subtracted.
   void HealthTextShow(float damage);

@@ -51,6 +51,8 @@ class GunSwipeTouchScript : public engine::Behaviour {
   // The two buttons: the same switches as a left and a right swipe.
   void LeftWeaponChange();
   void RightWeaponChange();
+  // The zone touches are judged in now: `topLeft`, mirrored in the left-handed layout.
+  SwipeZone zone() const;
 
  protected:
   void created() override;
@@ -59,8 +61,6 @@ class GunSwipeTouchScript : public engine::Behaviour {
   void update() override;
 
  private:
-  // The zone touches are judged in now: `topLeft`, mirrored in the left-handed layout.
-  SwipeZone zone() const;
   void setPistol();
   void setAssault();
   static void show(const engine::Ref<engine::SceneObject>& picture, bool shown);

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "game/hunting/GameSceneManager.h"
+#include "game/intro/ConversationEndListener.h"
 
 KORVANE_REGISTER(DialogCreatorObjSecript)
 
@@ -11,9 +11,10 @@ void DialogCreatorObjSecript::describe(engine::TypeInfo<DialogCreatorObjSecript>
 }
 
 void DialogCreatorObjSecript::StartConversation(std::vector<MessageClass> MCt,
-                                                GameSceneManager* GSMt) {
+                                                const engine::Ref<GameSceneManager>& GSMt) {
   GSM = GSMt;
   beginConversation(std::move(MCt), [this] {
-    if (GSM) GSM->activatePlayButton();
+    if (auto* manager = dynamic_cast<ConversationEndListener*>(GSM.object()))
+      manager->activatePlayButton();
   });
 }

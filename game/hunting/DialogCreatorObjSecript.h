@@ -14,5 +14,5 @@ class DialogCreatorObjSecript : public ConversationRunner {
   engine::Ref<GameSceneManager> GSM;  // told when the conversation has ended
 
   // Keeps the conversation and the manager and starts typing (nothing while hidden).
-  void StartConversation(std::vector<MessageClass> MCt, GameSceneManager* GSMt);
+  void StartConversation(std::vector<MessageClass> MCt, const engine::Ref<GameSceneManager>& GSMt);
 };

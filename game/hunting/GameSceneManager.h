@@ -13,11 +13,15 @@
 #include "engine/core/Sequence.h"
 #include "engine/core/TypeInfo.h"
 #include "engine/ui/Text.h"
+#include "game/hunting/ParachuteLandingListener.h"
+#include "game/intro/ConversationEndListener.h"
 #include "game/intro/MessageClass.h"
 class DialogCreatorObjSecript;
 class gameLevelManagerScript;
 
-class GameSceneManager : public engine::Behaviour {
+class GameSceneManager : public engine::Behaviour,
+                         public ConversationEndListener,
+                         public ParachuteLandingListener {
  public:
   static constexpr double kSkipAfter = 2;
   static constexpr double kDialogAfter = 4;
@@ -44,10 +48,10 @@ class GameSceneManager : public engine::Behaviour {
 
   void SkipButtonEvent();
   void PlayButtonEvent();
-  void activatePlayButton();
+  void activatePlayButton() override;
   void StartJump();
   void StartParashoot();
-  void parachootReached();
+  void parachootReached() override;
   engine::Sequence briefing();
 
  protected:

@@ -8,7 +8,7 @@
 #include "engine/nav/NavAgent.h"
 #include "engine/render/Camera.h"
 #include "game/combat/DamageManager.h"
-#include "game/hunting/HuntingLevelScript.h"
+#include "game/hunting/EnemyHitListener.h"
 #include "game/mission/ScreenMarkers.h"
 #include "game/mission/enemyNaviagtorScript.h"
 
@@ -28,7 +28,8 @@ void HuntingEnemyAI::describe(engine::TypeInfo<HuntingEnemyAI>& t) {
       .operation("TargetToMover", &E::TargetToMover);
 }
 
-void HuntingEnemyAI::SetTarget1(engine::SceneObject* targetT, HuntingLevelScript* level) {
+void HuntingEnemyAI::SetTarget1(engine::SceneObject* targetT,
+                                const engine::Ref<HuntingLevelScript>& level) {
   target = targetT;
   sLS = level;
 }
@@ -77,7 +78,7 @@ void HuntingEnemyAI::TargetToMover() {
     world().destroy(sceneObject(), kRemovalSeconds);
     if (deathCall) {
       deathCall = false;
-      if (sLS) sLS->levelEnemyHit();
+      if (auto* level = dynamic_cast<EnemyHitListener*>(sLS.object())) level->levelEnemyHit();
     }
     return;
   }

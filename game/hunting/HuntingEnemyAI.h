@@ -56,7 +56,7 @@ class HuntingEnemyAI : public engine::Behaviour {
   bool deathCall = true;
 
   // Called by the level script right after creating the target, before showing it.
-  void SetTarget1(engine::SceneObject* targetT, HuntingLevelScript* level);
+  void SetTarget1(engine::SceneObject* targetT, const engine::Ref<HuntingLevelScript>& level);
   void TargetToMover();
   engine::Sequence EnemySpawnFunction();
   // Game time it first came into view; negative while it never has.

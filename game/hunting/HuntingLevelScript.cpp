@@ -8,7 +8,7 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/Text.h"
 #include "game/hunting/HuntingEnemyAI.h"
-#include "game/hunting/gameLevelManagerScript.h"
+#include "game/hunting/HuntingLevelHost.h"
 #include "game/mission/enemyNaviagtorScript.h"
 
 void HuntingLevelScript::describe(engine::TypeInfo<HuntingLevelScript>& t) {
@@ -110,7 +110,7 @@ engine::Sequence HuntingLevelScript::countdown() {
     // The clock stops with the outcome: it no longer runs on behind the result screen.
     if (settled()) co_return;
     if (LevelTimer <= 0) {
-      if (GLMS) GLMS->LevelFailActivator();
+      if (HuntingLevelHost* manager = host()) manager->LevelFailActivator();
       LevelFailDeactivateController();
       co_return;
     }
@@ -119,8 +119,13 @@ engine::Sequence HuntingLevelScript::countdown() {
   }
 }
 
+HuntingLevelHost* HuntingLevelScript::host() const {
+  return dynamic_cast<HuntingLevelHost*>(GLMS.object());
+}
+
 bool HuntingLevelScript::settled() const {
-  return GLMS && !GLMS->levelendcheck;
+  const HuntingLevelHost* manager = host();
+  return manager && !manager->outcomeOpen();
 }
 
 void HuntingLevelScript::levelEnemyHit() {
@@ -134,11 +139,12 @@ void HuntingLevelScript::levelEnemyHit() {
 
 void HuntingLevelScript::LevelComplete() {
   LevelFailDeactivateController();
-  if (GLMS) GLMS->LevelCompleteActivator(player.get(), LevelCompleteCoins, enemycount);
+  if (HuntingLevelHost* manager = host())
+    manager->LevelCompleteActivator(player.get(), LevelCompleteCoins, enemycount);
 }
 
 void HuntingLevelScript::LevelFail() {
-  if (GLMS) GLMS->LevelFailActivator();
+  if (HuntingLevelHost* manager = host()) manager->LevelFailActivator();
 }
 
 void HuntingLevelScript::LevelFailDeactivateController() {

@@ -23,9 +23,11 @@
 #include "engine/core/TypeInfo.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Text.h"
+#include "game/hunting/EnemyHitListener.h"
+class HuntingLevelHost;
 class gameLevelManagerScript;
 
-class HuntingLevelScript : public engine::Behaviour {
+class HuntingLevelScript : public engine::Behaviour, public EnemyHitListener {
  public:
   static constexpr double kTickSeconds = 1;
 
@@ -59,7 +61,7 @@ class HuntingLevelScript : public engine::Behaviour {
   virtual int spawnMinSpeedUp() const = 0;
   virtual float failFigureLift() const = 0;
 
-  void levelEnemyHit();
+  void levelEnemyHit() override;
   void LevelComplete();
   void LevelFail();
   void LevelFailDeactivateController();
@@ -75,4 +77,6 @@ class HuntingLevelScript : public engine::Behaviour {
 
  private:
   void spawnOne();
+  // The level manager (GLMS), as far as a level needs it.
+  HuntingLevelHost* host() const;
 };

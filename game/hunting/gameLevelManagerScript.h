@@ -13,9 +13,10 @@
 #include "engine/core/Sequence.h"
 #include "engine/core/TypeInfo.h"
 #include "engine/ui/Text.h"
+#include "game/hunting/HuntingLevelHost.h"
 class HuntingLevelScript;
 
-class gameLevelManagerScript : public engine::Behaviour {
+class gameLevelManagerScript : public engine::Behaviour, public HuntingLevelHost {
  public:
   static constexpr double kCompletionSettleSeconds = 2;
   static constexpr double kCompletionPanelSeconds = 7;
@@ -46,8 +47,10 @@ class gameLevelManagerScript : public engine::Behaviour {
   void StartLevel();
   engine::Sequence GameCompleteCoRoutine(engine::Ref<engine::SceneObject> point, float CoinsEarned,
                                          int EnemyObjective);
-  void LevelCompleteActivator(engine::SceneObject* point, float CoinsEarned, int EnemyObjective);
-  void LevelFailActivator();
+  void LevelCompleteActivator(engine::SceneObject* point, float CoinsEarned,
+                              int EnemyObjective) override;
+  void LevelFailActivator() override;
+  bool outcomeOpen() const override { return levelendcheck; }
   void ActivatePause();
   void DeActivatePause();
   void HomeJump();

@@ -4,7 +4,7 @@
 #include <glm/geometric.hpp>
 
 #include "engine/core/Transform.h"
-#include "game/hunting/GameSceneManager.h"
+#include "game/hunting/ParachuteLandingListener.h"
 
 KORVANE_REGISTER(movetoApointScript)
 
@@ -16,7 +16,7 @@ void movetoApointScript::describe(engine::TypeInfo<movetoApointScript>& t) {
 }
 
 void movetoApointScript::ObjectSetter(engine::SceneObject* spawn, engine::SceneObject* goal,
-                                      GameSceneManager* manager) {
+                                      const engine::Ref<GameSceneManager>& manager) {
   spawnpoint = spawn;
   MoveToPoints = goal;
   GSM = manager;
@@ -36,7 +36,8 @@ void movetoApointScript::update() {
   const double length = glm::length(line);
   const double travelled = static_cast<double>(steps_) * kStepPerFrame;
   if (length - travelled <= kArrivalDistance) {
-    if (GSM) GSM->parachootReached();
+    if (auto* manager = dynamic_cast<ParachuteLandingListener*>(GSM.object()))
+      manager->parachootReached();
     return;
   }
   ++steps_;

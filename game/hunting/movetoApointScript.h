@@ -27,7 +27,7 @@ class movetoApointScript : public engine::Behaviour {
 
   // Called before the parachute is shown.
   void ObjectSetter(engine::SceneObject* spawn, engine::SceneObject* goal,
-                    GameSceneManager* manager);
+                    const engine::Ref<GameSceneManager>& manager);
 
  protected:
   void started() override;

@@ -1,7 +1,7 @@
 #include "game/intro/Korvane_DialogCreatorObjScript.h"
 
 #include "engine/core/TypeInfo.h"
-#include "game/intro/Korvane_GameSceneManagerScript.h"
+#include "game/intro/ConversationEndListener.h"
 
 KORVANE_REGISTER(Korvane_DialogCreatorObjScript)
 
@@ -9,10 +9,11 @@ void Korvane_DialogCreatorObjScript::describe(engine::TypeInfo<Korvane_DialogCre
   t.base<ConversationRunner>().field("GSM", &Korvane_DialogCreatorObjScript::GSM);
 }
 
-void Korvane_DialogCreatorObjScript::StartConversation(std::vector<MessageClass> MCt,
-                                                       Korvane_GameSceneManagerScript* GSMt) {
+void Korvane_DialogCreatorObjScript::StartConversation(
+    std::vector<MessageClass> MCt, const engine::Ref<Korvane_GameSceneManagerScript>& GSMt) {
   GSM = GSMt;
   beginConversation(std::move(MCt), [this] {
-    if (GSM) GSM->activatePlayButton();
+    if (auto* manager = dynamic_cast<ConversationEndListener*>(GSM.object()))
+      manager->activatePlayButton();
   });
 }

@@ -14,5 +14,6 @@ class Korvane_DialogCreatorObjScript : public ConversationRunner {
   engine::Ref<Korvane_GameSceneManagerScript> GSM;  // told when the conversation has ended
 
   // Keeps the conversation and the manager and starts typing (nothing while hidden).
-  void StartConversation(std::vector<MessageClass> MCt, Korvane_GameSceneManagerScript* GSMt);
+  void StartConversation(std::vector<MessageClass> MCt,
+                         const engine::Ref<Korvane_GameSceneManagerScript>& GSMt);
 };

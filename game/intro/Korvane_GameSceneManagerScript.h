@@ -7,6 +7,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Object.h"
+#include "game/intro/ConversationEndListener.h"
 #include "game/intro/MessageClass.h"
 
 namespace engine {
@@ -16,7 +17,7 @@ class CutscenePlayer;
 }  // namespace engine
 class Korvane_DialogCreatorObjScript;
 
-class Korvane_GameSceneManagerScript : public engine::Behaviour {
+class Korvane_GameSceneManagerScript : public engine::Behaviour, public ConversationEndListener {
  public:
   static constexpr double kStartDelaySeconds = 1;
   static constexpr double kRemoveDelaySeconds = 1;
@@ -30,7 +31,7 @@ class Korvane_GameSceneManagerScript : public engine::Behaviour {
   void SkipButtonEvent();
   void Play();
   // Called by the runner when the conversation has ended.
-  void activatePlayButton();
+  void activatePlayButton() override;
 
  protected:
   void created() override;

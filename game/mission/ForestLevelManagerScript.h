@@ -9,12 +9,12 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Object.h"
-#include "engine/core/SceneObject.h"
 #include "engine/core/TypeInfoFwd.h"
+#include "game/mission/LevelHost.h"
 
 class ForestLevelScript;
 
-class ForestLevelManagerScript : public engine::Behaviour {
+class ForestLevelManagerScript : public engine::Behaviour, public LevelHost {
  public:
   static constexpr int kMaxLevelIndex = 39;  // a chapter scene holds up to 40 levels
   static constexpr double kTimeScaleLoopSeconds = 0.5;
@@ -41,7 +41,7 @@ class ForestLevelManagerScript : public engine::Behaviour {
   engine::Sequence timescale();
   void PlayerKilled();
   void LevelFailFunction();
-  void LevelCompleteFunction();
+  void LevelCompleteFunction() override;
   engine::Sequence LevelCompleteCoRoutine();
   void LevelPauseFunction();
   void resume();

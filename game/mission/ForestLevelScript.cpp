@@ -5,7 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "engine/core/TypeInfo.h"
-#include "game/mission/ForestLevelManagerScript.h"
+#include "game/mission/LevelHost.h"
 #include "game/mission/PlayerControlSwitch.h"
 #include "game/mission/levelTriggerObjectScript.h"
 
@@ -30,7 +30,8 @@ void ForestLevelScript::describe(engine::TypeInfo<ForestLevelScript>& t) {
       .operation("EnemyDeActive", &ForestLevelScript::EnemyDeActive);
 }
 
-void ForestLevelScript::InitializeGameLevelsForest(ForestLevelManagerScript* FLMST) {
+void ForestLevelScript::InitializeGameLevelsForest(
+    const engine::Ref<ForestLevelManagerScript>& FLMST) {
   FLMS = FLMST;
   if (PlayerObject) {
     if (playerspawn) {
@@ -106,7 +107,7 @@ void ForestLevelScript::NextLevelTrigger() {
 }
 
 void ForestLevelScript::LevelComplete() {
-  if (FLMS) FLMS->LevelCompleteFunction();
+  if (auto* manager = dynamic_cast<LevelHost*>(FLMS.object())) manager->LevelCompleteFunction();
 }
 
 void ForestLevelScript::PlayerKilledSettingFunction() {

@@ -14,14 +14,14 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Object.h"
-#include "engine/core/SceneObject.h"
 #include "engine/core/TypeInfoFwd.h"
 #include "engine/render/Camera.h"
+#include "game/mission/StageHost.h"
 
 class ForestLevelManagerScript;
 class levelTriggerObjectScript;
 
-class ForestLevelScript : public engine::Behaviour {
+class ForestLevelScript : public engine::Behaviour, public StageHost {
  public:
   static constexpr double kFirstStageDelaySeconds = 1;
   static constexpr double kControlsDelaySeconds = 5;  // after the first stage starts
@@ -39,21 +39,21 @@ class ForestLevelScript : public engine::Behaviour {
   int LevelTriggerCounter = 0;  // stages started so far
 
   // Starts the level for the given manager.
-  void InitializeGameLevelsForest(ForestLevelManagerScript* FLMST);
+  void InitializeGameLevelsForest(const engine::Ref<ForestLevelManagerScript>& FLMST);
   // The current stage is cleared: start the next one or complete the level.
-  void NextLevelTrigger();
+  void NextLevelTrigger() override;
   void LevelComplete();
   void PlayerKilledSettingFunction();
   void PlayerControllerDeActive();
   void PlayerControllerActive();
   void EnenyActive();
   void EnemyDeActive();
-  engine::Camera* GetPlayerCamera() const { return playerCamera.get(); }
+  engine::Camera* GetPlayerCamera() const override { return playerCamera.get(); }
 
   // The stage being played; nullptr before the first stage has started.
   levelTriggerObjectScript* currentStage() const;
   // Whether the player's controls are on (the stage's soldiers may fire).
-  bool controlsOn() const { return controlsOn_; }
+  bool controlsOn() const override { return controlsOn_; }
 
  private:
   engine::Sequence stageSequence();

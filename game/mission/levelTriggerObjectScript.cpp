@@ -8,9 +8,9 @@
 #include "engine/core/World.h"
 #include "engine/ui/Text.h"
 #include "game/combat/EnemyHealthAnalyzerScript.h"
-#include "game/mission/ForestLevelScript.h"
 #include "game/mission/LevelObjectScript.h"
 #include "game/mission/PlayerControlSwitch.h"
+#include "game/mission/StageHost.h"
 #include "game/mission/enemyNaviagtorScript.h"
 #include "kits/ai/SoldierAI.h"
 #include "kits/ai/WaypointFollower.h"
@@ -57,14 +57,18 @@ void levelTriggerObjectScript::describe(engine::TypeInfo<levelTriggerObjectScrip
 }
 
 void levelTriggerObjectScript::TriggerInitializer(
-    const std::vector<engine::Ref<engine::SceneObject>>& LevelEnemyT, ForestLevelScript* FLST,
-    engine::SceneObject* PlayerTargetT) {
+    const std::vector<engine::Ref<engine::SceneObject>>& LevelEnemyT,
+    const engine::Ref<ForestLevelScript>& FLST, engine::SceneObject* PlayerTargetT) {
   LevelEnemy = LevelEnemyT;
   FLS = FLST;
   PlayerTarget = PlayerTargetT;
   showObjectiveDialog();
   spawnEnemies();
   startSequence(markerSequence());
+}
+
+StageHost* levelTriggerObjectScript::host() const {
+  return dynamic_cast<StageHost*>(FLS.object());
 }
 
 void levelTriggerObjectScript::showObjectiveDialog() {
@@ -99,8 +103,10 @@ void levelTriggerObjectScript::spawnEnemies() {
     if (auto* follower = spawned->getComponent<kits::ai::WaypointFollower>();
         follower && slot.AIWpointsObject)
       follower->setWaypoints(slot.AIWpointsObject->Points);
-    if (auto* soldier = spawned->getComponent<kits::ai::SoldierAI>())
-      soldier->HoldFire = !(FLS && FLS->controlsOn());
+    if (auto* soldier = spawned->getComponent<kits::ai::SoldierAI>()) {
+      const StageHost* level = host();
+      soldier->HoldFire = !(level && level->controlsOn());
+    }
     spawned->setActive(true);
     EnemySpawn.emplace_back(spawned);
   }
@@ -127,7 +133,8 @@ engine::Sequence levelTriggerObjectScript::markerSequence() {
     if (PlayerTarget) player_controls::setAmmoDisplayEnabled(*PlayerTarget, true);
     co_return;
   }
-  engine::Camera* camera = FLS ? FLS->GetPlayerCamera() : nullptr;
+  const StageHost* level = host();
+  engine::Camera* camera = level ? level->GetPlayerCamera() : nullptr;
   for (const auto& spawned : EnemySpawn) {
     if (!spawned) continue;
     auto* analyzer = spawned->getComponent<EnemyHealthAnalyzerScript>();
@@ -169,7 +176,7 @@ void levelTriggerObjectScript::TriggerObjectEnemyKilled() {
   if (levelEnemyCount < slots || ended_) return;
   ended_ = true;
   removeCopies();
-  if (FLS) FLS->NextLevelTrigger();
+  if (StageHost* level = host()) level->NextLevelTrigger();
 }
 
 void levelTriggerObjectScript::removeCopies() {

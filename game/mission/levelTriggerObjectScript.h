@@ -12,8 +12,8 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Object.h"
-#include "engine/core/SceneObject.h"
 #include "engine/core/TypeInfoFwd.h"
+#include "game/combat/EnemyKillListener.h"
 #include "game/mission/CoverAgentsConfigrationClass.h"
 
 namespace engine::ui {
@@ -22,8 +22,9 @@ class Text;
 
 class ForestLevelScript;
 class LevelObjectScript;
+class StageHost;
 
-class levelTriggerObjectScript : public engine::Behaviour {
+class levelTriggerObjectScript : public engine::Behaviour, public EnemyKillListener {
  public:
   static constexpr double kMarkerDelaySeconds = 4;
   static constexpr double kAmmoDisplayDelaySeconds = 3;  // after the markers
@@ -48,9 +49,10 @@ class levelTriggerObjectScript : public engine::Behaviour {
 
   // Starts the stage with the level's enemy templates, the level and the player.
   void TriggerInitializer(const std::vector<engine::Ref<engine::SceneObject>>& LevelEnemyT,
-                          ForestLevelScript* FLST, engine::SceneObject* PlayerTargetT);
+                          const engine::Ref<ForestLevelScript>& FLST,
+                          engine::SceneObject* PlayerTargetT);
   // One enemy of this stage died.
-  void TriggerObjectEnemyKilled();
+  void TriggerObjectEnemyKilled() override;
   // Switches the markers of every living enemy off.
   void EnemyNavigationSystemTrigger();
   void indicatorDeactive();
@@ -65,6 +67,8 @@ class levelTriggerObjectScript : public engine::Behaviour {
   const std::vector<engine::Ref<engine::SceneObject>>& copies() const { return copies_; }
 
  private:
+  // The level running this stage (FLS), as far as a stage needs it.
+  StageHost* host() const;
   void showObjectiveDialog();
   void spawnEnemies();
   engine::Sequence markerSequence();

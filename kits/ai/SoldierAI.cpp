@@ -15,6 +15,7 @@
 #include "kits/ai/Projectile.h"
 #include "kits/ai/SightLine.h"
 #include "kits/ai/WaypointFollower.h"
+#include "kits/effects/ImpactMarks.h"
 
 namespace kits::ai {
 
@@ -127,10 +128,12 @@ void SoldierAI::fireAt(const engine::SceneObject& target) {
   const float range = SightRange > 0 ? SightRange : 0;
   float distance = range;
   engine::SceneObject* hitObject = nullptr;
+  engine::Ref<engine::SceneObject> struck;  // the collider's own object, for the marks
   engine::RayHit hit;
   if (sight_line::firstHit(origin, direction, range, *sceneObject(), hit)) {
     distance = hit.distance;
     hitObject = hit.transform ? hit.transform->sceneObject() : hit.sceneObject;
+    struck = hit.sceneObject;
   }
 
   engine::SceneObject* shot = nullptr;
@@ -146,6 +149,12 @@ void SoldierAI::fireAt(const engine::SceneObject& target) {
   projectile->Attacker = sceneObject();
   projectile->launch(direction, distance, hitObject);
   shot->setActive(true);
+  if (struck) {
+    // The mark appears when the round gets there.
+    const double flight = projectile->Speed > 0 ? distance / projectile->Speed : 0;
+    effects::ImpactMarks::record(world(), *struck, hit.point, hit.normal, direction,
+                                 world().time() + flight);
+  }
   ++ShotsFired;
   // The soldier's own audio source carries its gun's report.
   if (auto* sound = getComponent<engine::AudioSource>(); sound && !sound->clip.empty())

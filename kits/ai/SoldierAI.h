@@ -3,7 +3,8 @@
 // sight range, with a clear line from its eyes, its own colliders ignored), then holds
 // position, turns to the target and fires a projectile every fire interval, each shot
 // deviated by up to `Spread` degrees (from the world's seeded random). A shot goes where
-// the deviated aim meets the first collider; the projectile delivers to that object.
+// the deviated aim meets the first collider; the projectile delivers to that object, and
+// where it lands is recorded for the drawn marks (kits/effects/ImpactMarks).
 // Without a set target it picks the nearest living character of another side that it sees.
 // While `HoldFire` is set it still watches and turns, but fires nothing; its first shot after
 // that comes one fire interval after the hold ends.

@@ -11,6 +11,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "kits/bullet/AS_ActionCamera.h"
 #include "kits/bullet/AS_HitReceiver.h"
+#include "kits/effects/ImpactMarks.h"
 
 namespace kits::bullet {
 
@@ -118,6 +119,8 @@ void AS_Bullet::lookAhead(float travel) {
 
 bool AS_Bullet::registerHit(const engine::RayHit& hit) {
   engine::Ref<engine::SceneObject> object(hit.sceneObject);
+  effects::ImpactMarks::record(world(), *hit.sceneObject, hit.point, hit.normal, forward(),
+                               world().time());
   hit_.emplace_back(hit.collider);
   ++HitCount;
   for (AS_HitReceiver* receiver : object->getComponents<AS_HitReceiver>())

@@ -12,9 +12,10 @@
 //   first, up to `MaxHits` per bullet. Triggers, the bullet itself and the `Owner`'s
 //   colliders are passed through.
 //
-// A registered hit: the hit receivers on the collider's object get OnHit; the body the
-// collider moves with gets an impulse of `HitForce` along the flight; a target's hit goes to
-// the action camera; then the hit observer (the game's damage and marks) runs.
+// A registered hit: it is recorded for the drawn marks (kits/effects/ImpactMarks); the hit
+// receivers on the collider's object get OnHit; the body the collider moves with gets an
+// impulse of `HitForce` along the flight; a target's hit goes to the action camera; then the
+// hit observer (the game's damage and marks) runs.
 #include <functional>
 #include <glm/gtc/quaternion.hpp>
 #include <glm/vec3.hpp>

@@ -153,6 +153,20 @@ TEST_F(AutoplayTest, TheSameSeedGivesTheSameTranscript) {
   EXPECT_EQ(binary.out, first.out);
 }
 
+// With the controls mirrored the pilot swipes in the mirrored weapon zone: it plays the
+// level exactly as with the usual layout, weapon switches included.
+TEST_F(AutoplayTest, TheLeftHandedLayoutPlaysTheSameLevelAsTheUsualOne) {
+  const std::vector<std::string> level = {"--chapter", "0", "--level", "0", "--seed", "7"};
+  const Outcome usual = autoplay(level, "usual.json");
+  ASSERT_EQ(usual.status, 0) << usual.out << usual.err;
+  ASSERT_NE(usual.out.find("] weapon 2: "), std::string::npos) << "no weapon switch\n" << usual.out;
+  std::ofstream(prefs("left.json")) << R"({"int": {"leftHanded": 1}, "float": {}, "string": {}})";
+  const Outcome left = autoplay(level, "left.json");
+  ASSERT_EQ(left.status, 0) << left.out << left.err;
+  EXPECT_EQ(left.out, usual.out);
+  EXPECT_EQ(storeFile("left.json")["int"]["leftHanded"], 1);
+}
+
 TEST_F(AutoplayTest, TheTranscriptNamesWhatThePlayerSeesAndLeavesDiagnosticsToTheLog) {
   const Outcome r = autoplay({"--chapter", "1", "--level", "0", "--seed", "1"});
   ASSERT_EQ(r.status, 0) << r.out << r.err;

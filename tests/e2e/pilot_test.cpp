@@ -501,6 +501,35 @@ TEST(PilotHands, SwipesRunInsideTheZoneAndNeedAWideEnoughScreen) {
   EXPECT_FALSE(app::pilot::swipeLine({1920, 1080}, Swipe::None));
 }
 
+// The left-handed layout's zone runs off the screen's left edge: the line mirrors the
+// right-handed one (still a swipe to the same side), on the part of the zone on the screen.
+TEST(PilotHands, SwipesInTheMirroredZoneMirrorTheRightHandedLine) {
+  for (const glm::vec2 screen : {glm::vec2(1920, 1080), glm::vec2(2400, 1080)}) {
+    SCOPED_TRACE(screen.x);
+    const app::pilot::SwipeArea usualZone = app::pilot::rightHandedSwipeArea(screen);
+    const app::pilot::SwipeArea mirrored{
+        {screen.x - usualZone.min.x - usualZone.size.x, usualZone.min.y}, usualZone.size};
+    for (const Swipe direction : {Swipe::Right, Swipe::Left}) {
+      const auto usual = app::pilot::swipeLine(screen, usualZone, direction);
+      const auto line = app::pilot::swipeLine(screen, mirrored, direction);
+      ASSERT_TRUE(usual && line);
+      EXPECT_NEAR(line->from.x, screen.x - usual->to.x, 1);
+      EXPECT_NEAR(line->to.x, screen.x - usual->from.x, 1);
+      EXPECT_EQ(line->from.y, usual->from.y);
+      EXPECT_EQ(line->to.x > line->from.x, direction == Swipe::Right);
+      for (glm::vec2 p : {line->from, line->to}) {
+        EXPECT_GE(p.x, 0);
+        EXPECT_LT(p.x, mirrored.min.x + mirrored.size.x);
+      }
+    }
+  }
+  // Mirrored on a screen too narrow for the zone, it lies off the screen's left edge.
+  const glm::vec2 narrow{1280, 720};
+  const app::pilot::SwipeArea zone = app::pilot::rightHandedSwipeArea(narrow);
+  EXPECT_FALSE(app::pilot::swipeLine(
+      narrow, {{narrow.x - zone.min.x - zone.size.x, zone.min.y}, zone.size}, Swipe::Right));
+}
+
 TEST(PilotHands, HoldTheNamedControlsAndPlayASwipeOverThreeFrames) {
   engine::World world;
   world.setScreenSize({1920, 1080});

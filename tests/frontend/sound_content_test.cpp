@@ -2,9 +2,9 @@
 // included): the value of every field whose component or record describes it as naming a
 // clip, wherever the component stands (an object, a prefab instance's own keys, its
 // overrides); and from the code's own list (game/sound/GameClips.h), through which alone the
-// code names clips. Each must be a readable WAV in assets/sounds. Clip names in C++ string
-// literals handed to an audio source would escape the list, so the sources are searched for
-// them too.
+// code names clips. Each must be a readable WAV in assets/sounds (its own, or the one the
+// folder's aliases give it). Clip names in C++ string literals handed to an audio source
+// would escape the list, so the sources are searched for them too.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -84,8 +84,10 @@ TEST(SoundContent, EveryClipTheScenesPrefabsAndCodeNameHasItsSound) {
     EXPECT_TRUE(names.count(expected)) << expected << " is not found by the rule";
   EXPECT_FALSE(names.count("idle")) << "animation clips are not sounds";
   EXPECT_FALSE(names.count("music_toggle")) << "a switch's id is not a clip";
+  engine::audio::ClipBank bank((kRoot / "assets" / "sounds").string());
   for (const std::string& name : names) {
-    const std::string file = (kRoot / "assets" / "sounds" / (name + ".wav")).string();
+    const std::string file =
+        (kRoot / "assets" / "sounds" / (bank.fileNameOf(name) + ".wav")).string();
     std::string error;
     auto clip = engine::audio::readWav(file, error);
     EXPECT_TRUE(clip && !clip->samples.empty())

@@ -4,8 +4,9 @@
 // buttons are drawn (found with the automation command `rect`), plays a desert level to its
 // end with the built-in pilot's touch controls (after a pause while the page was hidden),
 // returns to the menu, reloads the page and
-// checks that cash, progress and consent were kept; the menu and mission screenshots are
-// checked for their structure (not black, the buttons and controls drawn where they are).
+// checks that cash, progress and consent were kept; a game controller reported by the page's
+// Gamepad API then walks the menu. The menu and mission screenshots are checked for their
+// structure (not black, the buttons and controls drawn where they are).
 //
 //   node tests/web/browser_test.js PAGE_FOLDER [SCREENSHOT_FOLDER]
 const assert = require('node:assert');
@@ -136,8 +137,34 @@ function statistics(picture, box = { x: 0, y: 0, w: picture.width, h: picture.he
   return { mean, spread: Math.sqrt(Math.max(0, sumSquares / n - mean * mean)), colours: colours.size };
 }
 
-async function openPage(context, url) {
+// A game controller in the standard layout that the page's Gamepad API reports, held by
+// the test through window.korvaneTestPad (buttons by their standard numbers, four axes).
+function installTestPad() {
+  window.korvaneTestPad = { axes: [0, 0, 0, 0], held: new Set() };
+  const pad = () => {
+    const held = window.korvaneTestPad.held;
+    const buttons = [];
+    for (let i = 0; i < 17; i += 1)
+      buttons.push({ pressed: held.has(i), touched: held.has(i), value: held.has(i) ? 1 : 0 });
+    return { id: 'test pad', index: 0, connected: true, mapping: 'standard',
+      timestamp: performance.now(), axes: window.korvaneTestPad.axes.slice(), buttons };
+  };
+  Object.defineProperty(Navigator.prototype, 'getGamepads',
+    { configurable: true, value: () => [pad(), null, null, null] });
+}
+
+// A pad button held for a few frames, then let go for a few.
+async function padPress(page, button) {
+  await page.evaluate((b) => window.korvaneTestPad.held.add(b), button);
+  await page.waitForTimeout(250);
+  await page.evaluate((b) => window.korvaneTestPad.held.delete(b), button);
+  await page.waitForTimeout(250);
+}
+const kPadA = 0, kPadUp = 12, kPadDown = 13;
+
+async function openPage(context, url, init) {
   const page = await context.newPage();
+  if (init) await page.addInitScript(init);
   page.on('pageerror', (error) => console.log('page error: ' + error.message));
   const started = Date.now();
   await page.goto(url);
@@ -234,11 +261,21 @@ async function main() {
       assert.ok(written > 0, 'the saves were never written to IndexedDB');
       await page.waitForTimeout(1000);
       await page.close();
-      ({ page } = await openPage(context, url));
+      // The reloaded page has a game controller plugged in (next check).
+      ({ page } = await openPage(context, url, installTestPad));
       const s = await waitFor(page, 'the main menu', (t) => t.scene === 'KorvaneMainMenu', 20);
       assert.strictEqual(s.prefs.int.Cash, cash);
       assert.strictEqual(s.prefs.int.DesertLevel, progress);
       assert.strictEqual(s.prefs.int.userConsent, 1);
+    });
+
+    await check('a game controller walks the menu with the d-pad and A presses PLAY', async () => {
+      // The first press takes the button nearest the middle (SHOP), up goes to PLAY.
+      await padPress(page, kPadDown);
+      await padPress(page, kPadUp);
+      assert.ok(!shown(await state(page), '/Canvas/ChapterPanel'), 'the chapters opened before A');
+      await padPress(page, kPadA);
+      await waitFor(page, 'the chapters', (t) => shown(t, '/Canvas/ChapterPanel'), 10);
     });
 
     await check('a second tab of the same browser says the game is open elsewhere', async () => {

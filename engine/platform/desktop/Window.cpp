@@ -9,6 +9,7 @@
 
 #include "engine/platform/DesktopControls.h"
 #include "engine/platform/Haptics.h"
+#include "engine/platform/StandardGamepad.h"
 
 namespace engine::platform {
 
@@ -19,33 +20,36 @@ struct Window::Sdl {
 };
 
 namespace {
-// SDL's axes run -32768..32767 with y down; the game's sticks have y up.
+// SDL's game controller read into the standard layout (axes -32768..32767 with y down, as
+// the layout has them), then mapped as every front end maps a pad.
 GamepadState readPad(SDL_GameController* pad) {
-  GamepadState s;
-  if (!pad || !SDL_GameControllerGetAttached(pad)) return s;
+  StandardPad s;
+  if (!pad || !SDL_GameControllerGetAttached(pad)) return gamepadState(s);
   auto axis = [pad](SDL_GameControllerAxis a) {
-    return std::max(-1.0f, SDL_GameControllerGetAxis(pad, a) / 32767.0f);
+    return SDL_GameControllerGetAxis(pad, a) / 32767.0;
   };
-  auto button = [pad](SDL_GameControllerButton b) {
-    return SDL_GameControllerGetButton(pad, b) == 1;
+  auto button = [&s, pad](StandardPad::Button to, SDL_GameControllerButton b) {
+    s.pressed[to] = SDL_GameControllerGetButton(pad, b) == 1;
+    s.value[to] = s.pressed[to] ? 1 : 0;
   };
   s.connected = true;
-  s.leftStick = {axis(SDL_CONTROLLER_AXIS_LEFTX), -axis(SDL_CONTROLLER_AXIS_LEFTY)};
-  s.rightStick = {axis(SDL_CONTROLLER_AXIS_RIGHTX), -axis(SDL_CONTROLLER_AXIS_RIGHTY)};
-  s.leftTrigger = axis(SDL_CONTROLLER_AXIS_TRIGGERLEFT);
-  s.rightTrigger = axis(SDL_CONTROLLER_AXIS_TRIGGERRIGHT);
-  s.a = button(SDL_CONTROLLER_BUTTON_A);
-  s.b = button(SDL_CONTROLLER_BUTTON_B);
-  s.x = button(SDL_CONTROLLER_BUTTON_X);
-  s.y = button(SDL_CONTROLLER_BUTTON_Y);
-  s.leftShoulder = button(SDL_CONTROLLER_BUTTON_LEFTSHOULDER);
-  s.rightShoulder = button(SDL_CONTROLLER_BUTTON_RIGHTSHOULDER);
-  s.start = button(SDL_CONTROLLER_BUTTON_START);
-  s.up = button(SDL_CONTROLLER_BUTTON_DPAD_UP);
-  s.down = button(SDL_CONTROLLER_BUTTON_DPAD_DOWN);
-  s.left = button(SDL_CONTROLLER_BUTTON_DPAD_LEFT);
-  s.right = button(SDL_CONTROLLER_BUTTON_DPAD_RIGHT);
-  return s;
+  s.axis = {axis(SDL_CONTROLLER_AXIS_LEFTX), axis(SDL_CONTROLLER_AXIS_LEFTY),
+            axis(SDL_CONTROLLER_AXIS_RIGHTX), axis(SDL_CONTROLLER_AXIS_RIGHTY)};
+  s.value[StandardPad::LeftTrigger] = axis(SDL_CONTROLLER_AXIS_TRIGGERLEFT);
+  s.value[StandardPad::RightTrigger] = axis(SDL_CONTROLLER_AXIS_TRIGGERRIGHT);
+  button(StandardPad::A, SDL_CONTROLLER_BUTTON_A);
+  button(StandardPad::B, SDL_CONTROLLER_BUTTON_B);
+  button(StandardPad::X, SDL_CONTROLLER_BUTTON_X);
+  button(StandardPad::Y, SDL_CONTROLLER_BUTTON_Y);
+  button(StandardPad::LeftShoulder, SDL_CONTROLLER_BUTTON_LEFTSHOULDER);
+  button(StandardPad::RightShoulder, SDL_CONTROLLER_BUTTON_RIGHTSHOULDER);
+  button(StandardPad::Back, SDL_CONTROLLER_BUTTON_BACK);
+  button(StandardPad::Start, SDL_CONTROLLER_BUTTON_START);
+  button(StandardPad::DpadUp, SDL_CONTROLLER_BUTTON_DPAD_UP);
+  button(StandardPad::DpadDown, SDL_CONTROLLER_BUTTON_DPAD_DOWN);
+  button(StandardPad::DpadLeft, SDL_CONTROLLER_BUTTON_DPAD_LEFT);
+  button(StandardPad::DpadRight, SDL_CONTROLLER_BUTTON_DPAD_RIGHT);
+  return gamepadState(s);
 }
 
 std::string keyName(SDL_Keycode key) {
@@ -186,6 +190,18 @@ bool Window::pollEvents(DesktopControls& controls) {
   }
   controls.gamepad(readPad(sdl_->pad));
   return open;
+}
+
+float Window::pixelsPerInch() const {
+  float diagonal = 0, horizontal = 0, vertical = 0;
+  const int display = SDL_GetWindowDisplayIndex(sdl_->window);
+  if (display < 0 || SDL_GetDisplayDPI(display, &diagonal, &horizontal, &vertical) != 0) return 0;
+  int windowWidth = 0, windowHeight = 0, drawableWidth = 0, drawableHeight = 0;
+  SDL_GetWindowSize(sdl_->window, &windowWidth, &windowHeight);
+  SDL_GL_GetDrawableSize(sdl_->window, &drawableWidth, &drawableHeight);
+  // SDL tells the density in window points; a high-density drawable has more pixels.
+  const float scale = windowWidth > 0 ? float(drawableWidth) / float(windowWidth) : 1.0f;
+  return horizontal * scale;
 }
 
 int Window::width() const {

@@ -27,6 +27,9 @@ class Window {
   // The drawable size in pixels now.
   int width() const;
   int height() const;
+  // The drawable's pixels per inch on the display the window is on (the display's own word,
+  // scaled to drawable pixels); 0 where the display does not tell.
+  float pixelsPerInch() const;
   // Binds the window's framebuffer for drawing, and shows what was drawn.
   void bind();
   void present();

@@ -3,6 +3,7 @@
 #include <GLES3/gl3.h>
 #include <emscripten/html5.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <cstring>
@@ -10,6 +11,7 @@
 
 #include "engine/input/Input.h"
 #include "engine/platform/DesktopControls.h"
+#include "engine/platform/StandardGamepad.h"
 
 namespace engine::platform::web {
 
@@ -40,6 +42,31 @@ bool gameKey(const EmscriptenKeyboardEvent& e) {
   if (e.ctrlKey || e.metaKey || e.altKey) return false;
   const std::string key = e.key;
   return key.size() == 1 || key == "Escape" || key.rfind("Arrow", 0) == 0;
+}
+
+// The browser's pads this frame: the first connected one in the standard layout, else the
+// first connected one read as if it were (most pads put the sticks on axes 0-3 all the same).
+// Nothing while the page offers no Gamepad API or no pad.
+GamepadState readPads() {
+  if (emscripten_sample_gamepad_data() != EMSCRIPTEN_RESULT_SUCCESS) return {};
+  const int count = emscripten_get_num_gamepads();
+  StandardPad chosen;
+  for (int i = 0; i < count; ++i) {
+    EmscriptenGamepadEvent e{};
+    if (emscripten_get_gamepad_status(i, &e) != EMSCRIPTEN_RESULT_SUCCESS || !e.connected) continue;
+    const bool standard = std::strcmp(e.mapping, "standard") == 0;
+    if (chosen.connected && !standard) continue;
+    StandardPad pad;
+    pad.connected = true;
+    for (int b = 0; b < std::min(e.numButtons, StandardPad::kButtons); ++b) {
+      pad.value[b] = e.analogButton[b];
+      pad.pressed[b] = e.digitalButton[b];
+    }
+    for (int a = 0; a < std::min(e.numAxes, StandardPad::kAxes); ++a) pad.axis[a] = e.axis[a];
+    chosen = pad;
+    if (standard) break;
+  }
+  return gamepadState(chosen);
 }
 
 }  // namespace
@@ -181,10 +208,15 @@ void Canvas::pollEvents(DesktopControls& controls) {
         break;
     }
   }
+  controls.gamepad(readPads());
 }
 
 glm::ivec2 Canvas::pixels() const {
   return page_->pixels;
+}
+
+float Canvas::pixelsPerInch() const {
+  return float(96.0 * emscripten_get_device_pixel_ratio());
 }
 
 void Canvas::bind() {

@@ -33,6 +33,9 @@ class Canvas {
   void pollEvents(DesktopControls& controls);
   // The drawing buffer's size in pixels.
   glm::ivec2 pixels() const;
+  // The drawing buffer's pixels per inch: CSS takes 96 of its pixels for an inch, and the
+  // buffer has devicePixelRatio pixels for each.
+  float pixelsPerInch() const;
   // Makes the context current and binds the canvas for drawing.
   void bind();
   // Whether the page is hidden now.

@@ -25,6 +25,9 @@ int Window::width() const {
 int Window::height() const {
   return 0;
 }
+float Window::pixelsPerInch() const {
+  return 0;
+}
 void Window::bind() {}
 void Window::present() {}
 
