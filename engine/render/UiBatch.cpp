@@ -140,6 +140,26 @@ void UiBatch::shape(const UiDraw& d, std::size_t ui) {
     case Shape2D::Vignette:
       if (d.color.a > 0) quad(UiPass::Vignette, ui, a, b, {0, 0}, {1, 1}, d.color);
       break;
+    case Shape2D::Sprite: {
+      if (d.color.a <= 0) break;
+      if (d.corner <= 0) {
+        quad(UiPass::Picture, ui, a, b, d.uvMin, d.uvMax, d.color);
+        break;
+      }
+      // Nine slices: the corners at `corner` pixels, the edges and middle stretched.
+      const float xs[4] = {a.x, a.x + d.corner, b.x - d.corner, b.x};
+      const float ys[4] = {a.y, a.y + d.corner, b.y - d.corner, b.y};
+      const float us[4] = {d.uvMin.x, d.uvMin.x + d.cornerUv.x, d.uvMax.x - d.cornerUv.x,
+                           d.uvMax.x};
+      const float ts[4] = {d.uvMin.y, d.uvMin.y + d.cornerUv.y, d.uvMax.y - d.cornerUv.y,
+                           d.uvMax.y};
+      for (int j = 0; j < 3; ++j)
+        for (int i = 0; i < 3; ++i)
+          if (xs[i + 1] > xs[i] && ys[j + 1] > ys[j])
+            quad(UiPass::Picture, ui, {xs[i], ys[j]}, {xs[i + 1], ys[j + 1]}, {us[i], ts[j]},
+                 {us[i + 1], ts[j + 1]}, d.color);
+      break;
+    }
     case Shape2D::Text:
       break;
   }

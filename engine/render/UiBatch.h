@@ -36,6 +36,7 @@ enum class UiPass {
   Atlas,     // coverage from the atlas times the vertex colour, blended over
   Tint,      // the whole target multiplied by the colour
   Vignette,  // the colour towards the edges
+  Picture,   // a picture of the UI's pictures (UiPictures.h) laid over the colour
 };
 
 // Consecutive vertices drawn with one pass; `ui` is the first 2D shape (index in
@@ -78,8 +79,8 @@ class UiBatch {
             const Color& color, bool outline = false);
   // The next quad starts a new run (a 3D object is drawn between them).
   void split() { split_ = true; }
-  // A rectangle, disc, ring, tint or vignette; texts are laid out by the renderer (glyphs
-  // go in through quad()).
+  // A rectangle, disc, ring, tint, vignette or picture (nine slices when it has corners); texts are
+  // laid out by the renderer (glyphs go in through quad()).
   void shape(const UiDraw& d, std::size_t ui);
 
   const std::vector<UiVertex>& vertices() const { return vertices_; }

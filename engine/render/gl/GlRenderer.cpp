@@ -15,6 +15,7 @@
 #include "engine/core/Log.h"
 #include "engine/render/Surfaces.h"
 #include "engine/render/UiBatch.h"
+#include "engine/render/UiPictures.h"
 
 namespace engine::render {
 namespace {
@@ -235,24 +236,31 @@ void main() {
 }
 )";
 
-// Passes (UiPass): 0 the atlas's shapes and glyphs, 1 tint, 2 vignette; each a program of its
-// own (MODE defined in front of the source), since a software rasteriser runs every branch
-// of a shader for every pixel. The atlas pass is one texture read a pixel, whatever the
-// shape: rectangles read a full texel, discs and rings are baked (UiBatch.h).
+// Passes (UiPass): 0 the atlas's shapes and glyphs, 1 tint, 2 vignette, 3 picture (the UI
+// pictures' texel laid over the colour by hard-light: 0.5 grey is the colour itself); each a
+// program of its own (MODE defined in front of the source), since a software rasteriser runs
+// every branch of a shader for every pixel. The atlas pass is one texture read a pixel,
+// whatever the shape: rectangles read a full texel, discs and rings are baked (UiBatch.h).
 const char* kUiFragment = R"(
 precision mediump float;
 in vec2 vUv;
 in vec4 vColor;
 in vec2 vPick;
 uniform sampler2D uAtlas;
+uniform sampler2D uPictures;
 out vec4 outColor;
 void main() {
 #if MODE == 0
   outColor = vec4(vColor.rgb, vColor.a * dot(texture(uAtlas, vUv).rg, vPick));
 #elif MODE == 1
   outColor = vec4(mix(vec3(1.0), vColor.rgb, vColor.a), 1.0);
-#else
+#elif MODE == 2
   outColor = vec4(vColor.rgb, vColor.a * smoothstep(0.35, 1.25, length(vUv * 2.0 - 1.0)));
+#else
+  vec4 t = texture(uPictures, vUv);
+  vec3 darker = 2.0 * t.rgb * vColor.rgb;
+  vec3 lighter = 1.0 - 2.0 * (1.0 - t.rgb) * (1.0 - vColor.rgb);
+  outColor = vec4(mix(darker, lighter, step(0.5, t.rgb)), vColor.a * t.a);
 #endif
 }
 )";
@@ -400,13 +408,14 @@ struct GlRenderer::State {
   glm::ivec2 viewSize{0, 0};
   GLuint uiVao = 0, uiVbo = 0;
   GLuint atlas = 0;
+  GLuint pictures = 0;  // the UI's pictures (UiPictures.h)
   bool hasFont = false;
   int drawCalls = 0;  // in the frame being drawn
   stbtt_packedchar glyphs[kGlyphCount] = {};
   float ascent = 0, descent = 0;      // at kBakedPixels
-  static constexpr int kUiModes = 3;  // by UiPass
+  static constexpr int kUiModes = 4;  // by UiPass
   GLuint uiPrograms[kUiModes] = {};
-  GLint uTarget[kUiModes] = {}, uAtlas[kUiModes] = {};
+  GLint uTarget[kUiModes] = {}, uAtlas[kUiModes] = {}, uPictures[kUiModes] = {};
 
   const stbtt_packedchar& glyph(int cp) const {
     if (cp < kFirstGlyph || cp >= kFirstGlyph + kGlyphCount) cp = '?';
@@ -427,6 +436,7 @@ GlRenderer::GlRenderer(const std::string& fontFile) : state_(std::make_unique<St
     s.uiPrograms[mode] = link(kUiVertex, fragment.c_str());
     s.uTarget[mode] = glGetUniformLocation(s.uiPrograms[mode], "uTarget");
     s.uAtlas[mode] = glGetUniformLocation(s.uiPrograms[mode], "uAtlas");
+    s.uPictures[mode] = glGetUniformLocation(s.uiPrograms[mode], "uPictures");
   }
   s.skyProgram = link(kSkyVertex, kSkyFragment);
   s.weatherProgram = link(kScreenVertex, kWeatherFragment);
@@ -544,10 +554,24 @@ GlRenderer::GlRenderer(const std::string& fontFile) : state_(std::make_unique<St
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+
+  // The UI's pictures are painted here, once, like the surfaces.
+  const std::vector<std::uint8_t> pictures = paintPictureAtlas();
+  glGenTextures(1, &s.pictures);
+  glBindTexture(GL_TEXTURE_2D, s.pictures);
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, kPictureAtlasSize.x, kPictureAtlasSize.y, 0, GL_RGBA,
+               GL_UNSIGNED_BYTE, pictures.data());
+  glGenerateMipmap(GL_TEXTURE_2D);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
 }
 
 GlRenderer::~GlRenderer() {
   State& s = *state_;
+  glDeleteTextures(1, &s.pictures);
   glDeleteTextures(1, &s.atlas);
   glDeleteTextures(1, &s.surfaces);
   if (s.viewFramebuffer) {
@@ -808,10 +832,13 @@ void GlRenderer::draw(const Frame& frame) {
     glUseProgram(s.uiPrograms[mode]);
     glUniform2f(s.uTarget[mode], float(frame.target.x), float(frame.target.y));
     glUniform1i(s.uAtlas[mode], 0);
+    glUniform1i(s.uPictures[mode], 2);
   }
   int used = -1;  // the UI program in use
   auto useUi = [&] {
     used = -1;
+    glActiveTexture(GL_TEXTURE2);
+    glBindTexture(GL_TEXTURE_2D, s.pictures);
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, s.atlas);
     glBindVertexArray(s.uiVao);
