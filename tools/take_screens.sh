@@ -17,21 +17,14 @@ for scene in "rainGame Scene:rain" "desertGame Scene:desert" "snowGame Scene:sno
   "$korvane" shot "${scene%%:*}" --at 8 --screen $size --prefs "$prefs/p.json" \
     "$out/chapter_${scene##*:}.$ext"
 done
+# The menus through the layout check's states: `shot` gives the game the UI's screen of the
+# picture's shape, as the window does.
+for state in "main panel:menu" "shop:shop" "skins:skins"; do
+  "$korvane" shot KorvaneMainMenu --state "${state%%:*}" --at 1 --screen $size \
+    "$out/${state##*:}.$ext"
+done
 script=$prefs/screens.txt
 cat > "$script" <<SCRIPT
-scene KorvaneMainMenu
-wait 2
-screenshot $out/menu.$ext
-click /Canvas/MainPanel/ShopButton
-wait 1
-click /Canvas/WeaponPanel/NextButton
-wait 1.5
-screenshot $out/shop.$ext
-click /Canvas/WeaponPanel/BackButton
-frames 2
-click /Canvas/MainPanel/SkinsButton
-wait 1
-screenshot $out/skins.$ext
 scene HuntingMainMenu
 frames 2
 click /Canvas/MainPanel/Play

@@ -1,7 +1,9 @@
-// Drawing the game's frame offscreen into pictures and PNG files (the front-end module); the
-// frame itself is built by app/GameFrame.cpp.
+// Drawing the game's frame offscreen into pictures and PNG or JPEG files (the front-end module);
+// the frame itself is built by app/GameFrame.cpp.
 #include "app/frontend/GameFrame.h"
 
+#include <cctype>
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <utility>
@@ -46,16 +48,26 @@ bool renderPicture(engine::World& world, glm::ivec2 target, Picture& picture, st
   return true;
 }
 
+bool isJpegName(const std::string& file) {
+  std::string ext = std::filesystem::path(file).extension().string();
+  for (char& c : ext) c = char(std::tolower(static_cast<unsigned char>(c)));
+  return ext == ".jpg" || ext == ".jpeg";
+}
+
 bool writeScreenshot(engine::World& world, glm::ivec2 target, const std::string& file,
                      std::string& error) {
   Picture picture;
   if (!renderPicture(world, target, picture, error)) return false;
-  const std::string png = engine::render::encodePng(picture.width, picture.height, picture.rgba);
-  if (png.empty()) {
+  // A file named .jpg or .jpeg is written as JPEG (the documentation's pictures, a tenth of
+  // the size), anything else as PNG (exact pixels, for tests and tools).
+  const std::string bytes =
+      isJpegName(file) ? engine::render::encodeJpeg(picture.width, picture.height, picture.rgba)
+                       : engine::render::encodePng(picture.width, picture.height, picture.rgba);
+  if (bytes.empty()) {
     error = file + ": cannot encode the picture";
     return false;
   }
-  return writeOutputFile(file, png, error);
+  return writeOutputFile(file, bytes, error);
 }
 
 }  // namespace app::frontend

@@ -27,7 +27,10 @@ struct Picture {
 // Draws the world's frame offscreen (EGL surfaceless; the context is kept for the next
 // picture of the same size). False with the reason in `error` when no context can be made.
 bool renderPicture(engine::World& world, glm::ivec2 target, Picture& picture, std::string& error);
-// renderPicture, then the PNG file. False with the reason in `error`.
+// Whether a picture file of this name is written as JPEG (".jpg" or ".jpeg", any case).
+bool isJpegName(const std::string& file);
+// renderPicture, then the file: JPEG when isJpegName, else PNG. False with the reason in
+// `error`.
 bool writeScreenshot(engine::World& world, glm::ivec2 target, const std::string& file,
                      std::string& error);
 

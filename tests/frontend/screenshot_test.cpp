@@ -2,6 +2,7 @@
 // would see: each opaque UI shape on top holds its colour, each text its ink, the 3D view
 // is not one flat colour, and a soldier in view shows. The build
 // order is read when the test runs, so scenes added later are covered too.
+#include <fstream>
 #include <set>
 
 #include "engine/core/SceneObject.h"
@@ -174,6 +175,36 @@ TEST_P(Screenshots, EveryBuildSceneShowsItsScene) {
     checkView(world, frame, picture);
     session.finish();
   }
+}
+
+// The file's name says its kind: .jpg and .jpeg are JPEG, anything else PNG.
+TEST(ScreenshotFiles, TheNameChoosesJpegOrPng) {
+  const glm::ivec2 target{320, 180};
+  korvane_test::TempFolder folder;
+  std::ostringstream out, err;
+  app::Session session(korvane_test::sceneOptions(folder, target), out, err);
+  ASSERT_TRUE(session.start(app::PrefsAccess::ReadOnly)) << err.str();
+  ASSERT_TRUE(session.world().loadSceneNow(0));
+  session.world().runFor(0.5);
+  const struct {
+    const char* name;
+    std::string magic;
+  } cases[] = {{"a.jpg", "\xFF\xD8\xFF"},
+               {"b.JPEG", "\xFF\xD8\xFF"},
+               {"c.png", "\x89PNG"},
+               {"d.jpg.png", "\x89PNG"},
+               {"e", "\x89PNG"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string file = folder.file(c.name);
+    std::string error;
+    ASSERT_TRUE(app::frontend::writeScreenshot(session.world(), target, file, error)) << error;
+    std::ifstream in(file, std::ios::binary);
+    std::string head(c.magic.size(), '\0');
+    in.read(head.data(), std::streamsize(head.size()));
+    EXPECT_EQ(head, c.magic);
+  }
+  session.finish();
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, Screenshots,
