@@ -242,7 +242,8 @@ int runCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
     if (const std::optional<pilot::Skill> s = pilot::readSkill(skill)) {
       a.skill = *s;
     } else {
-      err << "korvane: --skill: \"" << skill << "\" is not a skill (novice, casual or expert)\n";
+      err << "korvane: --skill: " << automation::inQuotes(skill)
+          << " is not a skill (novice, casual or expert)\n";
       return kExitBadInput;
     }
     if (!automation::readNumber(timeLimit, a.timeLimit) || !(a.timeLimit > 0) ||
@@ -273,8 +274,8 @@ int runCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
         if (hunting == "sniper" || hunting == "both") a.huntingModes.push_back(0);
         if (hunting == "assault" || hunting == "both") a.huntingModes.push_back(1);
         if (a.huntingModes.empty() || !chapters.empty()) {
-          err << "korvane: autoplay --all: --hunting \"" << hunting
-              << "\": sniper, assault or both, without --chapters\n";
+          err << "korvane: autoplay --all: --hunting " << automation::inQuotes(hunting)
+              << ": sniper, assault or both, without --chapters\n";
           return kExitBadInput;
         }
       }

@@ -2,6 +2,9 @@
 
 #include <cmath>
 #include <glm/gtc/matrix_transform.hpp>
+#include <iterator>
+#include <utility>
+#include <vector>
 
 #include "engine/anim/Animation.h"
 #include "engine/core/SceneObject.h"
@@ -112,6 +115,14 @@ void muzzleFlashes(engine::World& world, engine::render::Frame& frame, float) {
   }
 }
 
+void drawUnderUi(engine::render::Frame& frame, std::vector<engine::render::UiDraw> draws) {
+  if (draws.empty()) return;
+  frame.ui.insert(frame.ui.begin(), std::make_move_iterator(draws.begin()),
+                  std::make_move_iterator(draws.end()));
+  // The 3D objects standing in the UI keep their place among the shapes that follow.
+  for (engine::render::Frame::UiMesh& m : frame.uiMeshes) m.afterUi += draws.size();
+}
+
 void hitMarker(engine::World& world, engine::render::Frame& frame, float scale) {
   const double now = world.time();
   double latest = -1;
@@ -130,25 +141,28 @@ void hitMarker(engine::World& world, engine::render::Frame& frame, float scale) 
       head ? engine::Color{1, 0.2f, 0.15f, fade} : engine::Color{1, 1, 1, fade};
   const glm::vec2 middle = glm::vec2{frame.target} * 0.5f;
   // Four short ticks around the crosshair.
+  std::vector<engine::render::UiDraw> ticks;
   const float gap = side * 0.28f, tick = side * 0.22f, thick = std::max(2.0f, 4 * scale);
   for (glm::vec2 d : {glm::vec2{1, 1}, glm::vec2{-1, 1}, glm::vec2{1, -1}, glm::vec2{-1, -1}}) {
     for (int k = 0; k < 3; ++k) {
       const glm::vec2 at = middle + d * (gap + tick * float(k) / 3);
-      frame.ui.push_back({Shape2D::Rect,
-                          at - thick / 2,
-                          glm::vec2{thick},
-                          colour,
-                          {},
-                          0,
-                          head ? "hit marker (head)" : "hit marker"});
+      ticks.push_back({Shape2D::Rect,
+                       at - thick / 2,
+                       glm::vec2{thick},
+                       colour,
+                       {},
+                       0,
+                       head ? "hit marker (head)" : "hit marker"});
     }
   }
+  drawUnderUi(frame, std::move(ticks));
 }
 
 void damageDirection(engine::World& world, engine::render::Frame& frame, float scale) {
   const double now = world.time();
   const engine::Camera* camera = engine::Camera::main();
   if (!camera) return;
+  std::vector<engine::render::UiDraw> dots;
   for (auto* handler : world.findObjectsOfType<kits::fp::vp_PlayerDamageHandler>()) {
     if (!handler->isActiveAndEnabled() || handler->LastDamageTime() < 0) continue;
     const double since = now - handler->LastDamageTime();
@@ -165,15 +179,16 @@ void damageDirection(engine::World& world, engine::render::Frame& frame, float s
       const float a = angle + float(i) * 0.11f;
       const glm::vec2 at = middle + glm::vec2{std::sin(a), std::cos(a)} * kArcDistance * scale;
       const float dot = (16 - 1.2f * float(std::abs(i))) * scale;
-      frame.ui.push_back({Shape2D::Disc,
-                          at - dot / 2,
-                          glm::vec2{dot},
-                          {0.9f, 0.1f, 0.05f, 0.85f * fade},
-                          {},
-                          0,
-                          "damage direction"});
+      dots.push_back({Shape2D::Disc,
+                      at - dot / 2,
+                      glm::vec2{dot},
+                      {0.9f, 0.1f, 0.05f, 0.85f * fade},
+                      {},
+                      0,
+                      "damage direction"});
     }
   }
+  drawUnderUi(frame, std::move(dots));
 }
 
 void killNotice(engine::World& world, engine::render::Frame& frame, float scale) {
@@ -185,10 +200,15 @@ void killNotice(engine::World& world, engine::render::Frame& frame, float scale)
   const float fade = std::min(1.0f, float(kKillNoticeSeconds - (now - latest)) * 2);
   const glm::vec2 size{360 * scale, 56 * scale};
   const glm::vec2 min{frame.target.x * 0.5f - size.x / 2, frame.target.y * 0.5f - 190 * scale};
-  frame.ui.push_back(
-      {Shape2D::Rect, min, size, {0.05f, 0.05f, 0.06f, 0.6f * fade}, {}, 0, "kill notice"});
-  frame.ui.push_back(
-      {Shape2D::Text, min, size, {1, 0.85f, 0.3f, fade}, "ENEMY DOWN", 34 * scale, "kill notice"});
+  drawUnderUi(frame,
+              {{Shape2D::Rect, min, size, {0.05f, 0.05f, 0.06f, 0.6f * fade}, {}, 0, "kill notice"},
+               {Shape2D::Text,
+                min,
+                size,
+                {1, 0.85f, 0.3f, fade},
+                "ENEMY DOWN",
+                34 * scale,
+                "kill notice"}});
 }
 
 }  // namespace app::frontend

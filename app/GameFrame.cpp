@@ -73,20 +73,20 @@ void crosshair(engine::World& world, engine::render::Frame& frame, float scale) 
     if (!cross->isActiveAndEnabled()) continue;
     const glm::vec2 middle = glm::vec2{frame.target} * 0.5f;
     const float ring = kCrosshairRing * scale, dot = kCrosshairDot * scale;
-    frame.ui.insert(frame.ui.begin(), {{engine::render::Shape2D::Ring,
-                                        middle - ring / 2,
-                                        glm::vec2{ring},
-                                        cross->Color,
-                                        {},
-                                        0,
-                                        "crosshair"},
-                                       {engine::render::Shape2D::Disc,
-                                        middle - dot / 2,
-                                        glm::vec2{dot},
-                                        cross->Color,
-                                        {},
-                                        0,
-                                        "crosshair"}});
+    drawUnderUi(frame, {{engine::render::Shape2D::Ring,
+                         middle - ring / 2,
+                         glm::vec2{ring},
+                         cross->Color,
+                         {},
+                         0,
+                         "crosshair"},
+                        {engine::render::Shape2D::Disc,
+                         middle - dot / 2,
+                         glm::vec2{dot},
+                         cross->Color,
+                         {},
+                         0,
+                         "crosshair"}});
   }
 }
 

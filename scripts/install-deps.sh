@@ -1,7 +1,7 @@
 #!/bin/sh
 # Installs the Debian packages the build needs, only those that are missing.
 set -e
-PACKAGES="cmake make g++ clang libclang-rt-14-dev python3 nlohmann-json3-dev libglm-dev libcli11-dev libgtest-dev libbenchmark-dev"
+PACKAGES="cmake make g++ clang lld libclang-rt-14-dev python3 nlohmann-json3-dev libglm-dev libcli11-dev libgtest-dev libbenchmark-dev"
 # The desktop front end: window, events and audio (SDL2), OpenGL ES and EGL with Mesa's
 # software renderer and surfaceless platform, fonts and PNGs (stb, DejaVu), a virtual X
 # server for the window test.

@@ -143,6 +143,17 @@ def button(name, oid, caption, position, bindings, anchor=(0.5, 0.5), size=(320,
                active=active)
 
 
+def gun_button(name, caption, sprite, position, bindings):
+    """A weapon's button: its picture above its name."""
+    size = (165, 100)
+    return obj(name, None, [rect((0.5, 0.5), position, size), image("button", "#ffffff"),
+                            comp("Button", onClick=bindings)],
+               [obj("Icon", components=[rect(position=(0, 18), size=(150, 48)),
+                                        image(sprite, "#2a3440")]),
+                obj("Label", components=[rect(position=(0, -28), size=(165, 40)),
+                                         text(caption, 26, "#1a1a1a")])])
+
+
 def show(target, shown=True):
     return call(target, "SceneObject", "SetShown", shown)
 
@@ -797,14 +808,12 @@ def weapons_panel():
     w = "WeaponsMenuController"
     gun_buttons = []
     for i in range(5):
-        gun_buttons.append(button("Sniper%d" % i, None, "SNIPER %d" % (i + 1),
-                                  (-850 + i * 175, -330),
-                                  [call("weapons_menu", w, "SelectSniperGun", i)],
-                                  size=(165, 70)))
-        gun_buttons.append(button("Assault%d" % i, None, "ASSAULT %d" % (i + 1),
-                                  (150 + i * 175, -330),
-                                  [call("weapons_menu", w, "SelectAssaultGun", i)],
-                                  size=(165, 70)))
+        gun_buttons.append(gun_button("Sniper%d" % i, "SNIPER %d" % (i + 1), "gun_sniper_%d" % i,
+                                      (-850 + i * 175, -315),
+                                      [call("weapons_menu", w, "SelectSniperGun", i)]))
+        gun_buttons.append(gun_button("Assault%d" % i, "ASSAULT %d" % (i + 1),
+                                      "gun_assault_%d" % i, (150 + i * 175, -315),
+                                      [call("weapons_menu", w, "SelectAssaultGun", i)]))
     all_weapons = obj("AllWeapons", "all_weapons", [rect(size=(1800, 900))],
                       gun_models("w", "sniper", "#3a4a5a", True) +
                       gun_models("w", "assault", "#4a3a2a", True) + stat_rows("w") + [

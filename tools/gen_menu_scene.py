@@ -175,6 +175,16 @@ def button(name, oid, caption, position, clicks, size=(300, 90), anchor=(0.5, 0.
                active=active)
 
 
+def pictured(b, sprite):
+    """A 300x80 button with a weapon's picture at its left end and its name in the rest."""
+    b["children"].insert(0, obj("Icon", components=[rect((0, 0.5), (72, 0), (124, 40)),
+                                                    image(sprite, "#2a3440")]))
+    for child in b["children"]:
+        if child["name"] == "Label":
+            child["components"][0].update(position=[60, 0], size=[168, 80])
+    return b
+
+
 def luminance(colour):
     """Relative luminance of a "#rrggbb" colour (the WCAG formula)."""
     def channel(c):
@@ -420,10 +430,10 @@ def weapon_panel():
     children = [
         label("Title", "WEAPONS", (0, 370), (600, 70), 52),
         cash_box("ShopCash", "shop_cash", (520, 370)),
-        button("PistolTab", "pistol_tab", "PISTOLS", (-180, 270),
-               [shop_call("SelectPistolGunMenu")], (300, 80)),
-        button("AssaultTab", "assault_tab", "ASSAULT", (180, 270),
-               [shop_call("SelectAssaultGunMenu")], (300, 80)),
+        pictured(button("PistolTab", "pistol_tab", "PISTOLS", (-180, 270),
+                        [shop_call("SelectPistolGunMenu")], (300, 80)), "gun_pistol_0"),
+        pictured(button("AssaultTab", "assault_tab", "ASSAULT", (180, 270),
+                        [shop_call("SelectAssaultGunMenu")], (300, 80)), "gun_assault_0"),
         # A lighter stage behind the weapon on show, so that a dark gun stands out.
         obj("ShowcaseStage", components=[rect((0.5, 0.5), (0, 0), (280, 130)),
                                          image("panel_stage", "#3a4658")]),
@@ -525,10 +535,17 @@ def skin_panel():
     choices = []
     for i, (name, _price, sprite, colours) in enumerate(SKINS):
         x = -450 + i * 300
-        choices.append(button("Skin%d" % i, "skin_choice_%d" % i, name, (x, 250),
-                              [call("skin_panel", "CheckSkinAvailability",
-                                    "Korvane_characterSkinChanger", i)],
-                              (260, 80), color=colours[0], font=28))
+        # The skin's picture at the button's left end, its name in the rest.
+        icon = obj("Icon", components=[rect((0, 0.5), (36, 0), (60, 60)),
+                                       image(sprite, "#ffffff")])
+        choice = button("Skin%d" % i, "skin_choice_%d" % i, name, (x, 250),
+                        [call("skin_panel", "CheckSkinAvailability",
+                              "Korvane_characterSkinChanger", i)],
+                        (260, 80), color=colours[0], children=[icon], font=28)
+        for child in choice["children"]:
+            if child["name"] == "Label":
+                child["components"][0].update(position=[32, 0], size=[188, 80])
+        choices.append(choice)
     children = [
         label("Title", "SKINS", (0, 370), (600, 70), 52),
         cash_box("SkinCash", "skin_cash", (520, 370)),

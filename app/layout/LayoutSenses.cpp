@@ -10,6 +10,7 @@
 #include "engine/render/Contrast.h"
 #include "engine/render/Frame.h"
 #include "engine/render/FrameBuilder.h"
+#include "engine/render/UiPictures.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Modal.h"
@@ -105,8 +106,9 @@ void largestCover(const Frame& frame, std::size_t from, const std::string& own, 
     const auto& d = frame.ui[i];
     if (d.path.empty() || d.path[0] != '/' || within(d.path, own) || d.inWorld || d.color.a < 0.3f)
       continue;
+    const Shape2D solid = engine::render::solidShape(d);
     if (d.shape == Shape2D::Text ? !textsToo || d.text.empty()
-                                 : d.shape != Shape2D::Rect && d.shape != Shape2D::Disc)
+                                 : solid != Shape2D::Rect && solid != Shape2D::Disc)
       continue;
     if (std::any_of(moving.begin(), moving.end(),
                     [&](const std::string& m) { return within(d.path, m); }))
@@ -132,7 +134,7 @@ void senseTouchAreas(engine::World& world, const Frame& frame, LayoutView& view)
     t.path = pathOf(*g);
     for (const auto& d : frame.ui) {
       if (d.inWorld || !within(d.path, t.path)) continue;
-      if (d.shape == Shape2D::Disc || d.shape == Shape2D::Ring ||
+      if (d.shape == Shape2D::Disc || d.shape == Shape2D::Ring || d.shape == Shape2D::Sprite ||
           (d.shape == Shape2D::Text && !d.text.empty()))
         t.pictured = true;
       if (d.path == t.path && d.color.a > t.drawnAlpha) {
@@ -151,7 +153,8 @@ void senseRound(const Frame& frame, TextSeen& t, bool inWorld) {
   const glm::vec2 middle = t.lines.front().box.centre();
   float largest = 0;
   for (const auto& d : frame.ui) {
-    if ((d.shape != Shape2D::Disc && d.shape != Shape2D::Ring) || d.inWorld != inWorld ||
+    const Shape2D solid = engine::render::solidShape(d);
+    if ((solid != Shape2D::Disc && solid != Shape2D::Ring) || d.inWorld != inWorld ||
         (d.path != t.path && d.path != parent))
       continue;
     const Box drawn{d.min, d.size};

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/render/Frame.h"
+#include "engine/render/UiPictures.h"
 
 namespace engine::render {
 namespace {
@@ -16,7 +17,7 @@ float channel(float c) {
 bool holds(const UiDraw& d, glm::vec2 p) {
   if (p.x < d.min.x || p.y < d.min.y || p.x > d.min.x + d.size.x || p.y > d.min.y + d.size.y)
     return false;
-  if (d.shape != Shape2D::Disc) return true;
+  if (solidShape(d) != Shape2D::Disc) return true;
   const glm::vec2 half = d.size * 0.5f;
   if (half.x <= 0 || half.y <= 0) return false;
   const glm::vec2 q = (p - d.min - half) / half;
@@ -52,7 +53,8 @@ Backdrop backdropAt(const Frame& frame, std::size_t index, glm::vec2 point) {
       frame.hasCamera ? Backdrop{Color::black(), Color::white()} : Backdrop{frame.sky, frame.sky};
   for (std::size_t i = 0; i < index && i < frame.ui.size(); ++i) {
     const UiDraw& d = frame.ui[i];
-    if (d.shape != Shape2D::Rect && d.shape != Shape2D::Disc) continue;
+    const Shape2D solid = solidShape(d);
+    if (solid != Shape2D::Rect && solid != Shape2D::Disc) continue;
     if (!holds(d, point)) continue;
     b.onDark = over(d.color, b.onDark);
     b.onLight = over(d.color, b.onLight);

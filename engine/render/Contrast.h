@@ -19,7 +19,8 @@ float contrastRatio(const Color& a, const Color& b);
 // `top` blended over the opaque colour `below` by its alpha.
 Color over(const Color& top, const Color& below);
 
-// What shows behind a point, composited from the shapes (rectangles and discs) drawn before
+// What shows behind a point, composited from the shapes (rectangles, discs and the pictures
+// that cover their element, UiPictures.h) drawn before
 // draw `index` that hold the point: `onDark` and `onLight` are the result over a black and
 // over a white 3D view; they are equal when the shapes cover the point completely, or when
 // the frame has no 3D view (its background colour is then behind them).

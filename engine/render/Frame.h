@@ -1,7 +1,7 @@
 #pragma once
 // What one frame shows, as plain data: the 3D view (camera, sky and weather, lit primitives)
-// and the 2D layer (rectangles, discs, texts and full-screen tints) in target pixels, origin
-// bottom left. Built from a world by FrameBuilder and drawn by a renderer; tests read it
+// and the 2D layer (pictures, rectangles, discs, texts and full-screen tints) in target pixels,
+// origin bottom left. Built from a world by FrameBuilder and drawn by a renderer; tests read it
 // without a display.
 #include <glm/mat4x4.hpp>
 #include <glm/vec2.hpp>
@@ -57,6 +57,7 @@ enum class Shape2D {
   Text,      // `text` centred in the rectangle at `fontSize` pixels
   Tint,      // the whole target multiplied by the colour (colour filter)
   Vignette,  // the colour towards the edges, `color.a` at the border (blood overlay)
+  Sprite,    // the picture of `sprite` from the UI atlas, in the colour (UiPictures.h)
 };
 
 struct UiDraw {
@@ -72,6 +73,13 @@ struct UiDraw {
   Color outline{0, 0, 0, 0};
   glm::vec2 elementMin{0, 0}, elementSize{0, 0};
   bool inWorld = false;
+  // Sprites only: the sprite's name, its picture's place in the atlas (0..1 from the bottom
+  // left) and, for a nine-slice picture, its corners in the atlas and on the target (0 for
+  // a picture stretched whole).
+  std::string sprite{};
+  glm::vec2 uvMin{0, 0}, uvMax{0, 0};
+  glm::vec2 cornerUv{0, 0};
+  float corner = 0;  // target pixels
 };
 
 struct Frame {

@@ -1,7 +1,6 @@
 #include "engine/render/FrameBuilder.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cmath>
 #include <glm/geometric.hpp>
 #include <glm/gtc/matrix_transform.hpp>
@@ -18,6 +17,7 @@
 #include "engine/render/Figure.h"
 #include "engine/render/Models.h"
 #include "engine/render/TextFit.h"
+#include "engine/render/UiPictures.h"
 #include "engine/render/Visual.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -244,28 +244,23 @@ std::optional<Placed> place(const ui::UiRect& rect, const Camera* camera) {
   return Placed{{pivotPoint - rect.pivot * size, size}, area->unit};
 }
 
-bool has(const std::string& sprite, const char* word) {
-  return sprite.find(word) != std::string::npos;
-}
-
-bool roundSprite(const std::string& sprite) {
+// A sprite without a picture is drawn as a plain shape, round by its name.
+bool roundByName(const std::string& sprite) {
   for (const char* word : {"joystick", "button_", "knob", "circle", "dot"})
-    if (has(sprite, word)) return true;
+    if (sprite.find(word) != std::string::npos) return true;
   return false;
 }
 
-// What a white picture sprite (a gun, an icon) says about itself, drawn as a label.
-std::string pictureLabel(const std::string& sprite, const std::string& objectName) {
-  if (sprite == "icon_pause") return "II";
-  if (sprite.rfind("gun_", 0) == 0) return objectName;
-  return {};
+// Round pictures (joysticks, round buttons, markers) fill the ellipse in their element.
+bool roundSprite(const std::string& sprite) {
+  const Picture* picture = pictureFor(sprite);
+  return picture ? picture->round : roundByName(sprite);
 }
 
-bool hasTextChild(const SceneObject& g) {
-  for (Transform* c : g.transform().children())
-    if (c->sceneObject()->activeInHierarchy() && c->sceneObject()->getComponent<ui::Text>())
-      return true;
-  return false;
+// A round picture that a text sits on (a round button's label): one that covers its circle.
+bool roundBacking(const std::string& sprite) {
+  const Picture* picture = pictureFor(sprite);
+  return picture ? picture->round && picture->covers : roundByName(sprite);
 }
 
 Color scaled(Color c, float k) {
@@ -275,11 +270,6 @@ Color scaled(Color c, float k) {
 Color greyed(Color c) {
   const float grey = (c.r + c.g + c.b) / 3;
   return {grey * 0.6f + 0.2f, grey * 0.6f + 0.2f, grey * 0.6f + 0.2f, c.a * 0.5f};
-}
-
-std::string upper(std::string s) {
-  for (char& ch : s) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
-  return s;
 }
 
 constexpr Color kFocusColor{1.0f, 0.8f, 0.15f, 1};
@@ -343,31 +333,60 @@ void pushText(UiContext& ui, const ui::UiRect::Rect& box, Color color, const std
   }
 }
 
-// A character's portrait, drawn from shapes: a dark backing, the shoulders in a darker
-// shade of the sprite's colour, the head in the colour itself and a band of eyes.
-void addPortrait(UiContext& ui, const ui::UiRect::Rect& r, Color skin, const std::string& path) {
-  const glm::vec2 s = r.size;
-  push(ui, Shape2D::Rect, r, {0.12f, 0.15f, 0.19f, 1}, path);
-  const Color cloth = scaled(skin, 0.45f);
-  push(ui, Shape2D::Disc, {r.min + glm::vec2{0.12f, 0} * s, s * glm::vec2{0.76f, 0.5f}}, cloth,
-       path);
-  push(ui, Shape2D::Rect, {r.min + glm::vec2{0.12f, 0} * s, s * glm::vec2{0.76f, 0.25f}}, cloth,
-       path);
-  const ui::UiRect::Rect head{r.min + glm::vec2{0.27f, 0.3f} * s, s * glm::vec2{0.46f, 0.52f}};
-  push(ui, Shape2D::Disc, head, skin, path);
-  push(ui, Shape2D::Rect,
-       {head.min + glm::vec2{0.2f, 0.5f} * head.size, head.size * glm::vec2{0.6f, 0.1f}},
-       {0.1f, 0.1f, 0.12f, 1}, path);
+// The picture of `sprite` in `r` (UI pixels): fitted as its picture asks, in `color`.
+void pushSprite(UiContext& ui, const ui::UiRect::Rect& r, Color color, const std::string& path,
+                const std::string& sprite, const Picture& picture, float unit) {
+  const glm::vec2 atlas(kPictureAtlasSize);
+  UiDraw d{Shape2D::Sprite, r.min * ui.scale, r.size * ui.scale, color, {}, 0, path};
+  d.sprite = sprite;
+  d.uvMin = glm::vec2(picture.origin) / atlas;
+  d.uvMax = glm::vec2(picture.origin + picture.size) / atlas;
+  if (picture.fit == PictureFit::Contain && picture.size.x > 0 && picture.size.y > 0) {
+    const float aspect = float(picture.size.x) / float(picture.size.y);
+    glm::vec2 size = d.size;
+    if (size.x > size.y * aspect)
+      size.x = size.y * aspect;
+    else
+      size.y = size.x / aspect;
+    d.min += (d.size - size) * 0.5f;
+    d.size = size;
+  } else if (picture.fit == PictureFit::NineSlice) {
+    d.corner = std::min(picture.screenCorner * unit * ui.scale, std::min(d.size.x, d.size.y) / 2);
+    d.cornerUv = glm::vec2(picture.corner) / atlas;
+  }
+  if (d.size.x <= 0 || d.size.y <= 0) return;
+  ui.frame.ui.push_back(std::move(d));
 }
 
 // The round picture a text sits on: its own, or its parent's when the text has none.
 const ui::Image* roundPictureUnder(const SceneObject& g) {
   if (const auto* own = g.getComponent<ui::Image>())
-    return own->isEnabled() && roundSprite(own->sprite) ? own : nullptr;
+    return own->isEnabled() && roundBacking(own->sprite) ? own : nullptr;
   const Transform* parent = g.transform().parent();
   if (!parent) return nullptr;
   const auto* image = parent->sceneObject()->getComponent<ui::Image>();
-  return image && image->isEnabled() && roundSprite(image->sprite) ? image : nullptr;
+  return image && image->isEnabled() && roundBacking(image->sprite) ? image : nullptr;
+}
+
+// A toggle's check mark given by its scene: a child image of the check picture. It then
+// shows the toggle's state (an empty box while off) and the toggle draws no box of its own.
+constexpr const char* kCheckMark = "toggle_check";
+
+const ui::Toggle* toggleMarkedBy(const SceneObject& g, const ui::Image& image) {
+  if (image.sprite != kCheckMark) return nullptr;
+  const Transform* parent = g.transform().parent();
+  const auto* toggle = parent ? parent->sceneObject()->getComponent<ui::Toggle>() : nullptr;
+  return toggle && toggle->isEnabled() ? toggle : nullptr;
+}
+
+bool hasMark(const SceneObject& g) {
+  for (const Transform* c : g.transform().children()) {
+    const SceneObject& child = *c->sceneObject();
+    const auto* image = child.getComponent<ui::Image>();
+    if (child.activeInHierarchy() && image && image->isEnabled() && image->sprite == kCheckMark)
+      return true;
+  }
+  return false;
 }
 
 void addWidget(UiContext& ui, SceneObject& g, const Placed& placed, const std::string& path) {
@@ -386,58 +405,67 @@ void addWidget(UiContext& ui, SceneObject& g, const Placed& placed, const std::s
     const bool round = image && image->isEnabled() && roundSprite(image->sprite);
     push(ui, round ? Shape2D::Disc : Shape2D::Rect, around, kFocusColor, path);
   }
-  // A picture with a text of its own (a weapon's display name) is labelled by that text.
-  const std::string label =
-      image && !g.getComponent<ui::Text>() ? pictureLabel(image->sprite, g.name) : std::string{};
-  if (image && image->isEnabled() && has(image->sprite, "marker")) {
-    // A marker is a ring with a dot, so that it does not hide what it marks.
-    const float dot = std::min(r.size.x, r.size.y) * 0.3f;
-    push(ui, Shape2D::Ring, r, image->color, path);
-    push(ui, Shape2D::Disc, {r.min + r.size * 0.5f - dot / 2, {dot, dot}}, image->color, path);
-  } else if (image && image->isEnabled() && has(image->sprite, "ring")) {
-    push(ui, Shape2D::Ring, r, image->color, path);
-  } else if (image && image->isEnabled() && image->sprite.rfind("portrait", 0) == 0) {
-    addPortrait(ui, r, image->color, path);
-  } else if (image && image->isEnabled() && !label.empty()) {
-    push(ui, Shape2D::Rect, r, look({0.08f, 0.1f, 0.12f, 0.55f}), path);
-    pushText(ui, r, look(image->color), path, label,
-             std::min(r.size.y * 0.45f, 30.0f) / placed.unit, placed.unit != 1);
-  } else if (image && image->isEnabled()) {
-    const bool round = roundSprite(image->sprite);
+  const auto* ownText = g.getComponent<ui::Text>();
+  const bool captioned = ownText && ownText->isEnabled() && !ownText->text.empty();
+  std::optional<ui::UiRect::Rect> captionBox;
+  if (image && image->isEnabled()) {
     ui::UiRect::Rect filled = r;
     filled.size.x *= image->fillAmount();
-    push(ui, round ? Shape2D::Disc : Shape2D::Rect, filled, look(image->color), path);
-    // A dark rim keeps light controls readable on snow and sand.
-    if (round)
-      push(ui, Shape2D::Ring, r, look({0.08f, 0.1f, 0.12f, std::min(0.6f, image->color.a)}), path);
-    // A named round button without a label of its own says what it does.
-    const std::string prefix = "button_";
-    if (image->sprite.rfind(prefix, 0) == 0 && !hasTextChild(g) && !g.getComponent<ui::Text>())
-      pushText(ui, insideCircle(r), {0.1f, 0.1f, 0.1f, 1}, path,
-               upper(image->sprite.substr(prefix.size())), r.size.y * 0.22f / placed.unit,
-               placed.unit != 1);
+    const Picture* picture = pictureFor(image->sprite);
+    if (picture && picture->fit == PictureFit::Contain && captioned) {
+      // An icon with a text of its own (a weapon and its name, a lock and "LOCKED"): a card
+      // in the element's colour, the icon drawn like the text on it, the text under a wide
+      // icon or beside a square one.
+      pushSprite(ui, r, look(image->color), path, "panel_cash", *pictureFor("panel_cash"),
+                 placed.unit);
+      const Color ink = look({ownText->color.r, ownText->color.g, ownText->color.b,
+                              ownText->color.a * std::max(image->color.a, 0.75f)});
+      const glm::vec2 s = r.size;
+      ui::UiRect::Rect icon, text;
+      if (picture->size.x > picture->size.y * 3 / 2) {
+        icon = {r.min + s * glm::vec2{0.06f, 0.38f}, s * glm::vec2{0.88f, 0.56f}};
+        text = {r.min, s * glm::vec2{1, 0.42f}};
+      } else {
+        const float side = std::min(s.y * 0.7f, s.x * 0.3f);
+        icon = {{r.min.x + (s.y - side) / 2, r.min.y + (s.y - side) / 2}, {side, side}};
+        text = {{r.min.x + s.y, r.min.y}, {std::max(s.x - s.y * 1.15f, 0.0f), s.y}};
+      }
+      pushSprite(ui, icon, ink, path, image->sprite, *picture, placed.unit);
+      captionBox = text;
+    } else if (const ui::Toggle* owner = toggleMarkedBy(g, *image); owner && !owner->isOn()) {
+      pushSprite(ui, filled, {0.92f, 0.94f, 0.96f, image->color.a}, path, "toggle_box",
+                 *pictureFor("toggle_box"), placed.unit);
+    } else if (picture) {
+      pushSprite(ui, filled, look(image->color), path, image->sprite, *picture, placed.unit);
+    } else {
+      const bool round = roundSprite(image->sprite);
+      push(ui, round ? Shape2D::Disc : Shape2D::Rect, filled, look(image->color), path);
+    }
   } else if (button && button->isEnabled()) {
-    push(ui, Shape2D::Rect, r, look({0.85f, 0.87f, 0.9f, 1}), path);
+    pushSprite(ui, r, look({0.85f, 0.87f, 0.9f, 1}), path, "button", *pictureFor("button"),
+               placed.unit);
   }
-  if (auto* toggle = g.getComponent<ui::Toggle>(); toggle && toggle->isEnabled()) {
+  if (auto* toggle = g.getComponent<ui::Toggle>(); toggle && toggle->isEnabled() && !hasMark(g)) {
     const float side = std::min(r.size.x, r.size.y) * 0.7f;
     const ui::UiRect::Rect box{{r.min.x + (r.size.y - side) / 2, r.min.y + (r.size.y - side) / 2},
                                {side, side}};
     Color frameColor{0.95f, 0.95f, 0.95f, 1};
     if (!toggle->interactable) frameColor = greyed(frameColor);
-    push(ui, Shape2D::Rect, box, frameColor, path);
+    pushSprite(ui, box, frameColor, path, "button", *pictureFor("button"), placed.unit);
     if (toggle->isOn())
-      push(ui, Shape2D::Rect, {box.min + side * 0.2f, glm::vec2{side * 0.6f}},
-           {0.2f, 0.7f, 0.3f, 1}, path);
+      pushSprite(ui, {box.min + side * 0.12f, glm::vec2{side * 0.76f}}, {0.2f, 0.7f, 0.3f, 1}, path,
+                 "toggle_check", *pictureFor("toggle_check"), placed.unit);
   }
   if (auto* slider = g.getComponent<ui::Slider>(); slider && slider->isEnabled()) {
     const float range = slider->maxValue - slider->minValue;
     const float t = range != 0 ? (slider->value() - slider->minValue) / range : 0;
     const ui::UiRect::Rect track{{r.min.x, r.min.y + r.size.y * 0.35f},
                                  {r.size.x, r.size.y * 0.3f}};
-    push(ui, Shape2D::Rect, track, {0.3f, 0.32f, 0.36f, 1}, path);
-    push(ui, Shape2D::Rect, {track.min, {track.size.x * t, track.size.y}}, {0.3f, 0.75f, 0.4f, 1},
-         path);
+    pushSprite(ui, track, {0.3f, 0.32f, 0.36f, 1}, path, "bar_back", *pictureFor("bar_back"),
+               placed.unit);
+    if (t > 0)
+      pushSprite(ui, {track.min, {track.size.x * t, track.size.y}}, {0.3f, 0.75f, 0.4f, 1}, path,
+                 "bar_fill", *pictureFor("bar_fill"), placed.unit);
     const float knob = r.size.y;
     push(ui, Shape2D::Disc, {{r.min.x + r.size.x * t - knob / 2, r.min.y}, {knob, knob}},
          slider->interactable ? Color{0.95f, 0.95f, 0.95f, 1} : greyed(Color::white()), path);
@@ -445,7 +473,7 @@ void addWidget(UiContext& ui, SceneObject& g, const Placed& placed, const std::s
   if (auto* text = g.getComponent<ui::Text>(); text && text->isEnabled() && !text->text.empty()) {
     // A world canvas sizes its text to its rectangle; a screen canvas uses the font size.
     const float size = placed.unit == 1 ? static_cast<float>(text->fontSize) : r.size.y * 0.8f;
-    ui::UiRect::Rect box = r;
+    ui::UiRect::Rect box = captionBox.value_or(r);
     if (const ui::Image* round = roundPictureUnder(g)) {
       const auto* roundRect = round->sceneObject()->getComponent<ui::UiRect>();
       if (roundRect == g.getComponent<ui::UiRect>())
@@ -455,6 +483,25 @@ void addWidget(UiContext& ui, SceneObject& g, const Placed& placed, const std::s
     }
     pushText(ui, box, text->color, path, text->text, size, placed.unit != 1);
   }
+}
+
+// A pressed button sinks in: it and everything on it shrink towards its middle by up to
+// kSunkShare, by the press's depth.
+constexpr float kSunkShare = 0.07f;
+
+void sinkWith(const SceneObject& g, const ui::Button& button, float depth, const Camera* camera,
+              Placed& placed) {
+  const SceneObject* owner = button.sceneObject();
+  const Transform* t = &g.transform();
+  while (t && t->sceneObject() != owner) t = t->parent();
+  if (!t || depth <= 0) return;
+  const auto* buttonRect = owner->getComponent<ui::UiRect>();
+  const std::optional<Placed> around = buttonRect ? place(*buttonRect, camera) : std::nullopt;
+  if (!around) return;
+  const glm::vec2 middle = around->rect.min + around->rect.size * 0.5f;
+  const float k = 1 - kSunkShare * std::clamp(depth, 0.0f, 1.0f);
+  placed.rect.min = middle + (placed.rect.min - middle) * k;
+  placed.rect.size *= k;
 }
 
 std::string pathOf(const SceneObject& g) {
@@ -471,6 +518,7 @@ void buildUi(World& world, Frame& frame) {
   const Camera* camera = viewCamera(world);
   UiContext ui{frame, scale, pointer ? pointer->pressedButton() : nullptr,
                pointer ? pointer->focusedButton() : nullptr, camera};
+  const ui::Button* sunk = pointer ? pointer->sunkButton() : nullptr;
   for (SceneObject* g : world.objectsInOrder(false)) {
     if (!g->activeInHierarchy()) continue;
     const auto* rect = g->getComponent<ui::UiRect>();
@@ -485,7 +533,10 @@ void buildUi(World& world, Frame& frame) {
         !g->getComponent<ui::Button>() && !g->getComponent<ui::Toggle>() &&
         !g->getComponent<ui::Slider>())
       continue;
-    if (std::optional<Placed> placed = place(*rect, camera)) addWidget(ui, *g, *placed, pathOf(*g));
+    if (std::optional<Placed> placed = place(*rect, camera)) {
+      if (sunk) sinkWith(*g, *sunk, pointer->pressDepth(sunk), camera, *placed);
+      addWidget(ui, *g, *placed, pathOf(*g));
+    }
   }
 }
 

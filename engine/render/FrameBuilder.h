@@ -9,14 +9,17 @@
 // with two spheres along their longest side, built-in models (Models.h) as their parts with
 // a blob shadow under props, Figures as articulated figures in their pose after the posers
 // have run. What lies outside the view is left out.
-// UI: every shown UiRect in scene order (parents first) with an Image (a rectangle,
-// or a disc for round sprites: joysticks, buttons, markers; filled from the left by its fill
-// amount), a Text, a Toggle (box and check), a Slider (track, fill, handle); buttons look
-// pressed while a finger holds them and greyed when not interactable. A canvas that hangs
+// UI: every shown UiRect in scene order (parents first) with an Image (its sprite's picture
+// from the UI atlas, UiPictures.h, in the image's colour and filled from the left by its fill
+// amount; a plain rectangle or disc for a sprite without one), a Text, a Toggle (box and
+// check), a Slider (track, fill, handle); buttons look pressed while a finger holds them (they
+// and what is on them sink in a little, and spring back once let go) and greyed when not
+// interactable. An icon with a text of its own (a weapon and its name) is a card with the
+// icon and its caption. A canvas that hangs
 // under a 3D object (a soldier's health bar and damage numbers) is drawn where its object
 // appears, its size in metres. Extra layers (the game's screen effects) are added by
 // callbacks registered with addLayer.
-// Texts are fitted into their elements (TextFit.h; a round picture's label into the square
+// Texts are fitted into their elements (TextFit.h; a text on a round picture into the square
 // inside its circle) and get an outline where the 3D view shows through behind them and
 // the ink alone would read at under 4.5:1. A shown Modal draws its shade over the whole
 // target before its own picture. An upright target shows the "turn your phone" screen.

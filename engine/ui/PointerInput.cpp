@@ -80,6 +80,32 @@ void PointerInput::fixedStep(double) {
       }
     }
   }
+  // The press animation's clock: when the held button changed.
+  const double now = world_.unscaledTime();
+  const Button* held = pressedButton();
+  const Button* sunk = sunk_ ? dynamic_cast<const Button*>(sunk_.get()) : nullptr;
+  if (held && (held != sunk || releasedAt_ >= sunkAt_)) {
+    sunk_ = Ref<Component>(const_cast<Button*>(held));
+    sunkAt_ = now;
+    releasedAt_ = -1;
+  } else if (!held && sunk && releasedAt_ < sunkAt_) {
+    releasedAt_ = now;
+  }
+}
+
+const Button* PointerInput::sunkButton() const {
+  const Button* b = sunk_ ? dynamic_cast<const Button*>(sunk_.get()) : nullptr;
+  return b && pressDepth(b) > 0 ? b : nullptr;
+}
+
+float PointerInput::pressDepth(const Button* button) const {
+  if (!button || !sunk_ || sunk_.get() != button) return 0;
+  const double now = world_.unscaledTime();
+  const double in = std::clamp((now - sunkAt_) / kPressIn, 0.0, 1.0);
+  if (releasedAt_ < sunkAt_) return float(std::max(in, 0.01));
+  // Back out from the depth reached when released, whatever it was.
+  const double reached = std::clamp((releasedAt_ - sunkAt_) / kPressIn, 0.0, 1.0);
+  return float(std::max(0.0, reached * (1 - (now - releasedAt_) / kPressOut)));
 }
 
 const Button* PointerInput::pressedButton() const {

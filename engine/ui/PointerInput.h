@@ -26,10 +26,18 @@ class PointerInput : public WorldSystem {
   void sceneUnloading() override {
     held_.clear();
     focus_ = {};
+    sunk_ = {};
   }
 
   // The button a finger is holding down now (nullptr when none): drawn pressed.
   const Button* pressedButton() const;
+  // How far `button` is sunk in, 0 (at rest) to 1: it goes in within kPressIn seconds of a
+  // finger coming down on it and springs back within kPressOut seconds of the finger
+  // leaving (game time unscaled, so it moves while the game is paused too).
+  float pressDepth(const Button* button) const;
+  // The button that is sunk in now, when one is (see pressDepth).
+  const Button* sunkButton() const;
+  static constexpr double kPressIn = 0.06, kPressOut = 0.15;
   // The button a game controller's d-pad rests on (nullptr when none or gone): drawn marked.
   Button* focusedButton() const;
   void setFocus(Button* button);
@@ -41,6 +49,9 @@ class PointerInput : public WorldSystem {
   std::map<int, Ref<Component>> held_;  // finger id -> the widget it came down on
   Ref<Component> focus_;
   int actions_ = 0;
+  // The button last pressed and when its press began and ended (ended < began: held).
+  Ref<Component> sunk_;
+  double sunkAt_ = 0, releasedAt_ = -1;
 };
 
 }  // namespace engine::ui

@@ -214,6 +214,9 @@ TEST_F(AutoplayTest, BadOptionsExitWith2AndOneLine) {
       {{"--all", "--jobs", "0"}, "--jobs: \"0\""},
       {{"--level", "0", "--from-launch", "--chapter", "9"}, "--chapter 9: no such chapter"},
       {{"--level", "41"}, "--level 41: no such level"},
+      // A typed line break is quoted, so the refusal stays one line.
+      {{"--all", "--skill", "s0\n0"}, "--skill: \"s0\\n0\" is not a skill"},
+      {{"--all", "--hunting", "x\ny"}, "--hunting \"x\\ny\": sniper, assault or both"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.message);

@@ -34,6 +34,7 @@
 #include "game/state/GameConstants.h"
 #include "game/state/Korvane_GameConstants.h"
 #include "kits/sniper/SniperGunHandler.h"
+#include "tests/support/ShippedScenes.h"
 #include "tests/support/TempFolder.h"
 
 namespace {
@@ -41,9 +42,7 @@ namespace {
 class HuntingE2ETest : public ::testing::Test {
  protected:
   void SetUp() override {
-    app::AppOptions options;
-    options.prefsPath = dir_.file("prefs.json");
-    options.scenesDir = std::string(KORVANE_SOURCE_DIR) + "/scenes";
+    app::AppOptions options = korvane_test::shippedSceneOptions(dir_);
     options.seed = 20240611;
     session_ = std::make_unique<app::Session>(options, out_, err_);
     ASSERT_TRUE(session_->start(app::PrefsAccess::ReadWrite)) << err_.str();

@@ -21,6 +21,7 @@
 #include "engine/ui/UiRect.h"
 #include "game/combat/ControlOptions.h"
 #include "game/state/GameConstants.h"
+#include "tests/support/ShippedScenes.h"
 #include "tests/support/TempFolder.h"
 
 namespace {
@@ -42,9 +43,7 @@ struct Rig {
 class LookPerCm : public ::testing::Test {
  protected:
   void SetUp() override {
-    app::AppOptions options;
-    options.prefsPath = dir_.file("prefs.json");
-    options.scenesDir = std::string(KORVANE_SOURCE_DIR) + "/scenes";
+    app::AppOptions options = korvane_test::shippedSceneOptions(dir_);
     options.seed = 7;
     session_ = std::make_unique<app::Session>(options, out_, err_);
     ASSERT_TRUE(session_->start(app::PrefsAccess::ReadWrite)) << err_.str();

@@ -27,6 +27,7 @@
 #include "game/menus/Korvane_characterSkinChanger.h"
 #include "game/menus/LevelButtonRow.h"
 #include "game/state/Korvane_GameConstants.h"
+#include "tests/support/ShippedScenes.h"
 #include "tests/support/TempFolder.h"
 
 namespace {
@@ -36,9 +37,7 @@ using K = Korvane_GameConstants;
 class MenuSceneTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    app::AppOptions options;
-    options.prefsPath = (folder_.path() / "prefs.json").string();
-    options.scenesDir = std::string(KORVANE_SOURCE_DIR) + "/scenes";
+    app::AppOptions options = korvane_test::shippedSceneOptions(folder_);
     session_ = std::make_unique<app::Session>(options, out_, err_);
     ASSERT_TRUE(session_->start(app::PrefsAccess::ReadWrite)) << err_.str();
   }

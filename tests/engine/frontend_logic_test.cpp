@@ -15,6 +15,7 @@
 #include "engine/platform/DesktopControls.h"
 #include "engine/render/Camera.h"
 #include "engine/render/FrameBuilder.h"
+#include "engine/render/UiPictures.h"
 #include "engine/render/Visual.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -284,6 +285,105 @@ TEST_F(UiScene, TheFrameShowsFillsPressedButtonsAndSkipsCanvasesBehindTheCamera)
   EXPECT_FLOAT_EQ(barDraw->size.x, 400 * 0.25f * 2 / 3);
   EXPECT_FLOAT_EQ(barDraw->min.x, (960 - 200) * 2.0f / 3);
   EXPECT_LT(pressDraw->color.r, 1.0f) << "a held button looks pressed";
+}
+
+// A sprite with a picture is drawn as that picture: panels and buttons in nine slices whose
+// corners keep their size (and never pass half the element), icons whole at their own aspect
+// in the element's middle, a sprite without a picture as a plain shape.
+TEST_F(UiScene, PicturesAreFittedToTheirElements) {
+  struct Case {
+    const char* sprite;
+    glm::vec2 size;  // UI pixels
+    engine::render::Shape2D shape;
+    float corner;     // target pixels (1920x1080 UI on a 960x540 target: half)
+    glm::vec2 drawn;  // target pixels
+  };
+  const engine::render::Picture& panel = *engine::render::pictureFor("panel");
+  const Case cases[] = {
+      {"panel", {1400, 860}, engine::render::Shape2D::Sprite, panel.screenCorner / 2, {700, 430}},
+      {"panel", {1400, 20}, engine::render::Shape2D::Sprite, 5, {700, 10}},
+      {"bar_fill", {280, 22}, engine::render::Shape2D::Sprite, 5.5f, {140, 11}},
+      {"icon_coin", {200, 100}, engine::render::Shape2D::Sprite, 0, {50, 50}},
+      {"gun_sniper_0", {520, 520}, engine::render::Shape2D::Sprite, 0, {260, 260.0f * 120 / 376}},
+      {"no_such_sprite", {100, 60}, engine::render::Shape2D::Rect, 0, {50, 30}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.sprite) + " " + std::to_string(c.size.y));
+    engine::SceneObject* g = widget("Picture", {0, 0}, c.size);
+    g->addComponent<engine::ui::Image>()->sprite = c.sprite;
+    const engine::render::Frame frame = engine::render::FrameBuilder{}.build(world, {960, 540});
+    ASSERT_EQ(frame.ui.size(), 1u);
+    const engine::render::UiDraw& d = frame.ui[0];
+    EXPECT_EQ(d.shape, c.shape);
+    EXPECT_NEAR(d.corner, c.corner, 0.01f);
+    EXPECT_NEAR(d.size.x, c.drawn.x, 0.01f);
+    EXPECT_NEAR(d.size.y, c.drawn.y, 0.01f);
+    EXPECT_NEAR(d.min.x + d.size.x / 2, 480, 0.01f) << "centred";
+    EXPECT_NEAR(d.min.y + d.size.y / 2, 270, 0.01f) << "centred";
+    if (c.shape == engine::render::Shape2D::Sprite) {
+      EXPECT_EQ(d.sprite, c.sprite);
+      EXPECT_LT(d.uvMin.x, d.uvMax.x);
+      EXPECT_LT(d.uvMin.y, d.uvMax.y);
+    }
+    world.destroyImmediate(g);
+  }
+}
+
+// A toggle whose scene gives it a check mark shows its state by that mark alone: an empty box
+// while off, the check while on, and no second box of the toggle's own.
+TEST_F(UiScene, AToggleWithACheckMarkShowsItsStateByIt) {
+  engine::SceneObject* row = widget("Row", {0, 0}, {600, 80});
+  auto* toggle = row->addComponent<engine::ui::Toggle>();
+  engine::SceneObject* mark = world.createObject("Check", &row->transform());
+  mark->addComponent<engine::ui::UiRect>()->size = {70, 70};
+  mark->addComponent<engine::ui::Image>()->sprite = "toggle_check";
+  for (bool on : {false, true}) {
+    toggle->setIsOnWithoutNotify(on);
+    const engine::render::Frame frame = engine::render::FrameBuilder{}.build(world, {1920, 1080});
+    std::vector<std::string> drawn;
+    for (const auto& d : frame.ui) drawn.push_back(d.path + " " + d.sprite);
+    EXPECT_EQ(drawn, (std::vector<std::string>{on ? "/Canvas/Row/Check toggle_check"
+                                                  : "/Canvas/Row/Check toggle_box"}))
+        << (on ? "on" : "off");
+  }
+}
+
+// A pressed button sinks in with what is on it, towards its middle, and springs back once the
+// finger leaves; a button nobody touched stays as it is.
+TEST_F(UiScene, APressedButtonSinksAndSpringsBack) {
+  engine::SceneObject* b = widget("Press", {0, 0}, {400, 200});
+  b->addComponent<engine::ui::Image>()->sprite = "button";
+  b->addComponent<engine::ui::Button>();
+  engine::SceneObject* other = widget("Other", {600, 0}, {200, 100});
+  other->addComponent<engine::ui::Image>()->sprite = "button";
+  other->addComponent<engine::ui::Button>();
+  engine::SceneObject* label = world.createObject("Label", &b->transform());
+  label->addComponent<engine::ui::UiRect>()->size = {100, 50};
+  label->addComponent<engine::ui::Image>()->sprite = "icon_coin";
+  auto drawn = [&](const std::string& path) {
+    const engine::render::Frame frame = engine::render::FrameBuilder{}.build(world, {1920, 1080});
+    for (const auto& d : frame.ui)
+      if (d.path == path) return d;
+    ADD_FAILURE() << path << " not drawn";
+    return engine::render::UiDraw{};
+  };
+  const auto rest = drawn("/Canvas/Press"), restLabel = drawn("/Canvas/Press/Label");
+  world.input().queueTouch(0, engine::TouchPhase::Began, {960, 540});
+  for (int i = 0; i < 10; ++i) world.step();
+  const auto held = drawn("/Canvas/Press"), heldLabel = drawn("/Canvas/Press/Label");
+  EXPECT_LT(held.size.x, rest.size.x * 0.95f);
+  EXPECT_GT(held.size.x, rest.size.x * 0.9f);
+  EXPECT_LT(heldLabel.size.x, restLabel.size.x);
+  for (const auto& [a, b2] : {std::pair{rest, held}, std::pair{restLabel, heldLabel}})
+    EXPECT_NEAR(a.min.x + a.size.x / 2, b2.min.x + b2.size.x / 2, 0.01f) << "shrinks in place";
+  EXPECT_EQ(drawn("/Canvas/Other").size, glm::vec2(200, 100));
+  world.input().queueTouch(0, engine::TouchPhase::Ended, {960, 540});
+  for (int i = 0; i < 3; ++i) world.step();
+  const float released = drawn("/Canvas/Press").size.x;
+  EXPECT_GT(released, held.size.x) << "on its way back";
+  EXPECT_LT(released, rest.size.x);
+  for (int i = 0; i < 30; ++i) world.step();
+  EXPECT_EQ(drawn("/Canvas/Press").size, rest.size);
 }
 
 // ---------------------------------------------------------------- desktop controls

@@ -13,15 +13,14 @@
 #include "engine/core/World.h"
 #include "engine/math/Color.h"
 #include "engine/render/FrameBuilder.h"
+#include "tests/support/ShippedScenes.h"
 #include "tests/support/TempFolder.h"
 
 namespace korvane_test {
 
 inline app::AppOptions sceneOptions(const TempFolder& folder, glm::ivec2 target,
                                     double step = 1.0 / 30) {
-  app::AppOptions o;
-  o.prefsPath = folder.file("prefs.json");
-  o.scenesDir = std::string(KORVANE_SOURCE_DIR) + "/scenes";
+  app::AppOptions o = shippedSceneOptions(folder);
   o.screen = engine::render::logicalScreenFor(target);
   o.step = step;
   return o;

@@ -21,7 +21,9 @@
 #include "kits/ai/CharacterMotor.h"
 #include "kits/ai/SoldierAI.h"
 #include "kits/ai/WaypointFollower.h"
+#include "kits/fp/vp_DamageInfo.h"
 #include "kits/fp/vp_FPWeaponShooter.h"
+#include "kits/fp/vp_PlayerDamageHandler.h"
 #include "tests/frontend/frontend_test_support.h"
 #include "tests/support/TempFolder.h"
 
@@ -215,6 +217,38 @@ TEST(Look, TheMuzzleFlashIsInTheFrameARoundLeavesIn) {
   world.runFor(0.5);
   EXPECT_EQ(glowing(app::frontend::gameFrame(world, kTarget)), before)
       << "the flash is still there half a second later";
+}
+
+// The marks over the view (crosshair, the arc toward whoever hit the player) lie under the
+// scene's own UI, so that a panel over the screen covers them.
+TEST(Look, CombatMarksLieUnderTheScenesUi) {
+  Chapter chapter("rainGame Scene");
+  ASSERT_NE(chapter.world, nullptr) << chapter.err.str();
+  engine::World& world = *chapter.world;
+  world.runFor(kPlaySeconds);
+  const std::vector<engine::SceneObject*> soldiers = chapter.soldiers();
+  ASSERT_FALSE(soldiers.empty());
+  kits::fp::vp_PlayerDamageHandler* handler = nullptr;
+  for (auto* h : world.findObjectsOfType<kits::fp::vp_PlayerDamageHandler>())
+    if (h->isActiveAndEnabled()) handler = h;
+  ASSERT_NE(handler, nullptr);
+  handler->Damage(kits::fp::vp_DamageInfo(1, soldiers.front()));
+  const engine::render::Frame frame = app::frontend::gameFrame(world, kTarget);
+  std::size_t firstOfScene = frame.ui.size(), lastMark = 0;
+  int marks = 0;
+  for (std::size_t i = 0; i < frame.ui.size(); ++i) {
+    const std::string& path = frame.ui[i].path;
+    if (path == "crosshair" || path == "damage direction") {
+      lastMark = i;
+      ++marks;
+    } else if (!path.empty() && path.front() == '/') {
+      firstOfScene = std::min(firstOfScene, i);
+    }
+  }
+  ASSERT_GT(marks, 2) << "no crosshair and damage arc in the frame";
+  ASSERT_LT(firstOfScene, frame.ui.size()) << "the HUD drew nothing";
+  EXPECT_LT(lastMark, firstOfScene)
+      << "a mark is drawn over the scene's UI: " << frame.ui[lastMark].path;
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/render/Surfaces.h"
+#include "engine/render/UiPictures.h"
 
 namespace engine::render {
 namespace {
@@ -219,15 +220,17 @@ void main() {
 }
 )";
 
-// Modes: 0 rectangle, 1 disc, 2 ring, 3 glyphs, 4 tint, 5 vignette. Each mode is a program of
-// its own (MODE defined in front of the source): a software rasteriser runs every branch of
-// a shader for every pixel, so one shader for all would make a plain rectangle pay for the
-// discs' smoothing and the glyphs' texture.
+// Modes: 0 rectangle, 1 disc, 2 ring, 3 glyphs, 4 tint, 5 vignette, 6 picture (the UI atlas's
+// texel laid over the colour by hard-light: 0.5 grey is the colour itself). Each mode is a program
+// of its own (MODE defined in front of the source): a software rasteriser runs every branch of a
+// shader for every pixel, so one shader for all would make a plain rectangle pay for the discs'
+// smoothing and the glyphs' texture.
 const char* kUiFragment = R"(
 precision mediump float;
 in vec2 vUv;
 uniform vec4 uColor;
 uniform sampler2D uAtlas;
+uniform sampler2D uPictures;
 out vec4 outColor;
 void main() {
   float a = uColor.a;
@@ -245,6 +248,12 @@ void main() {
   return;
 #elif MODE == 5
   a *= smoothstep(0.35, 1.25, length(vUv * 2.0 - 1.0));
+#elif MODE == 6
+  vec4 t = texture(uPictures, vUv);
+  vec3 darker = 2.0 * t.rgb * uColor.rgb;
+  vec3 lighter = 1.0 - 2.0 * (1.0 - t.rgb) * (1.0 - uColor.rgb);
+  outColor = vec4(mix(darker, lighter, step(0.5, t.rgb)), a * t.a);
+  return;
 #endif
   outColor = vec4(uColor.rgb, a);
 }
@@ -393,12 +402,14 @@ struct GlRenderer::State {
   glm::ivec2 viewSize{0, 0};
   GLuint uiVao = 0, uiVbo = 0;
   GLuint atlas = 0;
+  GLuint pictures = 0;  // the UI's pictures (UiPictures.h)
   bool hasFont = false;
   stbtt_bakedchar glyphs[kGlyphCount] = {};
   float ascent = 0, descent = 0;  // at kBakedPixels
-  static constexpr int kUiModes = 6;
+  static constexpr int kUiModes = 7;
   GLuint uiPrograms[kUiModes] = {};
-  GLint uTarget[kUiModes] = {}, uUiColor[kUiModes] = {}, uAtlas[kUiModes] = {};
+  GLint uTarget[kUiModes] = {}, uUiColor[kUiModes] = {}, uAtlas[kUiModes] = {},
+        uPictures[kUiModes] = {};
 
   const stbtt_bakedchar& glyph(int cp) const {
     if (cp < kFirstGlyph || cp >= kFirstGlyph + kGlyphCount) cp = '?';
@@ -420,6 +431,7 @@ GlRenderer::GlRenderer(const std::string& fontFile) : state_(std::make_unique<St
     s.uTarget[mode] = glGetUniformLocation(s.uiPrograms[mode], "uTarget");
     s.uUiColor[mode] = glGetUniformLocation(s.uiPrograms[mode], "uColor");
     s.uAtlas[mode] = glGetUniformLocation(s.uiPrograms[mode], "uAtlas");
+    s.uPictures[mode] = glGetUniformLocation(s.uiPrograms[mode], "uPictures");
   }
   s.skyProgram = link(kSkyVertex, kSkyFragment);
   s.weatherProgram = link(kScreenVertex, kWeatherFragment);
@@ -512,10 +524,24 @@ GlRenderer::GlRenderer(const std::string& fontFile) : state_(std::make_unique<St
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+
+  // The UI's pictures are painted here, once, like the surfaces.
+  const std::vector<std::uint8_t> pictures = paintPictureAtlas();
+  glGenTextures(1, &s.pictures);
+  glBindTexture(GL_TEXTURE_2D, s.pictures);
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, kPictureAtlasSize.x, kPictureAtlasSize.y, 0, GL_RGBA,
+               GL_UNSIGNED_BYTE, pictures.data());
+  glGenerateMipmap(GL_TEXTURE_2D);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
 }
 
 GlRenderer::~GlRenderer() {
   State& s = *state_;
+  glDeleteTextures(1, &s.pictures);
   glDeleteTextures(1, &s.atlas);
   glDeleteTextures(1, &s.surfaces);
   if (s.viewFramebuffer) {
@@ -719,10 +745,13 @@ void GlRenderer::draw(const Frame& frame) {
     glUseProgram(s.uiPrograms[mode]);
     glUniform2f(s.uTarget[mode], float(frame.target.x), float(frame.target.y));
     glUniform1i(s.uAtlas[mode], 0);
+    glUniform1i(s.uPictures[mode], 2);
   }
   int used = -1;  // the UI program in use
   auto useUi = [&] {
     used = -1;
+    glActiveTexture(GL_TEXTURE2);
+    glBindTexture(GL_TEXTURE_2D, s.pictures);
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, s.atlas);
     glBindVertexArray(s.uiVao);
@@ -764,6 +793,26 @@ void GlRenderer::draw(const Frame& frame) {
                                           : 5;
         quad(d.min, d.min + d.size, {0, 0}, {1, 1});
         break;
+      case Shape2D::Sprite: {
+        mode = 6;
+        const glm::vec2 lo = d.min, hi = d.min + d.size;
+        if (d.corner <= 0) {
+          quad(lo, hi, d.uvMin, d.uvMax);
+          break;
+        }
+        // Nine slices: the corners at `corner` pixels, the edges and middle stretched.
+        const float xs[4] = {lo.x, lo.x + d.corner, hi.x - d.corner, hi.x};
+        const float ys[4] = {lo.y, lo.y + d.corner, hi.y - d.corner, hi.y};
+        const float us[4] = {d.uvMin.x, d.uvMin.x + d.cornerUv.x, d.uvMax.x - d.cornerUv.x,
+                             d.uvMax.x};
+        const float ts[4] = {d.uvMin.y, d.uvMin.y + d.cornerUv.y, d.uvMax.y - d.cornerUv.y,
+                             d.uvMax.y};
+        for (int j = 0; j < 3; ++j)
+          for (int i = 0; i < 3; ++i)
+            if (xs[i + 1] > xs[i] && ys[j + 1] > ys[j])
+              quad({xs[i], ys[j]}, {xs[i + 1], ys[j + 1]}, {us[i], ts[j]}, {us[i + 1], ts[j + 1]});
+        break;
+      }
       case Shape2D::Text: {
         if (!s.hasFont || d.fontSize <= 0) break;
         mode = 3;
