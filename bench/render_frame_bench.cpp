@@ -1,13 +1,15 @@
 // The busiest Mission frame drawn: one world step, the frame built from the scene and drawn
 // offscreen with OpenGL ES (Mesa's software renderer through EGL surfaceless), waiting for
 // the drawing to finish. Counters: the game logic's share (the world step), the number of
-// primitives and UI shapes drawn and the 3D view's scale.
+// primitives and UI shapes drawn, the draw calls they took and the 3D view's scale.
 //
 //   korvane_bench --benchmark_filter=DrawnMissionFrame
 //   taskset -c 0-3 env LP_NUM_THREADS=4 korvane_bench --benchmark_filter=DrawnMissionFrame
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <cstdlib>
+#include <fstream>
 #include <map>
 #include <utility>
 
@@ -53,6 +55,7 @@ void BM_DrawnMissionFrame(benchmark::State& state) {
   using Clock = std::chrono::steady_clock;
   Clock::duration logic{};
   std::size_t meshes = 0, shapes = 0;
+  int draws = 0;
   auto drawOne = [&] {
     const auto begin = Clock::now();
     mission.world.step();
@@ -66,10 +69,18 @@ void BM_DrawnMissionFrame(benchmark::State& state) {
   };
   if (percent == 0)
     for (int i = 0; i < 60; ++i) drawOne();
+  // KORVANE_BENCH_SHOT=FILE.png keeps the picture of the frame before the timed ones (to
+  // see that a faster renderer draws the same picture).
+  if (const char* shot = std::getenv("KORVANE_BENCH_SHOT")) {
+    const std::string png = engine::render::encodePng(
+        target.x, target.y, engine::render::readPixels(target.x, target.y));
+    std::ofstream(shot, std::ios::binary) << png;
+  }
   for (auto _ : state) {
     const auto [stepTime, frame] = drawOne();
     logic += stepTime;
     meshes = frame.meshes.size();
+    draws = renderer.drawCalls();
     shapes = frame.ui.size();
   }
   state.SetLabel(offscreen.renderer());
@@ -77,6 +88,7 @@ void BM_DrawnMissionFrame(benchmark::State& state) {
                                static_cast<double>(state.iterations());
   state.counters["meshes"] = static_cast<double>(meshes);
   state.counters["ui"] = static_cast<double>(shapes);
+  state.counters["draws"] = draws;
   state.counters["view_scale"] = percent > 0 ? double(percent) / 100 : scaler.scale();
   engine::log::setQuiet(false);
 }

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
 #include <fstream>
 #include <glm/gtc/type_ptr.hpp>
@@ -13,18 +14,16 @@
 
 #include "engine/core/Log.h"
 #include "engine/render/Surfaces.h"
+#include "engine/render/UiBatch.h"
 #include "engine/render/UiPictures.h"
 
 namespace engine::render {
 namespace {
 
 constexpr float kPi = 3.14159265358979f;
-constexpr int kAtlasSide = 1024;
 constexpr float kBakedPixels = 48;
 constexpr int kFirstGlyph = 32;
 constexpr int kGlyphCount = 224;  // printable ASCII and Latin-1
-// How far an outline reaches past the glyphs, as a share of the font size.
-constexpr float kOutlineShare = 0.07f;
 
 // The 3D view's shaders. Every surface picture is one layer of a texture array, sampled on
 // the side of the object its face looks at (by the face's normal in the object's own space,
@@ -136,7 +135,7 @@ void main() {
   vec2 p = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2)) * 2.0 - 1.0;
   vFar = uInverseViewProjection * vec4(p, 1.0, 1.0);
   vNear = uInverseViewProjection * vec4(p, -1.0, 1.0);
-  gl_Position = vec4(p, 0.999, 1.0);
+  gl_Position = vec4(p, 1.0, 1.0);
 }
 )";
 
@@ -171,14 +170,25 @@ void main() {
 )";
 
 // The 3D view drawn smaller, stretched over the target (a blit that scales is slow on a
-// software rasteriser; one texture read a pixel is not).
+// software rasteriser; one texture read a pixel is not). The picture's coordinates come
+// straight from the vertices and its colour straight from the texture (its alpha is 1
+// everywhere), which the rasteriser draws on its fastest path.
+const char* kUpscaleVertex = R"(#version 300 es
+out vec2 vUv;
+void main() {
+  vec2 p = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2));
+  vUv = p;
+  gl_Position = vec4(p * 2.0 - 1.0, 0.0, 1.0);
+}
+)";
+
 const char* kUpscaleFragment = R"(#version 300 es
 precision mediump float;
-in vec2 vScreen;
+in vec2 vUv;
 uniform sampler2D uView;
 out vec4 outColor;
 void main() {
-  outColor = vec4(texture(uView, vScreen * 0.5 + 0.5).rgb, 1.0);
+  outColor = texture(uView, vUv);
 }
 )";
 
@@ -212,50 +222,46 @@ void main() {
 const char* kUiVertex = R"(#version 300 es
 layout(location = 0) in vec2 aPosition;
 layout(location = 1) in vec2 aUv;
+layout(location = 2) in vec4 aColor;
+layout(location = 3) in vec2 aPick;
 uniform vec2 uTarget;
 out vec2 vUv;
+out vec4 vColor;
+out vec2 vPick;
 void main() {
   vUv = aUv;
+  vColor = aColor;
+  vPick = aPick;
   gl_Position = vec4(aPosition / uTarget * 2.0 - 1.0, 0.0, 1.0);
 }
 )";
 
-// Modes: 0 rectangle, 1 disc, 2 ring, 3 glyphs, 4 tint, 5 vignette, 6 picture (the UI atlas's
-// texel laid over the colour by hard-light: 0.5 grey is the colour itself). Each mode is a program
-// of its own (MODE defined in front of the source): a software rasteriser runs every branch of a
-// shader for every pixel, so one shader for all would make a plain rectangle pay for the discs'
-// smoothing and the glyphs' texture.
+// Passes (UiPass): 0 the atlas's shapes and glyphs, 1 tint, 2 vignette, 3 picture (the UI
+// pictures' texel laid over the colour by hard-light: 0.5 grey is the colour itself); each a
+// program of its own (MODE defined in front of the source), since a software rasteriser runs
+// every branch of a shader for every pixel. The atlas pass is one texture read a pixel,
+// whatever the shape: rectangles read a full texel, discs and rings are baked (UiBatch.h).
 const char* kUiFragment = R"(
 precision mediump float;
 in vec2 vUv;
-uniform vec4 uColor;
+in vec4 vColor;
+in vec2 vPick;
 uniform sampler2D uAtlas;
 uniform sampler2D uPictures;
 out vec4 outColor;
 void main() {
-  float a = uColor.a;
-#if MODE == 1 || MODE == 2
-  float d = length(vUv * 2.0 - 1.0);
-  float w = max(fwidth(d), 1e-4);
-  a *= 1.0 - smoothstep(1.0 - w, 1.0, d);
-#if MODE == 2
-  a *= smoothstep(0.86 - w, 0.86, d);
-#endif
-#elif MODE == 3
-  a *= texture(uAtlas, vUv).r;
-#elif MODE == 4
-  outColor = vec4(mix(vec3(1.0), uColor.rgb, uColor.a), 1.0);
-  return;
-#elif MODE == 5
-  a *= smoothstep(0.35, 1.25, length(vUv * 2.0 - 1.0));
-#elif MODE == 6
+#if MODE == 0
+  outColor = vec4(vColor.rgb, vColor.a * dot(texture(uAtlas, vUv).rg, vPick));
+#elif MODE == 1
+  outColor = vec4(mix(vec3(1.0), vColor.rgb, vColor.a), 1.0);
+#elif MODE == 2
+  outColor = vec4(vColor.rgb, vColor.a * smoothstep(0.35, 1.25, length(vUv * 2.0 - 1.0)));
+#else
   vec4 t = texture(uPictures, vUv);
-  vec3 darker = 2.0 * t.rgb * uColor.rgb;
-  vec3 lighter = 1.0 - 2.0 * (1.0 - t.rgb) * (1.0 - uColor.rgb);
-  outColor = vec4(mix(darker, lighter, step(0.5, t.rgb)), a * t.a);
-  return;
+  vec3 darker = 2.0 * t.rgb * vColor.rgb;
+  vec3 lighter = 1.0 - 2.0 * (1.0 - t.rgb) * (1.0 - vColor.rgb);
+  outColor = vec4(mix(darker, lighter, step(0.5, t.rgb)), vColor.a * t.a);
 #endif
-  outColor = vec4(uColor.rgb, a);
 }
 )";
 
@@ -404,14 +410,14 @@ struct GlRenderer::State {
   GLuint atlas = 0;
   GLuint pictures = 0;  // the UI's pictures (UiPictures.h)
   bool hasFont = false;
-  stbtt_bakedchar glyphs[kGlyphCount] = {};
-  float ascent = 0, descent = 0;  // at kBakedPixels
-  static constexpr int kUiModes = 7;
+  int drawCalls = 0;  // in the frame being drawn
+  stbtt_packedchar glyphs[kGlyphCount] = {};
+  float ascent = 0, descent = 0;      // at kBakedPixels
+  static constexpr int kUiModes = 4;  // by UiPass
   GLuint uiPrograms[kUiModes] = {};
-  GLint uTarget[kUiModes] = {}, uUiColor[kUiModes] = {}, uAtlas[kUiModes] = {},
-        uPictures[kUiModes] = {};
+  GLint uTarget[kUiModes] = {}, uAtlas[kUiModes] = {}, uPictures[kUiModes] = {};
 
-  const stbtt_bakedchar& glyph(int cp) const {
+  const stbtt_packedchar& glyph(int cp) const {
     if (cp < kFirstGlyph || cp >= kFirstGlyph + kGlyphCount) cp = '?';
     return glyphs[cp - kFirstGlyph];
   }
@@ -429,13 +435,12 @@ GlRenderer::GlRenderer(const std::string& fontFile) : state_(std::make_unique<St
         "#version 300 es\n#define MODE " + std::to_string(mode) + "\n" + kUiFragment;
     s.uiPrograms[mode] = link(kUiVertex, fragment.c_str());
     s.uTarget[mode] = glGetUniformLocation(s.uiPrograms[mode], "uTarget");
-    s.uUiColor[mode] = glGetUniformLocation(s.uiPrograms[mode], "uColor");
     s.uAtlas[mode] = glGetUniformLocation(s.uiPrograms[mode], "uAtlas");
     s.uPictures[mode] = glGetUniformLocation(s.uiPrograms[mode], "uPictures");
   }
   s.skyProgram = link(kSkyVertex, kSkyFragment);
   s.weatherProgram = link(kScreenVertex, kWeatherFragment);
-  s.upscaleProgram = link(kScreenVertex, kUpscaleFragment);
+  s.upscaleProgram = link(kUpscaleVertex, kUpscaleFragment);
   s.upscaleView = glGetUniformLocation(s.upscaleProgram, "uView");
   auto at = [](GLuint program, const char* name) { return glGetUniformLocation(program, name); };
   const GLuint m = s.meshProgram;
@@ -491,23 +496,47 @@ GlRenderer::GlRenderer(const std::string& fontFile) : state_(std::make_unique<St
   glGenBuffers(1, &s.uiVbo);
   glBindVertexArray(s.uiVao);
   glBindBuffer(GL_ARRAY_BUFFER, s.uiVbo);
+  constexpr auto stride = GLsizei(sizeof(UiVertex));
+  auto field = [](std::size_t offset) { return reinterpret_cast<const void*>(offset); };
   glEnableVertexAttribArray(0);
-  glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 4 * sizeof(float), nullptr);
+  glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, stride, field(offsetof(UiVertex, x)));
   glEnableVertexAttribArray(1);
-  glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, 4 * sizeof(float),
-                        reinterpret_cast<const void*>(2 * sizeof(float)));
+  glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride, field(offsetof(UiVertex, u)));
+  glEnableVertexAttribArray(2);
+  glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride, field(offsetof(UiVertex, color)));
+  glEnableVertexAttribArray(3);
+  glVertexAttribPointer(3, 2, GL_UNSIGNED_BYTE, GL_TRUE, stride, field(offsetof(UiVertex, pick)));
   glBindVertexArray(0);
 
   std::ifstream in(fontFile, std::ios::binary);
   std::vector<unsigned char> ttf((std::istreambuf_iterator<char>(in)),
                                  std::istreambuf_iterator<char>());
-  std::vector<unsigned char> bitmap(kAtlasSide * kAtlasSide);
+  std::vector<std::uint8_t> atlas(std::size_t(kUiAtlasWidth) * kUiAtlasHeight * 2);
+  // The glyphs packed with room for their outlines between them and around the rows' edges.
+  std::vector<unsigned char> bitmap(std::size_t(kUiAtlasWidth) * kUiGlyphRows);
+  constexpr int pad = kUiGlyphPadding;
   stbtt_fontinfo info;
-  if (ttf.empty() || !stbtt_InitFont(&info, ttf.data(), 0) ||
-      stbtt_BakeFontBitmap(ttf.data(), 0, kBakedPixels, bitmap.data(), kAtlasSide, kAtlasSide,
-                           kFirstGlyph, kGlyphCount, s.glyphs) == 0) {
+  stbtt_pack_context pack;
+  bool packed =
+      !ttf.empty() && stbtt_InitFont(&info, ttf.data(), 0) &&
+      stbtt_PackBegin(&pack, bitmap.data() + pad * kUiAtlasWidth + pad, kUiAtlasWidth - 2 * pad,
+                      kUiGlyphRows - 2 * pad, kUiAtlasWidth, pad, nullptr);
+  if (packed) {
+    packed = stbtt_PackFontRange(&pack, ttf.data(), 0, kBakedPixels, kFirstGlyph, kGlyphCount,
+                                 s.glyphs) != 0;
+    stbtt_PackEnd(&pack);
+  }
+  if (!packed) {
     log::error(fontFile + ": cannot read the font; texts are not drawn");
   } else {
+    for (stbtt_packedchar& g : s.glyphs) {
+      g.x0 += pad;
+      g.x1 += pad;
+      g.y0 += pad;
+      g.y1 += pad;
+    }
+    for (std::size_t i = 0; i < bitmap.size(); ++i) atlas[2 * i] = bitmap[i];
+    bakeUiOutlines(atlas);
     s.hasFont = true;
     int ascent = 0, descent = 0, gap = 0;
     stbtt_GetFontVMetrics(&info, &ascent, &descent, &gap);
@@ -515,11 +544,12 @@ GlRenderer::GlRenderer(const std::string& fontFile) : state_(std::make_unique<St
     s.ascent = float(ascent) * scale;
     s.descent = float(descent) * scale;
   }
+  bakeUiShapes(atlas);
   glGenTextures(1, &s.atlas);
   glBindTexture(GL_TEXTURE_2D, s.atlas);
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, kAtlasSide, kAtlasSide, 0, GL_RED, GL_UNSIGNED_BYTE,
-               bitmap.data());
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RG8, kUiAtlasWidth, kUiAtlasHeight, 0, GL_RG, GL_UNSIGNED_BYTE,
+               atlas.data());
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
@@ -568,6 +598,57 @@ float GlRenderer::textWidth(const std::string& text, float fontSize) const {
   return width * fontSize / kBakedPixels;
 }
 
+// The 2D layer's quads in drawing order, texts laid out with the baked glyphs.
+UiBatch GlRenderer::uiBatch(const Frame& frame) const {
+  const State& s = *state_;
+  UiBatch batch;
+  auto splitAt = frame.uiMeshes.begin();
+  for (std::size_t index = 0; index < frame.ui.size(); ++index) {
+    // A 3D object drawn over the shapes before this one ends the run there.
+    if (splitAt != frame.uiMeshes.end() && splitAt->afterUi <= index) {
+      batch.split();
+      while (splitAt != frame.uiMeshes.end() && splitAt->afterUi <= index) ++splitAt;
+    }
+    const UiDraw& d = frame.ui[index];
+    if (d.shape != Shape2D::Text) {
+      batch.shape(d, index);
+      continue;
+    }
+    if (!s.hasFont || d.fontSize <= 0) continue;
+    float size = d.fontSize;
+    const float wide = textWidth(d.text, size);
+    if (wide > d.size.x && wide > 0) size *= d.size.x / wide;
+    const float k = size / kBakedPixels;
+    // Baseline so that the glyphs' ascent and descent are centred in the rectangle.
+    const float baseline = d.min.y + d.size.y / 2 - (s.ascent + s.descent) * k / 2;
+    const std::vector<int> text = codepoints(d.text);
+    // Each glyph's quad, or for the outline (the atlas's widened glyphs) its quad grown by
+    // the outline's reach and a texel.
+    auto glyphs = [&](bool outline, const Color& color) {
+      const float grow = outline ? float(kUiOutlineTexels + 1) : 0;
+      float x = d.min.x + (d.size.x - textWidth(d.text, size)) / 2;
+      for (int cp : text) {
+        const stbtt_packedchar& g = s.glyph(cp);
+        const glm::vec2 a{x + (g.xoff - grow) * k,
+                          baseline - (g.yoff + float(g.y1 - g.y0) + grow) * k};
+        const glm::vec2 b{x + (g.xoff + float(g.x1 - g.x0) + grow) * k,
+                          baseline - (g.yoff - grow) * k};
+        const float w = kUiAtlasWidth, h = kUiAtlasHeight;
+        batch.quad(UiPass::Atlas, index, a, b, {(g.x0 - grow) / w, (g.y1 + grow) / h},
+                   {(g.x1 + grow) / w, (g.y0 - grow) / h}, color, outline);
+        x += g.xadvance * k;
+      }
+    };
+    if (d.outline.a > 0) glyphs(true, d.outline);
+    if (d.color.a > 0) glyphs(false, d.color);
+  }
+  return batch;
+}
+
+int GlRenderer::drawCalls() const {
+  return state_->drawCalls;
+}
+
 void GlRenderer::drawView(const Frame& frame, const std::vector<MeshDraw>& meshes, bool whole) {
   State& s = *state_;
   const Atmosphere& air = frame.atmosphere;
@@ -579,22 +660,6 @@ void GlRenderer::drawView(const Frame& frame, const std::vector<MeshDraw>& meshe
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LEQUAL);
   auto rgb = [](const Color& c) { return glm::vec3{c.r, c.g, c.b}; };
-
-  if (whole && frame.hasAtmosphere) {
-    glUseProgram(s.skyProgram);
-    glDepthMask(GL_FALSE);
-    glUniformMatrix4fv(s.skyInverse, 1, GL_FALSE, glm::value_ptr(glm::inverse(vp)));
-    glUniform3fv(s.skyTop, 1, glm::value_ptr(rgb(air.skyTop)));
-    glUniform3fv(s.skyHorizon, 1, glm::value_ptr(rgb(air.horizon)));
-    glUniform3fv(s.skySun, 1, glm::value_ptr(rgb(air.sun)));
-    glUniform3fv(s.skyLight, 1, glm::value_ptr(light));
-    glUniform1f(s.skyClouds, air.clouds);
-    glUniform1f(s.skyTime, float(frame.time));
-    glUniform1i(s.skySurfaces, 1);
-    glBindVertexArray(s.screenVao);
-    glDrawArrays(GL_TRIANGLES, 0, 3);
-    glDepthMask(GL_TRUE);
-  }
 
   glUseProgram(s.meshProgram);
   const MeshUniforms& u = s.mesh;
@@ -630,6 +695,7 @@ void GlRenderer::drawView(const Frame& frame, const std::vector<MeshDraw>& meshe
     glUniform1i(u.surface, int(surface));
     glUniform1f(u.tile, tile > 0 ? tile : kTileMetres[int(surface) & 15]);
     glDrawArrays(GL_TRIANGLES, 0, s.meshCount[i]);
+    ++s.drawCalls;
   };
   if (!whole) glClear(GL_DEPTH_BUFFER_BIT);
   for (const MeshDraw& m : meshes) drawMesh(m.primitive, m.model, m.color, m.surface, m.tile);
@@ -652,6 +718,24 @@ void GlRenderer::drawView(const Frame& frame, const std::vector<MeshDraw>& meshe
     glDisable(GL_BLEND);
   }
 
+  // The sky after the surfaces, at the far plane: only the pixels they left are shaded.
+  if (whole && frame.hasAtmosphere) {
+    glUseProgram(s.skyProgram);
+    glDepthMask(GL_FALSE);
+    glUniformMatrix4fv(s.skyInverse, 1, GL_FALSE, glm::value_ptr(glm::inverse(vp)));
+    glUniform3fv(s.skyTop, 1, glm::value_ptr(rgb(air.skyTop)));
+    glUniform3fv(s.skyHorizon, 1, glm::value_ptr(rgb(air.horizon)));
+    glUniform3fv(s.skySun, 1, glm::value_ptr(rgb(air.sun)));
+    glUniform3fv(s.skyLight, 1, glm::value_ptr(light));
+    glUniform1f(s.skyClouds, air.clouds);
+    glUniform1f(s.skyTime, float(frame.time));
+    glUniform1i(s.skySurfaces, 1);
+    glBindVertexArray(s.screenVao);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    ++s.drawCalls;
+    glDepthMask(GL_TRUE);
+  }
+
   if (whole && frame.hasAtmosphere &&
       (air.weather == Weather::Rain || air.weather == Weather::Snow)) {
     glDisable(GL_DEPTH_TEST);
@@ -668,6 +752,7 @@ void GlRenderer::drawView(const Frame& frame, const std::vector<MeshDraw>& meshe
     glUniform1i(s.weatherSurfaces, 1);
     glBindVertexArray(s.screenVao);
     glDrawArrays(GL_TRIANGLES, 0, 3);
+    ++s.drawCalls;
     glDisable(GL_BLEND);
   }
   glDisable(GL_DEPTH_TEST);
@@ -676,6 +761,7 @@ void GlRenderer::drawView(const Frame& frame, const std::vector<MeshDraw>& meshe
 
 void GlRenderer::draw(const Frame& frame) {
   State& s = *state_;
+  s.drawCalls = 0;
   glDisable(GL_BLEND);
   glDisable(GL_CULL_FACE);
   glDisable(GL_SCISSOR_TEST);
@@ -739,6 +825,7 @@ void GlRenderer::draw(const Frame& frame) {
     glUniform1i(s.upscaleView, 0);
     glBindVertexArray(s.screenVao);
     glDrawArrays(GL_TRIANGLES, 0, 3);
+    ++s.drawCalls;
   }
 
   for (int mode = 0; mode < State::kUiModes; ++mode) {
@@ -759,100 +846,11 @@ void GlRenderer::draw(const Frame& frame) {
     glEnable(GL_BLEND);
   };
   useUi();
+  const UiBatch batch = uiBatch(frame);
   // Every shape's vertices go into one buffer, uploaded once: re-filling a buffer between
   // draws would make the driver wait for the previous draw.
-  struct Batch {
-    int mode;
-    bool tint;
-    Color color;
-    GLint first;
-    GLsizei count;
-    std::size_t ui;  // the 2D shape it draws
-  };
-  std::vector<Batch> batches;
-  std::vector<float> v;
-  auto quad = [&v](glm::vec2 a, glm::vec2 b, glm::vec2 ua, glm::vec2 ub) {
-    const float q[] = {a.x, a.y, ua.x, ua.y, b.x, a.y, ub.x, ua.y, b.x, b.y, ub.x, ub.y,
-                       a.x, a.y, ua.x, ua.y, b.x, b.y, ub.x, ub.y, a.x, b.y, ua.x, ub.y};
-    v.insert(v.end(), std::begin(q), std::end(q));
-  };
-  for (std::size_t index = 0; index < frame.ui.size(); ++index) {
-    const UiDraw& d = frame.ui[index];
-    auto first = static_cast<GLint>(v.size() / 4);
-    int mode = 0;
-    switch (d.shape) {
-      case Shape2D::Rect:
-      case Shape2D::Disc:
-      case Shape2D::Ring:
-      case Shape2D::Vignette:
-      case Shape2D::Tint:
-        mode = d.shape == Shape2D::Rect   ? 0
-               : d.shape == Shape2D::Disc ? 1
-               : d.shape == Shape2D::Ring ? 2
-               : d.shape == Shape2D::Tint ? 4
-                                          : 5;
-        quad(d.min, d.min + d.size, {0, 0}, {1, 1});
-        break;
-      case Shape2D::Sprite: {
-        mode = 6;
-        const glm::vec2 lo = d.min, hi = d.min + d.size;
-        if (d.corner <= 0) {
-          quad(lo, hi, d.uvMin, d.uvMax);
-          break;
-        }
-        // Nine slices: the corners at `corner` pixels, the edges and middle stretched.
-        const float xs[4] = {lo.x, lo.x + d.corner, hi.x - d.corner, hi.x};
-        const float ys[4] = {lo.y, lo.y + d.corner, hi.y - d.corner, hi.y};
-        const float us[4] = {d.uvMin.x, d.uvMin.x + d.cornerUv.x, d.uvMax.x - d.cornerUv.x,
-                             d.uvMax.x};
-        const float ts[4] = {d.uvMin.y, d.uvMin.y + d.cornerUv.y, d.uvMax.y - d.cornerUv.y,
-                             d.uvMax.y};
-        for (int j = 0; j < 3; ++j)
-          for (int i = 0; i < 3; ++i)
-            if (xs[i + 1] > xs[i] && ys[j + 1] > ys[j])
-              quad({xs[i], ys[j]}, {xs[i + 1], ys[j + 1]}, {us[i], ts[j]}, {us[i + 1], ts[j + 1]});
-        break;
-      }
-      case Shape2D::Text: {
-        if (!s.hasFont || d.fontSize <= 0) break;
-        mode = 3;
-        float size = d.fontSize;
-        const float wide = textWidth(d.text, size);
-        if (wide > d.size.x && wide > 0) size *= d.size.x / wide;
-        const float k = size / kBakedPixels;
-        // Baseline so that the glyphs' ascent and descent are centred in the rectangle.
-        const float baseline = d.min.y + d.size.y / 2 - (s.ascent + s.descent) * k / 2;
-        auto glyphs = [&](glm::vec2 offset) {
-          float x = d.min.x + (d.size.x - textWidth(d.text, size)) / 2 + offset.x;
-          for (int cp : codepoints(d.text)) {
-            const stbtt_bakedchar& g = s.glyph(cp);
-            const glm::vec2 a{x + g.xoff * k,
-                              baseline + offset.y - (g.yoff + float(g.y1 - g.y0)) * k};
-            const glm::vec2 b{a.x + float(g.x1 - g.x0) * k, baseline + offset.y - g.yoff * k};
-            const float side = kAtlasSide;
-            quad(a, b, {g.x0 / side, g.y1 / side}, {g.x1 / side, g.y0 / side});
-            x += g.xadvance * k;
-          }
-        };
-        if (d.outline.a > 0) {
-          // The outline: the glyphs moved a little in eight directions, under the ink.
-          const float w = std::max(1.5f, size * kOutlineShare);
-          for (int dx = -1; dx <= 1; ++dx)
-            for (int dy = -1; dy <= 1; ++dy)
-              if (dx != 0 || dy != 0) glyphs({float(dx) * w, float(dy) * w});
-          const auto count = static_cast<GLsizei>(v.size() / 4) - first;
-          batches.push_back({mode, false, d.outline, first, count, index});
-          first += count;
-        }
-        glyphs({0, 0});
-        break;
-      }
-    }
-    const auto count = static_cast<GLsizei>(v.size() / 4) - first;
-    if (count > 0)
-      batches.push_back({mode, d.shape == Shape2D::Tint, d.color, first, count, index});
-  }
-  glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(v.size() * sizeof(float)), v.data(), GL_STREAM_DRAW);
+  glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(batch.vertices().size() * sizeof(UiVertex)),
+               batch.vertices().data(), GL_STREAM_DRAW);
   // 3D objects inside the UI (previews) between the shapes they lie over and under.
   auto nextMesh = frame.uiMeshes.begin();
   auto meshesUpTo = [&](std::size_t ui) {
@@ -869,16 +867,17 @@ void GlRenderer::draw(const Frame& frame) {
     nextMesh = end;
     useUi();
   };
-  for (const Batch& b : batches) {
-    meshesUpTo(b.ui);
-    if (b.tint)
+  for (const UiRun& run : batch.runs()) {
+    meshesUpTo(run.ui);
+    if (run.pass == UiPass::Tint)
       glBlendFuncSeparate(GL_DST_COLOR, GL_ZERO, GL_ZERO, GL_ONE);
     else
       glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    if (b.mode != used) glUseProgram(s.uiPrograms[b.mode]);
-    used = b.mode;
-    glUniform4f(s.uUiColor[b.mode], b.color.r, b.color.g, b.color.b, b.color.a);
-    glDrawArrays(GL_TRIANGLES, b.first, b.count);
+    const int mode = static_cast<int>(run.pass);
+    if (mode != used) glUseProgram(s.uiPrograms[mode]);
+    used = mode;
+    glDrawArrays(GL_TRIANGLES, GLint(run.first), GLsizei(run.count));
+    ++s.drawCalls;
   }
   meshesUpTo(frame.ui.size());
   glDisable(GL_BLEND);

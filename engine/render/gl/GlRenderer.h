@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/render/Frame.h"
+#include "engine/render/UiBatch.h"
 
 namespace engine::render {
 
@@ -26,6 +27,8 @@ class GlRenderer {
   void draw(const Frame& frame);
   // Waits until everything drawn so far is done (for timing a frame).
   void finish();
+  // The draws (GL draw calls) the last draw() made.
+  int drawCalls() const;
   // Width in pixels of `text` at `fontSize` pixels (0 without a font).
   float textWidth(const std::string& text, float fontSize) const;
 
@@ -33,6 +36,7 @@ class GlRenderer {
   // The 3D view's `meshes`; `whole` adds the sky, the blob shadows and the weather (else
   // the depth is cleared first: objects inside the UI).
   void drawView(const Frame& frame, const std::vector<MeshDraw>& meshes, bool whole);
+  UiBatch uiBatch(const Frame& frame) const;
   struct State;
   std::unique_ptr<State> state_;
 };
