@@ -26,13 +26,16 @@ written once, under the first of them in name order; the others are listed in
 assets/sounds/aliases.txt ("NAME OTHER" a line), which the game's clip bank reads, so that
 no sound is shipped twice.
 
-Clips are 22050 Hz (music 11025 Hz), mono, 16-bit PCM: small enough to commit, read by the
-game as they are. Generation is seeded by the name, so the files are the same on every run.
+Clips are 22050 Hz mono 16-bit PCM; the music loops are 11025 Hz mono IMA ADPCM (4 bits a
+sample, a quarter of PCM's size, which matters in the browser download), decoded by the game
+when it loads them. Generation is seeded by the name, so the files are the same on every run.
 
 Run from anywhere:  python3 tools/gen_sounds.py [--check]
 --check writes nothing and fails when a clip is missing or differs from what it would write.
 --out DIR (as the content test runs every generator) checks the same way: the clips are
 content of assets/sounds, not of the scenes folder, and are never rewritten by a test.
+--pcm-into DIR writes every compressed clip as the 16-bit PCM it was made from, for the
+test that compares the game's decoding with it; assets/sounds is left alone.
 """
 import glob
 import io
@@ -362,15 +365,103 @@ def wav_bytes(samples, rate=RATE):
         w.setnchannels(1)
         w.setsampwidth(2)
         w.setframerate(rate)
-        w.writeframes(b"".join(struct.pack("<h", int(round(max(-1, min(1, s)) * 32767))) for s in samples))
+        w.writeframes(b"".join(struct.pack("<h", s) for s in pcm16(samples)))
     return buffer.getvalue()
 
 
-def clip_bytes(name):
+# ---------------------------------------------------------------- IMA ADPCM
+
+# The step sizes and step index changes of 4-bit IMA ADPCM.
+ADPCM_STEPS = [
+    7, 8, 9, 10, 11, 12, 13, 14, 16, 17, 19, 21, 23, 25, 28, 31, 34, 37, 41, 45, 50, 55, 60,
+    66, 73, 80, 88, 97, 107, 118, 130, 143, 157, 173, 190, 209, 230, 253, 279, 307, 337, 371,
+    408, 449, 494, 544, 598, 658, 724, 796, 876, 963, 1060, 1166, 1282, 1411, 1552, 1707, 1878,
+    2066, 2272, 2499, 2749, 3024, 3327, 3660, 4026, 4428, 4871, 5358, 5894, 6484, 7132, 7845,
+    8630, 9493, 10442, 11487, 12635, 13899, 15289, 16818, 18500, 20350, 22385, 24623, 27086,
+    29794, 32767]
+ADPCM_INDEX_CHANGE = [-1, -1, -1, -1, 2, 4, 6, 8] * 2
+ADPCM_BLOCK = 512  # bytes a block: a 4-byte header, then two samples a byte
+ADPCM_BLOCK_SAMPLES = (ADPCM_BLOCK - 4) * 2 + 1
+
+
+def adpcm_step(predictor, index, nibble):
+    """The decoder's next sample and step index after NIBBLE (the game decodes the same)."""
+    step = ADPCM_STEPS[index]
+    diff = step >> 3
+    if nibble & 1:
+        diff += step >> 2
+    if nibble & 2:
+        diff += step >> 1
+    if nibble & 4:
+        diff += step
+    predictor += -diff if nibble & 8 else diff
+    predictor = max(-32768, min(32767, predictor))
+    index = max(0, min(88, index + ADPCM_INDEX_CHANGE[nibble]))
+    return predictor, index
+
+
+def adpcm_nibble(predictor, index, sample):
+    """The nibble whose decoded sample is nearest SAMPLE: the magnitude that the step's
+    binary digits give, or one either side of it, whichever lands closer."""
+    diff = sample - predictor
+    sign = 8 if diff < 0 else 0
+    magnitude = min(7, (abs(diff) * 4) // ADPCM_STEPS[index])
+    best = None
+    for m in (magnitude - 1, magnitude, magnitude + 1):
+        if 0 <= m <= 7:
+            error = abs(adpcm_step(predictor, index, sign | m)[0] - sample)
+            if best is None or error < best[0]:
+                best = (error, sign | m)
+    return best[1]
+
+
+def pcm16(samples):
+    return [int(round(max(-1, min(1, s)) * 32767)) for s in samples]
+
+
+def adpcm_wav_bytes(samples, rate):
+    """Mono IMA ADPCM WAV (format 0x11) of SAMPLES. Each block starts on the exact sample
+    (its header), so a block boundary adds no error; the step index carries over; the last
+    block is filled up with silence and the fact chunk gives the true length."""
+    pcm = pcm16(samples)
+    data = bytearray()
+    index = 0
+    for start in range(0, len(pcm), ADPCM_BLOCK_SAMPLES):
+        block = pcm[start:start + ADPCM_BLOCK_SAMPLES]
+        predictor = block[0]
+        data += struct.pack("<hBB", predictor, index, 0)
+        nibbles = []
+        for s in block[1:]:
+            nibble = adpcm_nibble(predictor, index, s)
+            predictor, index = adpcm_step(predictor, index, nibble)
+            nibbles.append(nibble)
+        nibbles += [0] * (2 * (ADPCM_BLOCK - 4) - len(nibbles))
+        data += bytes(nibbles[i] | nibbles[i + 1] << 4 for i in range(0, len(nibbles), 2))
+    fmt = struct.pack("<HHIIHHHH", 0x11, 1, rate, rate * ADPCM_BLOCK // ADPCM_BLOCK_SAMPLES,
+                      ADPCM_BLOCK, 4, 2, ADPCM_BLOCK_SAMPLES)
+    chunks = (b"fmt " + struct.pack("<I", len(fmt)) + fmt +
+              b"fact" + struct.pack("<II", 4, len(pcm)) +
+              b"data" + struct.pack("<I", len(data)) + bytes(data))
+    return b"RIFF" + struct.pack("<I", 4 + len(chunks)) + b"WAVE" + chunks
+
+
+def compressed(name):
+    """Whether the clip is shipped as ADPCM: the music loops, long, and their PCM barely
+    shrinks in the download."""
+    return kind_of(name) == "composed"
+
+
+def clip_samples(name):
+    """The clip's samples and rate, and whether it is shipped compressed."""
     rng = random.Random(zlib.crc32(name.encode("utf-8")))
-    if kind_of(name) == "composed":
-        return wav_bytes(compose(name, rng), MUSIC_RATE)
-    return wav_bytes(synth(kind_of(name), rng))
+    if compressed(name):
+        return compose(name, rng), MUSIC_RATE, True
+    return synth(kind_of(name), rng), RATE, False
+
+
+def clip_bytes(name):
+    samples, rate, adpcm = clip_samples(name)
+    return adpcm_wav_bytes(samples, rate) if adpcm else wav_bytes(samples, rate)
 
 
 ALIASES = os.path.join(SOUNDS, "aliases.txt")
@@ -383,7 +474,9 @@ def aliases_text(aliases):
 
 
 def main():
-    check = "--check" in sys.argv[1:] or "--out" in sys.argv[1:]
+    args = sys.argv[1:]
+    check = "--check" in args or "--out" in args
+    pcm_into = args[args.index("--pcm-into") + 1] if "--pcm-into" in args[:-1] else None
     names = scene_clip_names()
     problems = 0
     os.makedirs(SOUNDS, exist_ok=True)
@@ -391,6 +484,17 @@ def main():
     aliases = {}
     for name in names:
         path = os.path.join(SOUNDS, name + ".wav")
+        if pcm_into:
+            # Only the compressed clips, and by their PCM: the same PCM encodes the same.
+            if not compressed(name):
+                continue
+            samples, rate, _ = clip_samples(name)
+            data = wav_bytes(samples, rate)
+            if data not in first_with:
+                first_with[data] = name
+                with open(os.path.join(pcm_into, name + ".wav"), "wb") as f:
+                    f.write(data)
+            continue
         data = clip_bytes(name)
         if data in first_with:
             aliases[name] = first_with[data]
@@ -413,6 +517,8 @@ def main():
             f.write(data)
         print("wrote %s (%s, %d bytes)" % (os.path.relpath(path, ROOT), kind_of(name), len(data)))
     text = aliases_text(aliases)
+    if pcm_into:
+        return 0
     if check:
         if not os.path.exists(ALIASES) or open(ALIASES, encoding="utf-8").read() != text:
             print("%s: missing or not what tools/gen_sounds.py writes" % ALIASES)

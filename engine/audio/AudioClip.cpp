@@ -6,6 +6,7 @@
 #include <iterator>
 #include <sstream>
 
+#include "engine/audio/ImaAdpcm.h"
 #include "engine/core/Log.h"
 
 namespace engine::audio {
@@ -18,6 +19,8 @@ std::uint32_t le32(const unsigned char* p) {
 std::uint16_t le16(const unsigned char* p) {
   return static_cast<std::uint16_t>(p[0] | p[1] << 8);
 }
+
+constexpr int kWavImaAdpcm = 0x11;  // the format chunk's tag of IMA ADPCM
 
 }  // namespace
 
@@ -34,26 +37,59 @@ std::shared_ptr<const AudioClip> readWav(const std::string& file, std::string& e
     error = "not a WAV file";
     return nullptr;
   }
-  int channels = 0, bits = 0, rate = 0;
+  int format = 0, channels = 0, bits = 0, rate = 0;
+  std::size_t blockAlign = 0, blockSamples = 0, factSamples = 0;
+  bool hasFact = false;
   const unsigned char* data = nullptr;
   std::size_t dataSize = 0;
   for (std::size_t at = 12; at + 8 <= d.size();) {
     const std::uint32_t size = le32(d.data() + at + 4);
     const std::size_t body = at + 8;
-    if (size > d.size() - body) break;
+    if (size > d.size() - body) {
+      error = "the \"" + std::string(reinterpret_cast<const char*>(d.data() + at), 4) +
+              "\" chunk runs past the end of the file";
+      return nullptr;
+    }
     if (std::memcmp(d.data() + at, "fmt ", 4) == 0 && size >= 16) {
-      if (le16(d.data() + body) != 1) {
-        error = "not PCM";
-        return nullptr;
-      }
+      format = le16(d.data() + body);
       channels = le16(d.data() + body + 2);
       rate = static_cast<int>(le32(d.data() + body + 4));
+      blockAlign = le16(d.data() + body + 12);
       bits = le16(d.data() + body + 14);
+      if (size >= 20 && le16(d.data() + body + 16) >= 2) blockSamples = le16(d.data() + body + 18);
+    } else if (std::memcmp(d.data() + at, "fact", 4) == 0 && size >= 4) {
+      hasFact = true;
+      factSamples = le32(d.data() + body);
     } else if (std::memcmp(d.data() + at, "data", 4) == 0) {
       data = d.data() + body;
       dataSize = size;
     }
     at = body + size + (size & 1);
+  }
+  if (format == kWavImaAdpcm) {
+    if (!data || channels != 1 || bits != 4 || rate <= 0) {
+      error = "needs an IMA ADPCM format chunk (mono, 4 bits) and a data chunk";
+      return nullptr;
+    }
+    if (blockSamples != 0 && blockSamples != imaAdpcmBlockSamples(blockAlign)) {
+      error = "block align " + std::to_string(blockAlign) + " does not hold the " +
+              std::to_string(blockSamples) + " samples a block the format chunk gives";
+      return nullptr;
+    }
+    std::vector<std::int16_t> pcm;
+    const std::size_t perBlock = imaAdpcmBlockSamples(blockAlign);
+    const std::size_t samples =
+        hasFact ? factSamples : (blockAlign ? dataSize / blockAlign * perBlock : 0);
+    if (!decodeImaAdpcm(data, dataSize, blockAlign, samples, pcm, error)) return nullptr;
+    auto clip = std::make_shared<AudioClip>();
+    clip->rate = rate;
+    clip->samples.resize(pcm.size());
+    for (std::size_t i = 0; i < pcm.size(); ++i) clip->samples[i] = float(pcm[i]) / 32768.0f;
+    return clip;
+  }
+  if (format != 0 && format != 1) {
+    error = "format " + std::to_string(format) + " is neither PCM (1) nor IMA ADPCM (17)";
+    return nullptr;
   }
   if (!data || channels < 1 || channels > 2 || (bits != 8 && bits != 16) || rate <= 0) {
     error = "needs a PCM format chunk (mono or stereo, 8 or 16 bits) and a data chunk";

@@ -1,7 +1,7 @@
 #pragma once
-// Sound clips by name: mono 16-bit PCM WAV files NAME.wav in one folder, read when first
-// asked for and kept. Names that sound the same are listed in the folder's "aliases.txt"
-// (one "NAME OTHER" a line: NAME is OTHER's sound), so that each sound is shipped once.
+// Sound clips by name: mono WAV files NAME.wav (16-bit PCM or IMA ADPCM) in one folder, read when
+// first asked for and kept. Names that sound the same are listed in the folder's "aliases.txt" (one
+// "NAME OTHER" a line: NAME is OTHER's sound), so that each sound is shipped once.
 #include <map>
 #include <memory>
 #include <string>
@@ -15,8 +15,10 @@ struct AudioClip {
   double seconds() const { return rate > 0 ? double(samples.size()) / rate : 0; }
 };
 
-// Reads a mono or stereo (mixed down) 8- or 16-bit PCM WAV file. Nothing (and the reason in
-// `error`) when the file cannot be read or is not such a file.
+// Reads a mono or stereo (mixed down) 8- or 16-bit PCM WAV file, or a mono IMA ADPCM one
+// (decoded to its 16-bit samples; a fact chunk gives the length, else whole blocks count).
+// Nothing (and the reason in `error`) when the file cannot be read or is not such a file:
+// an unknown format, a chunk or block cut short, a block align that does not fit.
 std::shared_ptr<const AudioClip> readWav(const std::string& file, std::string& error);
 
 class ClipBank {

@@ -1,7 +1,8 @@
 // The committed scenes are content and are checked like code: the validator finds nothing
 // in them, every scene of the build order loads and runs its first seconds without an
 // error line in the log (a misspelled field or a broken reference fails here, not in play),
-// and every generator under tools/ writes exactly the committed files.
+// and every generator under tools/ writes exactly the committed files; the compressed sound
+// clips decode close to the sound the generator made them from.
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <spawn.h>
@@ -9,6 +10,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -22,6 +24,7 @@
 #include "app/AppOptions.h"
 #include "app/Cli.h"
 #include "app/Session.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "game/state/ChapterFacts.h"
@@ -33,6 +36,13 @@ namespace fs = std::filesystem;
 
 const std::string kScenes = std::string(KORVANE_SOURCE_DIR) + "/scenes";
 const std::string kTools = std::string(KORVANE_SOURCE_DIR) + "/tools";
+
+// How far a compressed clip may stray from the PCM it was made from (samples in -1..1). The
+// music comes out 33-37 dB over its error, at worst 0.06 off at a sharp attack, its seam
+// within 0.001 of the PCM's; a block decoded wrongly costs far more than these margins.
+constexpr double kMinSignalToNoise = 25;  // dB
+constexpr double kMaxSampleError = 0.2;
+constexpr double kMaxSeamGrowth = 0.01;  // a step this size at the loop point is not heard
 
 // The python3 on PATH; empty when there is none.
 std::string findPython() {
@@ -186,6 +196,55 @@ TEST(Content, TheChapterGeneratorAgreesWithTheGamesChapterTable) {
         ++entries;
       }
     EXPECT_EQ(entries, 1) << "build.json entries for \"" << c->scene << "\"";
+  }
+}
+
+// The music loops are shipped as IMA ADPCM: decoded as the game decodes them, each has the
+// length and rate of the PCM the generator made it from, stays close to it, and its two ends
+// still meet, so the loop plays round without a click.
+TEST(Content, EveryCompressedClipDecodesCloseToTheSoundItWasMadeFrom) {
+  const std::string python = findPython();
+  if (python.empty()) FAIL() << "python3 is not on PATH (scripts/install-deps.sh installs it)";
+  korvane_test::TempFolder folder;
+  const std::string log = folder.file("gen_sounds.log");
+  const fs::path pcmFolder = folder.path() / "pcm";
+  fs::create_directories(pcmFolder);
+  ASSERT_EQ(runPython(python, kTools + "/gen_sounds.py", {"--pcm-into", pcmFolder.string()}, log),
+            0)
+      << readFile(log);
+  std::vector<fs::path> made;
+  for (const fs::directory_entry& e : fs::directory_iterator(pcmFolder)) made.push_back(e.path());
+  std::sort(made.begin(), made.end());
+  ASSERT_TRUE(std::find(made.begin(), made.end(), pcmFolder / "music_rain.wav") != made.end())
+      << "the music is not among the compressed clips";
+  for (const fs::path& pcmFile : made) {
+    const std::string name = pcmFile.filename().string();
+    SCOPED_TRACE(name);
+    const std::string shippedFile = std::string(KORVANE_SOURCE_DIR) + "/assets/sounds/" + name;
+    const std::string bytes = readFile(shippedFile);
+    ASSERT_GE(bytes.size(), 22u);
+    EXPECT_EQ(bytes[20], 0x11) << "shipped as PCM, not compressed";
+    std::string error;
+    const auto pcm = engine::audio::readWav(pcmFile.string(), error);
+    ASSERT_TRUE(pcm) << error;
+    const auto shipped = engine::audio::readWav(shippedFile, error);
+    ASSERT_TRUE(shipped) << error;
+    EXPECT_EQ(shipped->rate, pcm->rate);
+    ASSERT_EQ(shipped->samples.size(), pcm->samples.size());
+    double signal = 0, noise = 0, worst = 0;
+    for (std::size_t i = 0; i < pcm->samples.size(); ++i) {
+      const double e = double(shipped->samples[i]) - double(pcm->samples[i]);
+      signal += double(pcm->samples[i]) * pcm->samples[i];
+      noise += e * e;
+      worst = std::max(worst, std::abs(e));
+    }
+    const double snr = 10 * std::log10(signal / std::max(noise, 1e-12));
+    const auto seam = [](const engine::audio::AudioClip& c) {
+      return std::abs(double(c.samples.front()) - double(c.samples.back()));
+    };
+    EXPECT_GE(snr, kMinSignalToNoise) << "the decoded sound is too far from what it was made from";
+    EXPECT_LE(worst, kMaxSampleError);
+    EXPECT_LE(seam(*shipped), seam(*pcm) + kMaxSeamGrowth) << "the loop's ends no longer meet";
   }
 }
 
