@@ -316,8 +316,16 @@ def atmosphere(chapter_index):
                 clouds=look["clouds"], wetness=look["wetness"], weather=look["weather"])
 
 
+# Levels whose first layout sheltered the casual pilot too well for their place in the curve
+# (rain and snow level 39 won in nearly every run, team deathmatch 34-35 making the last ten
+# levels no harder than the ten before) draw theirs again: (chapter, level) -> how far their
+# seed moves.
+LAYOUT_REDRAWS = {(0, 39): 2, (2, 39): 2, (5, 34): 1, (5, 35): 1}
+
+
 def level_seed(chapter_index, level):
-    return 7919 * (chapter_index + 1) + 104729 * level
+    return (7919 * (chapter_index + 1) + 104729 * level +
+            LAYOUT_REDRAWS.get((chapter_index, level), 0))
 
 
 def column_shift(chapter_index, level):
