@@ -886,14 +886,15 @@ def spawn_warning(count=3):
 
 def first_run_hints():
     """The first mission's hints (move, look, fire, switch weapon) under the objective line,
-    with a SKIP button; FirstRunHints shows them once."""
-    panel = obj("HintPanel", "hint_panel", [rect((0.5, 1), (0, -270), (900, 150))], [
-        obj("Back", components=[rect(position=(0, 25), size=(900, 70)),
+    with a SKIP button beside them (not below: the stage's pointers sit under the line on a
+    4:3 screen); FirstRunHints shows them once."""
+    panel = obj("HintPanel", "hint_panel", [rect((0.5, 1), (0, -235), (900, 80))], [
+        obj("Back", components=[rect(position=(-95, 0), size=(710, 70)),
                                 image("panel", "#000000a0")]),
-        obj("HintText", "hint_text", [rect(position=(0, 25), size=(880, 60)),
+        obj("HintText", "hint_text", [rect(position=(-95, 0), size=(690, 60)),
                                       text("", 34, "#ffffff")]),
         obj("SkipButton", "hint_skip_button",
-            [rect(position=(0, -40), size=(180, 60)), image("button"),
+            [rect(position=(360, 0), size=(180, 60)), image("button"),
              comp("Button", onClick=[call("Skip", target="first_run_hints",
                                           component="FirstRunHints")])],
             [obj("Label", components=[rect(size=(180, 60)), text("SKIP", 28, "#1a1a1a")])]),
