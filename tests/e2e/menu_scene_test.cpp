@@ -34,15 +34,8 @@ namespace {
 
 using K = Korvane_GameConstants;
 
-class MenuSceneTest : public ::testing::Test {
+class MenuSceneTest : public korvane_test::ShippedScenesTest {
  protected:
-  void SetUp() override {
-    app::AppOptions options = korvane_test::shippedSceneOptions(folder_);
-    session_ = std::make_unique<app::Session>(options, out_, err_);
-    ASSERT_TRUE(session_->start(app::PrefsAccess::ReadWrite)) << err_.str();
-  }
-  void TearDown() override { session_->finish(); }
-
   engine::World& world() { return session_->world(); }
   void load(const std::string& scene) {
     const int index = world().buildIndexOf(scene);
@@ -67,10 +60,6 @@ class MenuSceneTest : public ::testing::Test {
   T* component() {
     return world().findObjectOfType<T>(true);
   }
-
-  korvane_test::TempFolder folder_;
-  std::ostringstream out_, err_;
-  std::unique_ptr<app::Session> session_;
 };
 
 TEST_F(MenuSceneTest, EveryRectangleStaysOnScreenFromFourByThreeToTwentyOneByNine) {

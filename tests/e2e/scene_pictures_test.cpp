@@ -80,18 +80,8 @@ TEST(ScenePictures, TheCheckNamesTheObjectAndTheSprite) {
                                                "/Canvas/Skins: \"skin_x\""}));
 }
 
-class MenuPictures : public ::testing::Test {
+class MenuPictures : public korvane_test::ShippedScenesTest {
  protected:
-  void SetUp() override {
-    app::AppOptions options = korvane_test::shippedSceneOptions(folder_);
-    session_ = std::make_unique<app::Session>(options, out_, err_);
-    ASSERT_TRUE(session_->start(app::PrefsAccess::ReadWrite)) << err_.str();
-  }
-  void TearDown() override { session_->finish(); }
-
-  korvane_test::TempFolder folder_;
-  std::ostringstream out_, err_;
-  std::unique_ptr<app::Session> session_;
 };
 
 // Each shown image with a picture is drawn as a sprite (and never as a plain shape), and

@@ -2,9 +2,14 @@
 // test's temp folder.
 #pragma once
 
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <sstream>
 #include <string>
 
 #include "app/AppOptions.h"
+#include "app/Session.h"
 #include "tests/support/TempFolder.h"
 
 namespace korvane_test {
@@ -15,5 +20,19 @@ inline app::AppOptions shippedSceneOptions(const TempFolder& folder) {
   o.scenesDir = std::string(KORVANE_SOURCE_DIR) + "/scenes";
   return o;
 }
+
+// A test with a started session over the tree's scene files and a store of its own.
+class ShippedScenesTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    session_ = std::make_unique<app::Session>(shippedSceneOptions(folder_), out_, err_);
+    ASSERT_TRUE(session_->start(app::PrefsAccess::ReadWrite)) << err_.str();
+  }
+  void TearDown() override { session_->finish(); }
+
+  TempFolder folder_;
+  std::ostringstream out_, err_;
+  std::unique_ptr<app::Session> session_;
+};
 
 }  // namespace korvane_test
