@@ -111,32 +111,41 @@ glm::vec3 PersonLimits::misaimed(const glm::vec3& eye, const glm::vec3& point) c
   return eye + distance * fromAngles(yawOf(to) + aimError_.x, elevationOf(to) + aimError_.y);
 }
 
-PilotView PersonLimits::perceive(const PilotView& view) {
-  if (!view.controlsLive) return view;
+template <class View, class Sight, class Hide>
+View PersonLimits::perceiveSights(const View& view, std::vector<Sight> View::*sights, Hide hide,
+                                  std::vector<Knowledge>& known) {
   wander(view.time);
   const bool hurt = lastHealth_ >= 0 && view.health < lastHealth_;
   lastHealth_ = view.health;
   std::vector<Glimpse> glimpses;
-  for (const SoldierSight& s : view.soldiers) glimpses.push_back({s.key, s.chest, s.visible});
-  const std::vector<Knowledge> known =
-      know(glimpses, view.time, view.eye, view.forward, view.fieldOfView, hurt);
+  for (const Sight& s : view.*sights) glimpses.push_back({s.key, s.chest, s.visible});
+  known = know(glimpses, view.time, view.eye, view.forward, view.fieldOfView, hurt);
 
-  PilotView seen = view;
-  seen.soldiers.clear();
+  View seen = view;
+  (seen.*sights).clear();
   bool crosshairSeen = false;
-  for (std::size_t i = 0; i < view.soldiers.size(); ++i) {
+  for (std::size_t i = 0; i < (view.*sights).size(); ++i) {
     if (known[i] == Knowledge::None) continue;
-    SoldierSight s = view.soldiers[i];
+    Sight s = (view.*sights)[i];
     if (known[i] == Knowledge::InSight) {
       s.chest = misaimed(view.eye, s.chest);
       s.head = misaimed(view.eye, s.head);
       crosshairSeen = crosshairSeen || s.key == view.crosshairOn;
     } else {
-      s.visible = s.chestVisible = s.headVisible = false;
+      hide(s);
     }
-    seen.soldiers.push_back(s);
+    (seen.*sights).push_back(s);
   }
   if (!crosshairSeen) seen.crosshairOn = 0;
+  return seen;
+}
+
+PilotView PersonLimits::perceive(const PilotView& view) {
+  if (!view.controlsLive) return view;
+  std::vector<Knowledge> known;
+  PilotView seen = perceiveSights(
+      view, &PilotView::soldiers,
+      [](SoldierSight& s) { s.visible = s.chestVisible = s.headVisible = false; }, known);
   // An enemy known to be about comes first: the person turns to it before walking to orbs.
   if (std::find(known.begin(), known.end(), Knowledge::Direction) != known.end()) seen.orbs.clear();
   return seen;
@@ -144,32 +153,14 @@ PilotView PersonLimits::perceive(const PilotView& view) {
 
 HuntView PersonLimits::perceive(const HuntView& view) {
   if (!view.controlsLive) return view;
-  wander(view.time);
-  const bool hurt = lastHealth_ >= 0 && view.health < lastHealth_;
-  lastHealth_ = view.health;
-  std::vector<Glimpse> glimpses;
-  for (const TargetSight& t : view.targets) glimpses.push_back({t.key, t.chest, t.visible});
-  const std::vector<Knowledge> known =
-      know(glimpses, view.time, view.eye, view.forward, view.fieldOfView, hurt);
-
-  HuntView seen = view;
-  seen.targets.clear();
-  bool crosshairSeen = false;
-  for (std::size_t i = 0; i < view.targets.size(); ++i) {
-    if (known[i] == Knowledge::None) continue;
-    TargetSight t = view.targets[i];
-    if (known[i] == Knowledge::InSight) {
-      t.chest = misaimed(view.eye, t.chest);
-      t.head = misaimed(view.eye, t.head);
-      crosshairSeen = crosshairSeen || t.key == view.crosshairOn;
-    } else {
-      t.visible = false;
-      t.marked = true;
-    }
-    seen.targets.push_back(t);
-  }
-  if (!crosshairSeen) seen.crosshairOn = 0;
-  return seen;
+  std::vector<Knowledge> known;
+  return perceiveSights(
+      view, &HuntView::targets,
+      [](TargetSight& t) {
+        t.visible = false;
+        t.marked = true;
+      },
+      known);
 }
 
 bool PersonLimits::paused(double time, bool gesture) {

@@ -67,6 +67,12 @@ class PersonLimits {
                               bool hurt);
   bool inFront(const glm::vec3& eye, const glm::vec3& forward, const glm::vec3& point,
                float fieldOfView) const;
+  // The sights of `view` (its member `sights`) as the person takes them in: those it knows
+  // nothing of go, those it knows only the direction of are hidden by `hide`, those in sight
+  // are aimed at with the aim error; `known` gets what it made of each.
+  template <class View, class Sight, class Hide>
+  View perceiveSights(const View& view, std::vector<Sight> View::*sights, Hide hide,
+                      std::vector<Knowledge>& known);
   // `point` seen from `eye` with the current aim error.
   glm::vec3 misaimed(const glm::vec3& eye, const glm::vec3& point) const;
   void wander(double time);
